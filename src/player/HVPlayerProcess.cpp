@@ -1,0 +1,144 @@
+#include "HVPlayerProcess.h"
+
+#include "convert/engine/PlayerProcessRegistry.h"
+#include "player/HVPlayerArguments.h"
+#include "player/HVPlayerStatus.h"
+#include "player/channel/HVPlayerChannel.h"
+
+#include <QPointer>
+#include <QProcessEnvironment>
+
+namespace {
+constexpr int kErrorTailBytes = 4096;
+constexpr int kGraceMs = 700;
+} // namespace
+
+HVPlayerProcess::HVPlayerProcess(QObject *parent) : QObject(parent)
+{
+}
+
+HVPlayerProcess::~HVPlayerProcess()
+{
+    endGracefully();
+}
+
+bool HVPlayerProcess::launch(const QString &program, const QStringList &arguments, const QString &workingDirectory,
+                             const QString &channelDirectory)
+{
+    if (process_)
+        return false;
+    process_ = new QProcess(this);
+    process_->setProgram(program);
+    process_->setArguments(arguments);
+    process_->setWorkingDirectory(workingDirectory);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(HVPlayerChannel::kDirectoryVariable), channelDirectory);
+    process_->setProcessEnvironment(environment);
+    connect(process_, &QProcess::readyReadStandardOutput, this, &HVPlayerProcess::readOutput);
+    connect(process_, &QProcess::readyReadStandardError, this, &HVPlayerProcess::readErrors);
+    connect(process_, &QProcess::finished, this, &HVPlayerProcess::onFinished);
+    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            onFinished();
+    });
+    process_->start();
+    if (!process_->waitForStarted())
+        return false;
+    registeredPid_ = process_->processId();
+    QPointer<QProcess> owned = process_;
+    PlayerProcessRegistry::shared().add(pid_t(registeredPid_), [owned](int waitMs) {
+        if (owned)
+            owned->waitForFinished(waitMs);
+    });
+    return true;
+}
+
+bool HVPlayerProcess::isRunning() const
+{
+    return process_ && process_->state() == QProcess::Running;
+}
+
+qint64 HVPlayerProcess::processId() const
+{
+    return process_ ? process_->processId() : 0;
+}
+
+QString HVPlayerProcess::workingDirectory() const
+{
+    return process_ ? process_->workingDirectory() : QString();
+}
+
+QStringList HVPlayerProcess::arguments() const
+{
+    return process_ ? process_->arguments() : QStringList();
+}
+
+void HVPlayerProcess::sendCommand(const QString &command)
+{
+    // A write to a player that has just exited fails quietly: the command is dropped.
+    if (isRunning())
+        process_->write(command.toUtf8());
+}
+
+void HVPlayerProcess::terminate()
+{
+    if (isRunning())
+        process_->terminate();
+}
+
+void HVPlayerProcess::endGracefully()
+{
+    if (!isRunning())
+        return;
+    sendCommand(HVPlayerArguments::quitCommand());
+    if (process_->waitForFinished(kGraceMs))
+        return;
+    process_->terminate();
+    if (process_->waitForFinished(kGraceMs))
+        return;
+    process_->kill();
+    process_->waitForFinished(-1);
+}
+
+void HVPlayerProcess::readOutput()
+{
+    const QByteArray bytes = process_->readAllStandardOutput();
+    if (bytes.isEmpty())
+        return;
+    // The decoder keeps a character cut by the end of a read for the next one.
+    const QString text = decoder_.decode(bytes);
+    if (decoder_.hasError()) {
+        decoder_.resetState();
+        return;
+    }
+    Q_EMIT outputChunk(text);
+    const QStringList lines = HVPlayerStatus::takeCompleteLines(pendingLine_ + text, pendingLine_);
+    if (!lines.isEmpty())
+        Q_EMIT outputLines(lines);
+}
+
+void HVPlayerProcess::readErrors()
+{
+    errorTail_ += process_->readAllStandardError();
+    if (errorTail_.size() > kErrorTailBytes)
+        errorTail_ = errorTail_.right(kErrorTailBytes);
+}
+
+void HVPlayerProcess::onFinished()
+{
+    if (!process_)
+        return;
+    readOutput();
+    readErrors();
+    if (!pendingLine_.isEmpty())
+        Q_EMIT outputLines({pendingLine_});
+    pendingLine_.clear();
+    decoder_.resetState();
+    if (registeredPid_ > 0)
+        PlayerProcessRegistry::shared().remove(pid_t(registeredPid_));
+    registeredPid_ = 0;
+    process_->disconnect(this);
+    process_->deleteLater();
+    process_ = nullptr;
+    Q_EMIT terminated();
+}
