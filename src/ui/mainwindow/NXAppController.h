@@ -434,7 +434,8 @@ private:
     // The entries Convert would run that have no output profile, named as the user knows them.
     QStringList entriesWithoutProfile() const;
     void showNoProfileAlert(const QStringList &entries);
-    // Selected DVD titles plus media files, file groups and slideshows: the runs the batch makes.
+    // Selected DVD titles (one for a source that merges them) plus media files, file groups and
+    // slideshows: the runs the batch makes.
     int countConversions() const;
     // A slideshow of the batch: rendered by the image-to-video engine behind the sheet's photo
     // face, then converted as a file behind its video face; false ends the batch.

@@ -206,8 +206,11 @@ int NXAppController::countConversions() const
     int count = 0;
     for (const NXMediaNodePtr &entry : batch_) {
         if (const auto dvd = std::dynamic_pointer_cast<DNDVDNode>(entry)) {
+            int selected = 0;
             for (const DNDVDTitlePtr &title : dvd->titles())
-                count += title && title->isSelected() ? 1 : 0;
+                selected += title && title->isSelected() ? 1 : 0;
+            // A merging source is one conversion into one file, however many titles it joins.
+            count += dvd->mergeIntoOne() ? std::min(selected, 1) : selected;
         }
         count += isConvertibleEntry(entry) ? 1 : 0;
     }

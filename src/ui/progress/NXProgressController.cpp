@@ -30,9 +30,14 @@
 
 namespace {
 
-// The estimate continues from poll to poll, and from sheet to sheet.
+// The estimate continues from poll to poll, and from sheet to sheet. A percent of 0 is one no
+// estimate was made at (every shown percent counts as at least 1), and a negative estimate is
+// none.
 int lastPercent = 1;
 double lastEstimate = 0.0;
+
+const QString kUnknownTime = QStringLiteral("--:--:--");
+const QString kUnknownFigure = QStringLiteral("--");
 
 } // namespace
 
@@ -106,6 +111,12 @@ void NXProgressController::showWithInWindow(QWidget *window, ConvertEntry conver
     running_ = true;
     itemStarted_ = false;
     lastFigures_.reset();
+    // Nothing is known of the batch's first item yet: no times, no speed, no time left.
+    DNShowElided(currentTitle_, QString());
+    showNothingDone();
+    startTimeLabel_->setText(kUnknownTime);
+    endTimeLabel_->setText(kUnknownTime);
+    medioDuration_->setText(kUnknownTime);
     startConvertProgress();
 
     startConvertDate_ = now();
@@ -153,6 +164,10 @@ void NXProgressController::setInfoWithNode(const NXMediaNodePtr &node)
         lastFigures_.reset();
         ++currentConvertCount_;
         state_remain_->setText(tr("%1 / %2 Converting").arg(currentConvertCount_).arg(totoalConvertCount_));
+        // The count, the item's names and its figures change together: the item has done nothing
+        // yet, whatever the last poll showed of the one before.
+        showNothingDone();
+        showItem();
         onConvertStarting();
     });
 }
@@ -218,10 +233,15 @@ void NXProgressController::setConvertingNode(const NXMediaNodePtr &node)
     // The times are read off the item before the driver works on it: it dresses a group's
     // members for their own conversions meanwhile.
     followItem(node, NXProgressTimesForNode(node.get()));
-    // What follows is reckoned anew (a slideshow's movie after its pictures).
-    onMainThread([this] {
+    // What follows is reckoned anew (a slideshow's movie after its pictures), and shown from
+    // nothing done: the video face still shows the item before.
+    onMainThread([this, following = bool(node)] {
         itemStarted_ = false;
         lastFigures_.reset();
+        if (following) {
+            showNothingDone();
+            showItem();
+        }
     });
 }
 
@@ -287,6 +307,11 @@ void NXProgressController::updateInfomation()
         }
     }
 
+    showItem();
+}
+
+void NXProgressController::showItem()
+{
     const NXMediaNodePtr node = convertingNode();
     const NXProgressItemNames names = NXProgressNamesForNode(node.get());
     NXProgressItemTimes times;
@@ -298,8 +323,10 @@ void NXProgressController::updateInfomation()
         if (text)
             label->setText(*text);
     };
-    show(currentTitle_, names.currentTitle);
-    // An output name too long for the sheet is cut in its middle, its extension in view.
+    // Names too long for the sheet are cut in their middle (a title keeps its number, a file its
+    // extension in view) rather than widening it; a line break in one shows as a mark.
+    if (names.currentTitle)
+        DNShowElided(currentTitle_, *names.currentTitle, Qt::ElideMiddle);
     if (const auto target = names.currentTargetName ? names.currentTargetName : times.plannedTargetName)
         DNShowElided(currentTargetName_, *target, Qt::ElideMiddle);
     show(totalFrams_, times.frames);
@@ -309,30 +336,45 @@ void NXProgressController::updateInfomation()
     show(converttime_, times.convertedTime);
 }
 
+void NXProgressController::showNothingDone()
+{
+    curProgress_->setValue(0);
+    progress_->setText(QStringLiteral("%1 % ").arg(0));
+    converttime_->setText(DNTimeStringFromSeconds(0));
+    totalFrams_->setText(QString::number(0));
+    setConvertFPS(-1);
+    timeRemaid_->setText(kUnknownTime);
+    // The next estimate is reckoned afresh.
+    lastPercent = 0;
+    lastEstimate = -1.0;
+}
+
 void NXProgressController::setConvertProgress(int percent, bool advanced)
 {
     progress_->setText(QStringLiteral("%1 % ").arg(percent));
     const int p = percent < 1 ? 1 : percent;
-    double estimate;
-    if (p != lastPercent) {
-        estimate = (100.0 - p) * double(now() - startConvertDate_) / p;
+    const qint64 elapsed = now() - startConvertDate_;
+    if (!itemStarted_ || (p != lastPercent && elapsed <= 0)) {
+        // Before the item produces output, or in the very second it began, its pace is not known:
+        // an estimate from no time spent would read as "done".
+        lastPercent = 0;
+        lastEstimate = -1.0;
+    } else if (p != lastPercent) {
+        lastEstimate = (100.0 - p) * double(elapsed) / p;
         lastPercent = p;
-    } else if (advanced) {
+    } else if (lastEstimate >= 0 && advanced) {
         // Between percent steps, while the engine goes on, the estimate counts down a second per
         // poll, but never past zero: a slow step must not show the time growing again.
-        estimate = std::max(0.0, lastEstimate - 1.0);
-    } else {
-        // No work was done since the last poll: nothing is nearer its end.
-        estimate = lastEstimate;
+        lastEstimate = std::max(0.0, lastEstimate - 1.0);
     }
-    lastEstimate = std::max(0.0, estimate);
-    timeRemaid_->setText(DNTimeStringFromSeconds(int(std::trunc(lastEstimate))));
+    // Otherwise no work was done since the last poll: nothing is nearer its end.
+    timeRemaid_->setText(lastEstimate < 0 ? kUnknownTime : DNTimeStringFromSeconds(int(std::trunc(lastEstimate))));
 }
 
 void NXProgressController::setConvertFPS(int fps)
 {
     // A negative speed is one the engine does not measure.
-    convertfps_->setText(fps < 0 ? QStringLiteral("--") : QStringLiteral("%1 ").arg(fps));
+    convertfps_->setText(fps < 0 ? kUnknownFigure : QStringLiteral("%1 ").arg(fps));
 }
 
 void NXProgressController::setConvertedFrames(int frames)
@@ -388,7 +430,7 @@ void NXProgressController::cleanAllFieldData()
     totalFrams_->setText(QStringLiteral("0"));
     converttime_->setText(zeroTime);
     progress_->setText(QStringLiteral("%1 % ").arg(0));
-    currentTitle_->clear();
+    DNShowElided(currentTitle_, QString());
     DNShowElided(currentTargetName_, QString());
     timeRemaid_->setText(zeroTime);
     startTimeLabel_->setText(zeroTime);

@@ -143,6 +143,10 @@ private:
     void slideFaces(QWidget *incoming, QWidget *outgoing, int direction);
     void stopTimer();
     void followItem(const NXMediaNodePtr &node, const NXProgressItemTimes &times);
+    // The names and times of the item the sheet follows.
+    void showItem();
+    // The figures of an item that has done nothing yet; its speed and time left are not known.
+    void showNothingDone();
     qint64 now() const;
     template <class F>
     void onMainThread(F f);

@@ -84,7 +84,7 @@ TEST(ConvertRun, ConvertsEverySelectedTitleBehindTheProgressSheet)
     EXPECT_FALSE(batch.controller.isConverting());
 }
 
-// A merging source runs once as its group: the total still counts each selected title.
+// A merging source runs once as its group, and counts as the one conversion it is.
 TEST(ConvertRun, MergedSourceRunsAsOneGroup)
 {
     Batch batch;
@@ -96,7 +96,7 @@ TEST(ConvertRun, MergedSourceRunsAsOneGroup)
     ASSERT_TRUE(batch.run());
 
     NXProgressController *sheet = batch.controller.progressController;
-    EXPECT_EQ(sheet->totalConvertCount(), 2);
+    EXPECT_EQ(sheet->totalConvertCount(), 1);
     EXPECT_EQ(batch.startedSeen, 1);
     EXPECT_FALSE(sheet->startConvertFailed());
     const QStringList files = filesIn(batch.out.path());

@@ -194,14 +194,24 @@ TEST(ProgressSheet, PollShowsTitleTimesSpeedAndRemainingTime)
     sheet.updateTimer()->stop();
     EXPECT_EQ(sheet.currentTargetName()->text(), QStringLiteral("fetching..."));
     EXPECT_TRUE(sheet.isShowConvertView());
+    // Nothing is known yet of the first item: no times, no speed, no time left.
+    for (const QLabel *unknown : {sheet.startTimeLabel(), sheet.endTimeLabel(), sheet.medioDuration(), sheet.timeRemaid()})
+        EXPECT_EQ(unknown->text(), QStringLiteral("--:--:--")) << unknown->objectName().toStdString();
+    EXPECT_EQ(sheet.convertfps()->text(), QStringLiteral("--"));
+    EXPECT_EQ(sheet.converttime()->text(), QStringLiteral("00:00:00"));
+    uitest::savePicture(sheet.progressPanel(), kTest, QStringLiteral("fetching"));
 
     ASSERT_TRUE(uitest::waitFor([&] { return sheet.stopButton()->isEnabled(); }));
     EXPECT_EQ(sheet.stateRemain()->text(), QStringLiteral("1 / 2 Converting"));
     EXPECT_EQ(sheet.stateRemainAboveProgress()->text(), QStringLiteral("Converting..."));
+    // The item is named with its count.
+    EXPECT_EQ(sheet.currentTitle()->text(), QStringLiteral("MOVIE(2)"));
+    EXPECT_EQ(sheet.currentTargetName()->text(), QStringLiteral("MOVIE_T2.mp4"));
 
     // No dictionary: nothing changes.
     sheet.updateInfomation();
-    EXPECT_EQ(sheet.currentTargetName()->text(), QStringLiteral("fetching..."));
+    EXPECT_EQ(sheet.progress()->text(), QStringLiteral("0 % "));
+    EXPECT_EQ(sheet.timeRemaid()->text(), QStringLiteral("--:--:--"));
 
     struct Poll
     {
@@ -244,6 +254,20 @@ TEST(ProgressSheet, PollShowsTitleTimesSpeedAndRemainingTime)
     ASSERT_TRUE(uitest::waitFor([&] {
         return sheet.stateRemain()->text() == QStringLiteral("2 / 2 Converting") && sheet.stopButton()->isEnabled();
     }));
+    // The count, the item's names and its figures change together, before any poll.
+    EXPECT_EQ(sheet.currentTitle()->text(), QStringLiteral("MOVIE(3)"));
+    EXPECT_EQ(sheet.currentTargetName()->text(), QStringLiteral("MOVIE_T3.mp4"));
+    EXPECT_EQ(sheet.progress()->text(), QStringLiteral("0 % "));
+    EXPECT_EQ(sheet.curProgress()->value(), 0);
+    EXPECT_EQ(sheet.converttime()->text(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(sheet.medioDuration()->text(), QStringLiteral("00:10:00"));
+    EXPECT_EQ(sheet.timeRemaid()->text(), QStringLiteral("--:--:--"));
+    // A poll in the second the item started has no pace to go by, whatever its percent.
+    for (int percent : {0, 3}) {
+        batch.progress = progressInfo(percent, 0, 0);
+        sheet.updateInfomation();
+        EXPECT_EQ(sheet.timeRemaid()->text(), QStringLiteral("--:--:--")) << percent;
+    }
     clock += 3;
     batch.progress = progressInfo(0, 0, 0);
     sheet.updateInfomation();
