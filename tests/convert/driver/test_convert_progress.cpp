@@ -7,6 +7,7 @@
 #include "convert/driver/DNVideoConverter.h"
 #include "convert/driver/VideoConverterInternal.h"
 #include "convert/engine/DNMPlayer.h"
+#include "dvd/DNDVDGroupTitle.h"
 
 #include <gtest/gtest.h>
 
@@ -177,9 +178,8 @@ TEST(ConvertProgress, TwoPassesShareTheItem)
 
 // What a real run counted over its passes, read off the driver after it: a join counts its
 // members' parts (3 s, 1 s and 3 s at 25 frames a second), whose lengths share its bar, and not
-// its joining pass; a two-pass
-// item whose second pass would repeat the first (the builder has no two-pass form) counts it
-// as run.
+// its joining pass; a two-pass item whose second pass would repeat the first (the builder has no
+// two-pass form) counts it as run; a two-pass group's bar is both passes of each of its members.
 TEST(ConvertProgress, ARunCountsEachOfItsPassesOnce)
 {
     using namespace fileroadtest;
@@ -196,21 +196,47 @@ TEST(ConvertProgress, ARunCountsEachOfItsPassesOnce)
     const DNFileNodePtr twoPass = loadFile(QStringLiteral("fileroad/h264_aac.mp4"));
     ASSERT_TRUE(twoPass);
     twoPass->profile()->setUserEnableTwopassCode(true);
+    // Each member's two passes go over its part: the bar's whole is both passes of every part.
+    const DNFileGroupNodePtr twoPassGroup = groupOf(
+        {QStringLiteral("fileroad/h264_aac.mp4"), QStringLiteral("fileroad/fps50.mp4"), QStringLiteral("fileroad/quadrants.mp4")},
+        QStringLiteral("three twice"));
+    ASSERT_TRUE(twoPassGroup);
+    twoPassGroup->profile()->setUserEnableTwopassCode(true);
+    const auto twoPassSecond = std::static_pointer_cast<DNFileNode>(twoPassGroup->children().at(1));
+    twoPassSecond->setEnableTrimming(true);
+    twoPassSecond->setTrimEndTime(1);
+    // Two titles of the disc, 1 s of each, both passes run by mencoder.
+    const DNDVDNodePtr disc = loadDisc(QStringLiteral("dvd/ntsc"), QStringLiteral("MacGen_MP4_H264.plist"));
+    ASSERT_TRUE(disc);
+    disc->profile()->setUserEnableTwopassCode(true);
+    disc->setMergeIntoOne(true);
+    for (const DNDVDTitlePtr &title : disc->titles()) {
+        title->setIsSelected(title->index() != 0);
+        trimTitle(title, 1, 1);
+    }
+    const auto titleGroup = DNDVDGroupTitle::dvdGroupTitleWithDVDNode(disc);
+    ASSERT_TRUE(titleGroup);
 
     struct Case
     {
         const char *what;
         NXBasicMediaNode *item;
+        int titleIndex;
         int passesPerItem;
         double totalWork, work;
         int seconds, frames;
     } cases[] = {
-        {"join of three", group.get(), 1, 7, 7, 7, 175},
-        {"two passes, the second not run", twoPass.get(), 2, 0, 6, 3, 75},
+        // First: nothing polls here, and an engine shows the figures of the job before until a
+        // pass has its own, so a run must not begin where the one before ended.
+        {"two-pass join of three, each second pass not run", twoPassGroup.get(), -1, 2, 14, 14, 7, 175},
+        {"join of three", group.get(), -1, 1, 7, 7, 7, 175},
+        {"two passes, the second not run", twoPass.get(), 0, 2, 0, 6, 3, 75},
+        // 29 frames of each title's second, in each of the two passes.
+        {"two-pass join of two titles", titleGroup.get(), -1, 2, 4, 4, 2, 58},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(convert(c.item), 0);
+        ASSERT_EQ(DNVideoConverterStart(c.item, c.titleIndex, nullptr, nullptr), 0);
         const ConvertState state = DNVideoConverterState();
         EXPECT_NEAR(state.totalWork, c.totalWork, 0.05);
         const ConvertJobFigures &figures = state.figures;
