@@ -55,8 +55,8 @@ public:
 
     // --- called by the batch (any thread; the sheet's part is carried out on the main thread)
     void setTotalConvertCount(int count);
-    // The next item of the batch: counted, followed by the poll and shown as waiting (the item's
-    // times are taken at once, the rest on the main thread).
+    // The next item of the batch: counted, named, shown with nothing done yet and as waiting,
+    // and followed by the poll (the item's times are taken at once, the rest on the main thread).
     void setInfoWithNode(const NXMediaNodePtr &node);
     void setStartConvertFailed(bool failed);
     bool startConvertFailed() const;

@@ -245,6 +245,8 @@ TEST(ProgressSheet, PollShowsTitleTimesSpeedAndRemainingTime)
     EXPECT_EQ(sheet.startTimeLabel()->text(), QStringLiteral("00:01:00"));
     EXPECT_EQ(sheet.endTimeLabel()->text(), QStringLiteral("00:06:00"));
     EXPECT_EQ(sheet.medioDuration()->text(), QStringLiteral("00:05:00"));
+    // The sheet lays itself out for its texts before it is looked at.
+    uitest::serve(50);
     uitest::savePicture(sheet.progressPanel(), kTest, QStringLiteral("video_face"));
 
     // The next item restarts the clock; 0 % is taken as 1 %.
