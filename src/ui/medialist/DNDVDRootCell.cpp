@@ -152,16 +152,18 @@ void DNDVDRootCell::updateCellContent()
     QStringList selected;
     for (const DNDVDTitlePtr &title : node->titles()) {
         if (title->isMainTitle() && mains.size() < 3)
-            mains << QString::number(title->index() + 1);
+            mains << QString::number(title->titleNumber());
         if (title->isSelected())
-            selected << QString::number(title->index() + 1);
+            selected << QString::number(title->titleNumber());
     }
     const auto profile = node->profile();
     const QString profileTitle = profile ? profile->title() : tr("No Profile");
 
     QString mainText = mains.join(QLatin1Char(','));
-    if (mainText.isEmpty())
-        mainText = node->indexOfMainTitle() >= 0 ? QString::number(node->indexOfMainTitle() + 1) : tr("None");
+    if (mainText.isEmpty()) {
+        const DNDVDTitlePtr longest = node->titleAt(node->indexOfMainTitle());
+        mainText = longest ? QString::number(longest->titleNumber()) : tr("None");
+    }
     mainTitle_->setText(tr("Main title detected: ") + mainText);
 
     const QString ready = tr("Titles ready to rip: ")
