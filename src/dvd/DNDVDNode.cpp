@@ -101,7 +101,9 @@ int DNDVDNode::indexOfMainTitle() const
 
 QStringList DNDVDNode::NXMPlayerPlaybackParameters() const
 {
-    return {QStringLiteral("dvdnav://%1").arg(titleSelected_ + 1),
+    // The player plays a title by its number on the disc.
+    const DNDVDTitlePtr title = titleAt(titleSelected_);
+    return {QStringLiteral("dvdnav://%1").arg(title ? title->titleNumber() : titleSelected_ + 1),
             QStringLiteral("-dvd-device"),
             sourceInfo_ ? sourceInfo_->playbackPath() : QString(),
             QStringLiteral("-identify"),

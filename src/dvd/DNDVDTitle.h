@@ -24,8 +24,14 @@ public:
     void setIsMainTitle(bool v) { isMainTitle_ = v; }
     bool isSelected() const { return isSelected_; }
     void setIsSelected(bool v) { isSelected_ = v; }
-    int index() const { return index_; }   // 0-based position on the disc and in the node
+    // 0-based position in the node's list: what the interface and stored settings go by.
+    int index() const { return index_; }
     void setIndex(int v) { index_ = v; }
+    // The 1-based number the disc's records give the title, which the engines play it by. The
+    // reader leaves out a title it cannot read, so the titles after it are numbered past their
+    // place in the list. A title whose number was never given is numbered by its place.
+    int titleNumber() const { return titleNumber_ > 0 ? titleNumber_ : index_ + 1; }
+    void setTitleNumber(int v) { titleNumber_ = v; }
     int length() const { return length_; } // whole seconds
     void setLength(int v) { length_ = v; }
     float fps() const { return fps_; }     // 29.97, 25, or 0 when the disc gives no rate
@@ -74,6 +80,7 @@ private:
     bool isMainTitle_ = false;
     bool isSelected_ = false;
     int index_ = 0;
+    int titleNumber_ = 0;
     int length_ = 0;
     float fps_ = 0.0f;
     float frames_ = 0.0f;

@@ -76,6 +76,7 @@ DNDVDTitlePtr titleOfEntry(const DVDInfoTitleEntry &entry, int index)
 {
     auto title = std::make_shared<DNDVDTitle>();
     title->setIndex(index);
+    title->setTitleNumber(entry.title_number);
     // A disc's playing time is at most 99:59:59; anything else is damage, and an unknown length.
     const bool sensible = entry.hours >= 0 && entry.hours <= 99 && entry.minutes >= 0 && entry.minutes <= 59
         && entry.seconds >= 0 && entry.seconds <= 59;

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // The companion's messages for the read running on this thread; the last one explains a failure.
@@ -178,9 +180,13 @@ int NXDVDUtilities::checkMainTitle(const QList<DNDVDTitlePtr> &titles, const QSt
     }
 
     int result = candidate;
+    // The list gives the title's number on the disc, which is its place only when the reader left
+    // no title out.
     const int listed = findMainTitleFromConfig(sourceName, listPath);
-    if (listed >= 1 && listed <= titles.size()) {
-        result = listed - 1;
+    const auto numbered = std::find_if(titles.cbegin(), titles.cend(),
+                                       [listed](const DNDVDTitlePtr &title) { return title->titleNumber() == listed; });
+    if (listed >= 1 && numbered != titles.cend()) {
+        result = (*numbered)->index();
         DNRoughLog(QStringLiteral("No main title, by default select title %d accroding to the backup DVD info dict"), result);
     } else {
         DNRoughLog(QStringLiteral("No main title, by default select longest duration title: %d"), result);

@@ -78,13 +78,16 @@ TEST(DVDNode, SourceInfoKindsAndPlaybackPaths)
     EXPECT_EQ(NXDVDSourceInfo::sourceInfo()->playbackPath(), QString());
 }
 
+// The player is given the title's number on the disc: the reader left title 2 out, so the second
+// title of the list is title 3.
 TEST(DVDNode, PlayerArgumentsAddressTheSelectedTitle)
 {
     const auto node = nodeOf({titleWith(0, 10, {720, 576}, 0), titleWith(1, 20, {720, 576}, 0)},
                              QStringLiteral("/m/Film"));
+    node->titleAt(1)->setTitleNumber(3);
     node->setTitleSelected(1);
     EXPECT_EQ(node->NXMPlayerPlaybackParameters(),
-              (QStringList{"dvdnav://2", "-dvd-device", "/m/Film/VIDEO_TS", "-identify", "-slave", "-nosub",
+              (QStringList{"dvdnav://3", "-dvd-device", "/m/Film/VIDEO_TS", "-identify", "-slave", "-nosub",
                            "-vf", "yadif=0"}));
 }
 

@@ -157,6 +157,25 @@ TEST(DVDReading, MainTitleIsTheLongestUnlessTheHelperListNamesTheDisc)
     EXPECT_EQ(node->indexOfMainTitle(), 1);
 }
 
+// The list gives the main title's number on the disc: with title 2 left out by the reader, the
+// title it names is second in the list.
+TEST(DVDReading, HelperListNamesTheMainTitleByItsNumberOnTheDisc)
+{
+    QTemporaryDir dir;
+    const QString list = helperListNaming(dir, QStringLiteral("FILM"), 3);
+    QList<DNDVDTitlePtr> titles;
+    for (const int number : {1, 3}) {
+        auto title = std::make_shared<DNDVDTitle>();
+        title->setIndex(int(titles.size()));
+        title->setTitleNumber(number);
+        title->setLength(number == 1 ? 20 : 5);
+        titles << title;
+    }
+    EXPECT_EQ(NXDVDUtilities::checkMainTitle(titles, QStringLiteral("film"), list), 1);
+    EXPECT_TRUE(titles[1]->isMainTitle() && titles[1]->isSelected());
+    EXPECT_FALSE(titles[0]->isMainTitle() || titles[0]->isSelected());
+}
+
 TEST(DVDReading, ShippedHelperListIsReadable)
 {
     // The shipped list names none of the authored discs and answers for its own entries in any case.

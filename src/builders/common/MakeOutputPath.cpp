@@ -25,8 +25,7 @@ SplitName splitExtension(const QString &name)
 
 } // namespace
 
-QString makeOutputPath(const QString &folder, const QString &sourceName, const QString &suffix,
-                       const QString &extension)
+QString outputFileName(const QString &sourceName, const QString &suffix, const QString &extension)
 {
     QString base = QStringLiteral("Untitled");
     QString sourceExtension; // null: there is no source name to take a letter case from
@@ -37,8 +36,6 @@ QString makeOutputPath(const QString &folder, const QString &sourceName, const Q
     }
     QString ext = extension.isNull() ? QStringLiteral("") : extension;
     const QString nameSuffix = suffix.isNull() ? QStringLiteral("") : suffix;
-    // An empty folder would put the file at the root of the file system.
-    const QString dir = folder.isEmpty() ? QDir::homePath() : folder;
 
     if (!sourceExtension.isNull()) {
         const QString wanted = ext.toLower();
@@ -53,8 +50,20 @@ QString makeOutputPath(const QString &folder, const QString &sourceName, const Q
 
     // The source name is a tag the user can type: a '/' in it must not lead the output out of
     // the chosen folder.
-    QString name = DNFileNameAsWritten(base + nameSuffix + QLatin1Char('.') + ext);
+    const QString name = DNFileNameAsWritten(base + nameSuffix + QLatin1Char('.') + ext);
     if (name == QLatin1String(".") || name == QLatin1String(".."))
-        name = QStringLiteral("Untitled");
-    return DNUniqueFilePath(dir, name, 0);
+        return QStringLiteral("Untitled");
+    return name;
+}
+
+QString uniqueOutputPath(const QString &folder, const QString &fileName)
+{
+    // An empty folder would put the file at the root of the file system.
+    return DNUniqueFilePath(folder.isEmpty() ? QDir::homePath() : folder, fileName, 0);
+}
+
+QString makeOutputPath(const QString &folder, const QString &sourceName, const QString &suffix,
+                       const QString &extension)
+{
+    return uniqueOutputPath(folder, outputFileName(sourceName, suffix, extension));
 }

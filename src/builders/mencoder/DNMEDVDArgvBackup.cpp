@@ -2,6 +2,7 @@
 
 #include "builders/mencoder/DNMEDVDArgvMerge.h"
 #include "builders/mencoder/common/DVDBuilderHelpers.h"
+#include "builders/mencoder/common/DVDTitleOutputName.h"
 #include "builders/mencoder/steps/DVDTitleSteps.h"
 #include "core/log/DNLogger.h"
 
@@ -14,9 +15,8 @@ constexpr const char *MainBackupName = "DVD_To_DVD_MainBackup_MPEG2_With_MEncode
 // output name.
 QString titleOutputPath(DVDTitleBuild &build)
 {
-    const DNNodeInfoPtr &info = build.node->nodeInfo();
-    build.outputPath = makeOutputPath(OptionText(build.options.outputDirectory), info ? info->outputName() : QString(),
-                                      QStringLiteral("_T%1").arg(build.titleIndex + 1), outputExtension(build));
+    build.outputPath =
+        uniqueOutputPath(OptionText(build.options.outputDirectory), dvdTitleOutputFileName(*build.node, *build.title));
     build.title->setOutputName(build.outputPath);
     return build.outputPath;
 }

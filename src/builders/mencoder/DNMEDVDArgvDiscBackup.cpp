@@ -1,6 +1,7 @@
 #include "builders/mencoder/DNMEDVDArgvDiscBackup.h"
 
 #include "builders/mencoder/common/DVDBuilderHelpers.h"
+#include "builders/mencoder/common/DVDTitleOutputName.h"
 #include "builders/mencoder/steps/DVDTitleSteps.h"
 #include "core/log/DNLogger.h"
 #include "dvd/DNDVDTAudio.h"
@@ -80,7 +81,7 @@ Argument *DVD_To_DVD_MainBackup_MKV(NXBasicMediaNode *node, int titleIndex, Vide
     AppendArguments(argument, {"-m", "-f", "mkv", "-e", "ffmpeg4", "-b"});
     AppendArgument(argument, profileValue(build.profile->videoQuality()));
     AppendArguments(argument, {"-E", "copy:aac", "-t"});
-    AppendArgument(argument, QString::number(titleIndex + 1));
+    AppendArgument(argument, QString::number(build.title->titleNumber()));
     const QString audio = oneBasedList(build.title->audioTracks());
     if (!audio.isEmpty()) {
         AppendArgument(argument, "-a");
@@ -104,6 +105,6 @@ Argument *DVD_To_DVD_MainBackup_MKV(NXBasicMediaNode *node, int titleIndex, Vide
         AppendArgument(argument, QStringLiteral("duration:%1").arg(start));
     }
     AppendArgument(argument, "-o");
-    AppendArgument(argument, backupOutputPath(build, QStringLiteral("_T%1").arg(titleIndex + 1)));
+    AppendArgument(argument, backupOutputPath(build, dvdTitleOutputSuffix(*build.title)));
     return finishTitleBuild(build);
 }

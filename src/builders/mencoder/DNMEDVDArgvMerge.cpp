@@ -77,7 +77,7 @@ Argument *buildJoin(const JoinRow &row, NXBasicMediaNode *node, const VideoConve
     for (const DNDVDTitlePtr &member : members) {
         if (!member || member->outputName().isEmpty()) {
             refuse(row, QStringLiteral("title %1 of the group has no converted part")
-                            .arg(member ? member->index() + 1 : 0));
+                            .arg(member ? member->titleNumber() : 0));
             return nullptr;
         }
     }

@@ -60,7 +60,7 @@ QString PassOutput::verify(const PassCheck &check) const
     if (m_hiddenPath.isEmpty())
         return {};
     if (check.discImage)
-        return discImageProblem(m_hiddenPath, check.discTitles);
+        return discImageProblem(m_hiddenPath, m_finalPath, check.discTitles);
     const OutputReading reading = readOutputToEnd(QFile::encodeName(m_hiddenPath).toStdString());
     return QString::fromStdString(wholeOutputProblem(reading, check.media));
 }

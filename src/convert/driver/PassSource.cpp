@@ -58,8 +58,9 @@ PassSource checkPassSource(NXBasicMediaNode *node, int titleIndex, int engineKin
     // What the engines are given: the drive of a disc, else the folder or image.
     const QString path = info->sourceType() == NXDVDSourceInfo::SourceDisc ? info->devicePath() : info->path();
     const bool wholeDisc = engineKind == ConvertEngineISOBackup;
-    // The builders play a title by its number on the disc, its index plus one.
-    const int titleNumber = wholeDisc ? 0 : titleIndex + 1;
+    // The engines play a title by its number on the disc, which is not its place in the list
+    // when the reader left a title out.
+    const int titleNumber = wholeDisc ? 0 : title->titleNumber();
     const DVDSourceLayout layout = checkDVDSourceLayout(path, titleNumber);
     source.problem = layout.problem;
     if (layout.damagedRecords.isEmpty() && !layout.problem.isEmpty())

@@ -104,7 +104,7 @@ NXObjKV titleRow(const DNDVDTitle &title)
                                {NXObjKV::kvWithKey(QStringLiteral("Index"), QString::number(subtitle->index())),
                                 NXObjKV::kvWithKey(QStringLiteral("Language"), languageText(subtitle->subtitleName(), unknown))});
     }
-    return NXObjKV::group(Localised::tr("Title %1").arg(title.index() + 1), rows);
+    return NXObjKV::group(Localised::tr("Title %1").arg(title.titleNumber()), rows);
 }
 
 NXFloatInfoContent dvdContent(const DNDVDNode &dvd)
@@ -112,17 +112,18 @@ NXFloatInfoContent dvdContent(const DNDVDNode &dvd)
     NXFloatInfoContent content;
     const QString source = dvd.sourceInfo() ? dvd.sourceInfo()->path() : QString();
     content.title = lastPathComponent(source);
-    int mainTitle = 0;
+    // Titles are named by their number on the disc, as the output names and the reasons name them.
+    int mainTitle = dvd.titles().isEmpty() ? 1 : dvd.titles().first()->titleNumber();
     for (const DNDVDTitlePtr &title : dvd.titles()) {
         if (title->isMainTitle())
-            mainTitle = title->index();
+            mainTitle = title->titleNumber();
         if (title->isSelected())
             content.rows << titleRow(*title);
     }
     content.rows.prepend(NXObjKV::group(QStringLiteral("General"),
                                         {NXObjKV::kvWithKey(QStringLiteral("Source"), source),
                                          NXObjKV::kvWithKey(QStringLiteral("Titles"), QString::number(dvd.children().size())),
-                                         NXObjKV::kvWithKey(QStringLiteral("MainTitle"), QString::number(mainTitle + 1))}));
+                                         NXObjKV::kvWithKey(QStringLiteral("MainTitle"), QString::number(mainTitle))}));
     return content;
 }
 

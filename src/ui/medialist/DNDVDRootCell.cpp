@@ -4,6 +4,9 @@
 #include "DNCellWidgets.h"
 #include "NXMediaTableView.h"
 
+#include "builders/mencoder/common/DVDTitleOutputName.h"
+#include "convert/driver/ConvertState.h"
+#include "convert/driver/DVDEngineChoice.h"
 #include "dvd/DNDVDNode.h"
 #include "profiles/DNProfile.h"
 #include "ui/controls/DNButton.h"
@@ -24,6 +27,36 @@ DNButton *actionButton(const char *image, const char *pressed, const char *tip, 
     button->setToolTip(QObject::tr(tip));
     button->hide();
     return button;
+}
+
+// The title whose own file the conversion writes under the row's output name: the one selected
+// title (a join of one title is that title's file), unless the whole disc is copied. Null when no
+// single title's file is written.
+DNDVDTitlePtr titleWrittenAlone(const DNDVDNode &node)
+{
+    const auto profile = node.profile();
+    if (!profile || engineKindForDVDProfile(*profile) == ConvertEngineISOBackup)
+        return nullptr;
+    DNDVDTitlePtr only;
+    for (const DNDVDTitlePtr &title : node.titles()) {
+        if (!title || !title->isSelected())
+            continue;
+        if (only)
+            return nullptr;
+        only = title;
+    }
+    return only;
+}
+
+// A name typed over a title's file name loses the title's suffix before its extension: the
+// source's name is kept, and the conversion adds the suffix again.
+QString withoutTitleSuffix(const QString &typed, const QString &suffix)
+{
+    const qsizetype dot = typed.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? typed.left(dot) : typed;
+    if (!base.endsWith(suffix) || base.size() == suffix.size())
+        return typed;
+    return base.chopped(suffix.size()) + typed.mid(base.size());
 }
 }
 
@@ -152,16 +185,18 @@ void DNDVDRootCell::updateCellContent()
     QStringList selected;
     for (const DNDVDTitlePtr &title : node->titles()) {
         if (title->isMainTitle() && mains.size() < 3)
-            mains << QString::number(title->index() + 1);
+            mains << QString::number(title->titleNumber());
         if (title->isSelected())
-            selected << QString::number(title->index() + 1);
+            selected << QString::number(title->titleNumber());
     }
     const auto profile = node->profile();
     const QString profileTitle = profile ? profile->title() : tr("No Profile");
 
     QString mainText = mains.join(QLatin1Char(','));
-    if (mainText.isEmpty())
-        mainText = node->indexOfMainTitle() >= 0 ? QString::number(node->indexOfMainTitle() + 1) : tr("None");
+    if (mainText.isEmpty()) {
+        const DNDVDTitlePtr longest = node->titleAt(node->indexOfMainTitle());
+        mainText = longest ? QString::number(longest->titleNumber()) : tr("None");
+    }
     mainTitle_->setText(tr("Main title detected: ") + mainText);
 
     const QString ready = tr("Titles ready to rip: ")
@@ -173,6 +208,9 @@ void DNDVDRootCell::updateCellContent()
     DNShowElided(profileName_, tr("Target format: ") + profileTitle);
 
     DNShowOutputName(trackName_output_, node->nodeInfo().get(), profile.get(), true);
+    // One title is written under a name of its own: the row shows that name, the source keeps its.
+    if (const DNDVDTitlePtr title = titleWrittenAlone(*node))
+        trackName_output_->setName(dvdTitleOutputFileName(*node, *title));
     mergeSwitch_->setOn(node->mergeIntoOne());
     profileView_->updateDisplayImage(profile ? profile->iconID() : QString());
 
@@ -243,8 +281,20 @@ void DNDVDRootCell::onMergeSwitchChanged()
 
 void DNDVDRootCell::onDVDOutputNameDidChanged()
 {
-    if (const auto node = dvd())
+    const auto node = dvd();
+    if (!node)
+        return;
+    const DNDVDTitlePtr title = titleWrittenAlone(*node);
+    if (!title) {
         DNStoreEditedOutputName(trackName_output_, node->nodeInfo().get(), node->profile().get());
+        return;
+    }
+    // Left as it was, the field keeps the title's name it shows, with the selection and caret.
+    if (!trackName_output_->isEdited())
+        return;
+    trackName_output_->setText(withoutTitleSuffix(trackName_output_->text(), dvdTitleOutputSuffix(*title)));
+    DNStoreEditedOutputName(trackName_output_, node->nodeInfo().get(), node->profile().get());
+    trackName_output_->setName(dvdTitleOutputFileName(*node, *title));
 }
 
 void DNDVDRootCell::setEditState(bool editing)

@@ -163,7 +163,7 @@ void DNDVDTitleCell::updateCellContent()
         return;
     filling_ = true;
     const auto setting = t->setting();
-    titleName_->setText(tr("title %1").arg(t->index() + 1));
+    titleName_->setText(tr("title %1").arg(t->titleNumber()));
     check_->setChecked(t->isSelected());
 
     const int length = t->length();

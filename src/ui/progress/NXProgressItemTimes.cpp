@@ -151,7 +151,7 @@ NXProgressItemNames NXProgressNamesForNode(const NXBasicMediaNode *node)
     case NXMediaTypeDVDTitle: {
         const auto *title = static_cast<const DNDVDTitle *>(node);
         const DNDVDNode *dvd = dvdOfTitle(*title);
-        names.currentTitle = QStringLiteral("%1(%2)").arg(dvd ? sourceName(*dvd) : QString()).arg(title->index() + 1);
+        names.currentTitle = QStringLiteral("%1(%2)").arg(dvd ? sourceName(*dvd) : QString()).arg(title->titleNumber());
         names.currentTargetName = lastComponent(title->outputName());
         break;
     }
@@ -159,7 +159,7 @@ NXProgressItemNames NXProgressNamesForNode(const NXBasicMediaNode *node)
         const auto *group = static_cast<const DNDVDGroupTitle *>(node);
         QStringList numbers;
         for (const DNDVDTitlePtr &title : group->titles())
-            numbers.append(QString::number(title->index() + 1));
+            numbers.append(QString::number(title->titleNumber()));
         names.currentTitle = QStringLiteral("%1(%2)").arg(sourceName(*group), numbers.join(QLatin1Char(',')));
         // A group of one title is converted as that title, into the title's own file.
         QString output = group->outputName();

@@ -3,7 +3,9 @@
 // edit button; the file row's track labels.
 #include "medialist_test_support.h"
 
+#include "convert/registry/ArgvAssemblerRegistry.h"
 #include "core/model/file/DNTAudio.h"
+#include "core/platform/DNBundle.h"
 #include "core/model/file/DNTSubtitle.h"
 #include "dvd/file/DNFileGroupNode.h"
 #include "profiles/DNProfile.h"
@@ -13,7 +15,9 @@
 #include "ui/controls/NXSwitch.h"
 #include "ui/medialist/DNCellWidgets.h"
 
+#include <QFileInfo>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace medialisttest;
@@ -110,6 +114,72 @@ TEST(DVDSourceRow, OutputNameTakesTheProfileSuffix)
     dvd->setProfile(profileWith("mkv", 2000001));
     host.root()->updateCellContent();
     EXPECT_EQ(host.root()->trackNameOutput()->text(), QStringLiteral("movie.mkv"));
+}
+
+// With one title selected, the row shows the name the conversion writes that title's file under:
+// the source's name, the title's number on the disc (not its place in the list) and the profile's
+// extension, as each road's own builder names it. The source keeps its name, and so does a name
+// typed over the title's. A join of that one title is its file; the whole-disc image carries no
+// title number.
+TEST(DVDSourceRow, OneSelectedTitleShowsTheNameItsFileIsWrittenUnder)
+{
+    const struct
+    {
+        const char *profile;
+        bool merge;
+        const char *shown;
+    } cases[] = {
+        {"MobilePDA_H264.plist", false, "DAMAGED_T3.mp4"},
+        {"DVDMainBackup.plist", false, "DAMAGED_T3.mpg"},
+        {"DVDBackupMKV.plist", false, "DAMAGED_T3.mkv"},
+        {"DVDBackupISO.plist", false, "DAMAGED.iso"},
+        {"MobilePDA_H264.plist", true, "DAMAGED_T3.mp4"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.profile);
+        // The reader left title 2 out: title 3 is second in the list.
+        auto dvd = makeDVD({5, 9}, QStringLiteral("DAMAGED"));
+        dvd->titleAt(1)->setTitleNumber(3);
+        dvd->titleAt(1)->setIsSelected(true);
+        dvd->setMergeIntoOne(c.merge);
+        const auto profile = DNProfile::parserFromContentOfFile(
+            DNBundle::pathForResource(QStringLiteral("profiles/DVD/") + QLatin1String(c.profile)));
+        ASSERT_TRUE(profile);
+        dvd->setProfile(profile);
+        RowHost host(dvd);
+        DNTextField *field = host.root()->trackNameOutput();
+        EXPECT_EQ(field->text(), QLatin1String(c.shown));
+
+        // What the road's builder writes.
+        QTemporaryDir out;
+        VideoConvertOptions options = MakeVideoConvertOptions();
+        ASSERT_TRUE(SetOptionText(options.outputDirectory, out.path()));
+        const ArgvAssemblerFunction builder = ArgvAssemblerForName(profile->argvAssembler().toUtf8().constData());
+        ASSERT_TRUE(builder);
+        ArgumentPtr argument(builder(dvd.get(), 1, options));
+        ASSERT_TRUE(argument);
+        EXPECT_EQ(QFileInfo(dvd->titleAt(1)->outputName()).fileName(), field->text());
+        EXPECT_EQ(dvd->nodeInfo()->outputName(), QStringLiteral("DAMAGED.") + profile->fileNameSuffix());
+    }
+
+    auto dvd = makeDVD({5, 9}, QStringLiteral("DAMAGED"));
+    dvd->titleAt(1)->setTitleNumber(3);
+    dvd->titleAt(1)->setIsSelected(true);
+    dvd->setProfile(profileWith("mp4", 2000001));
+    RowHost host(dvd);
+    DNTextField *field = host.root()->trackNameOutput();
+    for (auto [typed, stored] : {std::pair{"Film_T3.mp4", "Film.mp4"}, std::pair{"Film_T3", "Film.mp4"},
+                                 std::pair{"Other", "Other.mp4"}}) {
+        field->setText(QString::fromLatin1(typed));
+        host.root()->onDVDOutputNameDidChanged();
+        EXPECT_EQ(dvd->nodeInfo()->outputName(), QString::fromLatin1(stored)) << typed;
+        EXPECT_EQ(field->text(), QFileInfo(stored).completeBaseName() + QStringLiteral("_T3.mp4")) << typed;
+    }
+    // Left as it was, the field changes nothing.
+    Q_EMIT field->editingFinished();
+    EXPECT_EQ(dvd->nodeInfo()->outputName(), QStringLiteral("Other.mp4"));
+    EXPECT_EQ(field->text(), QStringLiteral("Other_T3.mp4"));
+    uitest::savePicture(&host.f.window, QStringLiteral("medialist"), QStringLiteral("dvd_row_one_title_output"));
 }
 
 // The row follows its disc: a cover found after the row was made, the merge flag set elsewhere,

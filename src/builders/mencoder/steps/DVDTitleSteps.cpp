@@ -2,6 +2,7 @@
 
 #include "builders/common/FrameRate.h"
 #include "builders/mencoder/common/DVDBuilderHelpers.h"
+#include "builders/mencoder/common/DVDTitleOutputName.h"
 #include "core/lang/SubtitleFonts.h"
 #include "core/log/DNLogger.h"
 #include "dvd/DNDVDGroupTitle.h"
@@ -110,14 +111,14 @@ bool beginTitleBuild(DVDTitleBuild &build, DNDVDNode *node, int titleIndex,
     }
     build.title = node->titleAt(titleIndex);
     if (!build.title) {
-        logBuildFailure(builderName, QStringLiteral("title %1 does not exist").arg(titleIndex + 1));
+        logBuildFailure(builderName, QStringLiteral("the list has no title at position %1").arg(titleIndex + 1));
         return false;
     }
     build.setting = build.title->setting();
     build.profile = node->profile();
     if (!build.setting || !build.profile) {
         logBuildFailure(builderName, QStringLiteral("title %1 has no edit setting or the source no profile")
-                                         .arg(titleIndex + 1));
+                                         .arg(build.title->titleNumber()));
         return false;
     }
     return true;
@@ -140,7 +141,7 @@ bool lookUpAudioTrack(DVDTitleBuild &build, const char *builderName)
     if (audioIndex >= tracks.size()) {
         logBuildFailure(builderName, QStringLiteral("audio track %1 of title %2 does not exist")
                                          .arg(audioIndex + 1)
-                                         .arg(build.titleIndex + 1));
+                                         .arg(build.title->titleNumber()));
         return false;
     }
     build.audioTrack = tracks.at(audioIndex);
@@ -162,7 +163,7 @@ void writeEncoderWord(DVDTitleBuild &build)
 void writeInput(DVDTitleBuild &build)
 {
     AppendArgumentFormat(build.argument.get(), build.options.useDVDNav ? "dvdnav://%d" : "dvd://%d",
-                         build.titleIndex + 1);
+                         build.title->titleNumber());
 }
 
 void writeDevice(DVDTitleBuild &build)
@@ -265,11 +266,8 @@ void writeSubtitles(DVDTitleBuild &build)
 
 void writeOutput(DVDTitleBuild &build, bool twoPassAware)
 {
-    const QString folder = OptionText(build.options.outputDirectory);
-    const DNNodeInfoPtr &info = build.node->nodeInfo();
-    const QString base = info ? info->outputName() : QString();
-    build.outputPath = makeOutputPath(folder, base, QStringLiteral("_T%1").arg(build.titleIndex + 1),
-                                      outputExtension(build));
+    build.outputPath =
+        uniqueOutputPath(OptionText(build.options.outputDirectory), dvdTitleOutputFileName(*build.node, *build.title));
     build.title->setOutputName(build.outputPath);
     put(build, "-o");
     if (twoPassAware && build.options.twoPass && build.options.passIndex == 0)
