@@ -4,6 +4,7 @@
 #include "DNCellWidgets.h"
 #include "NXMediaTableView.h"
 
+#include "convert/driver/DVDEngineChoice.h"
 #include "dvd/DNDVDNode.h"
 #include "profiles/DNProfile.h"
 #include "ui/controls/DNButton.h"
@@ -177,9 +178,15 @@ void DNDVDRootCell::updateCellContent()
     profileView_->updateDisplayImage(profile ? profile->iconID() : QString());
 
     const int major = profile ? profile->majorClassID() : 0;
-    const int klass = profile ? profile->profileClassID() : 0;
+    // The whole-disc backup takes no title choice and joins nothing: the titles line and the
+    // merge switch would only offer what the backup ignores. The flag is kept for another profile.
+    const bool wholeDisc = profile && copiesWholeDisc(*profile);
+    titlesSelected_->setVisible(!wholeDisc);
+    mergeLabel_->setVisible(!wholeDisc);
+    mergeSwitch_->setVisible(!wholeDisc);
     // The merge flag is cleared here without telling the observers: this row is the observer.
-    if (major == 13) {
+    // Audio-only outputs and the title backups outside MEncoder have no joined form.
+    if (major == 13 || (profile && cannotJoinTitles(*profile))) {
         node->setMergeIntoOneQuietly(false);
         mergeSwitch_->setOn(false);
         mergeSwitch_->setEnable(false);
@@ -188,8 +195,8 @@ void DNDVDRootCell::updateCellContent()
     }
     if (major != 1) {
         openupButton_->show();
-    } else if (klass == 2) {
-        // The whole-disc backup takes no title choice: its title rows go away.
+    } else if (wholeDisc) {
+        // Its title rows go away.
         openupButton_->hide();
         QTimer::singleShot(200, this, [this] {
             if (hostTable() && isOpenup_)
@@ -197,11 +204,6 @@ void DNDVDRootCell::updateCellContent()
         });
     } else {
         openupButton_->show();
-        if (klass == 3) {
-            node->setMergeIntoOneQuietly(false);
-            mergeSwitch_->setOn(false);
-            mergeSwitch_->setEnable(false);
-        }
     }
 }
 
