@@ -151,7 +151,9 @@ QStringList NXAppController::entriesWithoutProfile() const
             if (!std::static_pointer_cast<DNGraphicsNode>(entry)->profile())
                 names << itemName(entry);
         } else if (const auto dvd = std::dynamic_pointer_cast<DNDVDNode>(entry)) {
-            const bool runs = std::any_of(dvd->titles().cbegin(), dvd->titles().cend(),
+            // One list: titles() hands out a copy each time it is called.
+            const QList<DNDVDTitlePtr> titles = dvd->titles();
+            const bool runs = std::any_of(titles.cbegin(), titles.cend(),
                                           [](const DNDVDTitlePtr &title) { return title && title->isSelected(); });
             if (runs && !dvd->profile())
                 names << itemName(dvd);
