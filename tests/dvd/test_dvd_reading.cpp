@@ -4,6 +4,8 @@
 #include "dvd/NXDVDUtilities.h"
 
 #include "core/plist/DNPropertyList.h"
+#include "support/discdamage.h"
+#include "support/fixturecopy.h"
 #include "support/paths.h"
 
 #include <QTemporaryDir>
@@ -209,4 +211,24 @@ TEST(DVDReading, PlaybackPathOfEachForm)
     EXPECT_EQ(fromFolder->NXMPlayerPlaybackParameters().at(2), folder + QStringLiteral("/VIDEO_TS"));
     EXPECT_EQ(fromImage->NXMPlayerPlaybackParameters().at(2), folder + QStringLiteral(".iso"));
     EXPECT_EQ(fromImage->NXMPlayerPlaybackParameters().at(0), QStringLiteral("dvdnav://2")); // main title 2
+}
+
+// A title's size on the disc is what a player reads of it: of the cells of an angle block, which
+// play side by side, one angle. Title 1 has two cells of 3 s each; as two angles it is half its
+// size.
+TEST(DVDReading, TitleSizeCountsOneAngleOfAnAngleBlock)
+{
+    QTemporaryDir work;
+    const QString copy = copyFixture(QStringLiteral("dvd/pal"), work.path());
+    ASSERT_FALSE(copy.isEmpty());
+    const auto plain = load(copy);
+    ASSERT_TRUE(plain);
+    const double whole = double(plain->titleAt(0)->discBytes());
+    ASSERT_GT(whole, 0);
+    ASSERT_TRUE(makeAngleBlockOfTitle1(copy));
+    const auto angled = load(copy);
+    ASSERT_TRUE(angled);
+    EXPECT_NEAR(double(angled->titleAt(0)->discBytes()), whole / 2, whole / 4);
+    // The other titles keep their size.
+    EXPECT_EQ(angled->titleAt(1)->discBytes(), plain->titleAt(1)->discBytes());
 }

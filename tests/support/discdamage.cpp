@@ -37,6 +37,21 @@ bool editTitleSetInfo(const QString &disc, const std::function<void(QByteArray &
     return editFiles(disc, {"/VIDEO_TS/VTS_01_0.IFO", "/VIDEO_TS/VTS_01_0.BUP"}, edit);
 }
 
+bool editTitleSetIfoOnly(const QString &disc, const std::function<void(QByteArray &)> &edit)
+{
+    return editFiles(disc, {"/VIDEO_TS/VTS_01_0.IFO"}, edit);
+}
+
+void sendTitle3ToChain2(QByteArray &ifo)
+{
+    // The table of titles at the sector the word at 0xC8 gives: 4 bytes a title after an 8-byte
+    // head, each the offset of the title's first part, whose program chain number comes first.
+    const qint64 table = qint64(ifoWord32(ifo, 0xC8)) * kSector;
+    const qint64 title3 = table + ifoWord32(ifo, table + 8 + 2 * 4);
+    ifo[title3] = 0;
+    ifo[title3 + 1] = 2;
+}
+
 bool placeTitleSetCellsPastAnyDisc(const QString &disc)
 {
     return editTitleSetInfo(disc, [](QByteArray &ifo) {
@@ -75,13 +90,43 @@ bool emptyTitle3ChainInTheIfoOnly(const QString &disc)
     });
 }
 
-bool putTitle3InTitleSet139(const QString &disc)
+static bool putTitle3InTitleSet(const QString &disc, int set)
 {
-    return editFiles(disc, {"/VIDEO_TS/VIDEO_TS.IFO", "/VIDEO_TS/VIDEO_TS.BUP"}, [](QByteArray &ifo) {
+    return editFiles(disc, {"/VIDEO_TS/VIDEO_TS.IFO", "/VIDEO_TS/VIDEO_TS.BUP"}, [set](QByteArray &ifo) {
         // The table of titles (at the sector the word at 0xC4 gives): 12 bytes a title after an
         // 8-byte head, the title set's number at 6.
         const qint64 titles = qint64(ifoWord32(ifo, 0xC4)) * kSector;
-        ifo[titles + 8 + 12 * 2 + 6] = char(139);
+        ifo[titles + 8 + 12 * 2 + 6] = char(set);
+    });
+}
+
+bool putTitle3InTitleSet139(const QString &disc)
+{
+    return putTitle3InTitleSet(disc, 139);
+}
+
+bool putTitle3InTitleSet2(const QString &disc)
+{
+    return putTitle3InTitleSet(disc, 2);
+}
+
+bool renameProviderInTheVideoManagerIfoOnly(const QString &disc)
+{
+    // The provider's name, 32 bytes from 0x40.
+    return editFiles(disc, {"/VIDEO_TS/VIDEO_TS.IFO"}, [](QByteArray &ifo) { ifo[0x40] = 'X'; });
+}
+
+bool makeAngleBlockOfTitle1(const QString &disc)
+{
+    return editTitleSetInfo(disc, [](QByteArray &ifo) {
+        // The first chain of the table at the sector the word at 0xCC gives; its cells, 24 bytes
+        // each from the offset at 0xE8 of the chain, begin with the block's mode (first 1, last
+        // 3) in the top two bits and its type (angle 1) in the next two.
+        const qint64 chains = qint64(ifoWord32(ifo, 0xCC)) * kSector;
+        const qint64 chain1 = chains + ifoWord32(ifo, chains + 8 + 4);
+        const qint64 cells = chain1 + ifoWord16(ifo, chain1 + 0xE8);
+        ifo[cells] = char((ifo.at(cells) & 0x0f) | 0x50);
+        ifo[cells + 24] = char((ifo.at(cells + 24) & 0x0f) | 0xd0);
     });
 }
 

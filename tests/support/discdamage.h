@@ -14,6 +14,12 @@ quint32 ifoWord32(const QByteArray &bytes, qint64 at);
 
 // Changes the title set's IFO and its backup alike, as a damage that hit both would.
 bool editTitleSetInfo(const QString &disc, const std::function<void(QByteArray &)> &edit);
+// Changes the title set's IFO alone: its backup stays sound.
+bool editTitleSetIfoOnly(const QString &disc, const std::function<void(QByteArray &)> &edit);
+
+// An edit of a title set's IFO: its table of titles sends title 3 to the program chain of title
+// 2, which lasts 10 s where title 3 lasts 4.
+void sendTitle3ToChain2(QByteArray &ifo);
 
 // Every cell of the title set, in its program chains and in its cell address table, ends past
 // what any DVD holds (the top byte of each last sector becomes 0x55), in the IFO and its backup:
@@ -33,6 +39,16 @@ bool emptyTitle3ChainInTheIfoOnly(const QString &disc);
 // The video manager's table of titles, in the IFO and its backup, puts title 3 in title set 139,
 // which no disc has (a disc loaded before keeps its title 3).
 bool putTitle3InTitleSet139(const QString &disc);
+// The same with title set 2, which a DVD may have but this one (of one title set) lacks.
+bool putTitle3InTitleSet2(const QString &disc);
+
+// The video manager's IFO alone (its backup stays sound) names another provider, a text that no
+// reader follows: the two copies of the record disagree, and nothing else is wrong.
+bool renameProviderInTheVideoManagerIfoOnly(const QString &disc);
+
+// The first two cells of the title set's first program chain (title 1) become an angle block,
+// in the IFO and its backup: two angles of one stretch, of which a player reads one.
+bool makeAngleBlockOfTitle1(const QString &disc);
 
 // The video manager's IFO and backup count 139 title sets where the disc has one.
 bool count139TitleSets(const QString &disc);

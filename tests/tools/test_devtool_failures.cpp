@@ -213,6 +213,15 @@ const Failure kFailures[] = {
          return QStringList{"convert", testsupport::fixturePath("dvd/ntsc"), "1", "Android_GalaxyS3_H264.plist", "OUT"};
      },
      R"(the MEncoder engine stopped: ffmpeg reached the file-size limit \(ulimit -f\))", nullptr, 500000},
+    // A title's pass reads the video manager's table of titles too: its IFO and backup that
+    // disagree are named before the engine's own failure.
+    {"VideoManagerRecordsOfATitleDisagree", 0, "",
+     [](const QString &work) {
+         return QStringList{"convert", discDamagedBy(testsupport::renameProviderInTheVideoManagerIfoOnly, work), "1",
+                            "Android_GalaxyS3_H264.plist", "OUT"};
+     },
+     R"(the DVD's records of title 2 in VIDEO_TS\.IFO are damaged, and the MEncoder engine stopped: ffmpeg reached the file-size limit \(ulimit -f\))",
+     nullptr, 500000},
     {"ImageMakerWroteNoVolumeDescriptor", 0, "",
      [](const QString &) {
          return QStringList{"convert", testsupport::fixturePath("dvd/ntsc"), "0", "DVDBackupISO.plist", "OUT"};

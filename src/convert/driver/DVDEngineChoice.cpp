@@ -33,3 +33,14 @@ int passesForDVDProfile(const DNProfile &profile)
 {
     return profile.userEnableTwopassCode() && !isDVDBackupProfile(profile) ? 2 : 1;
 }
+
+bool copiesWholeDisc(const DNProfile &profile)
+{
+    return engineKindForDVDProfile(profile) == ConvertEngineISOBackup;
+}
+
+bool cannotJoinTitles(const DNProfile &profile)
+{
+    const int engine = engineKindForDVDProfile(profile);
+    return engine == ConvertEngineMPlayerDump || engine == ConvertEngineMKV;
+}

@@ -18,3 +18,11 @@ int engineKindForDVDProfile(const DNProfile &profile);
 
 // 2 when the user asked for two passes and the profile encodes, else 1.
 int passesForDVDProfile(const DNProfile &profile);
+
+// The image backup copies the whole disc, menus and every title: one pass per disc, whatever
+// titles are selected or joined.
+bool copiesWholeDisc(const DNProfile &profile);
+
+// The title backups that run outside MEncoder (the stream dump, the Matroska backup) write each
+// title on its own: there is no joining pass for their files.
+bool cannotJoinTitles(const DNProfile &profile);

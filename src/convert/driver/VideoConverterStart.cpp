@@ -68,8 +68,13 @@ int convertDVDGroup(DNDVDGroupTitle *group, ConvertState *state, VideoConvertOpt
     if (!original || titles.isEmpty() || !profile)
         return failConversion("the group has no DVD item, no title or no profile... \n");
     const int passes = passesForDVDProfile(*profile);
+    // Parts the joining pass cannot take would be written only to be thrown away.
+    if (titles.size() >= 2 && cannotJoinTitles(*profile))
+        return failConversion("the profile's titles cannot be joined... \n",
+                              ConvertFailureReason(ConvertFailureKind::TitlesCannotBeJoined));
 
-    if (titles.size() < 2) {
+    // One title, or an image of the whole disc, which holds every title the group names: one pass.
+    if (titles.size() < 2 || copiesWholeDisc(*profile)) {
         setJobShape(groupDepth, ConvertJobDVDTitle, passes, passes);
         const int result = convertDVDTitle(original, titles.first()->index(), options, groupDepth + 1, true);
         if (result != 0) {

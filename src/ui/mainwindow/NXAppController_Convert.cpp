@@ -6,6 +6,7 @@
 #include "DNWindow.h"
 
 #include "convert/driver/ConvertState.h"
+#include "convert/driver/DVDEngineChoice.h"
 #include "convert/driver/DNVideoConverter.h"
 #include "core/platform/PlayerProcessRegistry.h"
 #include "convert/slideshow/NXSlideshowConversion.h"
@@ -31,9 +32,24 @@
 #include <typeinfo>
 
 namespace {
-// The whole-disc ISO backup needs no title.
-constexpr int kISOBackupProfileID = 1000002;
 constexpr int kEntryPauseMs = 100;
+
+// A disc whose profile copies the whole disc: it needs no title, and is backed up once.
+bool backsUpWholeDisc(const DNDVDNode &dvd)
+{
+    return dvd.profile() && copiesWholeDisc(*dvd.profile());
+}
+
+// The title a whole-disc backup runs under (its output name and length are kept there): the
+// first selected one, else the main title, else the first.
+int wholeDiscTitleIndex(const DNDVDNode &dvd)
+{
+    const QList<DNDVDTitlePtr> titles = dvd.titles();
+    for (int index = 0; index < titles.size(); ++index)
+        if (titles.at(index) && titles.at(index)->isSelected())
+            return index;
+    return dvd.indexOfMainTitle() >= 0 && dvd.indexOfMainTitle() < titles.size() ? dvd.indexOfMainTitle() : 0;
+}
 
 // Media files and file groups convert through the same driver as DVD titles, one run each.
 bool isConvertibleFileEntry(const NXMediaNodePtr &entry)
@@ -109,8 +125,7 @@ bool NXAppController::checkConvertSource()
     if (!last || typeid(*last) != typeid(DNDVDNode))
         return std::any_of(mediaFiles->cbegin(), mediaFiles->cend(), isConvertibleEntry);
     for (const NXMediaNodePtr &entry : *mediaFiles) {
-        if (const auto dvd = std::dynamic_pointer_cast<DNDVDNode>(entry);
-            dvd && dvd->profile() && dvd->profile()->GlobalID() == kISOBackupProfileID)
+        if (const auto dvd = std::dynamic_pointer_cast<DNDVDNode>(entry); dvd && backsUpWholeDisc(*dvd))
             return true;
     }
     for (const NXMediaNodePtr &entry : *mediaFiles) {
@@ -136,7 +151,9 @@ QStringList NXAppController::entriesWithoutProfile() const
             if (!std::static_pointer_cast<DNGraphicsNode>(entry)->profile())
                 names << itemName(entry);
         } else if (const auto dvd = std::dynamic_pointer_cast<DNDVDNode>(entry)) {
-            const bool runs = std::any_of(dvd->titles().cbegin(), dvd->titles().cend(),
+            // One list: titles() hands out a copy each time it is called.
+            const QList<DNDVDTitlePtr> titles = dvd->titles();
+            const bool runs = std::any_of(titles.cbegin(), titles.cend(),
                                           [](const DNDVDTitlePtr &title) { return title && title->isSelected(); });
             if (runs && !dvd->profile())
                 names << itemName(dvd);
@@ -205,7 +222,10 @@ int NXAppController::countConversions() const
 {
     int count = 0;
     for (const NXMediaNodePtr &entry : batch_) {
-        if (const auto dvd = std::dynamic_pointer_cast<DNDVDNode>(entry)) {
+        if (const auto dvd = std::dynamic_pointer_cast<DNDVDNode>(entry); dvd && backsUpWholeDisc(*dvd)) {
+            // One image of the disc, whatever titles are selected or joined.
+            count += dvd->titles().isEmpty() ? 0 : 1;
+        } else if (dvd) {
             int selected = 0;
             for (const DNDVDTitlePtr &title : dvd->titles())
                 selected += title && title->isSelected() ? 1 : 0;
@@ -324,7 +344,12 @@ void NXAppController::convertVideos()
         if (dvd->profile())
             DNProfileManager::profileManager().addRecentUseProfile(dvd->profile().get(), DNProfileKindDVD);
         converting_ = true;
-        if (dvd->mergeIntoOne()) {
+        if (backsUpWholeDisc(*dvd)) {
+            // One image of the disc, whatever titles are selected or joined.
+            const int index = wholeDiscTitleIndex(*dvd);
+            const DNDVDTitlePtr title = dvd->titleAt(index);
+            batchEnded = title && !runOne(title, dvd.get(), index, [&title] { return title->outputName(); });
+        } else if (dvd->mergeIntoOne()) {
             const auto group = DNDVDGroupTitle::dvdGroupTitleWithDVDNode(dvd);
             if (!group)
                 progressController->reportConvertFailure(itemName(dvd), ConvertFailureKind::TitlesCannotBeJoined);

@@ -5,7 +5,6 @@
 #include "NXMediaTableView.h"
 
 #include "builders/mencoder/common/DVDTitleOutputName.h"
-#include "convert/driver/ConvertState.h"
 #include "convert/driver/DVDEngineChoice.h"
 #include "dvd/DNDVDNode.h"
 #include "profiles/DNProfile.h"
@@ -35,7 +34,7 @@ DNButton *actionButton(const char *image, const char *pressed, const char *tip, 
 DNDVDTitlePtr titleWrittenAlone(const DNDVDNode &node)
 {
     const auto profile = node.profile();
-    if (!profile || engineKindForDVDProfile(*profile) == ConvertEngineISOBackup)
+    if (!profile || copiesWholeDisc(*profile))
         return nullptr;
     DNDVDTitlePtr only;
     for (const DNDVDTitlePtr &title : node.titles()) {
@@ -215,9 +214,15 @@ void DNDVDRootCell::updateCellContent()
     profileView_->updateDisplayImage(profile ? profile->iconID() : QString());
 
     const int major = profile ? profile->majorClassID() : 0;
-    const int klass = profile ? profile->profileClassID() : 0;
+    // The whole-disc backup takes no title choice and joins nothing: the titles line and the
+    // merge switch would only offer what the backup ignores. The flag is kept for another profile.
+    const bool wholeDisc = profile && copiesWholeDisc(*profile);
+    titlesSelected_->setVisible(!wholeDisc);
+    mergeLabel_->setVisible(!wholeDisc);
+    mergeSwitch_->setVisible(!wholeDisc);
     // The merge flag is cleared here without telling the observers: this row is the observer.
-    if (major == 13) {
+    // Audio-only outputs and the title backups outside MEncoder have no joined form.
+    if (major == 13 || (profile && cannotJoinTitles(*profile))) {
         node->setMergeIntoOneQuietly(false);
         mergeSwitch_->setOn(false);
         mergeSwitch_->setEnable(false);
@@ -226,8 +231,8 @@ void DNDVDRootCell::updateCellContent()
     }
     if (major != 1) {
         openupButton_->show();
-    } else if (klass == 2) {
-        // The whole-disc backup takes no title choice: its title rows go away.
+    } else if (wholeDisc) {
+        // Its title rows go away.
         openupButton_->hide();
         QTimer::singleShot(200, this, [this] {
             if (hostTable() && isOpenup_)
@@ -235,11 +240,6 @@ void DNDVDRootCell::updateCellContent()
         });
     } else {
         openupButton_->show();
-        if (klass == 3) {
-            node->setMergeIntoOneQuietly(false);
-            mergeSwitch_->setOn(false);
-            mergeSwitch_->setEnable(false);
-        }
     }
 }
 

@@ -45,6 +45,7 @@ public:
     QLabel *titlesSelected() const { return titlesSelected_; }
     QLabel *profileName() const { return profileName_; }
     DNTextField *trackNameOutput() const { return trackName_output_; }
+    QLabel *mergeLabel() const { return mergeLabel_; }
     NXSwitch *mergeSwitch() const { return mergeSwitch_; }
     DNButton *openupButton() const { return openupButton_; }
     DNCellProfileImageView *profileView() const { return profileView_; }

@@ -5,6 +5,7 @@
 
 #include "convert/driver/DVDCoverStep.h"
 #include "convert/engine/DNISOBackUpCore.h"
+#include "dvd/NXDVDUtilities.h"
 #include "core/platform/DNBundle.h"
 #include "support/fixturecopy.h"
 
@@ -129,6 +130,59 @@ TEST(ConversionDriver, GroupTitlesJoinIntoOneFile)
     const auto tone = testsupport::measureTone(joined, 0, 2.5, 1.0);
     ASSERT_TRUE(tone);
     EXPECT_GT(tone->rmsDb, -40.0);
+}
+
+// Merged titles under a backup that has no joined form: the disc image holds every title, so the
+// disc is backed up once into the output folder; the stream dump and the Matroska backup write
+// nothing, not even parts, and say that the titles cannot be joined.
+TEST(ConversionDriver, GroupsOfBackupsWithoutAJoinedForm)
+{
+    const struct
+    {
+        const char *profile;
+        const char *disc;
+        bool imaged;
+    } cases[] = {
+        {"DVDBackupISO.plist", "dvd/pal", true},
+        {"DVDBackupISO.plist", "dvd/pal.iso", true},
+        {"DVDFullBackup.plist", "dvd/ntsc", false},
+        {"DVDBackupMKV.plist", "dvd/ntsc", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + " " + c.disc);
+        QTemporaryDir out;
+        useOutputFolder(out.path());
+        DNDVDNodePtr node = loadDisc(QString::fromLatin1(c.disc), QString::fromLatin1(c.profile));
+        ASSERT_TRUE(node);
+        node->setMergeIntoOne(true);
+        for (const DNDVDTitlePtr &title : node->titles())
+            title->setIsSelected(title->index() != 1);
+        const auto group = DNDVDGroupTitle::dvdGroupTitleWithDVDNode(node);
+        ASSERT_TRUE(group);
+        ASSERT_EQ(group->titles().size(), 2);
+
+        StateLog log;
+        const int result = DNVideoConverterStart(group.get(), -1, StateLog::callback, &log);
+        if (!c.imaged) {
+            EXPECT_EQ(result, -1);
+            EXPECT_EQ(log.started, 0);
+            EXPECT_EQ(DNVideoConverterFailureReason().kind(), ConvertFailureKind::TitlesCannotBeJoined);
+            EXPECT_EQ(filesIn(out.path()), QStringList());
+            for (const DNDVDTitlePtr &title : group->titles())
+                EXPECT_TRUE(title->outputName().isEmpty()) << title->outputName().toStdString();
+            continue;
+        }
+        ASSERT_EQ(result, 0) << DNVideoConverterFailureReason().text().toStdString();
+        EXPECT_EQ(log.started, 1);
+        const QString image = group->outputName();
+        EXPECT_EQ(filesIn(out.path()), QStringList{QFileInfo(image).fileName()});
+        EXPECT_TRUE(image.endsWith(QLatin1String(".iso"))) << image.toStdString();
+        QString error;
+        const DNDVDNodePtr copy =
+            NXDVDUtilities::loadDVDNode(NXDVDUtilities::sourceInfoForDVDPath(image), &error);
+        ASSERT_TRUE(copy) << error.toStdString();
+        EXPECT_EQ(copy->titleCount(), node->titleCount());
+    }
 }
 
 // The cover goes into MP4 and M4V outputs as attached artwork; without an image the output stays

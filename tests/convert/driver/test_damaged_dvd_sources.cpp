@@ -35,16 +35,7 @@ bool resize(const QString &path, const std::function<qint64(qint64)> &newSize)
 
 using testsupport::editTitleSetInfo;
 using testsupport::ifoWord32;
-
-// The title set's table of titles (its sector at 0xC8) sends title 3 to the program chain of
-// title 2, which lasts 10 s where title 3 lasts 4.
-void sendTitle3ToChain2(QByteArray &ifo)
-{
-    const qint64 table = qint64(ifoWord32(ifo, 0xC8)) * kSector;
-    const qint64 title3 = table + ifoWord32(ifo, table + 8 + 2 * 4);
-    ifo[title3] = 0;
-    ifo[title3 + 1] = 2;
-}
+using testsupport::sendTitle3ToChain2;
 
 // The program chain of title 2 (the table at sector 0xCC) states 30 s where its cells hold 10.
 void stateThirtySecondsForTitle2(QByteArray &ifo)

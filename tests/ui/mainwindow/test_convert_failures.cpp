@@ -422,10 +422,26 @@ const FailureSetting kFailures[] = {
          addDamagedDisc(batch, work, testsupport::emptyTitle3ChainInTheIfoOnly, "DVDBackupMKV.plist");
      },
      R"(ntsc\(3\): the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and the MKV backup engine failed: No title found\.)"},
+    // The title set's IFO alone sends title 3 (loaded before, 4 s) to the chain of title 2: the
+    // main title backup says it succeeded, and the check of its output names the records first.
+    {"IfoDamagedBackupSoundOutputChecked", 0, "", "",
+     [](Batch &batch, const QString &work) {
+         addDiscDamagedAfterLoading(
+             batch, work,
+             [](const QString &disc) { return testsupport::editTitleSetIfoOnly(disc, testsupport::sendTitle3ToChain2); },
+             "DVDMainBackup.plist");
+     },
+     R"(ntsc\(3\): the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and the output is not whole: the output is longer than its title: .+)"},
     // The title set number 139 read from damaged records is no title set to name.
     {"NoTitleSetTheDiscLacks", 0, "", "",
      [](Batch &batch, const QString &work) {
          addDiscDamagedAfterLoading(batch, work, testsupport::putTitle3InTitleSet139, "Video_Other_AVI_DIVX.plist");
+     },
+     R"(ntsc\(3\): the DVD's records of title 3 in VIDEO_TS\.IFO are damaged)"},
+    // So is a title set number a DVD may have, but not this disc of one title set.
+    {"TitleSetPastTheDiscsCount", 0, "", "",
+     [](Batch &batch, const QString &work) {
+         addDiscDamagedAfterLoading(batch, work, testsupport::putTitle3InTitleSet2, "Video_Other_AVI_DIVX.plist");
      },
      R"(ntsc\(3\): the DVD's records of title 3 in VIDEO_TS\.IFO are damaged)"},
     {"ImageMakerWroteNoVolumeDescriptor", 0, "", "",

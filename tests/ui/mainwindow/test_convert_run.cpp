@@ -116,6 +116,52 @@ TEST(ConvertRun, MergedSourceRunsAsOneGroup)
     EXPECT_LE(shown.mostFrames(), 124) << shown.framesShown().toStdString();
 }
 
+// A whole-disc backup copies the disc once, whatever titles are selected or joined: one image
+// in one pass, the sheet counting one item, from a disc folder and from an image. The row, with
+// the profile chosen, shows no title choice nor merge switch (a picture for the eye).
+TEST(ConvertRun, AWholeDiscBackupRunsOncePerDisc)
+{
+    const struct
+    {
+        const char *what;
+        const char *disc;
+        QList<int> selected;
+        bool merged;
+    } cases[] = {
+        {"two titles of a folder", "dvd/pal", {0, 2}, false},
+        {"two titles of an image, joined", "dvd/pal.iso", {0, 1}, true},
+        {"no title", "dvd/ntsc", {}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Batch batch;
+        DNDVDNodePtr dvd =
+            batch.addDiscAt(testsupport::fixturePath(QString::fromLatin1(c.disc)), "DVDBackupISO.plist", c.selected, 0);
+        ASSERT_TRUE(dvd);
+        dvd->setMergeIntoOne(c.merged);
+        if (c.merged) {
+            QTest::qWait(600);
+            shelltest::saveWindowPicture(batch.ui.window, QStringLiteral("ui_mainwindow"),
+                                         QStringLiteral("main_window_whole_disc_backup"));
+        }
+        ASSERT_TRUE(batch.run());
+
+        NXProgressController *sheet = batch.controller.progressController;
+        EXPECT_FALSE(sheet->startConvertFailed());
+        EXPECT_EQ(sheet->totalConvertCount(), 1);
+        EXPECT_EQ(batch.startedSeen, 1);
+        const QStringList files = filesIn(batch.out.path());
+        ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(files.first().endsWith(QLatin1String(".iso"))) << files.first().toStdString();
+        EXPECT_FALSE(files.first().contains(QLatin1String(" (1)"))) << files.first().toStdString();
+        QString error;
+        const DNDVDNodePtr copy = NXDVDUtilities::loadDVDNode(
+            NXDVDUtilities::sourceInfoForDVDPath(batch.out.filePath(files.first())), &error);
+        ASSERT_TRUE(copy) << error.toStdString();
+        EXPECT_EQ(copy->titleCount(), dvd->titleCount());
+    }
+}
+
 // The backups as the sheet shows them: the title and the file each writes, and the frames its
 // engine reached: counted by mencoder, read off the position of the stream dump and of
 // HandBrakeCLI (the title's 29.97 frames a second times the seconds done), none for the disc

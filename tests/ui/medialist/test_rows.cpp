@@ -80,13 +80,18 @@ TEST(DVDSourceRow, TitleLinesNameMainAndReadyTitles)
     }
 }
 
+// The whole-disc backup (1000002) takes no title choice and joins nothing: the row shows neither
+// the titles line nor the switch, and keeps the flag for another profile. The title stream dump
+// and the Matroska backup write each title on its own.
 TEST(DVDSourceRow, MergeSwitchIsOffForProfilesThatCannotJoin)
 {
     const struct
     {
         int globalID;
         bool enabled;
-    } cases[] = {{2000001, true}, {13000001, false}, {1000003, false}, {1000004, true}};
+        bool shown = true;
+    } cases[] = {{2000001, true},        {13000001, false}, {1000003, false},
+                 {1000004, true},        {1000005, false},  {1000002, true, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.globalID);
         auto dvd = makeDVD({5, 6});
@@ -97,6 +102,12 @@ TEST(DVDSourceRow, MergeSwitchIsOffForProfilesThatCannotJoin)
         RowHost host(dvd);
         EXPECT_EQ(host.root()->mergeSwitch()->enable(), c.enabled);
         EXPECT_EQ(dvd->mergeIntoOne(), c.enabled);
+        EXPECT_EQ(host.root()->mergeSwitch()->isHidden(), !c.shown);
+        EXPECT_EQ(host.root()->mergeLabel()->isHidden(), !c.shown);
+        EXPECT_EQ(host.root()->titlesSelected()->isHidden(), !c.shown);
+        EXPECT_EQ(host.root()->openupButton()->isHidden(), !c.shown);
+        if (!c.shown)
+            uitest::savePicture(&host.f.window, QStringLiteral("medialist"), QStringLiteral("dvd_row_whole_disc"));
     }
 }
 
