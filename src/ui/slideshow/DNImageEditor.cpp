@@ -7,6 +7,7 @@
 #include "ui/controls/DNImageNamed.h"
 #include "ui/slideshow/DNPhotoBrowserModel.h"
 #include "ui/slideshow/SlideshowView.h"
+#include "ui/transition/NXWindowPlacement.h"
 
 #include <QDialog>
 #include <QAbstractItemView>
@@ -60,10 +61,7 @@ void DNImageEditor::displayOnWindow(QWidget *window)
     makeUISettingControlFitNodeSetting();
     Q_EMIT totalVideoDurationChanged();
     Q_EMIT totalAudioDurationChanged();
-    if (window && panel_->parentWidget() != window)
-        panel_->setParent(window, panel_->windowFlags() | Qt::Dialog);
-    panel_->setWindowModality(Qt::WindowModal);
-    panel_->open();
+    NXWindowPlacement::openSheet(panel_, window);
     // The strip opens with the sheet, ticked as this item's transitions are, whatever it was
     // when the sheet last closed.
     closeTransitionChoice();
