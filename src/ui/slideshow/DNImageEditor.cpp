@@ -5,6 +5,8 @@
 #include "slideshow/image/NXEncoderUtility.h"
 #include "slideshow/transitions/NXEffectManager.h"
 #include "ui/controls/DNImageNamed.h"
+#include "ui/loader/DNFileLoaderController.h"
+#include "ui/progress/NXConvertFailureText.h"
 #include "ui/slideshow/DNPhotoBrowserModel.h"
 #include "ui/slideshow/SlideshowView.h"
 #include "ui/transition/NXWindowPlacement.h"
@@ -221,7 +223,12 @@ void DNImageEditor::addPhotoFolderPanelDidEnd(int returnCode, const QStringList 
 {
     if (returnCode != 1 || !graphicsNode_)
         return;
-    graphicsNode_->appendingPhotosWithDir(folders);
+    // A folder whose name is not text would be looked for under another name, and found empty.
+    QStringList loadable = folders;
+    const QStringList refused = NXTakeSourcesNamedNotText(loadable);
+    if (!refused.isEmpty())
+        DNFileLoaderController::displayFilesRefused(panel_, refused);
+    graphicsNode_->appendingPhotosWithDir(loadable);
     Q_EMIT totalVideoDurationChanged();
     onGoToRoot();
 }
