@@ -1,7 +1,8 @@
 // Where windows open on a 1600x1000 screen under a window manager that frames them (openbox), as
 // the program starts them: each opens with its whole frame, title bar included, inside the
 // screen, whether its place was left past an edge or worked out from a main window standing past
-// one; a place that fits is kept as it is.
+// one; a place that fits is kept as it is. The windows the program keeps open again where they
+// were.
 #include "app/DNMainInterface.h"
 
 #include "../ui/mainwindow/shell_test_support.h"
@@ -224,7 +225,8 @@ TEST_P(SheetsReopen, OpensCentredOnTheMainWindowThenWhereItWas)
         << text(first) << " on the main window " << text(mainFrame);
     const QString pictures = testsupport::buildDir() + QStringLiteral("/test-output/") + kTest;
     QDir().mkpath(pictures);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(pictures + QStringLiteral("/sheet_%1.png").arg(QLatin1String(GetParam().name)));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(pictures
+                                                         + QStringLiteral("/sheet_%1.png").arg(QLatin1String(GetParam().name)));
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(closed(sheet));
@@ -234,7 +236,8 @@ TEST_P(SheetsReopen, OpensCentredOnTheMainWindowThenWhereItWas)
     }
 
     sheet->move(first.topLeft() - QPoint(150, 60));
-    ASSERT_TRUE(uitest::waitFor([&] { return wmtest::frameOnScreen(sheet).topLeft() == first.topLeft() - QPoint(150, 60); }));
+    ASSERT_TRUE(
+        uitest::waitFor([&] { return wmtest::frameOnScreen(sheet).topLeft() == first.topLeft() - QPoint(150, 60); }));
     ASSERT_TRUE(wmtest::arrived(sheet));
     ASSERT_TRUE(closed(sheet));
     ASSERT_EQ(open(), sheet);
@@ -280,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         SheetCase{"Editor",
                   [](NXAppController &c) -> QDialog * {
-                      c.openEditorForNode(medialisttest::makeFile(testsupport::fixturePath(QStringLiteral("media/clip.mp4"))), 0);
+                      c.openEditorForNode(
+                          medialisttest::makeFile(testsupport::fixturePath(QStringLiteral("media/clip.mp4"))), 0);
                       return c.videoEditorController ? c.videoEditorController->panel() : nullptr;
                   }},
         SheetCase{"Preferences",

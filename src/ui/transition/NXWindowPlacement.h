@@ -18,9 +18,10 @@ void placeOnce(QWidget *window, const std::function<void()> &place);
 // Forgets that window was placed: it is placed again at its next opening.
 void forgetPlace(QWidget *window);
 
-// Makes sheet a sheet of window, ready to open: window's own dialog, modal to it, centred on it the first time it opens on it and where it was left at every
-// later opening. A sheet handed to another window is centred on that one at its first opening
-// there. Without a window the sheet opens as it is, with its own modality.
+// Makes sheet a sheet of window, ready to open: window's own dialog, modal to it, centred on it
+// the first time it opens on it and where it was left at every later opening. A sheet handed to
+// another window is centred on that one at its first opening there. Without a window the sheet
+// opens as it is, with its own modality.
 void attachSheet(QDialog *sheet, QWidget *window);
 // attachSheet, then opens the sheet.
 void openSheet(QDialog *sheet, QWidget *window);

@@ -322,10 +322,9 @@ TEST(DNButton, DrawsGreyWhileDisabled)
         button->resize(button->sizeHint());
         EXPECT_GT(uitest::colouredPixels(button->grab().toImage()), 0) << "the picture is coloured while enabled";
         button->setEnabled(false);
-        const QImage drawn = button->grab().toImage();
-        EXPECT_EQ(uitest::colouredPixels(drawn), 0);
-        uitest::savePicture(button.get(), QStringLiteral("ui_controls"),
-                            QStringLiteral("disabled_%1").arg(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_'))));
+        EXPECT_EQ(uitest::colouredPixels(button->grab().toImage()), 0);
+        const QString name = QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_'));
+        uitest::savePicture(button.get(), QStringLiteral("ui_controls"), QStringLiteral("disabled_") + name);
     }
 }
 

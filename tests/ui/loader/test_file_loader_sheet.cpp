@@ -215,8 +215,8 @@ TEST(FileLoaderSheet, AFileNamedNotTextIsRefusedForItsName)
             ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Fotos")));
             ASSERT_TRUE(photo.save(dir.path() + QStringLiteral("/Fotos/p.png")));
             ASSERT_TRUE(testsupport::renameToRaw(dir.path() + QStringLiteral("/Fotos"), dir.bytesOf("Fotos\xe9")));
-            load.controller.showPhotoLoaderWithoutOpenPanel(&window, {testsupport::lossyReading(dir.bytesOf("Fotos\xe9"))},
-                                                            NXAction::action());
+            const QString folder = testsupport::lossyReading(dir.bytesOf("Fotos\xe9"));
+            load.controller.showPhotoLoaderWithoutOpenPanel(&window, {folder}, NXAction::action());
             ASSERT_TRUE(uitest::waitFor([&] {
                 alert = window.findChild<QMessageBox *>(QStringLiteral("loadPhotoFailedAlert"));
                 return alert && alert->isVisible();
@@ -225,7 +225,8 @@ TEST(FileLoaderSheet, AFileNamedNotTextIsRefusedForItsName)
         } else {
             ASSERT_TRUE(QFile::copy(media(QStringLiteral("clip.mp4")), dir.path() + QStringLiteral("/clip.mp4")));
             ASSERT_TRUE(testsupport::renameToRaw(dir.path() + QStringLiteral("/clip.mp4"), dir.bytesOf("clip\xe9.mp4")));
-            alert = load.run(window, {testsupport::lossyReading(dir.bytesOf("clip\xe9.mp4")), media(QStringLiteral("clip.mp4"))});
+            const QString file = testsupport::lossyReading(dir.bytesOf("clip\xe9.mp4"));
+            alert = load.run(window, {file, media(QStringLiteral("clip.mp4"))});
             ASSERT_TRUE(alert);
             EXPECT_EQ(load.items.size(), 1);
         }
