@@ -1,17 +1,25 @@
 // Where windows open on a 1600x1000 screen under a window manager that frames them (openbox), as
 // the program starts them: each opens with its whole frame, title bar included, inside the
 // screen, whether its place was left past an edge or worked out from a main window standing past
-// one; a place that fits is kept as it is.
+// one; a place that fits is kept as it is. The windows the program keeps open again where they
+// were.
 #include "app/DNMainInterface.h"
 
 #include "../ui/mainwindow/shell_test_support.h"
 #include "../ui/medialist/medialist_test_support.h"
 #include "../ui/wm_test_support.h"
 
+#include "support/paths.h"
+
 #include "ui/controls/DNButton.h"
+#include "ui/dvd/NXDiscScanerController.h"
+#include "ui/editor/DNVideoEditorController.h"
 #include "ui/info/NXFloatInfoWindowController.h"
 #include "ui/log/NXLogController.h"
 #include "ui/mainwindow/DNWindow.h"
+#include "ui/prefs/NXMainSettingController.h"
+#include "ui/profiles/NXProfileChooserController.h"
+#include "ui/profiles/NXProfileController.h"
 #include "ui/recorder/DNToolWindow.h"
 #include "ui/recorder/NXCameraRecorderController.h"
 #include "ui/transition/NXWindowTransition.h"
@@ -178,6 +186,113 @@ TEST_F(WindowsOnScreen, TheFirstWindowOpensInsideTheScreenBeforeAnyFrameIsKnown)
     main()->show();
     EXPECT_TRUE(insideTheScreen(main()));
 }
+
+struct SheetCase
+{
+    const char *name;
+    // Opens the sheet on the main window, as the program does; null when it did not open.
+    QDialog *(*open)(NXAppController &);
+};
+
+class SheetsReopen : public WindowsOnScreen, public ::testing::WithParamInterface<SheetCase>
+{
+protected:
+    QDialog *open()
+    {
+        QDialog *sheet = GetParam().open(controller());
+        return sheet && uitest::waitFor([&] { return sheet->isVisible(); }) ? sheet : nullptr;
+    }
+    ::testing::AssertionResult closed(QDialog *sheet)
+    {
+        sheet->reject();
+        if (uitest::waitFor([&] { return !sheet->isVisible(); }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the sheet stays open";
+    }
+};
+
+// A sheet the program keeps opens centred on the main window the first time; closed and opened
+// again, it opens where it was, also where the user moved it, never a title bar lower each time.
+TEST_P(SheetsReopen, OpensCentredOnTheMainWindowThenWhereItWas)
+{
+    ASSERT_TRUE(mainAt(QPoint(280, 150)));
+    const QRect mainFrame = wmtest::frameOnScreen(main());
+    QDialog *sheet = open();
+    ASSERT_TRUE(sheet);
+    const QRect first = wmtest::framedOnScreen(sheet);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_LE((first.center() - mainFrame.center()).manhattanLength(), 3)
+        << text(first) << " on the main window " << text(mainFrame);
+    const QString pictures = testsupport::buildDir() + QStringLiteral("/test-output/") + kTest;
+    QDir().mkpath(pictures);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(pictures
+                                                         + QStringLiteral("/sheet_%1.png").arg(QLatin1String(GetParam().name)));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(closed(sheet));
+        ASSERT_EQ(open(), sheet);
+        const QRect again = wmtest::framedOnScreen(sheet);
+        EXPECT_EQ(again, first) << text(again) << " after " << text(first);
+    }
+
+    sheet->move(first.topLeft() - QPoint(150, 60));
+    ASSERT_TRUE(
+        uitest::waitFor([&] { return wmtest::frameOnScreen(sheet).topLeft() == first.topLeft() - QPoint(150, 60); }));
+    ASSERT_TRUE(wmtest::arrived(sheet));
+    ASSERT_TRUE(closed(sheet));
+    ASSERT_EQ(open(), sheet);
+    EXPECT_EQ(wmtest::framedOnScreen(sheet).topLeft(), first.topLeft() - QPoint(150, 60));
+    ASSERT_TRUE(closed(sheet));
+}
+
+QDialog *chooserOf(NXAppController &c)
+{
+    return c.profileController ? c.profileController->profileChooseController()->choosePanel() : nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, SheetsReopen,
+    ::testing::Values(
+        // First shown by the load of a DVD into the empty list, later by the Output Profile
+        // command.
+        SheetCase{"OutputProfileAfterADVDLoad",
+                  [](NXAppController &c) -> QDialog * {
+                      if (c.mediaFiles->isEmpty()) {
+                          c.private_flag.isNeedPreSelect = true;
+                          c.movieViewDragedFilesEntered({testsupport::fixturePath(QStringLiteral("dvd/ntsc"))}, 2);
+                          uitest::waitFor([&] { return chooserOf(c) && chooserOf(c)->isVisible(); });
+                          return chooserOf(c);
+                      }
+                      c.profileController->presentProfileChooseAttectToWindow(c.mainWindow);
+                      return chooserOf(c);
+                  }},
+        SheetCase{"ProfileSettings",
+                  [](NXAppController &c) -> QDialog * {
+                      if (!c.profileController) {
+                          c.profileController = new NXProfileController(c.mainWindow);
+                          c.profileController->setMediaNode(medialisttest::makeFile(
+                              testsupport::fixturePath(QStringLiteral("media/clip.mp4"))));
+                      }
+                      c.profileController->beginSheetAtWindow(c.mainWindow);
+                      return c.profileController->settingPanel();
+                  }},
+        SheetCase{"LoadDVD",
+                  [](NXAppController &c) -> QDialog * {
+                      c.dvdLoad_ISO();
+                      return c.discScanerController ? c.discScanerController->dvdLoadPanel() : nullptr;
+                  }},
+        SheetCase{"Editor",
+                  [](NXAppController &c) -> QDialog * {
+                      c.openEditorForNode(
+                          medialisttest::makeFile(testsupport::fixturePath(QStringLiteral("media/clip.mp4"))), 0);
+                      return c.videoEditorController ? c.videoEditorController->panel() : nullptr;
+                  }},
+        SheetCase{"Preferences",
+                  [](NXAppController &c) -> QDialog * {
+                      c.setting();
+                      return c.mainSettingController ? c.mainSettingController->settingPanel() : nullptr;
+                  }}),
+    [](const ::testing::TestParamInfo<SheetCase> &info) { return std::string(info.param.name); });
 
 struct EdgeCase
 {

@@ -75,6 +75,20 @@ inline void serve(int ms)
     }
 }
 
+// The pixels of a picture that show a colour: neither grey nor nearly transparent. A control
+// that does nothing is drawn without any.
+inline int colouredPixels(const QImage &picture)
+{
+    int coloured = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            const int spread = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+            coloured += c.alpha() > 64 && spread > 40;
+        }
+    return coloured;
+}
+
 // How readable the text in area of a picture is: the contrast ratio (1 to 21, counted as the web's
 // accessibility guidelines count it) between the area's most common colour, its background, and
 // the colour that stands out most from it, the ink.

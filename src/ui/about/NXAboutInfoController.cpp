@@ -6,6 +6,7 @@
 #include "ui/controls/DNImageNamed.h"
 #include "ui/controls/DNLinkButton.h"
 #include "ui/scripting/NXAppleScriptHandle.h"
+#include "ui/transition/NXWindowPlacement.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -79,9 +80,7 @@ void NXAboutInfoController::buildPanel()
 void NXAboutInfoController::showWithInWindow(QWidget *window)
 {
     updateStatus();
-    if (window && aboutPanel_->parentWidget() != window)
-        aboutPanel_->setParent(window, aboutPanel_->windowFlags() | Qt::Dialog);
-    aboutPanel_->setWindowModality(Qt::WindowModal);
+    NXWindowPlacement::attachSheet(aboutPanel_, window);
     aboutPanel_->exec();
 }
 

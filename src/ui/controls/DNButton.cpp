@@ -245,7 +245,7 @@ void DNButton::paintTitleInImage(QPainter &painter)
     else if (shownImage_.cacheKey() == highlightImage_.cacheKey() && titleInImage_.highlight.isValid())
         ink = titleInImage_.highlight;
     const QRectF area = titleInImage_.area.translated(origin).adjusted(0, 0, extra, 0);
-    painter.setPen(ink);
+    painter.setPen(drawnInk(ink));
     painter.setFont(font());
     painter.drawText(area, titleInImage_.flags, text());
 }
@@ -253,6 +253,14 @@ void DNButton::paintTitleInImage(QPainter &painter)
 QPixmap DNButton::drawnImage() const
 {
     return isEnabled() ? shownImage_ : greyed(shownImage_);
+}
+
+QColor DNButton::drawnInk(const QColor &ink) const
+{
+    if (isEnabled())
+        return ink;
+    const int grey = qGray(ink.rgb());
+    return QColor(grey, grey, grey, ink.alpha());
 }
 
 void DNButton::paintEvent(QPaintEvent *event)

@@ -84,6 +84,8 @@ protected:
     // Draws the shown picture (and the title under it); subclasses that draw their own title
     // call it with drawTitle false.
     void paintImage(QPainter &painter, bool drawTitle);
+    // A title's ink as it is drawn: grey, like the picture, while the button is disabled.
+    QColor drawnInk(const QColor &ink) const;
 
 private:
     void showImage(const QPixmap &image);

@@ -65,7 +65,7 @@ void NXButton::paintEvent(QPaintEvent *event)
     if (!isEnabled())
         painter.setOpacity(0.45);
     painter.setFont(font());
-    painter.setPen(titleColor_);
+    painter.setPen(drawnInk(titleColor_));
     const int textHeight = textBounds_.height();
     painter.drawText(QRect(0, (height() - textHeight) / 2, width(), textHeight),
                      Qt::AlignHCenter | Qt::AlignVCenter, customTitle_);

@@ -12,6 +12,7 @@
 #include "ui/controls/DNOpenPanelFolder.h"
 #include "ui/controls/DNPlainText.h"
 #include "ui/progress/NXConvertFailureText.h"
+#include "ui/transition/NXWindowPlacement.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,14 +52,6 @@ void onMainThread(F f, bool waitUntilDone)
     }
     QMetaObject::invokeMethod(app, std::move(f),
                               waitUntilDone ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
-}
-
-void showSheet(QDialog *sheet, QWidget *window)
-{
-    if (window && sheet->parentWidget() != window)
-        sheet->setParent(window, sheet->windowFlags() | Qt::Dialog);
-    sheet->setWindowModality(Qt::WindowModal);
-    sheet->open();
 }
 
 } // namespace
@@ -173,7 +166,7 @@ void NXDiscScanerController::showPanelWithAction(std::shared_ptr<NXAction> actio
     const QSignalBlocker quiet(tabView_);
     tabView_->setCurrentIndex(type);
     tabViewDidSelectTabViewItem(type);
-    showSheet(dvdLoadPanel_, attenchWindow_);
+    NXWindowPlacement::openSheet(dvdLoadPanel_, attenchWindow_);
 }
 
 void NXDiscScanerController::scanDisc()
@@ -337,7 +330,7 @@ void NXDiscScanerController::loadDVDFolderFromContentOfFile(const QString &path)
 
 void NXDiscScanerController::showProgressSelector()
 {
-    showSheet(progressPanel_, attenchWindow_);
+    NXWindowPlacement::openSheet(progressPanel_, attenchWindow_);
     QTimer::singleShot(kActionDelayMs, this, [this] { progress_->setRange(0, 0); });
 }
 

@@ -16,6 +16,7 @@
 #include "ui/editor/panel/DNTabView.h"
 #include "ui/editor/preview/NXEditMovieView.h"
 #include "ui/info/NXFloatInfoWindowController.h"
+#include "ui/transition/NXWindowPlacement.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -151,10 +152,7 @@ void DNVideoEditorController::displayVideoEditorPanel(QWidget *window)
 {
     endAllPlayers();
     updateVideoEditConfigureOnEnter();
-    if (window && panel_->parentWidget() != window)
-        panel_->setParent(window, panel_->windowFlags() | Qt::Dialog);
-    panel_->setWindowModality(Qt::WindowModal);
-    panel_->open();
+    NXWindowPlacement::openSheet(panel_, window);
     flags_.isUserWantExit = 0;
     flags_.tryPlaybackCount = 1;
     startPlayTimer_.start();

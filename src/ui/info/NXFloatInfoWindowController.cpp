@@ -4,6 +4,7 @@
 
 #include "ui/controls/DNPlainText.h"
 #include "ui/transition/NXScreenPlacement.h"
+#include "ui/transition/NXWindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -75,14 +76,8 @@ void NXFloatInfoWindowController::showWindowWithNode(const NXMediaNodePtr &node)
     }
     refreshViewWithNode(node);
     if (!isVisible()) {
-        // Placed beside the main window the first time; opened again, it opens where it was
-        // (where the user may have moved it), which the window system keeps for a hidden window.
-        // Placing it again would take its frame for its content and move it by its title bar's
-        // height at every opening, up to the screen's corner.
-        if (!placed_) {
-            choosePerfectPosition();
-            placed_ = true;
-        }
+        // Beside the main window the first time; where it was at later openings.
+        NXWindowPlacement::placeOnce(this, [this] { choosePerfectPosition(); });
         show();
         raise();
     }

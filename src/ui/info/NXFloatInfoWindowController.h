@@ -46,7 +46,5 @@ private:
 
     QList<NXObjKV> dataSource_;
     QTreeWidget *outline_view_ = nullptr;
-    // The window has been placed beside the main window once.
-    bool placed_ = false;
     static QPointer<QWidget> mainWindow_;
 };

@@ -1,6 +1,7 @@
 #include "DNFileLoaderSheet.h"
 
 #include "ui/controls/DNPlainText.h"
+#include "ui/transition/NXWindowPlacement.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -57,12 +58,10 @@ void DNFileLoaderSheet::setStatusText(const QString &text)
 
 void DNFileLoaderSheet::beginOn(QWidget *window)
 {
-    if (window && parentWidget() != window)
-        setParent(window, windowFlags());
     setWindowModality(Qt::WindowModal);
     cancelButton_->setEnabled(true);
     indicator_->setRange(0, 0);
-    open();
+    NXWindowPlacement::openSheet(this, window);
 }
 
 void DNFileLoaderSheet::end()

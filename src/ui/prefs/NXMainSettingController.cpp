@@ -5,6 +5,7 @@
 #include "core/settings/DNSetting.h"
 #include "ui/controls/DNReadOnlyPathField.h"
 #include "core/util/DNSystemActions.h"
+#include "ui/transition/NXWindowPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -163,10 +164,7 @@ void NXMainSettingController::showSettingPanelAttench2Window(QWidget *window)
 {
     audioIndex_ = qMax(0, int(storedAudioLanguages().indexOf(record()->audioLanguage())));
     refreshControls();
-    if (window && settingPanel_->parentWidget() != window)
-        settingPanel_->setParent(window, settingPanel_->windowFlags() | Qt::Dialog);
-    settingPanel_->setWindowModality(Qt::WindowModal);
-    settingPanel_->open();
+    NXWindowPlacement::openSheet(settingPanel_, window);
 }
 
 void NXMainSettingController::settingDone()

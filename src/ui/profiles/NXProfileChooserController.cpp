@@ -3,6 +3,7 @@
 #include "core/log/DNLogger.h"
 #include "profiles/DNProfileManager.h"
 #include "ui/profiles/DNProfileApplyToAll.h"
+#include "ui/transition/NXWindowPlacement.h"
 
 #include <QPropertyAnimation>
 
@@ -126,11 +127,10 @@ void NXProfileChooserController::showProfileChooseListAtWindow(QWidget *window)
 {
     onProfileChooseDidEnter();
     updatePanelFootbarMessage();
-    if (window && choosePanel_->parentWidget() != window)
-        choosePanel_->setParent(window, choosePanel_->windowFlags() | Qt::Sheet);
-    choosePanel_->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    if (!window)
+        choosePanel_->setWindowModality(Qt::ApplicationModal);
     sheetEnded_ = false;
-    choosePanel_->open();
+    NXWindowPlacement::openSheet(choosePanel_, window);
 }
 
 void NXProfileChooserController::onProfileChooseDidEnter()

@@ -4,6 +4,7 @@
 #include "profiles/DNProfileManager.h"
 #include "profiles/NXProfileValue.h"
 #include "ui/profiles/DNProfileApplyToAll.h"
+#include "ui/transition/NXWindowPlacement.h"
 
 #include <algorithm>
 
@@ -136,15 +137,14 @@ void NXProfileController::showCustomSizeInputs(bool custom)
 void NXProfileController::beginSheetAtWindow(QWidget *window)
 {
     onProfileConfigureEnter();
-    if (window && settingPanel_->parentWidget() != window)
-        settingPanel_->setParent(window, settingPanel_->windowFlags() | Qt::Sheet);
-    settingPanel_->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    if (!window)
+        settingPanel_->setWindowModality(Qt::ApplicationModal);
     // Every row of this profile at its full height: a profile shows other rows than the last
     // one, and the faces of some languages have taller lines. (The panel's own minimum, worked
     // out for the wrapped description, can fall short of that.)
     settingPanel_->ensurePolished();
     settingPanel_->resize(settingPanel_->sizeHint().expandedTo(settingPanel_->minimumSize()));
-    settingPanel_->open();
+    NXWindowPlacement::openSheet(settingPanel_, window);
 }
 
 void NXProfileController::onProfileConfigureEnter()

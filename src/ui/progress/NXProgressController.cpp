@@ -13,6 +13,7 @@
 #include "core/settings/DNSettingFolders.h"
 #include "core/util/DNSystemActions.h"
 #include "core/util/DNTimeText.h"
+#include "ui/transition/NXWindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -101,10 +102,7 @@ void NXProgressController::showWithInWindow(QWidget *window, ConvertEntry conver
     ptrUpdater_ = std::move(infoGetter);
     ptrInterrupter_ = std::move(interrupter);
     target_ = target;
-    if (window && progressPanel_->parentWidget() != window)
-        progressPanel_->setParent(window, progressPanel_->windowFlags() | Qt::Dialog);
-    progressPanel_->setWindowModality(Qt::WindowModal);
-    progressPanel_->open();
+    NXWindowPlacement::openSheet(progressPanel_, window);
     curProgress_->setValue(0);
     encodePhotoProgress_->setValue(0);
 

@@ -5,8 +5,11 @@
 #include "slideshow/image/NXEncoderUtility.h"
 #include "slideshow/transitions/NXEffectManager.h"
 #include "ui/controls/DNImageNamed.h"
+#include "ui/loader/DNFileLoaderController.h"
+#include "ui/progress/NXConvertFailureText.h"
 #include "ui/slideshow/DNPhotoBrowserModel.h"
 #include "ui/slideshow/SlideshowView.h"
+#include "ui/transition/NXWindowPlacement.h"
 
 #include <QDialog>
 #include <QAbstractItemView>
@@ -60,10 +63,7 @@ void DNImageEditor::displayOnWindow(QWidget *window)
     makeUISettingControlFitNodeSetting();
     Q_EMIT totalVideoDurationChanged();
     Q_EMIT totalAudioDurationChanged();
-    if (window && panel_->parentWidget() != window)
-        panel_->setParent(window, panel_->windowFlags() | Qt::Dialog);
-    panel_->setWindowModality(Qt::WindowModal);
-    panel_->open();
+    NXWindowPlacement::openSheet(panel_, window);
     // The strip opens with the sheet, ticked as this item's transitions are, whatever it was
     // when the sheet last closed.
     closeTransitionChoice();
@@ -223,7 +223,12 @@ void DNImageEditor::addPhotoFolderPanelDidEnd(int returnCode, const QStringList 
 {
     if (returnCode != 1 || !graphicsNode_)
         return;
-    graphicsNode_->appendingPhotosWithDir(folders);
+    // A folder whose name is not text would be looked for under another name, and found empty.
+    QStringList loadable = folders;
+    const QStringList refused = NXTakeSourcesNamedNotText(loadable);
+    if (!refused.isEmpty())
+        DNFileLoaderController::displayFilesRefused(panel_, refused);
+    graphicsNode_->appendingPhotosWithDir(loadable);
     Q_EMIT totalVideoDurationChanged();
     onGoToRoot();
 }

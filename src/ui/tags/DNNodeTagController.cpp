@@ -7,6 +7,7 @@
 #include "core/model/DNNodeInfoProtocol.h"
 #include "core/notify/DNNotificationCenter.h"
 #include "core/util/DNPaths.h"
+#include "ui/transition/NXWindowPlacement.h"
 
 #include <QDialog>
 #include <QFormLayout>
@@ -104,10 +105,7 @@ void DNNodeTagController::configTextFieldWithNodeInfo()
 void DNNodeTagController::displayTagEditorOnWindow(QWidget *window)
 {
     configTextFieldWithNodeInfo();
-    if (window && panel_->parentWidget() != window)
-        panel_->setParent(window, panel_->windowFlags() | Qt::Dialog);
-    panel_->setWindowModality(Qt::WindowModal);
-    panel_->open();
+    NXWindowPlacement::openSheet(panel_, window);
     outputname_->setFocus();
 }
 

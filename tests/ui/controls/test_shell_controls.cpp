@@ -2,6 +2,7 @@
 // menu button, the stretched image views, the flat slider, the scroller, the picture progress
 // bar, the switch, the coloured-title button and the busy indicator.
 #include "ui/controls/DNButton.h"
+#include "ui/controls/DNImageNamed.h"
 #include "ui/controls/DNLinkButton.h"
 #include "ui/controls/DNMenuButton.h"
 #include "ui/controls/DNProgressIndicator.h"
@@ -284,6 +285,47 @@ TEST(NXSwitch, ImageSwitchIgnoresClicksUntilEnabled)
     text.setEnable(true);
     QTest::mouseClick(&text, Qt::LeftButton);
     EXPECT_TRUE(text.isOn());
+}
+
+// A picture button that does nothing is drawn grey, its picture and its title alike, whether the
+// title stands under the picture, in it, or over it in a colour of its own ("Download Now"): a
+// coloured picture or word still looks like a control to press.
+TEST(DNButton, DrawsGreyWhileDisabled)
+{
+    app();
+    const QPixmap pill = DNImageNamed(QStringLiteral("yt_download_now_nor.png"));
+    ASSERT_FALSE(pill.isNull());
+    const struct
+    {
+        const char *name;
+        std::function<std::unique_ptr<DNButton>()> make;
+    } cases[] = {
+        {"title under the picture", [] { return std::make_unique<DNButton>(QStringLiteral("Clear All")); }},
+        {"title in the picture",
+         [&pill] {
+             auto button = std::make_unique<DNButton>(QStringLiteral("Set Tag"));
+             button->setTitleInImage({QRectF(QPointF(0, 0), pill.deviceIndependentSize()), QColor(Qt::red), {}, {}});
+             return button;
+         }},
+        {"coloured title over the picture",
+         [] {
+             auto button = std::make_unique<NXButton>(QStringLiteral("Download Now"));
+             button->setColorCompanets(QStringLiteral("1.0x0.0x0.0x1.0"));
+             button->awakeFromNib();
+             return std::unique_ptr<DNButton>(std::move(button));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<DNButton> button = c.make();
+        button->setNormalImage(pill);
+        button->resize(button->sizeHint());
+        EXPECT_GT(uitest::colouredPixels(button->grab().toImage()), 0) << "the picture is coloured while enabled";
+        button->setEnabled(false);
+        EXPECT_EQ(uitest::colouredPixels(button->grab().toImage()), 0);
+        const QString name = QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_'));
+        uitest::savePicture(button.get(), QStringLiteral("ui_controls"), QStringLiteral("disabled_") + name);
+    }
 }
 
 TEST(NXButton, OnlyAFourPartColourTakesOverTheTitle)

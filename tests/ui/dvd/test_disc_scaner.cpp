@@ -294,17 +294,32 @@ TEST(DiscScaner, ASourceNamedNotTextIsRefusedForItsName)
             .arg(QString::fromUtf8(shown), QString::fromLatin1(name), tmp.path());
     };
 
+    // Chosen in the chooser's open panels: refused by the panel itself, nothing taken.
+    const struct
     {
+        const char *panel;
+        void (NXDiscScanerController::*open)(QWidget *, std::shared_ptr<NXAction>);
+        void (NXDiscScanerController::*chosen)(int, const QString &);
+        QString path;
+        QString reason;
+    } panels[] = {
+        {"folder", &NXDiscScanerController::loadDVDFolderPanel, &NXDiscScanerController::browseDVDFolderPanelDidEnd,
+         lossyFolder + QStringLiteral("/VIDEO_TS"), line("Film\\xff", "VIDEO_TS")},
+        {"image", &NXDiscScanerController::loadISOFilePanel, &NXDiscScanerController::browseISOPanelDidEnd, lossyImage,
+         line("Film\\xfe.iso", "Film\uFFFD.iso")},
+    };
+    for (const auto &p : panels) {
+        SCOPED_TRACE(p.panel);
         Receiver receiver;
         NXDiscScanerController scaner;
-        scaner.loadDVDFolderPanel(&receiver.window, receiver.action);
-        scaner.browseDVDFolderPanelDidEnd(1, lossyFolder + QStringLiteral("/VIDEO_TS"));
+        (scaner.*p.open)(&receiver.window, receiver.action);
+        (scaner.*p.chosen)(1, p.path);
         QMessageBox *alert = scaner.lastAlert();
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->text(), QStringLiteral("Read DVD Structure Failed!"));
-        EXPECT_EQ(alert->informativeText(), line("Film\\xff", "VIDEO_TS"));
+        EXPECT_EQ(alert->informativeText(), p.reason);
         EXPECT_FALSE(scaner.okbutton()->isEnabled());
-        uitest::savePicture(alert, kTest, QStringLiteral("source_named_not_text_alert"));
+        uitest::savePicture(alert, kTest, QStringLiteral("source_named_not_text_alert_%1").arg(QLatin1String(p.panel)));
         alert->accept();
         scaner.cancelChoose();
     }

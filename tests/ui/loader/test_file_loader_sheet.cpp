@@ -181,20 +181,23 @@ TEST(FileLoaderSheet, FilesThatCannotBeAddedAreNamedWithTheirReasons)
 
 // A file whose name is not UTF-8 text, handed over as an open panel or a drop reads it (U+FFFD for
 // its bytes), is refused with its reason and the name to rename, in the interface's language,
-// and not as a file that does not exist; the others are added all the same.
+// and not as a file that does not exist; the others are added all the same. A photo folder so
+// named is refused for its name too, not as a folder without photos.
 TEST(FileLoaderSheet, AFileNamedNotTextIsRefusedForItsName)
 {
     app();
     const struct
     {
         const char *language;
+        bool photos; // a photo folder for a slideshow, else a video file
         const char *line; // "DIR" stands for the folder
     } cases[] = {
-        {"", "clip\uFFFD.mp4: the name \"clip\\xe9.mp4\" in DIR is not UTF-8 text, so the source cannot be read: rename it"},
-        {"ja", "clip\uFFFD.mp4：DIR にある名前「clip\\xe9.mp4」は UTF-8 のテキストではないため、ソースを読み込めません：名前を変更してください"},
+        {"", false, "clip\uFFFD.mp4: the name \"clip\\xe9.mp4\" in DIR is not UTF-8 text, so the source cannot be read: rename it"},
+        {"ja", false, "clip\uFFFD.mp4：DIR にある名前「clip\\xe9.mp4」は UTF-8 のテキストではないため、ソースを読み込めません：名前を変更してください"},
+        {"", true, "Fotos\uFFFD: the name \"Fotos\\xe9\" in DIR is not UTF-8 text, so the source cannot be read: rename it"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.language);
+        SCOPED_TRACE(std::string(c.language) + (c.photos ? " photos" : " video"));
         QTranslator translator;
         if (*c.language) {
             ASSERT_TRUE(translator.load(DNBundle::pathForResource(QStringLiteral("translations/talvane_%1.qm")
@@ -204,16 +207,33 @@ TEST(FileLoaderSheet, AFileNamedNotTextIsRefusedForItsName)
         QMainWindow window;
         window.show();
         testsupport::RawNameFolder dir;
-        ASSERT_TRUE(QFile::copy(media(QStringLiteral("clip.mp4")), dir.path() + QStringLiteral("/clip.mp4")));
-        ASSERT_TRUE(testsupport::renameToRaw(dir.path() + QStringLiteral("/clip.mp4"), dir.bytesOf("clip\xe9.mp4")));
+        QMessageBox *alert = nullptr;
         RefusingLoad load;
-        QMessageBox *alert =
-            load.run(window, {testsupport::lossyReading(dir.bytesOf("clip\xe9.mp4")), media(QStringLiteral("clip.mp4"))});
-        ASSERT_TRUE(alert);
-        EXPECT_EQ(load.items.size(), 1);
+        if (c.photos) {
+            QImage photo(64, 48, QImage::Format_RGB32);
+            photo.fill(Qt::darkCyan);
+            ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Fotos")));
+            ASSERT_TRUE(photo.save(dir.path() + QStringLiteral("/Fotos/p.png")));
+            ASSERT_TRUE(testsupport::renameToRaw(dir.path() + QStringLiteral("/Fotos"), dir.bytesOf("Fotos\xe9")));
+            const QString folder = testsupport::lossyReading(dir.bytesOf("Fotos\xe9"));
+            load.controller.showPhotoLoaderWithoutOpenPanel(&window, {folder}, NXAction::action());
+            ASSERT_TRUE(uitest::waitFor([&] {
+                alert = window.findChild<QMessageBox *>(QStringLiteral("loadPhotoFailedAlert"));
+                return alert && alert->isVisible();
+            }));
+            EXPECT_EQ(alert->text(), QStringLiteral("Load Photo Failed!"));
+        } else {
+            ASSERT_TRUE(QFile::copy(media(QStringLiteral("clip.mp4")), dir.path() + QStringLiteral("/clip.mp4")));
+            ASSERT_TRUE(testsupport::renameToRaw(dir.path() + QStringLiteral("/clip.mp4"), dir.bytesOf("clip\xe9.mp4")));
+            const QString file = testsupport::lossyReading(dir.bytesOf("clip\xe9.mp4"));
+            alert = load.run(window, {file, media(QStringLiteral("clip.mp4"))});
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(load.items.size(), 1);
+        }
         EXPECT_EQ(alert->informativeText(), QString::fromUtf8(c.line).replace(QStringLiteral("DIR"), dir.path()));
-        EXPECT_TRUE(alert->grab().save(outputFolder() + QStringLiteral("/file_named_not_text_%1.png")
-                                                            .arg(*c.language ? c.language : "en")));
+        EXPECT_TRUE(alert->grab().save(outputFolder() + QStringLiteral("/%1_named_not_text_%2.png")
+                                                            .arg(QLatin1String(c.photos ? "folder" : "file"),
+                                                                 QLatin1String(*c.language ? c.language : "en"))));
         alert->buttons().first()->click();
         QCoreApplication::removeTranslator(&translator);
     }

@@ -11,6 +11,9 @@
 #include "ui/slideshow/DNPhotoBrowserModel.h"
 #include "ui/slideshow/SlideshowView.h"
 
+#include "support/fixturecopy.h"
+#include "support/rawnames.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,6 +22,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTableWidget>
 #include <QTimer>
@@ -190,6 +194,32 @@ TEST(SlideshowEditor, BrowsesFoldersMovesAndRemovesPhotos)
     ASSERT_TRUE(editor.imageBrowserMoveItemsAtIndexes({1}, 0));
     EXPECT_EQ(e.levelNames(), (QStringList{"orientations", "photos", "album"}));
     EXPECT_EQ(e.photoNames().first(), "o1.jpg");
+}
+
+// A folder added whose name is not UTF-8 text, as the panel reads it (U+FFFD for its bytes), is
+// refused for its name on the editor, not left out without a word; the others join.
+TEST(SlideshowEditor, AnAddedFolderNamedNotTextIsRefusedForItsName)
+{
+    Editing e;
+    ASSERT_TRUE(e.editor);
+    DNImageEditor &editor = *e.editor;
+    testsupport::RawNameFolder dir;
+    const QString album = testsupport::copyFixture(QStringLiteral("photos/album"), dir.path());
+    ASSERT_TRUE(testsupport::renameToRaw(album, dir.bytesOf("album\xe9")));
+    editor.addPhotoFolderPanelDidEnd(
+        1, {testsupport::lossyReading(dir.bytesOf("album\xe9")), testsupport::fixturePath("photos/orientations")});
+    EXPECT_EQ(e.levelNames(), (QStringList{"photos", "orientations"}));
+    QMessageBox *alert = nullptr;
+    ASSERT_TRUE(uitest::waitFor([&] {
+        alert = editor.panel()->findChild<QMessageBox *>(QStringLiteral("filesRefusedAlert"));
+        return alert && alert->isVisible();
+    }));
+    EXPECT_EQ(alert->informativeText(),
+              QStringLiteral("album\uFFFD: the name \"album\\xe9\" in %1 is not UTF-8 text, so the source cannot be read: "
+                             "rename it")
+                  .arg(dir.path()));
+    uitest::savePicture(alert, kTest, QStringLiteral("added_folder_named_not_text"));
+    alert->accept();
 }
 
 TEST(SlideshowEditor, SortsByTheChosenKeyAndDirection)
