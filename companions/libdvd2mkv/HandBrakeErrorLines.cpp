@@ -37,6 +37,7 @@ void HandBrakeErrorLines::feedLine(std::string_view line)
 {
     if (!isHandBrakeErrorLine(line))
         return;
+    m_foundNoTitle = m_foundNoTitle || withoutClock(line).starts_with("No title found");
     if (m_lines.size() == kKeptLines)
         m_lines.pop_front();
     m_lines.emplace_back(line);

@@ -19,9 +19,12 @@ public:
     void feedLine(std::string_view line);
     // Oldest first.
     const std::deque<std::string> &lines() const { return m_lines; }
+    // HandBrakeCLI's verdict that the source holds no title it was asked for was among them.
+    bool foundNoTitle() const { return m_foundNoTitle; }
 
 private:
     std::deque<std::string> m_lines;
+    bool m_foundNoTitle = false;
 };
 
 // True when line is one HandBrakeErrorLines keeps.

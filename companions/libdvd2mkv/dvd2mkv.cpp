@@ -178,96 +178,134 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
     const int audioTracks = listLength(valueAfter(a, "-a"));
     int lengthSeconds = stopAt > 0 ? stopAt : 0;
 
-    std::vector<std::string> command{"HandBrakeCLI"};
-    command.insert(command.end(), a.begin(), a.end());
     const PassFolder folder;
     if (folder.path().empty()) {
         logLine("cannot make a temporary folder for the backup");
         return -1;
     }
-    EngineProcess process;
-    bool started = false;
+
+    // One run of HandBrakeCLI with the words given, its figures told through the callbacks.
+    struct RunEnd
     {
-        std::lock_guard<std::mutex> guard(lock);
-        started = process.start(kHandBrake, command, {}, false, {"TMPDIR=" + folder.path()});
-        if (started) {
-            running = &process;
-            if (stopWanted.load())
-                process.requestStop({"", SIGINT, 5000});
+        bool started = false;
+        int rc = -1;
+        int workDoneError = -1;
+        bool stopped = false;
+        HandBrakeErrorLines errorLines;
+        std::string errorText;
+    };
+    const auto runOnce = [&](const std::vector<std::string> &words) {
+        RunEnd end;
+        std::vector<std::string> command{"HandBrakeCLI"};
+        command.insert(command.end(), words.begin(), words.end());
+        EngineProcess process;
+        bool started = false;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            started = process.start(kHandBrake, command, {}, false, {"TMPDIR=" + folder.path()});
+            if (started) {
+                running = &process;
+                if (stopWanted.load())
+                    process.requestStop({"", SIGINT, 5000});
+            }
         }
+        if (!started) {
+            end.errorText = process.errorText();
+            return end;
+        }
+        end.started = true;
+
+        int &workDoneError = end.workDoneError;
+        // Each step of the work before the encoding is reported too: a long scan writes nothing and
+        // moves no figure of the encoding, and would look like an engine that stopped answering.
+        HandBrakeScanSteps scanSteps;
+        const auto reportScanStep = [&] { report(HBJobScanning, HandBrakeWorkState(), lengthSeconds); };
+        const auto onBlock = [&](const QString &name, const QJsonObject &block) {
+            if (name == QLatin1String("JSON Title Set")) {
+                const int title = handBrakeTitleSeconds(block, titleIndex);
+                if (lengthSeconds == 0 && title > 0)
+                    lengthSeconds = std::max(0, title - startAt);
+                return;
+            }
+            if (name != QLatin1String("Progress"))
+                return;
+            const HandBrakeWorkState w = readHandBrakeProgress(block);
+            if (w.state == QLatin1String("SCANNING")) {
+                if (scanSteps.isNewStep(w))
+                    reportScanStep();
+                return;
+            }
+            if (w.state != QLatin1String("WORKDONE"))
+                scanSteps.encodingBegan();
+            if (w.state == QLatin1String("WORKING"))
+                report(HBJobWorking, w, lengthSeconds);
+            else if (w.state == QLatin1String("MUXING"))
+                report(HBJobMuxing, w, lengthSeconds);
+            else if (w.state == QLatin1String("WORKDONE"))
+                workDoneError = w.error;
+        };
+        // The scan summary on standard error names the title's length: "+ title 2:" then
+        // "  + duration: 00:00:10".
+        int scannedTitle = 0;
+        const auto onLine = [&](std::string_view line) {
+            if (scanSteps.isNewLine(line))
+                reportScanStep();
+            const size_t t = line.find("+ title ");
+            if (t != std::string_view::npos && line.ends_with(":")) {
+                scannedTitle = wholeNumber(line.substr(t + 8));
+                return;
+            }
+            const size_t d = line.find("+ duration: ");
+            const int seconds = d == std::string_view::npos ? -1 : clockSeconds(line.substr(d + 12));
+            if (seconds >= 0 && scannedTitle == titleIndex && lengthSeconds == 0)
+                lengthSeconds = std::max(0, seconds - startAt);
+        };
+        // HandBrakeCLI logs on standard error; its last lines that tell of a failure are kept for
+        // the log and the pass's reason.
+        HandBrakeErrorLines &errorLines = end.errorLines;
+        const auto onLogLine = [&](std::string_view line) {
+            onLine(line);
+            errorLines.feedLine(line);
+        };
+        HandBrakeJsonStream outJson(onBlock, onLine), errJson(onBlock, onLogLine);
+        OutputLineSplitter outLines, errLines;
+        const auto feedErrors = [&](std::string_view l) { errJson.feedLine(l); };
+        end.rc = process.wait(
+            [&](std::string_view chunk) { outLines.feed(chunk, [&](std::string_view l) { outJson.feedLine(l); }); },
+            [&](std::string_view chunk) { errLines.feed(chunk, feedErrors); });
+        errLines.finish(feedErrors);
+        end.errorText = process.errorText();
+        end.stopped = process.stopRequested() || stopWanted.load();
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            running = nullptr;
+            stopWanted = false;
+        }
+        return end;
+    };
+
+    RunEnd end = runOnce(a);
+    // HandBrakeCLI finds a disc's titles by following its navigation from the first play: when
+    // that leads into a title set whose records are damaged it finds no title at all, not even
+    // those of a sound title set. Read from the disc's records instead, the title is found by its
+    // number, as the other engines find it.
+    if (end.started && !end.stopped && end.rc != 0 && end.errorLines.foundNoTitle()
+        && std::find(a.begin(), a.end(), "--no-dvdnav") == a.end()) {
+        logLine("HandBrakeCLI's disc navigation found no title " + std::to_string(titleIndex)
+                + "; reading the disc's records instead (--no-dvdnav)");
+        std::vector<std::string> again = a;
+        again.insert(again.begin(), "--no-dvdnav");
+        end = runOnce(again);
     }
     // The reason is told outside the lock, which the log channel takes too.
-    if (!started) {
-        logLine(process.errorText());
+    if (!end.started) {
+        logLine(end.errorText);
         return -1;
     }
-
-    int workDoneError = -1;
-    // Each step of the work before the encoding is reported too: a long scan writes nothing and
-    // moves no figure of the encoding, and would look like an engine that stopped answering.
-    HandBrakeScanSteps scanSteps;
-    const auto reportScanStep = [&] { report(HBJobScanning, HandBrakeWorkState(), lengthSeconds); };
-    const auto onBlock = [&](const QString &name, const QJsonObject &block) {
-        if (name == QLatin1String("JSON Title Set")) {
-            const int title = handBrakeTitleSeconds(block, titleIndex);
-            if (lengthSeconds == 0 && title > 0)
-                lengthSeconds = std::max(0, title - startAt);
-            return;
-        }
-        if (name != QLatin1String("Progress"))
-            return;
-        const HandBrakeWorkState w = readHandBrakeProgress(block);
-        if (w.state == QLatin1String("SCANNING")) {
-            if (scanSteps.isNewStep(w))
-                reportScanStep();
-            return;
-        }
-        if (w.state != QLatin1String("WORKDONE"))
-            scanSteps.encodingBegan();
-        if (w.state == QLatin1String("WORKING"))
-            report(HBJobWorking, w, lengthSeconds);
-        else if (w.state == QLatin1String("MUXING"))
-            report(HBJobMuxing, w, lengthSeconds);
-        else if (w.state == QLatin1String("WORKDONE"))
-            workDoneError = w.error;
-    };
-    // The scan summary on standard error names the title's length: "+ title 2:" then
-    // "  + duration: 00:00:10".
-    int scannedTitle = 0;
-    const auto onLine = [&](std::string_view line) {
-        if (scanSteps.isNewLine(line))
-            reportScanStep();
-        const size_t t = line.find("+ title ");
-        if (t != std::string_view::npos && line.ends_with(":")) {
-            scannedTitle = wholeNumber(line.substr(t + 8));
-            return;
-        }
-        const size_t d = line.find("+ duration: ");
-        const int seconds = d == std::string_view::npos ? -1 : clockSeconds(line.substr(d + 12));
-        if (seconds >= 0 && scannedTitle == titleIndex && lengthSeconds == 0)
-            lengthSeconds = std::max(0, seconds - startAt);
-    };
-    // HandBrakeCLI logs on standard error; its last lines that tell of a failure are kept for
-    // the log and the pass's reason.
-    HandBrakeErrorLines errorLines;
-    const auto onLogLine = [&](std::string_view line) {
-        onLine(line);
-        errorLines.feedLine(line);
-    };
-    HandBrakeJsonStream outJson(onBlock, onLine), errJson(onBlock, onLogLine);
-    OutputLineSplitter outLines, errLines;
-    const auto feedErrors = [&](std::string_view l) { errJson.feedLine(l); };
-    const int rc = process.wait(
-        [&](std::string_view chunk) { outLines.feed(chunk, [&](std::string_view l) { outJson.feedLine(l); }); },
-        [&](std::string_view chunk) { errLines.feed(chunk, feedErrors); });
-    errLines.finish(feedErrors);
-
-    const bool stopped = process.stopRequested() || stopWanted.load();
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        running = nullptr;
-        stopWanted = false;
-    }
+    const int rc = end.rc;
+    const int workDoneError = end.workDoneError;
+    const HandBrakeErrorLines &errorLines = end.errorLines;
+    const bool stopped = end.stopped;
     if (stopped) {
         logLine("stopped before the end of the backup");
         return kStoppedStatus;
@@ -276,8 +314,8 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         // HandBrakeCLI's own words, as it wrote them, then the status they ended with.
         for (const std::string &line : errorLines.lines())
             tell(line);
-        if (rc < 0 && !process.errorText().empty())
-            logLine(process.errorText());
+        if (rc < 0 && !end.errorText.empty())
+            logLine(end.errorText);
         logLine(childEndText("HandBrakeCLI", rc, "failed")
                 + (workDoneError > 0 ? " (job error " + std::to_string(workDoneError) + ")" : ""));
         return rc != 0 ? rc : workDoneError;

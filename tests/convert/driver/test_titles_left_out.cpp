@@ -66,16 +66,12 @@ const Road roads[] = {
     {"DVDBackupMKV.plist", "Matroska"},
 };
 
-// HandBrakeCLI navigates from the disc's first play, which jumps to title 1: with title 1's
-// records damaged it finds no title at all (a failure, never a wrong title), so the Matroska road
-// is taken with title 2 left out only.
 std::vector<Case> cases()
 {
     std::vector<Case> all;
     for (int leftOut : {1, 2})
         for (const Road &road : roads)
-            if (leftOut == 2 || std::string(road.name) != "Matroska")
-                all.push_back({leftOut, road});
+            all.push_back({leftOut, road});
     return all;
 }
 
