@@ -56,6 +56,7 @@ struct ChildSetup
     const int *passedOn = nullptr;
     unsigned passedCount = 0;
     bool ignoreInterrupt = false;
+    bool ownGroup = false;
     bool detached = false;
     char *programStack = nullptr;  // detached: the stack the program's own process starts on
     pid_t programPid = -1;         // detached: written by the process in between
@@ -77,6 +78,9 @@ int programMain(void *argument)
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != setup->parent)
             ::_exit(127);
+        // Before the exec, so the group is there before its starter resumes and may end it.
+        if (setup->ownGroup && ::setpgid(0, 0) != 0)
+            childFails(setup, ChildSetup::MakingProcess);
     }
     // The parent's handlers must not run here (they would run on this borrowed stack), and a
     // program started from a thread that blocks SIGINT must still obey it: every caught signal
@@ -205,6 +209,7 @@ pid_t startChild(const ChildStartPlan &plan, std::string &why)
     setup.passedOn = plan.passedOn.data();
     setup.passedCount = unsigned(plan.passedOn.size());
     setup.ignoreInterrupt = plan.ignoreInterrupt;
+    setup.ownGroup = plan.ownGroup;
     setup.detached = plan.detached;
     const pid_t child = spawnChild(setup);
     if (child < 0) {

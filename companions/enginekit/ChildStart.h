@@ -24,6 +24,10 @@ struct ChildStartPlan
     int errors = -1;
     std::vector<int> passedOn;            // further descriptors it keeps, at their numbers
     bool ignoreInterrupt = false;         // SIGINT ignored: a helper its caller ends itself
+    // In a process group of its own, whose id is its process id: what it starts in turn (a
+    // wrapper's engine, a shell's pipeline) can be ended with it, as a group, and holds none of
+    // its pipes after it. Not detached only; it still dies with the thread that started it.
+    bool ownGroup = false;
     // In a session of its own, never waited for: it outlives this process (a program started for
     // the user, a restart of this one).
     bool detached = false;

@@ -12,6 +12,7 @@
 #include <pthread.h>
 #include <poll.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +52,34 @@ void closeFd(int &fd)
     fd = -1;
 }
 
+// How long the pipes are still read once the child has ended: its last words are in them already,
+// and whatever still holds them open is a process of its group that would keep them so for ever.
+constexpr long long kDrainMilliseconds = 500;
+
+// Sends sig to the child's process group (to the child alone should it have none). Only while
+// the child is not yet collected: until then its id cannot be handed out again, nor can the
+// group's, which only the child can have made.
+void signalGroup(pid_t child, int sig)
+{
+    if (::kill(-child, sig) != 0)
+        ::kill(child, sig);
+}
+
+// Whether the child has ended, without collecting it. Gone: it cannot be waited for at all (it
+// was collected elsewhere), so its id may already be another process's.
+enum class ChildState { Running, Ended, Gone };
+
+ChildState childState(pid_t child)
+{
+    siginfo_t info{};
+    for (;;) {
+        if (::waitid(P_PID, id_t(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0)
+            return info.si_pid == child ? ChildState::Ended : ChildState::Running;
+        if (errno != EINTR)
+            return ChildState::Gone;
+    }
+}
+
 // A descriptor that becomes readable when the child ends, or -1 where the kernel has none.
 int processDescriptor(pid_t child)
 {
@@ -69,7 +98,7 @@ EngineProcess::~EngineProcess()
     // A process still running here was never waited for: end it rather than leave it behind.
     const pid_t child = m_pid.load();
     if (child > 0) {
-        ::kill(child, SIGKILL);
+        signalGroup(child, SIGKILL);
         waitForChild(child, true);
     }
     closeStdin();
@@ -106,6 +135,7 @@ bool EngineProcess::start(const std::string &program, const std::vector<std::str
     plan.input = wantStdin ? in[0] : devNull;
     plan.output = out[1];
     plan.errors = err[1];
+    plan.ownGroup = true;
     const pid_t child = startChild(plan, m_errorText);
     if (child < 0) {
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1], devNull})
@@ -149,7 +179,7 @@ void EngineProcess::requestStop(const StopPlan &plan)
         writeIgnoringClosedReader(m_stdin, plan.stdinText);
     }
     if (plan.firstSignal > 0)
-        ::kill(child, plan.firstSignal);
+        signalGroup(child, plan.firstSignal);
     m_nextStepAt = nowMilliseconds() + plan.graceMilliseconds;
 }
 
@@ -161,19 +191,24 @@ int EngineProcess::wait(const std::function<void(std::string_view)> &onStdout,
         return -1;
 
     char buffer[16384];
-    ChildEnd end;
-    while (end.state == ChildEnd::Running) {
-        pollfd fds[2];
+    ChildState state = ChildState::Running;
+    long long drainEndsAt = 0;
+    for (;;) {
+        pollfd fds[3];
         int n = 0;
         if (m_stdout >= 0)
             fds[n++] = {m_stdout, POLLIN, 0};
         if (m_stderr >= 0)
             fds[n++] = {m_stderr, POLLIN, 0};
+        const int pipes = n;
+        // The child's end is seen the moment it comes, not at the next look.
+        if (m_exit >= 0 && state == ChildState::Running)
+            fds[n++] = {m_exit, POLLIN, 0};
         if (n > 0) {
-            const int ready = ::poll(fds, n, 100);
+            const int ready = ::poll(fds, nfds_t(n), 100);
             if (ready < 0 && errno != EINTR)
                 break;
-            for (int i = 0; i < n && ready > 0; ++i) {
+            for (int i = 0; i < pipes && ready > 0; ++i) {
                 if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
                     continue;
                 const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
@@ -186,31 +221,41 @@ int EngineProcess::wait(const std::function<void(std::string_view)> &onStdout,
                     closeFd(isOut ? m_stdout : m_stderr);
                 }
             }
-        } else if (m_exit >= 0) {
-            // The output is closed: the child's end is seen the moment it comes, not at the
-            // next look.
-            pollfd exitEvent{m_exit, POLLIN, 0};
-            ::poll(&exitEvent, 1, 100);
         } else {
             ::usleep(10 * 1000);
         }
 
-        if (m_stopRequested.load()) {
+        if (state == ChildState::Running && m_stopRequested.load()) {
             std::lock_guard<std::mutex> lock(m_stopLock);
             if (nowMilliseconds() >= m_nextStepAt && m_stopStep < 2) {
                 const int sig = (m_stopStep == 0 && m_plan.firstSignal != SIGINT) ? SIGINT : SIGKILL;
-                ::kill(child, sig);
+                signalGroup(child, sig);
                 m_stopStep = sig == SIGKILL ? 2 : 1;
                 m_nextStepAt = nowMilliseconds() + m_plan.graceMilliseconds;
             }
         }
 
-        if (m_stdout < 0 && m_stderr < 0)
-            end = waitForChild(child, false);
+        if (state == ChildState::Running) {
+            state = childState(child);
+            drainEndsAt = nowMilliseconds() + kDrainMilliseconds;
+        }
+        if (state != ChildState::Running && ((m_stdout < 0 && m_stderr < 0) || nowMilliseconds() >= drainEndsAt))
+            break;
+    }
+    ChildEnd end;
+    {
+        std::lock_guard<std::mutex> lock(m_stopLock);
+        // What is left of the group of an ended child that was asked to stop, or that holds its
+        // pipes still, is the child's own doing: it ends here, while the child's id (the group's)
+        // is not yet collected and so not another's.
+        if (state == ChildState::Ended && (m_stopRequested.load() || m_stdout >= 0 || m_stderr >= 0))
+            signalGroup(child, SIGKILL);
+        // Once it has ended no stop may signal the group: its id is about to be let go.
+        if (state != ChildState::Running)
+            m_pid = -1;
     }
     // Output pipes may still be open when poll failed; the child is waited for in any case.
-    if (end.state == ChildEnd::Running)
-        end = waitForChild(child, true);
+    end = waitForChild(child, true);
     closeFd(m_stdout);
     closeFd(m_stderr);
     closeFd(m_exit);

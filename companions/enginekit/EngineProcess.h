@@ -10,9 +10,11 @@
 #include <sys/types.h>
 
 // One engine child process: started by startChild (no shell; standard input, output and error and
-// no other descriptor of this process), its standard output and error read through pipes, ended
-// only by its own process id. The child dies with the thread that started it (PR_SET_PDEATHSIG),
-// so a crashed or killed program leaves no engine running.
+// no other descriptor of this process), its standard output and error read through pipes. It runs
+// in a process group of its own, and is ended as that group, by its id: what it started in turn
+// (a wrapper's engine, a shell's pipeline, a helper's encoder) ends with it instead of holding its
+// pipes open. The child dies with the thread that started it (PR_SET_PDEATHSIG), so a crashed or
+// killed program leaves no engine running.
 //
 // Plain POSIX and the standard library only, because the companion libraries build this same file.
 class EngineProcess
@@ -43,13 +45,15 @@ public:
                const std::vector<std::string> &environment = {});
 
     // Blocks until the child has exited, handing every chunk of its output to the callbacks
-    // (either may be empty). Returns the exit status, or 128 + signal number when a signal
+    // (either may be empty). Once the child has ended its pipes are drained for a moment only:
+    // what of its group still holds them then, or is left after a stop, is killed. Returns the exit status, or 128 + signal number when a signal
     // ended it; -1 when nothing was started, or when the child's end could not be read (then
     // errorText() says why: such an end is a failure, never a success).
     int wait(const std::function<void(std::string_view)> &onStdout,
              const std::function<void(std::string_view)> &onStderr);
 
-    // Thread-safe: asks the running child to end following plan. wait() carries the steps out.
+    // Thread-safe: asks the running child's group to end following plan. wait() carries the
+    // steps out.
     void requestStop(const StopPlan &plan);
     bool stopRequested() const { return m_stopRequested.load(); }
 

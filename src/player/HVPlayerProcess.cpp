@@ -90,7 +90,7 @@ void HVPlayerProcess::sendCommand(const QString &command)
 void HVPlayerProcess::terminate()
 {
     if (isRunning())
-        process_->terminate();
+        DNEndChildGroup(*process_, SIGTERM);
 }
 
 void HVPlayerProcess::endGracefully()
@@ -100,10 +100,10 @@ void HVPlayerProcess::endGracefully()
     sendCommand(HVPlayerArguments::quitCommand());
     if (process_->waitForFinished(kGraceMs))
         return;
-    process_->terminate();
+    DNEndChildGroup(*process_, SIGTERM);
     if (process_->waitForFinished(kGraceMs))
         return;
-    process_->kill();
+    DNEndChildGroup(*process_, SIGKILL);
     process_->waitForFinished(-1);
 }
 

@@ -64,6 +64,28 @@ QList<qint64> descendantProcesses(const QString &name)
     }
     return found;
 }
+QList<qint64> runningProcessesOfGroup(qint64 group)
+{
+    QList<qint64> found;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!numeric || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        if (close < 0)
+            continue;
+        // After the name: state, the parent's id, the group's id.
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        const QByteArray state = fields.value(0);
+        if (fields.value(2).toLongLong() == group && state != "Z" && state != "X")
+            found << pid;
+    }
+    return found;
+}
+
 bool waitFor(const std::function<bool()> &condition, int timeoutSeconds)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);

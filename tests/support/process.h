@@ -21,6 +21,10 @@ ProcessResult runProcess(const QString &program, const QStringList &arguments, i
 // name ("mencoder", "HandBrakeCLI"), so that a test ends only engines it started.
 QList<qint64> descendantProcesses(const QString &name);
 
+// The processes of process group group that still run (zombies left for their reaper are not):
+// what a test finds left of a group it had a program start, after it was ended.
+QList<qint64> runningProcessesOfGroup(qint64 group);
+
 // Polls condition (a process's state, a file's appearance) every 10 ms until it holds, at most
 // timeoutSeconds; false on timeout.
 bool waitFor(const std::function<bool()> &condition, int timeoutSeconds = 120);

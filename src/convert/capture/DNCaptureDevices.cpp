@@ -67,7 +67,7 @@ DNCaptureDeviceList DNPulseAudioSources()
     ffmpeg.start(DNCaptureTools::ffmpeg(), {QStringLiteral("-hide_banner"), QStringLiteral("-sources"), QStringLiteral("pulse")});
     // A server that does not answer must not hang the window that asked.
     if (!ffmpeg.waitForFinished(5000)) {
-        ffmpeg.kill();
+        DNEndChildGroup(ffmpeg);
         ffmpeg.waitForFinished();
         return {};
     }

@@ -58,7 +58,7 @@ bool addCoverToDVDOutput(const QString &outputPath, const QImage &cover, const O
         const bool started = process.waitForStarted();
         const bool finished = started && process.waitForFinished(toolTimeoutMs);
         if (!finished && process.state() != QProcess::NotRunning) {
-            process.kill();
+            DNEndChildGroup(process);
             process.waitForFinished();
         }
         QString problem;

@@ -6,10 +6,35 @@
 #include <QFile>
 #include <QProcess>
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
 void DNKeepOnlyStandardDescriptors(QProcess &process)
 {
-    // Runs in the child between its start and its exec: system calls only.
-    process.setChildProcessModifier([] { keepOnlyDescriptorsAcrossExec(nullptr, 0); });
+    // Runs in the child between its start and its exec: system calls only. In a group of its
+    // own, the terminal's Ctrl-C no longer reaches it: it dies with its starter instead.
+    process.setChildProcessModifier([parent = ::getpid()] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+        ::setpgid(0, 0);
+        keepOnlyDescriptorsAcrossExec(nullptr, 0);
+    });
+}
+
+void DNSignalChildGroup(pid_t child, int sig)
+{
+    if (child <= 0)
+        return;
+    // A group with the child's id is the child's own: only it can have made it.
+    if (::kill(-child, sig) != 0)
+        ::kill(child, sig);
+}
+
+void DNEndChildGroup(QProcess &process, int sig)
+{
+    if (process.state() != QProcess::NotRunning)
+        DNSignalChildGroup(pid_t(process.processId()), sig);
 }
 
 bool DNStartDetached(const QString &program, const QStringList &arguments, QString *why)

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <csignal>
+
+#include <sys/types.h>
+
 class QProcess;
 
 // The programs this one starts through Qt (the player, the disc-identifier tool, the metadata tool,
@@ -11,8 +15,17 @@ class QProcess;
 // marked close-on-exec, so also those this program was itself started with: a file or a pipe end
 // kept open in a player or a helper for its whole life.
 
-// Makes process hand its program only the standard descriptors; set before it is started.
+// Makes process hand its program only the standard descriptors, and start it in a process group
+// of its own that dies with the thread starting it (as the engines do): what it starts in turn
+// is ended with it by DNEndChildGroup. Set before it is started.
 void DNKeepOnlyStandardDescriptors(QProcess &process);
+
+// Sends sig (SIGKILL unless said) to the process group of process, started as above, while it
+// runs; to the process alone when it has no group of its own.
+void DNEndChildGroup(QProcess &process, int sig = SIGKILL);
+
+// The same for a child of this program, by its id, while it is not yet collected.
+void DNSignalChildGroup(pid_t child, int sig);
 
 // Starts program (looked up in PATH without a "/") with arguments, detached: in a session of its
 // own, never waited for, outliving this program, with this program's standard descriptors and no

@@ -1,5 +1,7 @@
 #include "PlayerProcessRegistry.h"
 
+#include "core/platform/DNChildProcess.h"
+
 #include <chrono>
 
 #include <signal.h>
@@ -48,7 +50,7 @@ int PlayerProcessRegistry::killAll(int waitMilliseconds)
         std::lock_guard<std::mutex> lock(m_mutex);
         signalled = m_players;
         for (const auto &[pid, entry] : signalled)
-            ::kill(pid, SIGKILL);
+            DNSignalChildGroup(pid, SIGKILL);
     }
     // Outside the lock: reaping removes the id.
     for (const auto &[pid, entry] : signalled)

@@ -30,7 +30,8 @@ public:
     void remove(pid_t pid);
     std::vector<pid_t> pids() const;
 
-    // Sends SIGKILL to every registered player and waits until their owners have reaped them
+    // Sends SIGKILL to every registered player (to its process group: what it started goes too)
+    // and waits until their owners have reaped them
     // (at most waitMilliseconds). Returns how many were signalled.
     int killAll(int waitMilliseconds = 2000);
 

@@ -146,7 +146,7 @@ std::optional<QString> NXDVDInfoCapture::runDiscIdentifierTool(const QString &mo
     if (!tool.waitForStarted())
         return failed(QStringLiteral("cannot be started: ") + tool.errorString());
     if (!tool.waitForFinished(kToolTimeoutMs)) {
-        tool.kill();
+        DNEndChildGroup(tool);
         tool.waitForFinished();
         return failed(QStringLiteral("did not end within %1 s").arg(kToolTimeoutMs / 1000));
     }

@@ -121,16 +121,18 @@ TEST(ChildStart, ADetachedStartThatFailsSaysWhy)
     EXPECT_EQ(why, "could not start /nonexistent/helper: No such file or directory");
 }
 
-// Kernels without close_range's marking (before 5.11), and systems without /proc: the marks are
-// made one descriptor at a time, from the listing of /proc or over every number. Each is run in a
-// child where a filter makes the newer calls fail as such a kernel would.
-struct OlderKernel
+// The marks on every kernel: with close_range's marking (Linux 5.11 and later) the ranges between
+// the passed descriptors; without it (before 5.11), and on systems without /proc, one descriptor at
+// a time, from the listing of /proc or over every number. Each older kernel is made in a child
+// where a filter makes the newer calls fail as such a kernel would. Descriptor 3 is open, and so is
+// the one just after the passed one: the edges of the ranges.
+struct Kernel
 {
     const char *name;
     std::vector<long> missingCalls;
 };
 
-void PrintTo(const OlderKernel &kernel, std::ostream *os)
+void PrintTo(const Kernel &kernel, std::ostream *os)
 {
     *os << kernel.name;
 }
@@ -155,39 +157,47 @@ bool filtered(std::vector<sock_filter> &program)
            && ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) == 0;
 }
 
-class MarksOnOlderKernels : public ::testing::TestWithParam<OlderKernel>
+class MarksOnKernels : public ::testing::TestWithParam<Kernel>
 {
 };
 
-TEST_P(MarksOnOlderKernels, EveryOtherDescriptorIsMarkedAndThePassedOneIsNot)
+TEST_P(MarksOnKernels, EveryOtherDescriptorIsMarkedAndThePassedOneIsNot)
 {
     testsupport::InheritedDescriptor inherited(7);
     ASSERT_TRUE(inherited.isOpen());
     int pipe[2];
     ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
+    const bool older = !GetParam().missingCalls.empty();
     std::vector<sock_filter> filter = failingCalls(GetParam().missingCalls);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // 1: no filter; 2: the descriptors' marks are wrong; 0: as they must be.
-        if (!filtered(filter) || ::syscall(SYS_close_range, 3, ~0U, 1U << 2) != -1)
+        // 1: the kernel is not the one asked for; 2: the descriptors' marks are wrong; 0: as they
+        // must be. The passed descriptor is 40 and 41 is open too, not close-on-exec, as 3 is.
+        constexpr int kPassed = 40;
+        if (::dup2(pipe[1], kPassed) != kPassed || ::dup2(pipe[0], kPassed + 1) != kPassed + 1
+            || (pipe[0] != 3 && ::dup2(pipe[0], 3) != 3) || ::fcntl(3, F_SETFD, 0) != 0)
             ::_exit(1);
-        keepOnlyDescriptorsAcrossExec(&pipe[1], 1);
-        const bool marked = ::fcntl(7, F_GETFD) == FD_CLOEXEC && ::fcntl(pipe[0], F_GETFD) == FD_CLOEXEC;
-        const bool passed = ::fcntl(pipe[1], F_GETFD) == 0;
-        ::_exit(marked && passed ? 0 : 2);
+        if (older && (!filtered(filter) || ::syscall(SYS_close_range, 3, ~0U, 1U << 2) != -1))
+            ::_exit(1);
+        const int passed[] = {kPassed};
+        keepOnlyDescriptorsAcrossExec(passed, 1);
+        bool marked = true;
+        for (const int fd : {3, 7, pipe[0], pipe[1], kPassed + 1})
+            marked = marked && ::fcntl(fd, F_GETFD) == FD_CLOEXEC;
+        ::_exit(marked && ::fcntl(kPassed, F_GETFD) == 0 ? 0 : 2);
     }
     ::close(pipe[0]);
     ::close(pipe[1]);
     const ChildEnd end = waitForChild(child, true);
     ASSERT_EQ(end.state, ChildEnd::Ended);
-    EXPECT_EQ(end.status, 0) << (end.status == 1 ? "the older kernel could not be made" : "wrong marks");
+    EXPECT_EQ(end.status, 0) << (end.status == 1 ? "the kernel could not be made" : "wrong marks");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kernels, MarksOnOlderKernels,
-    ::testing::Values(OlderKernel{"WithoutCloseRange", {SYS_close_range}},
-                      OlderKernel{"WithoutCloseRangeOrProc", {SYS_close_range, SYS_getdents64, SYS_openat}}),
-    [](const ::testing::TestParamInfo<OlderKernel> &info) { return std::string(info.param.name); });
+    Kernels, MarksOnKernels,
+    ::testing::Values(Kernel{"WithCloseRange", {}}, Kernel{"WithoutCloseRange", {SYS_close_range}},
+                      Kernel{"WithoutCloseRangeOrProc", {SYS_close_range, SYS_getdents64, SYS_openat}}),
+    [](const ::testing::TestParamInfo<Kernel> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "convert/engine/DNISOBackUpCore.h"
 #include "dvd/NXDVDUtilities.h"
 #include "core/platform/DNBundle.h"
+#include "support/descriptors.h"
 #include "support/fixturecopy.h"
 
 #include <QFile>
@@ -219,16 +220,16 @@ TEST(ConversionDriver, CoverIsAddedToMp4AndM4vOutputs)
 }
 
 // A tagging tool that fails leaves the untagged output in place and removes its working files.
+// The tool holds only the standard descriptors, none the program was started with (7 here).
 TEST(ConversionDriver, FailingCoverToolKeepsTheUntaggedOutput)
 {
+    const testsupport::InheritedDescriptor inherited(7);
+    ASSERT_TRUE(inherited.isOpen());
     QTemporaryDir prefix;
     const QString fws = prefix.path() + QStringLiteral("/lib/talvane/fws");
     ASSERT_TRUE(QDir().mkpath(fws));
-    QFile tool(fws + QStringLiteral("/AtomicParsley"));
-    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
-    tool.write("#!/bin/sh\necho 'AtomicParsley error: refused' >&2\nexit 1\n");
-    tool.close();
-    tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString listing = prefix.filePath(QStringLiteral("listing"));
+    QFile tool(testsupport::descriptorListingProgram(fws, QStringLiteral("AtomicParsley"), listing, 1));
 
     QTemporaryDir out;
     const QString output = testsupport::copyFixture(QStringLiteral("media/clip.mp4"), out.path());
@@ -242,6 +243,8 @@ TEST(ConversionDriver, FailingCoverToolKeepsTheUntaggedOutput)
     EXPECT_EQ(atomicParsleyPath(), tool.fileName());
     EXPECT_FALSE(addCoverToDVDOutput(output, coverImage()));
     DNBundle::setPrefixOverride(QString());
+    const QMap<int, QString> listed = testsupport::listedDescriptors(listing);
+    EXPECT_EQ(listed.keys(), (QList<int>{0, 1, 2})) << testsupport::describeDescriptors(listed).toStdString();
 
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(original.readAll(), before);

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <unistd.h>
+
 namespace {
 
 TEST(ChildProcess, AProcessKeepsOnlyTheStandardDescriptors)
@@ -35,6 +37,24 @@ TEST(ChildProcess, AProcessThatCannotStartStillSaysWhy)
     EXPECT_FALSE(process.waitForStarted());
     EXPECT_EQ(process.error(), QProcess::FailedToStart);
     EXPECT_TRUE(process.errorString().contains(QStringLiteral("No such file or directory"))) << process.errorString().toStdString();
+}
+
+// A helper the program ends (one that did not answer in time, a player) is ended as the group it
+// was started in: what it started in turn goes with it, instead of running on with its output.
+TEST(ChildProcess, AnEndedHelperTakesWhatItStartedWithIt)
+{
+    QProcess process;
+    DNKeepOnlyStandardDescriptors(process);
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 300 & echo ready; wait")});
+    ASSERT_TRUE(process.waitForReadyRead());
+    const pid_t helper = pid_t(process.processId());
+    ASSERT_EQ(::getpgid(helper), helper) << "the helper has no group of its own";
+    DNEndChildGroup(process);
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_TRUE(testsupport::waitFor([&] { return testsupport::runningProcessesOfGroup(helper).isEmpty(); }, 60));
+    // What a fault left of the group is this test's to end.
+    for (const qint64 left : testsupport::runningProcessesOfGroup(helper))
+        ::kill(pid_t(left), SIGKILL);
 }
 
 TEST(ChildProcess, ADetachedHelperKeepsOnlyTheStandardDescriptors)
