@@ -13,8 +13,15 @@
 
 #include "support/privatemounts.h"
 
+#include "support/process.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
 
 using namespace fileroadtest;
 
@@ -249,5 +256,117 @@ TEST_P(HandBrakeScans, AScanIsEndedOnlyWhenItStopsMovingOn)
 INSTANTIATE_TEST_SUITE_P(Scans, HandBrakeScans,
                          testing::Values(Scan{"moving_on_for_two_limits", 200}, Scan{"repeating_one_step", 0}),
                          [](const testing::TestParamInfo<Scan> &info) { return std::string(info.param.what); });
+
+} // namespace
+
+namespace {
+
+// A HandBrakeCLI that is a wrapper: it notes its process id (its group's, as the program starts
+// every engine in a group of its own), starts a child that holds its standard output and error
+// and ignores the polite stop signals, then streams bytes without a line end, as
+// "yes | tr -d '\n'" does, or writes nothing at all. Ending the wrapper alone leaves the child
+// holding the pipes.
+QString writeWrapperHandBrake(const QString &folder, bool streams)
+{
+    const QString path = folder + QStringLiteral("/HandBrakeCLI");
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write(QStringLiteral(R"(#!/bin/sh
+echo $$ > "%1/group"
+(trap '' INT TERM; exec sleep 600) &
+if [ %2 -eq 1 ]; then yes | tr -d '\n'; else exec sleep 600; fi
+)")
+                     .arg(folder)
+                     .arg(streams ? 1 : 0)
+                     .toUtf8());
+    script.close();
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ? path : QString();
+}
+
+struct WrapperEnd
+{
+    const char *what;
+    bool streams;       // the wrapper streams bytes without a line end, else writes nothing
+    bool userStops;     // the user stops the pass, else the stall watch ends it
+};
+
+void PrintTo(const WrapperEnd &end, std::ostream *out)
+{
+    *out << end.what;
+}
+
+class EngineWithChildren : public testing::TestWithParam<WrapperEnd>
+{
+};
+
+// A stop, or the stall watch, ends the engine's whole group and stops reading its pipes once the
+// engine has ended: the pass ends within seconds with its reason, and nothing of the group is
+// left, even though a child of the engine ignores the polite stop and holds the pipes.
+TEST_P(EngineWithChildren, AStopOrAStallEndsThePassAndTheEnginesGroup)
+{
+    app();
+    const WrapperEnd &end = GetParam();
+    const double limitSeconds = 2;
+    const ShortStallLimit limit(limitSeconds);
+    QTemporaryDir bin, out, logs;
+    freshLog(logs);
+    const QString real = bin.filePath(QStringLiteral("real-HandBrakeCLI"));
+    const QString standIn = writeWrapperHandBrake(bin.path(), end.streams);
+    ASSERT_FALSE(standIn.isEmpty());
+    useOutputFolder(out.path());
+    const DNDVDNodePtr node = disc("DVDBackupMKV.plist");
+    ASSERT_TRUE(node);
+
+    const QString groupFile = bin.filePath(QStringLiteral("group"));
+    qint64 group = 0;
+    std::atomic_bool passEnded{false};
+    // Stops the pass once the wrapper runs (when the user stops it), and, should the pass still
+    // hang long after every limit, ends the group itself so that the test fails instead of hanging.
+    std::thread watcher([&] {
+        testsupport::waitFor([&] { return QFile::exists(groupFile) || passEnded; });
+        QFile file(groupFile);
+        if (file.open(QIODevice::ReadOnly))
+            group = file.readAll().trimmed().toLongLong();
+        if (end.userStops && !passEnded)
+            DNVideoConverterStop();
+        if (!testsupport::waitFor([&] { return passEnded.load(); }, 180) && group > 0)
+            ::kill(pid_t(-group), SIGKILL);
+    });
+    int result = 0;
+    QString reason, why;
+    QElapsedTimer sinceStart;
+    qint64 passMs = 0;
+    const bool replaced = withHandBrakeReplaced(
+        standIn, real,
+        [&] {
+            sinceStart.start();
+            result = DNVideoConverterStart(node.get(), 1, nullptr, nullptr);
+            passMs = sinceStart.elapsed();
+            reason = DNVideoConverterFailureReason().text();
+        },
+        why);
+    passEnded = true;
+    watcher.join();
+    if (!replaced)
+        GTEST_SKIP() << why.toStdString();
+
+    EXPECT_NE(result, 0);
+    ASSERT_GT(group, 0) << "the wrapper never ran";
+    // The program's own limits (the stall limit, the stop's grace steps) come to seconds; the
+    // rescue above ends a hung pass only after 180 s.
+    EXPECT_LT(passMs, 90 * 1000) << "the pass waited for the pipes its engine's child holds";
+    if (!end.userStops)
+        EXPECT_TRUE(reason.contains(QLatin1String("engine stopped answering"))) << reason.toStdString();
+    EXPECT_TRUE(testsupport::runningProcessesOfGroup(group).isEmpty()) << "a process of the engine's group was left";
+    EXPECT_EQ(entriesIn(out.path()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wrappers, EngineWithChildren,
+                         testing::Values(WrapperEnd{"streaming_stopped", true, true},
+                                         WrapperEnd{"silent_stopped", false, true},
+                                         WrapperEnd{"streaming_stalled", true, false},
+                                         WrapperEnd{"silent_stalled", false, false}),
+                         [](const testing::TestParamInfo<WrapperEnd> &info) { return std::string(info.param.what); });
 
 } // namespace
