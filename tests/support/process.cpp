@@ -31,10 +31,11 @@ ProcessResult runProcess(const QString &program, const QStringList &arguments, i
     return result;
 }
 
-QList<qint64> descendantProcesses(const QString &name)
+namespace {
+// Hands each process's id, command name and the fields of /proc/<id>/stat after the name (state,
+// parent's id, group's id, ...) to visit.
+void forEachProcess(const std::function<void(qint64, const QString &, const QList<QByteArray> &)> &visit)
 {
-    QHash<qint64, qint64> parentOf;
-    QHash<qint64, QString> nameOf;
     for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool numeric = false;
         const qint64 pid = entry.toLongLong(&numeric);
@@ -45,10 +46,19 @@ QList<qint64> descendantProcesses(const QString &name)
         const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
         if (open < 0 || close < open)
             continue;
-        nameOf.insert(pid, QString::fromLocal8Bit(line.mid(open + 1, close - open - 1)));
-        // After the name: state, then the parent's id.
-        parentOf.insert(pid, line.mid(close + 2).split(' ').value(1).toLongLong());
+        visit(pid, QString::fromLocal8Bit(line.mid(open + 1, close - open - 1)), line.mid(close + 2).split(' '));
     }
+}
+} // namespace
+
+QList<qint64> descendantProcesses(const QString &name)
+{
+    QHash<qint64, qint64> parentOf;
+    QHash<qint64, QString> nameOf;
+    forEachProcess([&](qint64 pid, const QString &command, const QList<QByteArray> &fields) {
+        nameOf.insert(pid, command);
+        parentOf.insert(pid, fields.value(1).toLongLong());
+    });
     QList<qint64> found;
     const qint64 self = ::getpid();
     for (auto it = nameOf.cbegin(); it != nameOf.cend(); ++it) {
@@ -64,25 +74,15 @@ QList<qint64> descendantProcesses(const QString &name)
     }
     return found;
 }
+
 QList<qint64> runningProcessesOfGroup(qint64 group)
 {
     QList<qint64> found;
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool numeric = false;
-        const qint64 pid = entry.toLongLong(&numeric);
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!numeric || !stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const qsizetype close = line.lastIndexOf(')');
-        if (close < 0)
-            continue;
-        // After the name: state, the parent's id, the group's id.
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    forEachProcess([&](qint64 pid, const QString &, const QList<QByteArray> &fields) {
         const QByteArray state = fields.value(0);
         if (fields.value(2).toLongLong() == group && state != "Z" && state != "X")
             found << pid;
-    }
+    });
     return found;
 }
 

@@ -143,16 +143,23 @@ namespace {
 constexpr const char *kHandBrake = "/usr/bin/HandBrakeCLI";
 constexpr double kScanStepSeconds = 0.2;
 
+// Writes script as an executable HandBrakeCLI in folder; its path, or empty when it cannot.
+QString writeHandBrake(const QString &folder, const QString &script)
+{
+    const QString path = folder + QStringLiteral("/HandBrakeCLI");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script.toUtf8()) < 0)
+        return {};
+    file.close();
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ? path : QString();
+}
+
 // A HandBrakeCLI that scans the disc in steps of kScanStepSeconds, each a "Progress" block as
 // HandBrakeCLI prints it, and then hands the job to the real one; with 0 steps it prints the
 // same step again and again, as HandBrakeCLI does while its scan hangs.
 QString writeScanningHandBrake(const QString &folder, int steps, const QString &real)
 {
-    const QString path = folder + QStringLiteral("/HandBrakeCLI");
-    QFile script(path);
-    if (!script.open(QIODevice::WriteOnly))
-        return {};
-    script.write(QStringLiteral(R"(#!/bin/sh
+    return writeHandBrake(folder, QStringLiteral(R"(#!/bin/sh
 i=1
 while :; do
     printf 'Progress: {\n    "Scanning": {\n        "Preview": %d,\n        "PreviewCount": 10,\n' "$i"
@@ -165,12 +172,9 @@ while :; do
 done
 exec "%3" "$@"
 )")
-                     .arg(steps)
-                     .arg(kScanStepSeconds)
-                     .arg(real)
-                     .toUtf8());
-    script.close();
-    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ? path : QString();
+                                          .arg(steps)
+                                          .arg(kScanStepSeconds)
+                                          .arg(real));
 }
 
 // Runs run on a thread of its own that sees standIn at HandBrakeCLI's place and the real one
@@ -268,20 +272,13 @@ namespace {
 // holding the pipes.
 QString writeWrapperHandBrake(const QString &folder, bool streams)
 {
-    const QString path = folder + QStringLiteral("/HandBrakeCLI");
-    QFile script(path);
-    if (!script.open(QIODevice::WriteOnly))
-        return {};
-    script.write(QStringLiteral(R"(#!/bin/sh
+    return writeHandBrake(folder, QStringLiteral(R"(#!/bin/sh
 echo $$ > "%1/group"
 (trap '' INT TERM; exec sleep 600) &
 if [ %2 -eq 1 ]; then yes | tr -d '\n'; else exec sleep 600; fi
 )")
-                     .arg(folder)
-                     .arg(streams ? 1 : 0)
-                     .toUtf8());
-    script.close();
-    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ? path : QString();
+                                          .arg(folder)
+                                          .arg(streams ? 1 : 0));
 }
 
 struct WrapperEnd
