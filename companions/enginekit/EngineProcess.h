@@ -46,9 +46,10 @@ public:
 
     // Blocks until the child has exited, handing every chunk of its output to the callbacks
     // (either may be empty). Once the child has ended its pipes are drained for a moment only:
-    // what of its group still holds them then, or is left after a stop, is killed. Returns the exit status, or 128 + signal number when a signal
-    // ended it; -1 when nothing was started, or when the child's end could not be read (then
-    // errorText() says why: such an end is a failure, never a success).
+    // what of its group still holds them then, or is left after a stop, is killed. Returns the
+    // exit status, or 128 + signal number when a signal ended it; -1 when nothing was started, or
+    // when the child's end could not be read (then errorText() says why: such an end is a
+    // failure, never a success).
     int wait(const std::function<void(std::string_view)> &onStdout,
              const std::function<void(std::string_view)> &onStderr);
 
