@@ -12,6 +12,8 @@
 #include "dvd/DNDVDNode.h"
 #include "dvd/file/DNFileNode.h"
 
+#include <QWidget>
+
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -153,6 +155,30 @@ struct AfterBatch
         DNNotificationCenter::defaultCenter().removeObserver(observer);
         DNSetOpenHandler({});
         DNSetPowerRequestHandler({});
+    }
+};
+
+// A window with a scripted batch's sheet on it. The batch outlives the sheet, which stops it
+// and waits for it as it goes.
+class SheetOnWindow
+{
+    // The application, before any widget.
+    struct App
+    {
+        App() { uitest::app(); }
+    } app_;
+
+public:
+    AfterBatch after;
+    QWidget window;
+    Batch batch;
+    NXProgressController sheet;
+
+    SheetOnWindow()
+    {
+        window.resize(640, 420);
+        window.show();
+        batch.sheet = &sheet;
     }
 };
 

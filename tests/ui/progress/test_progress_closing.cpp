@@ -29,15 +29,11 @@ class ClosingTheSheet : public ::testing::TestWithParam<CloseCase>
 
 TEST_P(ClosingTheSheet, IsStopAndTheSheetStaysUntilTheBatchHasEnded)
 {
-    uitest::app();
-    AfterBatch after;
-    QWidget window;
-    window.resize(640, 420);
-    window.show();
-    // The batch outlives the sheet, which stops it and waits for it as it goes.
-    Batch batch;
-    NXProgressController sheet;
-    batch.sheet = &sheet;
+    SheetOnWindow on;
+    AfterBatch &after = on.after;
+    QWidget &window = on.window;
+    Batch &batch = on.batch;
+    NXProgressController &sheet = on.sheet;
     batch.holdStarts = true;
     auto disc = makeDisc({600, 600});
     batch.items = {disc->titleAt(0), disc->titleAt(1)};

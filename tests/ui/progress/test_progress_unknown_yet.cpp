@@ -270,14 +270,11 @@ TEST(ProgressStage, TheStageThatFollowsStartsFromNothingDone)
 // it shows that one's, not the name before.
 TEST(ProgressTitleTip, FollowsTheNextItem)
 {
-    uitest::app();
-    AfterBatch after;
-    QWidget window;
-    window.resize(640, 420);
-    window.show();
-    Batch batch;
-    NXProgressController sheet;
-    batch.sheet = &sheet;
+    SheetOnWindow on;
+    AfterBatch &after = on.after;
+    QWidget &window = on.window;
+    Batch &batch = on.batch;
+    NXProgressController &sheet = on.sheet;
     const QString first = QStringLiteral("the first of two long recordings of a summer on the island.mov");
     const QString second = QStringLiteral("the second of two long recordings of a summer on the island.mov");
     batch.items = {makeFile(QStringLiteral("/media/") + first, 60), makeFile(QStringLiteral("/media/") + second, 60)};
