@@ -187,6 +187,36 @@ TEST_F(WindowsOnScreen, TheFirstWindowOpensInsideTheScreenBeforeAnyFrameIsKnown)
     EXPECT_TRUE(insideTheScreen(main()));
 }
 
+// The profile settings open the first time centred on the main window, wherever the user moved
+// the windows opened before them and the main window itself.
+TEST_F(WindowsOnScreen, TheProfileSettingsOpenCentredOnTheMainWindowAfterOtherWindowsWereMoved)
+{
+    ASSERT_TRUE(mainAt(QPoint(300, 150)));
+    NXLogController *log = NXLogController::instance();
+    shell->ui.logItem->trigger();
+    ASSERT_TRUE(wmtest::arrived(log));
+    log->move(20, 30);
+    ASSERT_TRUE(uitest::waitFor([&] { return wmtest::frameOnScreen(log).topLeft() == QPoint(20, 30); }));
+    NXFloatInfoWindowController &info = NXFloatInfoWindowController::shareInstance();
+    NXFloatInfoWindowController::setMainWindow(main());
+    info.showWindowWithNode(medialisttest::makeDVD({60}));
+    ASSERT_TRUE(wmtest::arrived(&info));
+    info.move(1200, 600);
+    ASSERT_TRUE(uitest::waitFor([&] { return wmtest::frameOnScreen(&info).topLeft() == QPoint(1200, 600); }));
+    ASSERT_TRUE(mainAt(QPoint(640, 260)));
+
+    controller().profileController = new NXProfileController(controller().mainWindow);
+    controller().profileController->setMediaNode(
+        medialisttest::makeFile(testsupport::fixturePath(QStringLiteral("media/clip.mp4"))));
+    controller().profileController->beginSheetAtWindow(controller().mainWindow);
+    QDialog *sheet = controller().profileController->settingPanel();
+    const QRect frame = wmtest::framedOnScreen(sheet);
+    const QRect mainFrame = wmtest::frameOnScreen(main());
+    EXPECT_LE((frame.center() - mainFrame.center()).manhattanLength(), 3)
+        << text(frame) << " on the main window " << text(mainFrame);
+    sheet->reject();
+}
+
 struct SheetCase
 {
     const char *name;

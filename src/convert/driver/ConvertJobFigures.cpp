@@ -71,10 +71,7 @@ ConvertProgressInfo ConvertJobFigures::jobFigures(const Reading &reading, int pa
     ConvertProgressInfo job;
     job.time = int((m_doneSeconds + (running ? reading.info.time : 0)) / passes);
     job.frame = int((m_doneFrames + (running ? reading.info.frame : 0)) / passes);
-    // Before any pass has measured a speed, a standstill is shown only while nothing is done.
-    if (!engineMeasuresSpeed || (m_lastSpeed == 0 && (job.time > 0 || job.frame > 0)))
-        job.speed = -1;
-    else
-        job.speed = m_lastSpeed;
+    // Before any pass has measured a speed it is not known: nothing done yet is no standstill.
+    job.speed = engineMeasuresSpeed && m_lastSpeed > 0 ? m_lastSpeed : -1;
     return job;
 }

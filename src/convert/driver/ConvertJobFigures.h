@@ -40,7 +40,7 @@ public:
     // The job's figures, with reading (noted first) the running pass's; passesPerItem is the
     // passes of each item. The speed is the last one a pass of the job measured, so that a pass
     // that has not measured its own yet does not show a standstill; -1 (not known) when the
-    // engine measures none, or while work is done and no pass has measured one yet.
+    // engine measures none, or while no pass has measured one yet.
     ConvertProgressInfo jobFigures(const Reading &reading, int passesPerItem, bool engineMeasuresSpeed) const;
 
     // For the percent of the job: the seconds the item passes that ended went over, the running

@@ -1,11 +1,13 @@
 #include "DNPlainText.h"
 
 #include <QChildEvent>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QString>
 #include <QTextDocument>
+#include <QToolTip>
 
 namespace {
 
@@ -47,7 +49,17 @@ public:
     {
         text_ = text;
         mode_ = mode;
-        label_->setToolTip(DNPlainToolTip(DNDisplayName(text)));
+        const QString before = label_->toolTip();
+        const QString tip = DNPlainToolTip(DNDisplayName(text));
+        label_->setToolTip(tip);
+        // A tip open on the label would go on showing the text before: it takes the new one
+        // under the pointer, which stays on the label while its tip is open.
+        if (tip != before && QToolTip::isVisible() && QToolTip::text() == before) {
+            if (tip.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(QCursor::pos(), tip, label_);
+        }
         elide();
     }
     QString text() const { return text_; }

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -103,12 +104,20 @@ void NXProgressController::showWithInWindow(QWidget *window, ConvertEntry conver
     ptrInterrupter_ = std::move(interrupter);
     target_ = target;
     NXWindowPlacement::openSheet(progressPanel_, window);
+    if (window)
+        window->installEventFilter(this);
     curProgress_->setValue(0);
     encodePhotoProgress_->setValue(0);
 
     running_ = true;
     itemStarted_ = false;
     lastFigures_.reset();
+    // The run before is gone: its last item is followed no more (a poll before this run's first
+    // item would name it again), and its count is not this run's.
+    followItem(nullptr, NXProgressItemTimes());
+    totoalConvertCount_ = 0;
+    currentConvertCount_ = 0;
+    state_remain_->setText(QString());
     // Nothing is known of the batch's first item yet: no times, no speed, no time left.
     DNShowElided(currentTitle_, QString());
     showNothingDone();
@@ -215,6 +224,8 @@ void NXProgressController::converterStateDidChanged(int code)
         if (!itemStarted_) {
             startConvertDate_ = now();
             itemStarted_ = true;
+            // Its output is named now.
+            showItem();
         }
         onConvertConverting();
     });
@@ -262,6 +273,24 @@ void NXProgressController::stopProgress()
     onConvertStoping();
 }
 
+bool NXProgressController::requestClose()
+{
+    if (!running_)
+        return true;
+    stopButton_->click();
+    return false;
+}
+
+bool NXProgressController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close && running_ && watched == progressPanel_->parentWidget()) {
+        requestClose();
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void NXProgressController::stopTimer()
 {
     if (!updateTimer_)
@@ -280,16 +309,21 @@ void NXProgressController::updateInfomation()
         return;
     const int category = info->value(QStringLiteral("EncodeCategory")).toInt();
     if (category == 1 || category == 2) {
-        const int percent = info->value(QStringLiteral("current_percent")).toInt();
-        const int frames = info->value(QStringLiteral("frame_number")).toInt();
-        const int converted = info->value(QStringLiteral("convertedTime")).toInt();
+        // Until the item reports its start the engine's figures are not the item's: the driver
+        // still shows the item before (or the run before) until the item's engine runs. The item
+        // has done nothing yet, and its speed is not known.
+        const bool own = itemStarted_;
+        const int percent = own ? info->value(QStringLiteral("current_percent")).toInt() : 0;
+        const int frames = own ? info->value(QStringLiteral("frame_number")).toInt() : 0;
+        const int converted = own ? info->value(QStringLiteral("convertedTime")).toInt() : 0;
+        const int fps = own ? info->value(QStringLiteral("currentFPS")).toInt() : -1;
         // The engine made progress since the last poll when any of its figures moved; one held
         // (stopped, or waiting on its source) moves none.
         const ProgressFigures figures{percent, frames, converted};
         const bool advanced = lastFigures_ && *lastFigures_ != figures;
         lastFigures_ = figures;
         curProgress_->setValue(percent);
-        setConvertFPS(info->value(QStringLiteral("currentFPS")).toInt());
+        setConvertFPS(fps);
         setConvertedFrames(frames);
         setConvertProgress(percent, advanced);
         setCurConvertTime(converted);
@@ -325,9 +359,17 @@ void NXProgressController::showItem()
     // extension in view) rather than widening it; a line break in one shows as a mark.
     if (names.currentTitle)
         DNShowElided(currentTitle_, *names.currentTitle, Qt::ElideMiddle);
-    if (const auto target = names.currentTargetName ? names.currentTargetName : times.plannedTargetName)
-        DNShowElided(currentTargetName_, *target, Qt::ElideMiddle);
+    // The conversion names its output as it builds its engine's arguments, before the engine
+    // starts; until then the item still carries the name its last conversion gave it (another
+    // profile's, another run's), which is not the one this run writes.
+    if (node) {
+        std::optional<QString> target = times.plannedTargetName;
+        if (itemStarted_ && names.currentTargetName)
+            target = names.currentTargetName;
+        DNShowElided(currentTargetName_, target ? *target : tr("fetching..."), Qt::ElideMiddle);
+    }
     show(totalFrams_, times.frames);
+    show(convertfps_, times.speed);
     show(startTimeLabel_, times.startTime);
     show(endTimeLabel_, times.endTime);
     show(medioDuration_, times.duration);

@@ -77,6 +77,12 @@ public:
 
     // --- actions and the poll (main thread)
     void stopProgress();
+    // The sheet, or the window it sits on, is asked to close (a title bar's close button, the
+    // Quit command). A batch never runs hidden: while one runs the sheet stays, and the request
+    // is Stop, taken as the Stop button takes it (nothing while Stop cannot be pressed: the
+    // item's engine has not started, or the batch is stopping). Answers whether the sheet may
+    // close.
+    bool requestClose();
     void updateInfomation();
     // The percent and the remaining time; advanced says the engine made progress since the last
     // poll (a held engine's remaining time does not count down).
@@ -132,6 +138,10 @@ public:
     QTimer *updateTimer() const { return updateTimer_; }
     // The message a batch with failures ends with, while it is shown.
     QMessageBox *failureAlert() const { return failureAlert_; }
+
+protected:
+    // Closing the window the sheet sits on while a batch runs is closing the sheet.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildPanel();

@@ -95,7 +95,7 @@ NXProgressItemTimes NXProgressTimesForNode(const NXBasicMediaNode *node)
         const DNDVDNode *dvd = dvdOfTitle(*title);
         if (dvd && dvd->profile() && dvd->profile()->GlobalID() == kNXISOBackupProfileGlobalID) {
             times.startTime = times.endTime = times.duration = times.convertedTime = kNoTime;
-            times.frames = kNoFrames;
+            times.frames = times.speed = kNoFrames;
         } else {
             showSpan(times, trimmedSpan(*title));
         }
@@ -103,12 +103,20 @@ NXProgressItemTimes NXProgressTimesForNode(const NXBasicMediaNode *node)
     }
     case NXMediaTypeDVDGroupTitle: {
         const auto *group = static_cast<const DNDVDGroupTitle *>(node);
+        const QList<DNDVDTitlePtr> titles = group->titles();
         int total = 0;
-        for (const DNDVDTitlePtr &title : group->titles()) {
+        for (const DNDVDTitlePtr &title : titles) {
             const Span span = trimmedSpan(*title);
             total += span.end - span.start;
         }
-        times.startTime = times.endTime = kNoTime;
+        // The joined output runs from where its first title's part starts to where its last
+        // title's part ends; its duration is the parts' sum.
+        if (titles.isEmpty()) {
+            times.startTime = times.endTime = kNoTime;
+        } else {
+            times.startTime = DNTimeStringFromSeconds(trimmedSpan(*titles.first()).start);
+            times.endTime = DNTimeStringFromSeconds(trimmedSpan(*titles.last()).end);
+        }
         times.duration = DNTimeStringFromSeconds(total);
         break;
     }

@@ -21,6 +21,9 @@ struct NXProgressItemTimes
     // backup copies the disc).
     std::optional<QString> convertedTime;
     std::optional<QString> frames;
+    // The speed text, fixed where the item's engine measures none (the ISO backup's, ended or
+    // not).
+    std::optional<QString> speed;
     // The output a slideshow's conversion will write, shown while its movie is rendered.
     std::optional<QString> plannedTargetName;
 };

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QParallelAnimationGroup>
 #include <QProgressBar>
@@ -46,11 +47,39 @@ QLabel *captionLabel(const QString &text)
     return label;
 }
 
+// The sheet of a batch: closing it asks the controller, which stops a running batch rather than
+// hiding it (the sheet goes when the batch has ended). Escape, which closes other dialogs, does
+// nothing here: a key pressed by mistake must not end an hour's work.
+class ProgressPanel : public QDialog
+{
+public:
+    explicit ProgressPanel(std::function<bool()> mayClose) : mayClose_(std::move(mayClose)) {}
+
+    void reject() override
+    {
+        if (mayClose_())
+            QDialog::reject();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+
+private:
+    std::function<bool()> mayClose_;
+};
+
 } // namespace
 
 void NXProgressController::buildPanel()
 {
-    progressPanel_ = new QDialog;
+    progressPanel_ = new ProgressPanel([this] { return requestClose(); });
     progressPanel_->setObjectName(QStringLiteral("progressPanel"));
     progressPanel_->setWindowTitle(tr("Converting"));
     progressPanel_->setWindowModality(Qt::WindowModal);

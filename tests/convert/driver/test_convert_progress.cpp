@@ -123,9 +123,10 @@ TEST(ConvertProgress, AGroupsFiguresAddItsMembers)
 {
     using T = std::tuple<int, int, int>;
     ConvertJobFigures figures;
-    EXPECT_EQ(shown(figures, reading(9, 9, 90, 9)), T(0, 0, 0)) << "no pass yet: an engine's figures of another job";
+    EXPECT_EQ(shown(figures, reading(9, 9, 90, 9)), T(0, 0, -1)) << "no pass yet: an engine's figures of another job";
     figures.beginPass(3, true, reading(9, 9, 90, 9));
-    EXPECT_EQ(shown(figures, reading(9, 9, 90, 9)), T(0, 0, 0)) << "still the figures of the job before";
+    EXPECT_EQ(shown(figures, reading(9, 9, 90, 9)), T(0, 0, -1)) << "still the figures of the job before";
+    EXPECT_EQ(shown(figures, reading(0, 0, 0, 0)), T(0, 0, -1)) << "the pass's first reading: nothing done, no speed";
     EXPECT_EQ(shown(figures, reading(1, 20, 30, 0)), T(1, 20, -1)) << "work done, no speed measured yet";
     EXPECT_EQ(shown(figures, reading(1, 25, 33, 40)), T(1, 25, 40));
     EXPECT_EQ(shown(figures, reading(2, 60, 66, 50)), T(2, 60, 50));

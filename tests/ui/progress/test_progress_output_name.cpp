@@ -72,6 +72,8 @@ TEST_P(OutputName, NamesAreCutInTheMiddleAndShowTheirLineBreaksAsMarks)
         [](QObject *) {}, false, &target);
     const int width = sheet.progressPanel()->width();
     sheet.setConvertingNode(file);
+    // Its engine runs: the output is named.
+    sheet.converterStateDidChanged(NXProgressController::kEncodeStateStarted);
     if (sheet.updateTimer())
         sheet.updateTimer()->stop();
     sheet.updateInfomation();

@@ -2,6 +2,7 @@
 // Stop, the end of the batch with its after-conversion choices and its notification.
 #include "ui/progress/DNLoginManagerPower.h"
 #include "ui/progress/NXProgressController.h"
+#include "progress_sheet_support.h"
 #include "ui/slideshow/ImgEncodeProgressView.h"
 
 #include "ui/ui_test_support.h"
@@ -36,131 +37,9 @@
 
 namespace {
 
+using namespace progresstest;
+
 const QString kTest = QStringLiteral("ui_progress_progress_sheet");
-
-// A disc "MOVIE" with titles of the given lengths.
-DNDVDNodePtr makeDisc(const QList<int> &lengths)
-{
-    QList<DNDVDTitlePtr> titles;
-    for (int i = 0; i < lengths.size(); ++i) {
-        auto title = std::make_shared<DNDVDTitle>();
-        title->setIndex(i);
-        title->setLength(lengths[i]);
-        title->setOutputName(QStringLiteral("/out/MOVIE_T%1.mp4").arg(i + 1));
-        titles.append(title);
-    }
-    auto source = NXDVDSourceInfo::sourceInfo();
-    source->setName(QStringLiteral("MOVIE"));
-    return DNDVDNode::dvdNodeWithData(titles, source);
-}
-
-// The main window's three entry points as plain functions over a scripted batch: each item
-// waits until the test lets it go (or Stop is pressed).
-struct Batch
-{
-    NXProgressController *sheet = nullptr;
-    QList<NXMediaNodePtr> items;
-    bool failSecondStart = false;
-    // Items (by position) whose engine fails: they write nothing.
-    QList<int> failing;
-
-    std::mutex mutex;
-    std::condition_variable wake;
-    int released = 0;
-    std::atomic<int> started{0};
-    std::atomic<bool> stop{false};
-    std::atomic<bool> returned{false};
-    std::atomic<int> interrupts{0};
-    std::optional<QVariantMap> progress;
-
-    void release()
-    {
-        std::lock_guard lock(mutex);
-        ++released;
-        wake.notify_all();
-    }
-
-    void run()
-    {
-        sheet->setTotalConvertCount(int(items.size()));
-        for (int i = 0; i < items.size() && !stop; ++i) {
-            sheet->setInfoWithNode(items[i]);
-            if (failSecondStart && i == 1) {
-                sheet->setStartConvertFailed(true);
-                break;
-            }
-            sheet->converterStateDidChanged(NXProgressController::kEncodeStateStarted);
-            ++started;
-            std::unique_lock lock(mutex);
-            wake.wait(lock, [&] { return released > i || stop; });
-            if (stop)
-                break;
-            if (failing.contains(i))
-                sheet->reportConvertFailure(QStringLiteral("item %1").arg(i + 1),
-                                            ConvertFailureReason(ConvertFailureKind::Unexplained,
-                                                                 {QStringLiteral("the engine failed")}));
-            else
-                sheet->reportConvertOutput(QStringLiteral("/out/item%1.mp4").arg(i + 1));
-        }
-        returned = true;
-    }
-
-    NXProgressController::ConvertEntry converter()
-    {
-        return [this](QObject *) { run(); };
-    }
-    NXProgressController::UpdaterEntry updater()
-    {
-        return [this](QObject *) { return progress; };
-    }
-    NXProgressController::InterruptEntry interrupter()
-    {
-        return [this](QObject *) {
-            ++interrupts;
-            stop = true;
-            std::lock_guard lock(mutex);
-            wake.notify_all();
-        };
-    }
-};
-
-// Records the after-conversion requests instead of carrying them out, and the end notification.
-struct AfterBatch
-{
-    QStringList requests;
-    QList<QVariant> ended;
-    DNNotificationCenter::ObserverId observer;
-
-    AfterBatch()
-    {
-        DNSetOpenHandler([this](const QString &target) {
-            requests.append(QStringLiteral("open ") + target);
-            return true;
-        });
-        DNSetPowerRequestHandler([this](DNPowerRequest r) {
-            requests.append(r == DNPowerRequest::Shutdown ? QStringLiteral("shutdown") : QStringLiteral("other"));
-            return true;
-        });
-        observer = DNNotificationCenter::defaultCenter().addObserver(
-            NXProgressController::progressDidEndNotificationName(),
-            [this](const DNNotification &n) { ended.append(n.object); });
-    }
-    ~AfterBatch()
-    {
-        DNNotificationCenter::defaultCenter().removeObserver(observer);
-        DNSetOpenHandler({});
-        DNSetPowerRequestHandler({});
-    }
-};
-
-QVariantMap progressInfo(int percent, int fps, int converted, int frame = 0)
-{
-    return {{QStringLiteral("EncodeCategory"), 2},
-            {QStringLiteral("current_percent"), percent},
-            {QStringLiteral("currentFPS"), fps},
-            {QStringLiteral("convertedTime"), converted},
-            {QStringLiteral("frame_number"), frame}};
-}
 
 } // namespace
 
@@ -361,19 +240,6 @@ TEST(ProgressSheet, RemainingTimeComesFromTheItemsProgress)
     ASSERT_TRUE(uitest::waitFor([&] { return !after.ended.isEmpty(); }));
 }
 
-// A media file of the given length, trimmed from..to (fractions) when asked.
-DNFileNodePtr makeFile(const QString &path, float seconds, float from = 0, float to = 1)
-{
-    auto file = std::make_shared<DNFileNode>();
-    file->setPath(path);
-    file->videoTracks().append(std::make_shared<DNTVideo>());
-    file->videoTracks().first()->duration = seconds;
-    file->setting()->setTrimEnable(from > 0 || to < 1);
-    file->setting()->setTrimStartPercent(from);
-    file->setting()->setTrimEndPercent(to);
-    return file;
-}
-
 TEST(ProgressSheet, EveryKindOfItemShowsItsNamesTimesAndFrames)
 {
     uitest::app();
@@ -383,6 +249,17 @@ TEST(ProgressSheet, EveryKindOfItemShowsItsNamesTimesAndFrames)
     disc->setMergeIntoOne(true);
     for (int i : {1, 4})
         disc->titleAt(i)->setIsSelected(true);
+    // Title 2 from its 3rd second, title 5 to its 30th: the joined output runs from the one to the
+    // other, 27 s and 30 s.
+    const auto trimTo = [](const DNDVDTitlePtr &title, float from, float to) {
+        DNDVDTitleSetting trimmed = *title->setting();
+        trimmed.setTrimEnable(true);
+        trimmed.setTrimStartPercent(from);
+        trimmed.setTrimEndPercent(to);
+        title->setSetting(trimmed);
+    };
+    trimTo(disc->titleAt(1), 0.1f, 1.0f);
+    trimTo(disc->titleAt(4), 0.0f, 0.5f);
     auto group = DNDVDGroupTitle::dvdGroupTitleWithDVDNode(disc);
     ASSERT_TRUE(group);
     group->setOutputName(QStringLiteral("/out/MOVIE_Group.mp4"));
@@ -430,14 +307,17 @@ TEST(ProgressSheet, EveryKindOfItemShowsItsNamesTimesAndFrames)
         QString title;
         QString target;
         QString start, end, duration, converted, frames;
+        QString fps = QStringLiteral("30 ");
     };
     const QString none = QStringLiteral("--:--:--");
     const QString polled = QStringLiteral("00:00:07");
     const Case cases[] = {
-        {"group of titles 2 and 5", group, QStringLiteral("MOVIE(2,5)"), QStringLiteral("MOVIE_Group.mp4"), none, none,
-         QStringLiteral("00:01:30"), polled, QStringLiteral("210")},
-        {"group of title 2 alone", singleGroup, QStringLiteral("MOVIE(2)"), QStringLiteral("MOVIE_T2.mp4"), none, none,
-         QStringLiteral("00:00:30"), polled, QStringLiteral("210")},
+        {"group of titles 2 and 5", group, QStringLiteral("MOVIE(2,5)"), QStringLiteral("MOVIE_Group.mp4"),
+         QStringLiteral("00:00:03"), QStringLiteral("00:00:30"), QStringLiteral("00:00:57"), polled,
+         QStringLiteral("210")},
+        {"group of title 2 alone", singleGroup, QStringLiteral("MOVIE(2)"), QStringLiteral("MOVIE_T2.mp4"),
+         QStringLiteral("00:00:00"), QStringLiteral("00:00:30"), QStringLiteral("00:00:30"), polled,
+         QStringLiteral("210")},
         {"file item", file, QStringLiteral("clip.mp4"), QStringLiteral("clip.m4v"), QStringLiteral("00:01:00"),
          QStringLiteral("00:06:00"), QStringLiteral("00:05:00"), polled, QStringLiteral("210")},
         {"file group", fileGroup, QStringLiteral("a.mp4"), QStringLiteral("joined (1).mp4"), none, none,
@@ -448,8 +328,10 @@ TEST(ProgressSheet, EveryKindOfItemShowsItsNamesTimesAndFrames)
         {"slideshow's movie converting", rendered, QStringLiteral("photos"), QStringLiteral("photos (2).mp4"),
          QStringLiteral("00:00:00"), QStringLiteral("00:00:36"), QStringLiteral("00:00:36"), polled,
          QStringLiteral("210")},
+        // Its engine measures no speed: whatever the dictionary holds (a job that ended shows 0),
+        // the speed is not known.
         {"ISO backup", backup->titleAt(0), QStringLiteral("MOVIE(1)"), QStringLiteral("MOVIE_T1.mp4"), none, none, none,
-         none, QStringLiteral("--")},
+         none, QStringLiteral("--"), QStringLiteral("--")},
     };
     for (const Case &c : cases) {
         AfterBatch quiet;
@@ -460,6 +342,8 @@ TEST(ProgressSheet, EveryKindOfItemShowsItsNamesTimesAndFrames)
         sheet.showWithInWindow(nullptr, [](QObject *) {}, [&](QObject *) { return info; }, [](QObject *) {}, false,
                                &target);
         sheet.setConvertingNode(c.node);
+        // The item's engine runs: its output is named.
+        sheet.converterStateDidChanged(NXProgressController::kEncodeStateStarted);
         if (sheet.updateTimer())
             sheet.updateTimer()->stop();
         sheet.updateInfomation();
@@ -470,6 +354,7 @@ TEST(ProgressSheet, EveryKindOfItemShowsItsNamesTimesAndFrames)
         EXPECT_EQ(sheet.medioDuration()->text(), c.duration) << c.what;
         EXPECT_EQ(sheet.converttime()->text(), c.converted) << c.what;
         EXPECT_EQ(sheet.totalFrams()->text(), c.frames) << c.what;
+        EXPECT_EQ(sheet.convertfps()->text(), c.fps) << c.what;
         uitest::waitFor([&] { return !sheet.isRunning(); });
     }
 }

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QSet>
 
 #include <csignal>
 #include <thread>
@@ -173,6 +174,52 @@ TEST(ProgressWholeJob, AMergedDiscShowsItsTitlesTogether)
     ASSERT_FALSE(watch.shown.isEmpty());
     EXPECT_EQ(watch.shown.first().title, QStringLiteral("ntsc(1,3)"));
     expectWholeGroupFigures(watch, QString(), 4);
+}
+
+// A batch of two files, as a user converts it: while each item waits for its engine (the
+// second after the first has ended at 100 %), the sheet shows it with nothing done, no speed and
+// no time left; it never shows the item before's figures under the next item's count.
+TEST(ProgressWholeJob, AWaitingItemShowsNothingDoneAndNothingOfTheItemBefore)
+{
+    Batch batch;
+    ASSERT_TRUE(batch.addFile("fileroad/h264_aac.mp4", "Video_MP4_H264.plist"));
+    ASSERT_TRUE(batch.addFile("fileroad/quadrants.mp4", "Video_MP4_H264.plist"));
+
+    // Every change of the sheet while an item waits, polled far more often than its second.
+    QList<Shown> waiting;
+    QSet<int> itemsSeenWaiting;
+    QTimer timer;
+    timer.setInterval(2);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        NXProgressController *sheet = batch.controller.progressController;
+        if (!sheet || !sheet->isRunning() || sheet->currentConvertCount() < 1 || sheet->stopButton()->isEnabled()
+            || sheet->stateRemainAboveProgress()->text() != NXProgressController::tr("Waiting..."))
+            return;
+        sheet->updateInfomation();
+        itemsSeenWaiting.insert(sheet->currentConvertCount());
+        const Shown now = shownBy(sheet);
+        if (waiting.isEmpty() || !(waiting.last() == now))
+            waiting.append(now);
+    });
+    timer.start();
+    ASSERT_TRUE(batch.run());
+    timer.stop();
+    EXPECT_EQ(filesIn(batch.out.path()).size(), 2);
+
+    std::string shown;
+    for (const Shown &s : waiting)
+        shown += s.text() + "\n";
+    SCOPED_TRACE(shown);
+    // Each item waits at least while its engine is started; the second's wait is the one that
+    // follows an item at 100 %.
+    EXPECT_FALSE(itemsSeenWaiting.isEmpty());
+    for (const Shown &s : waiting) {
+        EXPECT_EQ(s.percent, QStringLiteral("0 % ")) << s.text();
+        EXPECT_EQ(s.converted, QStringLiteral("00:00:00")) << s.text();
+        EXPECT_EQ(s.frames, QStringLiteral("0")) << s.text();
+        EXPECT_EQ(s.fps, QStringLiteral("--")) << s.text();
+        EXPECT_EQ(s.remaining, QStringLiteral("--:--:--")) << s.text();
+    }
 }
 
 // The disc image tool, caught as it starts and let go a little at a time. Its process is the one
