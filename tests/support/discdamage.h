@@ -21,14 +21,10 @@ bool editTitleSetIfoOnly(const QString &disc, const std::function<void(QByteArra
 // 2, which lasts 10 s where title 3 lasts 4.
 void sendTitle3ToChain2(QByteArray &ifo);
 
-// An edit of a title set's IFO: its table of titles sends every part of its title n to program
-// chain 99, which the set does not have. The structure reader leaves that title out, and the
-// titles after it move up in the list while keeping their numbers on the disc.
-void sendTitleToAMissingChain(QByteArray &ifo, int n);
-
-// A copy in destinationDir of the two-title-set disc (titlesets/pal) whose title n the reader
-// leaves out, damaged as sendTitleToAMissingChain says in its first title set's IFO and backup
-// (so n is 1 or 2); empty when it could not be made.
+// A copy in destinationDir of the two-title-set disc (titlesets/pal) whose title n (1 or 2) the
+// reader leaves out: its first title set's table of titles, in the IFO and its backup, sends every
+// part of title n to a program chain the set does not have. The titles after it move up in the
+// list and keep their numbers on the disc. Empty when the copy could not be made.
 QString copyTitleSetsDiscLeavingOut(int n, const QString &destinationDir);
 
 // Every cell of the title set, in its program chains and in its cell address table, ends past

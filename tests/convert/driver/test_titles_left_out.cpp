@@ -105,8 +105,9 @@ TEST_P(TitleLeftOut, EveryListedTitleConvertsAsItsOwnNumber)
         ASSERT_TRUE(reading.readable) << reading.why;
         const bool restarts = reading.timestampsMayRestart;
         EXPECT_NEAR(restarts ? reading.videoPlayedSeconds : reading.videoSeconds, own, kOutputLengthMarginSeconds);
-        if (reading.audioPackets > 0)
+        if (reading.audioPackets > 0) {
             EXPECT_NEAR(restarts ? reading.audioPlayedSeconds : reading.audioSeconds, own, kOutputLengthMarginSeconds);
+        }
     }
 }
 
