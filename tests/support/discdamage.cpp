@@ -1,5 +1,7 @@
 #include "support/discdamage.h"
 
+#include "support/fixturecopy.h"
+
 #include <QFile>
 
 namespace testsupport {
@@ -23,6 +25,21 @@ bool editFiles(const QString &disc, std::initializer_list<const char *> names, c
 quint16 ifoWord16(const QByteArray &bytes, qint64 at)
 {
     return quint16(quint8(bytes.at(at))) << 8 | quint8(bytes.at(at + 1));
+}
+
+// Sends every part of the title set's title n to program chain 99, which the set does not have.
+void sendTitleToAMissingChain(QByteArray &ifo, int n)
+{
+    // The table of titles (its sector at 0xC8): a count, the table's last byte, then an offset
+    // per title to its parts, 4 bytes each, the program chain number first.
+    const qint64 table = qint64(ifoWord32(ifo, 0xC8)) * kSector;
+    const int titles = ifoWord16(ifo, table);
+    const qint64 first = table + ifoWord32(ifo, table + 8 + 4 * (n - 1));
+    const qint64 end = n < titles ? table + ifoWord32(ifo, table + 8 + 4 * n) : table + ifoWord32(ifo, table + 4) + 1;
+    for (qint64 part = first; part + 4 <= end; part += 4) {
+        ifo[part] = 0;
+        ifo[part + 1] = 99;
+    }
 }
 } // namespace
 
@@ -50,6 +67,14 @@ void sendTitle3ToChain2(QByteArray &ifo)
     const qint64 title3 = table + ifoWord32(ifo, table + 8 + 2 * 4);
     ifo[title3] = 0;
     ifo[title3 + 1] = 2;
+}
+
+QString copyTitleSetsDiscLeavingOut(int n, const QString &destinationDir)
+{
+    const QString copy = copyFixture(QStringLiteral("titlesets/pal"), destinationDir);
+    if (copy.isEmpty() || !editTitleSetInfo(copy, [n](QByteArray &ifo) { sendTitleToAMissingChain(ifo, n); }))
+        return QString();
+    return copy;
 }
 
 bool placeTitleSetCellsPastAnyDisc(const QString &disc)

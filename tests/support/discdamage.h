@@ -21,6 +21,12 @@ bool editTitleSetIfoOnly(const QString &disc, const std::function<void(QByteArra
 // 2, which lasts 10 s where title 3 lasts 4.
 void sendTitle3ToChain2(QByteArray &ifo);
 
+// A copy in destinationDir of the two-title-set disc (titlesets/pal) whose title n (1 or 2) the
+// reader leaves out: its first title set's table of titles, in the IFO and its backup, sends every
+// part of title n to a program chain the set does not have. The titles after it move up in the
+// list and keep their numbers on the disc. Empty when the copy could not be made.
+QString copyTitleSetsDiscLeavingOut(int n, const QString &destinationDir);
+
 // Every cell of the title set, in its program chains and in its cell address table, ends past
 // what any DVD holds (the top byte of each last sector becomes 0x55), in the IFO and its backup:
 // the disc still loads, with its titles' times, but no reading of its records makes sense.

@@ -9,7 +9,6 @@
 #include "UnfinishedOutputSupport.h"
 
 #include "support/discdamage.h"
-#include "support/fixturecopy.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -21,27 +20,9 @@ using namespace drivertest;
 
 namespace {
 
-constexpr qint64 kSector = 2048;
-
 // The disc's titles by number: the seconds each lasts as authored (title 3 is in title set 2).
 const double kAuthoredSeconds[] = {6, 9, 4};
 constexpr int kTitleOfTheSoundTitleSet = 3;
-
-// The title set's table of titles (its sector at 0xC8: a count, the table's last byte, then an
-// offset per title to its parts, 4 bytes each) sends every part of its title n to program chain
-// 99, which the set does not have.
-void sendTitleToAMissingChain(QByteArray &ifo, int n)
-{
-    using testsupport::ifoWord32;
-    const qint64 table = qint64(ifoWord32(ifo, 0xC8)) * kSector;
-    const int titles = quint8(ifo.at(table)) << 8 | quint8(ifo.at(table + 1));
-    const qint64 first = table + ifoWord32(ifo, table + 8 + 4 * (n - 1));
-    const qint64 end = n < titles ? table + ifoWord32(ifo, table + 8 + 4 * n) : table + ifoWord32(ifo, table + 4) + 1;
-    for (qint64 part = first; part + 4 <= end; part += 4) {
-        ifo[part] = 0;
-        ifo[part + 1] = 99;
-    }
-}
 
 struct Road
 {
@@ -85,9 +66,8 @@ TEST_P(TitleLeftOut, EveryListedTitleConvertsAsItsOwnNumber)
 {
     const Case &c = GetParam();
     QTemporaryDir work;
-    const QString copy = testsupport::copyFixture(QStringLiteral("titlesets/pal"), work.path());
+    const QString copy = testsupport::copyTitleSetsDiscLeavingOut(c.titleLeftOut, work.path());
     ASSERT_FALSE(copy.isEmpty());
-    ASSERT_TRUE(testsupport::editTitleSetInfo(copy, [&c](QByteArray &ifo) { sendTitleToAMissingChain(ifo, c.titleLeftOut); }));
     QString error;
     const DNDVDNodePtr node = NXDVDUtilities::loadDVDNode(NXDVDUtilities::sourceInfoForDVDPath(copy), &error);
     ASSERT_TRUE(node) << error.toStdString();
@@ -125,8 +105,9 @@ TEST_P(TitleLeftOut, EveryListedTitleConvertsAsItsOwnNumber)
         ASSERT_TRUE(reading.readable) << reading.why;
         const bool restarts = reading.timestampsMayRestart;
         EXPECT_NEAR(restarts ? reading.videoPlayedSeconds : reading.videoSeconds, own, kOutputLengthMarginSeconds);
-        if (reading.audioPackets > 0)
+        if (reading.audioPackets > 0) {
             EXPECT_NEAR(restarts ? reading.audioPlayedSeconds : reading.audioSeconds, own, kOutputLengthMarginSeconds);
+        }
     }
 }
 
