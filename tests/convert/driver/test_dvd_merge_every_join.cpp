@@ -9,12 +9,9 @@
 
 #include "DriverTestSupport.h"
 
-#include "../files/files_test_support.h"
 #include "convert/driver/DVDRowConversions.h"
 #include "support/frames.h"
 #include "support/testname.h"
-
-#include <QTemporaryDir>
 
 using namespace drivertest;
 
@@ -54,18 +51,7 @@ const JoinRow kRows[] = {
 // goes beyond it.
 constexpr double kMargin = 0.12;
 
-class DVDMergeEveryJoin : public ::testing::TestWithParam<JoinRow>
-{
-protected:
-    void SetUp() override
-    {
-        logFile = filestest::freshLog(logDir);
-        useOutputFolder(out.path());
-    }
-    QTemporaryDir logDir;
-    QTemporaryDir out;
-    QString logFile;
-};
+using DVDMergeEveryJoin = LoggedConversionTest<JoinRow>;
 
 // The stream of kind ("v" or "a") in path spans [0, seconds], no frame missing on the way.
 void expectStreamSpans(const QString &path, const QString &kind, double seconds)
