@@ -281,11 +281,25 @@ std::string extensionOf(const std::string &path)
     return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? std::string() : path.substr(dot);
 }
 
-// Joins of lavf files with copied streams: mencoder no longer reads back what its lavf muxer
-// wrote ("moov atom not found"). ffmpeg's concat reader joins them with the streams copied.
-std::string ruleLavfCopyJoin(Context &c)
+// "%.6f" of seconds, as ffmpeg's concat list reads a time.
+std::string listSeconds(double seconds)
 {
-    if (c.dvdInput || c.fileInputs.size() < 2 || c.words.value("-ovc") != "copy" || c.words.value("-of") != "lavf")
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", seconds);
+    return text;
+}
+
+// Joins of parts with copied streams: mencoder no longer reads back what its lavf muxer wrote
+// ("moov atom not found"), and its MPEG muxer drops pictures and sound about each join (a main
+// title backup of two titles lost 37 of its 400 pictures). ffmpeg's concat reader joins them with
+// the streams copied. A part's sound may run on past its last picture (an encoder's last audio
+// block); each part is cut where its picture ends, so that the next part's picture and sound
+// start there together, with no gap in the picture and no sound overlapping. AVI parts stay with
+// mencoder: their pictures carry no times for the concat reader to go by.
+std::string ruleCopyJoin(Context &c)
+{
+    const std::string of = c.words.value("-of");
+    if (c.dvdInput || c.fileInputs.size() < 2 || c.words.value("-ovc") != "copy" || (of != "lavf" && of != "mpeg"))
         return {};
     const std::string listPath = c.environment.temporaryPath ? c.environment.temporaryPath(".txt") : std::string();
     if (listPath.empty()) {
@@ -293,7 +307,8 @@ std::string ruleLavfCopyJoin(Context &c)
         return {};
     }
     std::string list = "ffconcat version 1.0\n";
-    for (std::string input : c.fileInputs) {
+    for (std::size_t part = 0; part < c.fileInputs.size(); ++part) {
+        std::string input = c.fileInputs[part];
         if (input.find_first_of("\r\n") != std::string::npos) {
             const std::string link = c.environment.temporaryPath(extensionOf(input));
             if (link.empty()) {
@@ -312,13 +327,17 @@ std::string ruleLavfCopyJoin(Context &c)
                 quoted += ch;
         }
         list += "file '" + quoted + "'\n";
+        const double pictureEnd = part < c.fileFacts.size() ? c.fileFacts[part].pictureEnd : 0;
+        if (pictureEnd > 0)
+            list += "outpoint " + listSeconds(pictureEnd) + "\n";
     }
     const std::string before = joined(c.words.list);
     std::vector<std::string> args = ffmpegHead();
     for (const char *w : {"-f", "concat", "-safe", "0", "-i"})
         args.emplace_back(w);
     args.push_back(listPath);
-    for (const char *w : {"-map", "0", "-c", "copy"})
+    // The picture and the sound: an MPEG part also holds streams no muxer takes as they are.
+    for (const char *w : {"-map", "0:v?", "-map", "0:a?", "-c", "copy"})
         args.emplace_back(w);
     const std::string aspect = c.words.value("-aspect");
     if (!aspect.empty()) {
@@ -373,14 +392,15 @@ int copiedDvdStreamId(const Context &c)
     return c.dvd.known && !c.dvd.audioStreamIds.empty() ? c.dvd.audioStreamIds.front() : -1;
 }
 
-// With copied DVD sound mencoder's A-V correction goes astray: it doubles and drops pictures all
-// through the title, encoded or copied (an AVI of a 30 s title held 70 doubled and 43 missing
-// pictures and lasted 31.04 s; the main title backup kept 677 of 750). Without the correction
-// every picture is written once, beside all of the sound (the MPEG-2 copy builder asks for this
-// itself).
-std::string ruleCopiedSoundSync(Context &c)
+// With DVD sound mencoder's A-V correction goes astray: with copied sound it doubles and drops
+// pictures all through the title, encoded or copied (an AVI of a 30 s title held 70 doubled and
+// 43 missing pictures and lasted 31.04 s; the main title backup kept 677 of 750), and with encoded
+// sound it drops the last pictures of a title (a 6 s title kept 148 of its 150), which a merge
+// loses again at every join. Without the correction every picture is written once, beside all of
+// the sound (the MPEG-2 copy builder asks for this itself).
+std::string ruleDvdSoundSync(Context &c)
 {
-    if (!c.dvdInput || c.words.value("-oac") != "copy" || c.words.has("-nosound") || !writesPicture(c.words)
+    if (!c.dvdInput || c.words.value("-oac").empty() || c.words.has("-nosound") || !writesPicture(c.words)
         || c.words.has("-mc"))
         return {};
     c.words.list.emplace_back("-mc");
@@ -553,11 +573,11 @@ constexpr std::array<NamedRule, 15> kRules{{
     {"dvd-title-end", ruleDvdTitleEnd},
     {"dvd-subtitle-stream", ruleDvdSubtitleStream},
     {"dvd-ac3-decoder", ruleDvdAc3Decoder},
-    {"copied-sound-sync", ruleCopiedSoundSync},
+    {"dvd-sound-sync", ruleDvdSoundSync},
     {"lavf-format-wmv", ruleLavfFormatWmv},
     {"lavc-mv0-cbp", ruleLavcMv0Cbp},
     {"lavc-coder-mpeg4", ruleLavcCoderMpeg4},
-    {"lavf-copy-join", ruleLavfCopyJoin},
+    {"copy-join", ruleCopyJoin},
     {"mpeg-copied-sound", ruleMpegCopiedSound},
     {"lavc-audio-mp2", ruleLavcAudioMp2},
     {"audio-through-ffmpeg", ruleAudioThroughFFmpeg},

@@ -30,6 +30,9 @@ struct MEncoderInputFacts
     double seconds = 0;
     bool hasAudio = false;
     bool hasVideo = false;
+    // Where the last picture ends, in the file's own timestamps (seconds); 0 when not known or
+    // the file has no picture.
+    double pictureEnd = 0;
 };
 
 struct MEncoderEnvironment

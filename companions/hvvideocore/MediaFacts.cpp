@@ -1,5 +1,6 @@
 #include "MediaFacts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <sys/stat.h>
@@ -32,6 +33,38 @@ bool headerTellsAll(const AVFormatContext *context)
             return false;
     }
     return true;
+}
+
+// Where the last picture of path's first video stream ends, in the file's timestamps (seconds):
+// the latest presentation time plus that picture's length, read packet by packet (a join's parts
+// are short, and no picture is decoded). 0 when the file has no picture or cannot be read.
+double readPictureEnd(const std::string &path)
+{
+    AVFormatContext *context = nullptr;
+    if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) != 0)
+        return 0;
+    double end = 0;
+    const int index = avformat_find_stream_info(context, nullptr) >= 0
+        ? av_find_best_stream(context, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)
+        : -1;
+    AVPacket *packet = index >= 0 ? av_packet_alloc() : nullptr;
+    if (packet) {
+        const AVStream *stream = context->streams[index];
+        const AVRational rate = av_guess_frame_rate(context, context->streams[index], nullptr);
+        const double frameSeconds = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 0;
+        while (av_read_frame(context, packet) >= 0) {
+            const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+            if (packet->stream_index == index && time != AV_NOPTS_VALUE) {
+                const double length = packet->duration > 0 ? double(packet->duration) * av_q2d(stream->time_base)
+                                                           : frameSeconds;
+                end = std::max(end, double(time) * av_q2d(stream->time_base) + length);
+            }
+            av_packet_unref(packet);
+        }
+        av_packet_free(&packet);
+    }
+    avformat_close_input(&context);
+    return end;
 }
 
 std::string secondsText(double seconds)
@@ -92,6 +125,8 @@ MEncoderInputFacts readInputFacts(const std::string &path)
     input.seconds = facts.seconds;
     input.hasAudio = facts.hasAudio;
     input.hasVideo = facts.hasVideo;
+    if (facts.hasVideo)
+        input.pictureEnd = readPictureEnd(path);
     return input;
 }
 

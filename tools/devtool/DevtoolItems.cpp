@@ -186,6 +186,10 @@ bool DevtoolEditFlags::parse(const QStringList &arguments, int first, int accept
         } else if (option == QLatin1String("--subtitle") && (accept & FileEdits) && hasValue) {
             subtitle = value;
             ok = true;
+        } else if (option == QLatin1String("--merge") && (accept & Merge)) {
+            // A switch: it takes no value to step over.
+            merge = true;
+            continue;
         }
         if (!ok) {
             if (error)
@@ -226,19 +230,38 @@ DevtoolItem devtoolLoadItem(const QString &source, int titleIndex, const QString
             return {};
         return {file, [file] { return file->outputName(); }};
     }
+    DNDVDNodePtr dvd = devtoolLoadDVDRow(source, {titleIndex}, false, profilePath, flags, error);
+    if (!dvd)
+        return {};
+    return {dvd, [dvd, titleIndex] { return dvd->titleAt(titleIndex)->outputName(); }};
+}
+
+DNDVDNodePtr devtoolLoadDVDRow(const QString &source, const QList<int> &titleIndexes, bool merge,
+                               const QString &profilePath, const DevtoolEditFlags &flags, QString *error)
+{
     DNDVDNodePtr dvd =
         NXDVDUtilities::loadDVDNode(NXDVDUtilities::sourceInfoForDVDPath(QFileInfo(source).absoluteFilePath()), error);
     if (!dvd)
-        return {};
-    if (titleIndex >= dvd->titleCount()) {
-        if (error)
-            *error = QStringLiteral("the source has %1 titles").arg(dvd->titleCount());
-        return {};
+        return nullptr;
+    for (const int index : titleIndexes) {
+        if (index < 0 || index >= dvd->titleCount()) {
+            if (error)
+                *error = QStringLiteral("the source has %1 titles").arg(dvd->titleCount());
+            return nullptr;
+        }
     }
     dvd->setProfile(DNProfile::parserFromContentOfFile(profilePath));
-    dvd->setTitleSelected(titleIndex);
-    applyTrimAndVolume(*dvd, flags);
-    return {dvd, [dvd, titleIndex] { return dvd->titleAt(titleIndex)->outputName(); }};
+    // The edits address the title the node has selected, one title after the other.
+    for (const DNDVDTitlePtr &title : dvd->titles()) {
+        title->setIsSelected(titleIndexes.contains(title->index()));
+        if (title->isSelected()) {
+            dvd->setTitleSelected(title->index());
+            applyTrimAndVolume(*dvd, flags);
+        }
+    }
+    dvd->setTitleSelected(titleIndexes.isEmpty() ? 0 : titleIndexes.first());
+    dvd->setMergeIntoOne(merge);
+    return dvd;
 }
 
 void devtoolUseOutputFolder(const QString &outDir)

@@ -49,9 +49,10 @@ struct DevtoolEditFlags
     bool crop = false;       // --crop W:H:X:Y, pixels from the top-left corner (files only)
     QRect cropRect;
     QString subtitle;        // --subtitle FILE (files only)
+    bool merge = false;      // --merge (convert of DVD titles only)
 
     // Which of the flags a command takes.
-    enum Accept { Out = 1, Nav = 2, FileEdits = 4 };
+    enum Accept { Out = 1, Nav = 2, FileEdits = 4, Merge = 8 };
     // Reads arguments from index first on; false with *error set for an unknown or bad flag.
     bool parse(const QStringList &arguments, int first, int accept, QString *error);
     bool hasFileEdits() const { return rotate >= 0 || crop || !subtitle.isEmpty(); }
@@ -71,6 +72,12 @@ struct DevtoolItem
 };
 DevtoolItem devtoolLoadItem(const QString &source, int titleIndex, const QString &profilePath,
                             const DevtoolEditFlags &flags, QString *error);
+
+// A DVD source loaded as a row of the window's list: the titles at titleIndexes selected (and no
+// other), each with the flags' edits, merged into one file when merge is set, with the profile at
+// profilePath; null with *error set when it cannot be loaded or a title is not on the disc.
+DNDVDNodePtr devtoolLoadDVDRow(const QString &source, const QList<int> &titleIndexes, bool merge,
+                               const QString &profilePath, const DevtoolEditFlags &flags, QString *error);
 
 // Converts node through the driver into outDir with the real engines, progress on standard
 // error; the driver's result. What killed runs left goes first, as at the program's start; a

@@ -29,7 +29,7 @@ const DevtoolCommand commands[] = {
     {"dvdinfo", "SOURCE    the DVD structure of a VIDEO_TS folder, its parent or an ISO image, as JSON", dvdinfoCommand},
     {"argv", "SOURCE TITLE PROFILE [--nav 0|1] [--out DIR] [--trim S E] [--volume V] [--rotate DEG] [--crop W:H:X:Y] [--subtitle FILE]    the builder's argument vector for a DVD title or a media file (TITLE 0), one argument a line", argvCommand},
     {"check-profiles", "[FOLDER]    the builder self-check over every shipped DVD and file profile", checkProfilesCommand},
-    {"convert", "SOURCE TITLE PROFILE OUTDIR [--trim S E] [--volume V] [--rotate DEG] [--crop W:H:X:Y] [--subtitle FILE]    one DVD title or media file through the conversion driver, progress on standard error", convertCommand},
+    {"convert", "SOURCE TITLES PROFILE OUTDIR [--merge] [--trim S E] [--volume V] [--rotate DEG] [--crop W:H:X:Y] [--subtitle FILE]    DVD titles (indexes as dvdinfo lists them, comma-separated: 0,1), each to its own file or with --merge joined into one as \"Merge titles\" does, or a media file (TITLES 0), through the conversion driver, progress on standard error", convertCommand},
     {"join", "PROFILE OUTDIR FILE FILE...    media files joined into one output as a file group", joinCommand},
     {"slideshow", "PROFILE OUTDIR FOLDER... [--music FILE]...    the photos of the folders as a slideshow, rendered by the image-to-video engine and converted with the profile", slideshowCommand},
     {"probe", "FILE    the file item the loader makes of a media file (tracks, tags, lengths, side-car subtitles, default audio), as JSON", probeCommand},

@@ -3,6 +3,8 @@
 #include "convert/driver/ConvertState.h"
 #include "profiles/DNProfile.h"
 
+#include <QStringList>
+
 namespace {
 struct BackupEngineRow
 {
@@ -39,8 +41,22 @@ bool copiesWholeDisc(const DNProfile &profile)
     return engineKindForDVDProfile(profile) == ConvertEngineISOBackup;
 }
 
+bool isDVDAudioOnlyProfile(const DNProfile &profile)
+{
+    return profile.majorClassID() == 13;
+}
+
+bool hasNoWholeJoinedForm(const DNProfile &profile)
+{
+    static const QStringList unjoinable = {QStringLiteral("avi"), QStringLiteral("mpg"), QStringLiteral("mpeg"),
+                                           QStringLiteral("vob"), QStringLiteral("ts"), QStringLiteral("mts"),
+                                           QStringLiteral("m2ts")};
+    return unjoinable.contains(profile.fileNameSuffix().toLower());
+}
+
 bool cannotJoinTitles(const DNProfile &profile)
 {
     const int engine = engineKindForDVDProfile(profile);
-    return engine == ConvertEngineMPlayerDump || engine == ConvertEngineMKV;
+    return engine == ConvertEngineMPlayerDump || engine == ConvertEngineMKV || isDVDAudioOnlyProfile(profile)
+        || (engine == ConvertEngineMEncoder && hasNoWholeJoinedForm(profile));
 }

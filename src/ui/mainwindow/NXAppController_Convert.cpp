@@ -7,13 +7,13 @@
 
 #include "convert/driver/ConvertState.h"
 #include "convert/driver/DVDEngineChoice.h"
+#include "convert/driver/DVDRowConversions.h"
 #include "convert/driver/DNVideoConverter.h"
 #include "core/platform/PlayerProcessRegistry.h"
 #include "convert/slideshow/NXSlideshowConversion.h"
 #include "core/log/DNLogger.h"
 #include "core/settings/DNSetting.h"
 #include "core/util/DNNameText.h"
-#include "dvd/DNDVDGroupTitle.h"
 #include "dvd/DNDVDNode.h"
 #include "dvd/file/DNFileGroupNode.h"
 #include "dvd/slideshow/DNGraphicsNode.h"
@@ -38,17 +38,6 @@ constexpr int kEntryPauseMs = 100;
 bool backsUpWholeDisc(const DNDVDNode &dvd)
 {
     return dvd.profile() && copiesWholeDisc(*dvd.profile());
-}
-
-// The title a whole-disc backup runs under (its output name and length are kept there): the
-// first selected one, else the main title, else the first.
-int wholeDiscTitleIndex(const DNDVDNode &dvd)
-{
-    const QList<DNDVDTitlePtr> titles = dvd.titles();
-    for (int index = 0; index < titles.size(); ++index)
-        if (titles.at(index) && titles.at(index)->isSelected())
-            return index;
-    return dvd.indexOfMainTitle() >= 0 && dvd.indexOfMainTitle() < titles.size() ? dvd.indexOfMainTitle() : 0;
 }
 
 // Media files and file groups convert through the same driver as DVD titles, one run each.
@@ -222,16 +211,8 @@ int NXAppController::countConversions() const
 {
     int count = 0;
     for (const NXMediaNodePtr &entry : batch_) {
-        if (const auto dvd = std::dynamic_pointer_cast<DNDVDNode>(entry); dvd && backsUpWholeDisc(*dvd)) {
-            // One image of the disc, whatever titles are selected or joined.
-            count += dvd->titles().isEmpty() ? 0 : 1;
-        } else if (dvd) {
-            int selected = 0;
-            for (const DNDVDTitlePtr &title : dvd->titles())
-                selected += title && title->isSelected() ? 1 : 0;
-            // A merging source is one conversion into one file, however many titles it joins.
-            count += dvd->mergeIntoOne() ? std::min(selected, 1) : selected;
-        }
+        if (const auto dvd = std::dynamic_pointer_cast<DNDVDNode>(entry))
+            count += int(dvdRowConversions(dvd).size());
         count += isConvertibleEntry(entry) ? 1 : 0;
     }
     return count;
@@ -344,27 +325,12 @@ void NXAppController::convertVideos()
         if (dvd->profile())
             DNProfileManager::profileManager().addRecentUseProfile(dvd->profile().get(), DNProfileKindDVD);
         converting_ = true;
-        if (backsUpWholeDisc(*dvd)) {
-            // One image of the disc, whatever titles are selected or joined.
-            const int index = wholeDiscTitleIndex(*dvd);
-            const DNDVDTitlePtr title = dvd->titleAt(index);
-            batchEnded = title && !runOne(title, dvd.get(), index, [&title] { return title->outputName(); });
-        } else if (dvd->mergeIntoOne()) {
-            const auto group = DNDVDGroupTitle::dvdGroupTitleWithDVDNode(dvd);
-            if (!group)
-                progressController->reportConvertFailure(itemName(dvd), ConvertFailureKind::TitlesCannotBeJoined);
-            batchEnded = !group
-                || !runOne(group, group.get(), -1, [&group] { return group->outputName(); });
-        } else {
-            const QList<DNDVDTitlePtr> titles = dvd->titles();
-            for (int index = 0; index < titles.size() && !batchEnded; ++index) {
-                if (stopRequested_)
-                    break;
-                const DNDVDTitlePtr &title = titles.at(index);
-                if (!title || !title->isSelected())
-                    continue;
-                batchEnded = !runOne(title, dvd.get(), index, [&title] { return title->outputName(); });
-            }
+        for (const DVDRowConversion &conversion : dvdRowConversions(dvd)) {
+            if (stopRequested_)
+                break;
+            batchEnded = !runOne(conversion.shown, conversion.node, conversion.titleIndex, conversion.outputName);
+            if (batchEnded)
+                break;
         }
         if (batchEnded)
             break;

@@ -222,7 +222,7 @@ void DNDVDRootCell::updateCellContent()
     mergeSwitch_->setVisible(!wholeDisc);
     // The merge flag is cleared here without telling the observers: this row is the observer.
     // Audio-only outputs and the title backups outside MEncoder have no joined form.
-    if (major == 13 || (profile && cannotJoinTitles(*profile))) {
+    if (profile && cannotJoinTitles(*profile)) {
         node->setMergeIntoOneQuietly(false);
         mergeSwitch_->setOn(false);
         mergeSwitch_->setEnable(false);

@@ -68,9 +68,9 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
     const Case cases[] = {
         {"dvd-audio-stream-id",   // a track position becomes the title's stream id (MPEG track: 0)
          "dvd://2 -dvd-device /d -ss 0 -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 1 -of avi -o /o/a.avi",
-         "dvd://2 -dvd-device /d -ss 0 -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 0 -of avi -o /o/a.avi -ac a52,",
+         "dvd://2 -dvd-device /d -ss 0 -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 0 -of avi -o /o/a.avi -ac a52, -mc 0",
          ""},
-        {"copied-sound-sync",   // a stream id already given stays; a copied stream needs no decoder; every
+        {"dvd-sound-sync",   // a stream id already given stays; a copied stream needs no decoder; every
                                 // copied picture once (the main title backup keeps mencoder's muxer)
          "dvdnav://1 -dvd-device /d -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 129 -o /o/b.mpg",
          "dvdnav://1 -dvd-device /d -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 129 -o /o/b.mpg -mc 0", ""},
@@ -96,15 +96,15 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=mpegts -oac lavc -ovc lavc "
          "-lavcopts vcodec=mpeg2video:vbitrate=5000:acodec=mp2:abitrate=224 -aid 0 -o /o/h.ts",
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=mpegts -oac twolame -ovc lavc -lavcopts vcodec=mpeg2video:vbitrate=5000 "
-         "-aid 128 -o /o/h.ts -ac a52, -twolameopts br=224",
+         "-aid 128 -o /o/h.ts -ac a52, -mc 0 -twolameopts br=224",
          ""},
         {"audio-through-ffmpeg",   // MP2 into an MPEG program stream: mencoder's muxer would cut its end; ffmpeg writes it
          "dvd://1 -dvd-device /d -of mpeg -mpegopts format=mpeg2 -oac lavc -ovc lavc "
          "-lavcopts vcodec=mpeg2video:vbitrate=5000:acodec=mp2:abitrate=224 -aid 0 -o /o/h.mpg",
          "dvd://1 -dvd-device /d -of lavf -oac pcm -ovc lavc -lavcopts vcodec=mpeg2video:vbitrate=5000 "
-         "-aid 128 -o /tmp/t/part1.nut -ac a52, -lavfopts format=nut",
+         "-aid 128 -o /tmp/t/part1.nut -ac a52, -mc 0 -lavfopts format=nut",
          kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -c:a mp2 -b:a 224k -f vob /o/h.mpg", true},
-        {"copied-sound-sync",   // copied sound in an AVI: every picture once, none doubled or dropped
+        {"dvd-sound-sync",   // copied sound in an AVI: every picture once, none doubled or dropped
          "dvd://1 -dvd-device /d -of avi -ovc xvid -xvidencopts bitrate=3000 -aid 0 -oac copy -channels 2 -o /o/x.avi",
          "dvd://1 -dvd-device /d -of avi -ovc xvid -xvidencopts bitrate=3000 -aid 128 -oac copy -channels 2 -o /o/x.avi -mc 0",
          ""},
@@ -124,18 +124,18 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
          "dvd://2 -dvd-device /d -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 "
          "-oac faac -faacopts br=128:mpeg=4:object=2:raw -aid 0 -o /o/d.mp4",
          "dvd://2 -dvd-device /d -of lavf -lavfopts format=nut -ovc x264 -x264encopts bitrate=800 -oac pcm -aid 128 "
-         "-o /tmp/t/part1.nut -ac a52,",
+         "-o /tmp/t/part1.nut -ac a52, -mc 0",
          kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -c:a aac -b:a 128k -f ipod /o/d.mp4", true},
         {"audio-through-ffmpeg",   // lavc AC-3 into a transport stream
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=mpegts -oac lavc -ovc lavc -lavcopts vcodec=mpeg4:acodec=ac3:abitrate=384 "
          "-aid 0 -o /o/i.ts",
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=nut -oac pcm -ovc lavc -lavcopts vcodec=mpeg4 -aid 128 "
-         "-o /tmp/t/part1.nut -ac a52,",
+         "-o /tmp/t/part1.nut -ac a52, -mc 0",
          kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -c:a ac3 -b:a 384k -f mpegts /o/i.ts", true},
         {"audio-through-ffmpeg",   // lavc libfaac into an MPEG program stream muxer: the DVD muxer of ffmpeg
          "dvd://1 -dvd-device /d -of mpeg -mpegopts format=dvd:tsaf -oac lavc -ovc lavc -lavcopts vcodec=mpeg2video:acodec=libfaac "
          "-aid 0 -o /o/k.mpg",
-         "dvd://1 -dvd-device /d -of lavf -oac pcm -ovc lavc -lavcopts vcodec=mpeg2video -aid 128 -o /tmp/t/part1.nut -ac a52, "
+         "dvd://1 -dvd-device /d -of lavf -oac pcm -ovc lavc -lavcopts vcodec=mpeg2video -aid 128 -o /tmp/t/part1.nut -ac a52, -mc 0 "
          "-lavfopts format=nut",
          kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -c:a aac -b:a 128k -f dvd /o/k.mpg", true},
         {"audio-through-ffmpeg",   // audio only: the PCM goes through an AVI, ffmpeg writes an ADTS stream
@@ -146,13 +146,13 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=ipod -ovc lavc -lavcopts vcodec=mpeg4:vpass=1:acodec=libfaac:abitrate=128 "
          "-oac lavc -passlogfile /tmp/HV_x -aid 0 -o /dev/null",
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=nut -ovc lavc -lavcopts vcodec=mpeg4:vpass=1 -oac pcm "
-         "-passlogfile /tmp/HV_x -aid 128 -o /dev/null -ac a52,",
+         "-passlogfile /tmp/HV_x -aid 128 -o /dev/null -ac a52, -mc 0",
          ""},
-        {"lavf-copy-join",   // joined MP4 parts: ffmpeg's concat reader, streams copied
+        {"copy-join",   // joined MP4 parts: ffmpeg's concat reader, streams copied
          "/t/a.mp4 /t/b'c.mp4 -of lavf -lavfopts format=ipod -aspect 16:9 -oac faac -faacopts br=128:mpeg=4:object=2:raw "
          "-ovc copy -o /o/j.mp4 -cache 8192",
          "",
-         kHead + "-f concat -safe 0 -i /tmp/t/part1.txt -map 0 -c copy -aspect 16:9 -f ipod /o/j.mp4"},
+         kHead + "-f concat -safe 0 -i /tmp/t/part1.txt -map 0:v? -map 0:a? -c copy -aspect 16:9 -f ipod /o/j.mp4"},
         {"",   // AVI joins still work in mencoder
          "/t/a.avi /t/b.avi -of avi -oac copy -ovc copy -o /o/j.avi -cache 8192",
          "/t/a.avi /t/b.avi -of avi -oac copy -ovc copy -o /o/j.avi -cache 8192", ""},
@@ -254,6 +254,28 @@ TEST(MEncoderTranslation, JoinListQuotesPathsForTheConcatReader)
     EXPECT_EQ(plan.concatListPath, "/tmp/t/part1.txt");
     EXPECT_EQ(plan.concatList, "ffconcat version 1.0\nfile '/t/a.mp4'\nfile '/t/b'\\''c.mp4'\n");
     EXPECT_DOUBLE_EQ(plan.partSeconds, 8);
+}
+
+// Each part of a join ends where its picture ends, in its own timestamps, so that the sound it
+// runs on with does not push the next part's sound after its picture; an MPEG program stream's
+// parts join the same way, an AVI's stay with mencoder.
+TEST(MEncoderTranslation, JoinCutsEachPartAtItsLastPicture)
+{
+    int temporaries = 0;
+    MEncoderEnvironment environment = fakeEnvironment(&temporaries);
+    environment.inputFacts = [](const std::string &path) {
+        MEncoderInputFacts f;
+        f.readable = f.hasAudio = f.hasVideo = true;
+        f.seconds = 4;
+        f.pictureEnd = path == "/t/a.mpg" ? 6.24 : 10.24;
+        return f;
+    };
+    const MEncoderPlan plan =
+        planMEncoderPass(split("encoder /t/a.mpg /t/b.mpg -of mpeg -oac copy -ovc copy -o /o/j.mpg"), environment);
+    EXPECT_TRUE(plan.mencoder.empty());
+    EXPECT_EQ(plan.concatList,
+              "ffconcat version 1.0\nfile '/t/a.mpg'\noutpoint 6.240000\nfile '/t/b.mpg'\noutpoint 10.240000\n");
+    EXPECT_EQ(plan.ffmpeg.back(), "/o/j.mpg");
 }
 
 // What the output is checked against: the length of the part and the streams it must hold.

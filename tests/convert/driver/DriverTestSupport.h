@@ -13,10 +13,12 @@
 #include "support/tone.h"
 
 #include "../../builders/mencoder/DVDBuilderTestSupport.h"
+#include "../files/files_test_support.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
@@ -71,6 +73,21 @@ using testsupport::codecsOf;
 using testsupport::durationOf;
 using testsupport::firstStream;
 using testsupport::formatNameOf;
+
+// A table's row converted with a log and an output folder of its own.
+template <class Row>
+class LoggedConversionTest : public ::testing::TestWithParam<Row>
+{
+protected:
+    void SetUp() override
+    {
+        logFile = filestest::freshLog(logDir);
+        useOutputFolder(out.path());
+    }
+    QTemporaryDir logDir;
+    QTemporaryDir out;
+    QString logFile;
+};
 
 // The files in folder (hidden ones too), sorted.
 inline QStringList filesIn(const QString &folder)

@@ -301,7 +301,7 @@ TEST(ConversionDriver, StoppedGroupReportsStoppedAndJoinsNothing)
 {
     QTemporaryDir out;
     useOutputFolder(out.path());
-    DNDVDNodePtr node = loadDisc(QStringLiteral("dvd/ntsc"), QStringLiteral("M2TS_Video_MPEG2.plist"));
+    DNDVDNodePtr node = loadDisc(QStringLiteral("dvd/ntsc"), QStringLiteral("iPhone5_H264.plist"));
     ASSERT_TRUE(node);
     node->setMergeIntoOne(true);
     node->setDvdCover(true);

@@ -65,18 +65,7 @@ QString expectedCodec(const std::shared_ptr<NXProfileInfoBase> &field)
     return found->second;
 }
 
-class DVDEveryProfile : public ::testing::TestWithParam<std::string>
-{
-protected:
-    void SetUp() override
-    {
-        logFile = filestest::freshLog(logDir);
-        useOutputFolder(out.path());
-    }
-    QTemporaryDir logDir;
-    QTemporaryDir out;
-    QString logFile;
-};
+using DVDEveryProfile = LoggedConversionTest<std::string>;
 
 // The ISO backup copies the whole disc: the image loads as the same DVD.
 void expectTheDiscAgain(const QString &image, const DNDVDNode &disc)

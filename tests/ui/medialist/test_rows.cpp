@@ -82,7 +82,8 @@ TEST(DVDSourceRow, TitleLinesNameMainAndReadyTitles)
 
 // The whole-disc backup (1000002) takes no title choice and joins nothing: the row shows neither
 // the titles line nor the switch, and keeps the flag for another profile. The title stream dump
-// and the Matroska backup write each title on its own.
+// and the Matroska backup write each title on its own; AVI, MPEG program streams (the main title
+// backup's too) and transport streams have no whole joined form.
 TEST(DVDSourceRow, MergeSwitchIsOffForProfilesThatCannotJoin)
 {
     const struct
@@ -90,15 +91,18 @@ TEST(DVDSourceRow, MergeSwitchIsOffForProfilesThatCannotJoin)
         int globalID;
         bool enabled;
         bool shown = true;
+        const char *suffix = "mp4";
     } cases[] = {{2000001, true},        {13000001, false}, {1000003, false},
-                 {1000004, true},        {1000005, false},  {1000002, true, false}};
+                 {1000004, true},        {1000005, false},  {1000002, true, false},
+                 {2000001, false, true, "avi"}, {1000004, false, true, "mpg"}, {2000001, false, true, "m2ts"},
+                 {2000001, true, true, "flv"}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.globalID);
+        SCOPED_TRACE(std::to_string(c.globalID) + " " + c.suffix);
         auto dvd = makeDVD({5, 6});
         dvd->titleAt(0)->setIsSelected(true);
         dvd->titleAt(1)->setIsSelected(true);
         dvd->setMergeIntoOne(true);
-        dvd->setProfile(profileWith("mp4", c.globalID));
+        dvd->setProfile(profileWith(c.suffix, c.globalID));
         RowHost host(dvd);
         EXPECT_EQ(host.root()->mergeSwitch()->enable(), c.enabled);
         EXPECT_EQ(dvd->mergeIntoOne(), c.enabled);
@@ -108,6 +112,8 @@ TEST(DVDSourceRow, MergeSwitchIsOffForProfilesThatCannotJoin)
         EXPECT_EQ(host.root()->openupButton()->isHidden(), !c.shown);
         if (!c.shown)
             uitest::savePicture(&host.f.window, QStringLiteral("medialist"), QStringLiteral("dvd_row_whole_disc"));
+        if (QLatin1String(c.suffix) == QLatin1String("avi"))
+            uitest::savePicture(&host.f.window, QStringLiteral("medialist"), QStringLiteral("dvd_row_avi_no_merge"));
     }
 }
 
