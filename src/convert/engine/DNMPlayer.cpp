@@ -162,10 +162,11 @@ int DNMPlayer::startMplayer(const QStringList &arguments, int endPos)
     // The disc's navigation leads from its first play through the title sets before the title;
     // damage in one of them leaves mplayer's dvdnav:// without the title (it writes nothing and
     // exits 0) even when the title's own title set is sound. dvd:// reads the title by the disc's
-    // records, from its own cells to its last, as the other engines read it.
+    // records, from its own cells to its last, as the other engines read it. A player that
+    // failed or was ended is not run again.
     QString byRecords;
     const QStringList again = readByRecords(arguments, &byRecords);
-    if (end.started && !end.ending.stopped && !end.titleStream && !again.isEmpty()) {
+    if (end.started && !end.ending.stopped && end.ending.status == 0 && !end.titleStream && !again.isEmpty()) {
         DNRoughLog(QStringLiteral("player dump: the disc's navigation gave no stream of the title (%@); reading "
                                   "the disc's records instead (%@)"),
                    arguments.filter(QStringLiteral("dvdnav://")).join(QLatin1Char(' ')), byRecords);
