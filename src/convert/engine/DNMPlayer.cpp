@@ -166,7 +166,8 @@ int DNMPlayer::startMplayer(const QStringList &arguments, int endPos)
     // failed or was ended is not run again.
     QString byRecords;
     const QStringList again = readByRecords(arguments, &byRecords);
-    if (end.started && !end.ending.stopped && end.ending.status == 0 && !end.titleStream && !again.isEmpty()) {
+    if (end.started && !end.ending.stopped && !m_stopWanted.load() && end.ending.status == 0 && !end.titleStream
+        && !again.isEmpty()) {
         DNRoughLog(QStringLiteral("player dump: the disc's navigation gave no stream of the title (%@); reading "
                                   "the disc's records instead (%@)"),
                    arguments.filter(QStringLiteral("dvdnav://")).join(QLatin1Char(' ')), byRecords);
