@@ -81,6 +81,28 @@ bool damageTheTitleTableTwice(const QString &disc)
         && editTitleTable(disc + QStringLiteral("/VIDEO_TS/VIDEO_TS.BUP"), 2, 7, 7);
 }
 
+// The IFO's table of titles claims more bytes than its file holds, so that libdvdread does not
+// read it and takes the backup's, while the disc's navigation, which reads the IFO alone, cannot
+// open the disc; the backup puts title 1 in title set 85, so the disc lists titles 2 and 3.
+bool damageTheTitleTableLengthInTheIfo(const QString &disc)
+{
+    QFile ifo(disc + QStringLiteral("/VIDEO_TS/VIDEO_TS.IFO"));
+    if (!ifo.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = ifo.readAll();
+    const qint64 table = qint64(testsupport::ifoWord32(bytes, 0xC4)) * kSector;
+    if (table + 8 > bytes.size())
+        return false;
+    bytes[table + 4] = 0;
+    bytes[table + 5] = 0;
+    bytes[table + 6] = 0x70;
+    bytes[table + 7] = 0;
+    if (!ifo.seek(0) || ifo.write(bytes) != bytes.size())
+        return false;
+    ifo.close();
+    return editTitleTable(disc + QStringLiteral("/VIDEO_TS/VIDEO_TS.BUP"), 1, 6, 85);
+}
+
 bool damageTheFirstTitleSet(const QString &disc)
 {
     return testsupport::editTitleSetInfo(disc, sendEveryTitleToAMissingChain);
@@ -118,6 +140,10 @@ std::vector<Case> cases()
     for (const Form form : {Form::Folder, Form::Image}) {
         for (const Road &road : {kMatroska, kH264})
             all.push_back({"TitleTableDamagedTwice", damageTheTitleTableTwice, form, road, 2, ""});
+        // HandBrakeCLI's navigation cannot open the disc; left to itself it reads an image as
+        // one media file from the disc's start, title 1 first.
+        all.push_back({"IfoTitleTableUnreadable", damageTheTitleTableLengthInTheIfo, form, kMatroska, 2,
+                       "reading the disc's records instead (--no-dvdnav)"});
         // The navigation finds no title; the title of the sound title set is read by the records.
         all.push_back({"OtherTitleSetDamaged", damageTheFirstTitleSet, form, kTitleStream, 3,
                        "reading the disc's records instead (dvd://3)"});
