@@ -48,7 +48,6 @@ void tell(const std::string &line)
         std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-// A line of the companion's own.
 // What a run that was ended early may have begun to write.
 void removeOutput(const std::string &path)
 {
@@ -57,6 +56,7 @@ void removeOutput(const std::string &path)
         std::filesystem::remove(path, error);
 }
 
+// A line of the companion's own.
 void logLine(const std::string &line)
 {
     tell("dvd2mkv: " + line);
