@@ -48,6 +48,14 @@ void tell(const std::string &line)
         std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+// What a run that was ended early may have begun to write.
+void removeOutput(const std::string &path)
+{
+    std::error_code error;
+    if (!path.empty())
+        std::filesystem::remove(path, error);
+}
+
 // A line of the companion's own.
 void logLine(const std::string &line)
 {
@@ -191,6 +199,8 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         int rc = -1;
         int workDoneError = -1;
         bool stopped = false;
+        // HandBrakeCLI could not open the DVD and was ended before it read the source as a file.
+        bool notReadAsDisc = false;
         HandBrakeErrorLines errorLines;
         std::string errorText;
     };
@@ -266,6 +276,13 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         const auto onLogLine = [&](std::string_view line) {
             onLine(line);
             errorLines.feedLine(line);
+            // Read as a file, an image is every title set's data from the start of the disc, not
+            // the title asked for: the run is ended before it writes any of it.
+            if (errorLines.notReadAsDisc() && !end.notReadAsDisc) {
+                end.notReadAsDisc = true;
+                std::lock_guard<std::mutex> guard(lock);
+                process.requestStop({"", SIGINT, 5000});
+            }
         };
         HandBrakeJsonStream outJson(onBlock, onLine), errJson(onBlock, onLogLine);
         OutputLineSplitter outLines, errLines;
@@ -275,7 +292,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
             [&](std::string_view chunk) { errLines.feed(chunk, feedErrors); });
         errLines.finish(feedErrors);
         end.errorText = process.errorText();
-        end.stopped = process.stopRequested() || stopWanted.load();
+        end.stopped = (process.stopRequested() && !end.notReadAsDisc) || stopWanted.load();
         {
             std::lock_guard<std::mutex> guard(lock);
             running = nullptr;
@@ -287,12 +304,17 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
     RunEnd end = runOnce(a);
     // HandBrakeCLI finds a disc's titles by following its navigation from the first play: when
     // that leads into a title set whose records are damaged it finds no title at all, not even
-    // those of a sound title set. Read from the disc's records instead, the title is found by its
-    // number, as the other engines find it.
-    if (end.started && !end.stopped && end.rc != 0 && end.errorLines.foundNoTitle()
-        && std::find(a.begin(), a.end(), "--no-dvdnav") == a.end()) {
-        logLine("HandBrakeCLI's disc navigation found no title " + std::to_string(titleIndex)
-                + "; reading the disc's records instead (--no-dvdnav)");
+    // those of a sound title set; when the video manager's table of titles in VIDEO_TS.IFO does
+    // not read, the navigation cannot open the disc at all. Read from the disc's records instead
+    // (which take VIDEO_TS.BUP when VIDEO_TS.IFO is damaged), the title is found by its number,
+    // as the other engines find it.
+    const bool navigationLost = end.notReadAsDisc || (end.rc != 0 && end.errorLines.foundNoTitle());
+    if (end.started && !end.stopped && navigationLost && std::find(a.begin(), a.end(), "--no-dvdnav") == a.end()) {
+        logLine(end.notReadAsDisc ? "HandBrakeCLI's disc navigation cannot open the disc (VIDEO_TS.IFO); "
+                                    "reading the disc's records instead (--no-dvdnav)"
+                                  : "HandBrakeCLI's disc navigation found no title " + std::to_string(titleIndex)
+                                        + "; reading the disc's records instead (--no-dvdnav)");
+        removeOutput(output);
         std::vector<std::string> again = a;
         again.insert(again.begin(), "--no-dvdnav");
         end = runOnce(again);
@@ -309,6 +331,12 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
     if (stopped) {
         logLine("stopped before the end of the backup");
         return kStoppedStatus;
+    }
+    if (end.notReadAsDisc) {
+        removeOutput(output);
+        tell("the disc's table of titles does not read: VIDEO_TS.IFO and its backup VIDEO_TS.BUP are damaged");
+        logLine("HandBrakeCLI cannot open the disc; it was ended before reading it as a media file");
+        return 1;
     }
     if (rc != 0 || (workDoneError > 0)) {
         // HandBrakeCLI's own words, as it wrote them, then the status they ended with.

@@ -47,6 +47,7 @@ void DNMPlayer::resetForPass(int endPos)
     m_progress = 0;
     m_dumpbytes = 0;
     m_dumpEndPos = endPos;
+    m_stopWanted = false;
     m_run.resetForPass();
 }
 
@@ -112,20 +113,75 @@ void DNMPlayer::onLine(std::string_view line)
         m_run.sendStartedOnce();
 }
 
+namespace {
+// The title a "dvdnav://N" input names, and the same title read by the disc's records instead
+// ("dvd://N"): empty when arguments read no title through the navigation.
+QStringList readByRecords(const QStringList &arguments, QString *input)
+{
+    QStringList again = arguments;
+    for (QString &word : again) {
+        if (word.startsWith(QLatin1String("dvdnav://"))) {
+            word = QLatin1String("dvd://") + word.mid(9);
+            *input = word;
+            return again;
+        }
+    }
+    return {};
+}
+} // namespace
+
+DNMPlayer::RunEnd DNMPlayer::runOnce(const QString &player, const QStringList &arguments)
+{
+    RunEnd end;
+    if (!m_run.start(player, "HVPlayer", arguments)) {
+        end.errorText = m_run.errorText();
+        return end;
+    }
+    end.started = true;
+    // A stop asked for while no player ran (between two runs) reaches this one.
+    if (m_stopWanted.load())
+        m_run.requestStop({"", SIGTERM, 800});
+    // The player is ended at the program's termination like any player it started.
+    const PlayerProcessRegistration playerRegistration(m_run.pid());
+    end.ending = m_run.wait([this](std::string_view line) { onLine(line); });
+    end.ending.stopped = end.ending.stopped || m_stopWanted.load();
+    end.errorText = m_run.errorText();
+    const int at = arguments.indexOf(QStringLiteral("-dumpfile"));
+    end.dump = at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+    end.titleStream = end.ending.status == 0 && isMPEGProgramStreamFile(end.dump);
+    return end;
+}
+
 int DNMPlayer::startMplayer(const QStringList &arguments, int endPos)
 {
     resetForPass(endPos);
     const QString player = DNBundle::pathForCompanion(QStringLiteral("HVPlayer"));
     DNRoughLog(QStringLiteral("player dump: %@ %@"), player, arguments.join(QLatin1Char(' ')));
 
-    if (!m_run.start(player, "HVPlayer", arguments)) {
-        DNRoughLog(QStringLiteral("player dump cannot start: %s"), m_run.errorText().c_str());
-        ChildToolRun::tell(m_log.load(), QByteArray::fromStdString(m_run.errorText()));
+    RunEnd end = runOnce(player, arguments);
+    // The disc's navigation leads from its first play through the title sets before the title;
+    // damage in one of them leaves mplayer's dvdnav:// without the title (it writes nothing and
+    // exits 0) even when the title's own title set is sound. dvd:// reads the title by the disc's
+    // records, from its own cells to its last, as the other engines read it. A player that
+    // failed or was ended is not run again.
+    QString byRecords;
+    const QStringList again = readByRecords(arguments, &byRecords);
+    if (end.started && !end.ending.stopped && !m_stopWanted.load() && end.ending.status == 0 && !end.titleStream
+        && !again.isEmpty()) {
+        DNRoughLog(QStringLiteral("player dump: the disc's navigation gave no stream of the title (%@); reading "
+                                  "the disc's records instead (%@)"),
+                   arguments.filter(QStringLiteral("dvdnav://")).join(QLatin1Char(' ')), byRecords);
+        m_progress = 0;
+        m_dumpbytes = 0;
+        end = runOnce(player, again);
+    }
+
+    if (!end.started) {
+        DNRoughLog(QStringLiteral("player dump cannot start: %s"), end.errorText.c_str());
+        ChildToolRun::tell(m_log.load(), QByteArray::fromStdString(end.errorText));
         return -1;
     }
-    // The player is ended at the program's termination like any player it started.
-    const PlayerProcessRegistration playerRegistration(m_run.pid());
-    const ChildToolRun::Ending ending = m_run.wait([this](std::string_view line) { onLine(line); });
+    const ChildToolRun::Ending &ending = end.ending;
     if (ending.stopped) {
         DNRoughLog(QStringLiteral("player dump stopped"));
         return ending.status != 0 ? ending.status : 1;
@@ -134,17 +190,15 @@ int DNMPlayer::startMplayer(const QStringList &arguments, int endPos)
         for (const QByteArray &line : ending.errors.split('\n'))
             if (!line.trimmed().isEmpty())
                 ChildToolRun::tell(m_log.load(), line);
-        if (!m_run.errorText().empty())
-            ChildToolRun::tell(m_log.load(), QByteArray::fromStdString(m_run.errorText()));
+        if (!end.errorText.empty())
+            ChildToolRun::tell(m_log.load(), QByteArray::fromStdString(end.errorText));
         // The player runs as mplayer in its own process (HVPlayer becomes it).
         ChildToolRun::tellSignalEnd(m_log.load(), "mplayer", ending);
         DNRoughLog(QStringLiteral("player dump failed with status %d"), ending.status);
         return ending.status;
     }
-    const int at = arguments.indexOf(QStringLiteral("-dumpfile"));
-    const QString dump = at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
-    if (!isMPEGProgramStreamFile(dump)) {
-        DNRoughLog(QStringLiteral("player dump reported success but %@ is no title stream"), dump);
+    if (!end.titleStream) {
+        DNRoughLog(QStringLiteral("player dump reported success but %@ is no title stream"), end.dump);
         return 1;
     }
     m_progress = 100;
@@ -153,6 +207,7 @@ int DNMPlayer::startMplayer(const QStringList &arguments, int endPos)
 
 void DNMPlayer::stopMPlayerDump()
 {
+    m_stopWanted = true;
     // mplayer closes its dump file on SIGTERM; SIGINT and SIGKILL follow if it lingers.
     m_run.requestStop({"", SIGTERM, 800});
 }

@@ -28,7 +28,9 @@ public:
 
     // Runs the player with arguments (no program word) and returns its status: 0 only when the
     // player said so AND the dump file exists and holds an MPEG program stream; -1 when the
-    // player cannot be started; non-zero when stopped or failed (each with a log line).
+    // player cannot be started; non-zero when stopped or failed (each with a log line). A title
+    // the disc's navigation (dvdnav://N) gives no stream of is read again by the disc's records
+    // (dvd://N).
     int startMplayer(const QStringList &arguments, int endPos);
     void stopMPlayerDump();
 
@@ -44,13 +46,26 @@ public:
     void resetForPass(int endPos);
 
 private:
+    // One run of the player: whether it started, how it ended, and whether its dump file holds
+    // a title stream.
+    struct RunEnd
+    {
+        bool started = false;
+        ChildToolRun::Ending ending;
+        std::string errorText;
+        QString dump;
+        bool titleStream = false;
+    };
+
     DNMPlayer() = default;
     void onLine(std::string_view line);
+    RunEnd runOnce(const QString &player, const QStringList &arguments);
 
     std::atomic<float> m_progress{0};
     std::atomic<int64_t> m_dumpbytes{0};
     std::atomic<int> m_dumpEndPos{0};
     std::atomic<EngineLogCallback> m_log{nullptr};
+    std::atomic<bool> m_stopWanted{false};
     ChildToolRun m_run;
 };
 
