@@ -10,6 +10,7 @@
 
 #include "../../slideshow/slideshow_fixture.h"
 
+#include "convert/driver/PassOutput.h"
 #include "convert/slideshow/NXImageEngine.h"
 #include "convert/slideshow/NXSlideshowConversion.h"
 #include "dvd/slideshow/DNGraphicsNode.h"
@@ -226,3 +227,43 @@ INSTANTIATE_TEST_SUITE_P(EveryRoad, OutputReasons, ::testing::Combine(::testing:
                          [](const ::testing::TestParamInfo<std::tuple<Road, Fault>> &info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
+
+// The driver's own check, which every road ends with: what it finds names the output by its final
+// name, in the reason's structure as well as in its English sentence.
+TEST(DriversOutputCheck, NamesTheOutputByItsFinalName)
+{
+    QTemporaryDir work, out;
+    ASSERT_TRUE(makeMedia(work.path()));
+    const struct
+    {
+        const char *name;
+        const char *from;   // copied to the hidden name; "" writes nothing, "-" an empty file
+        ConvertFailureKind kind;
+    } cases[] = {
+        {"nothing written", "", ConvertFailureKind::OutputNotWritten},
+        {"empty", "-", ConvertFailureKind::OutputEmpty},
+        {"no video", "sound.mkv", ConvertFailureKind::OutputNoVideo},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString finalPath = out.filePath(QStringLiteral("Film «ünter».mkv"));
+        ArgumentPtr argument(CreateArgument());
+        AppendArgument(argument.get(), "encoder");
+        AppendArgument(argument.get(), finalPath);
+        PassOutput output(argument.get(), finalPath);
+        ASSERT_TRUE(output.writesFile());
+        if (QByteArray(c.from) == "-") {
+            QFile empty(output.hiddenPath());
+            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        } else if (*c.from) {
+            ASSERT_TRUE(QFile::copy(work.filePath(QString::fromLatin1(c.from)), output.hiddenPath()));
+        }
+        PassCheck check;
+        check.media = {kSeconds, true, true};
+        const ConvertFailureReason reason = output.verify(check);
+        EXPECT_EQ(reason.kind(), c.kind) << reason.text().toStdString();
+        ASSERT_FALSE(reason.details().isEmpty());
+        EXPECT_EQ(reason.details().first().text, finalPath);
+        output.discard();
+    }
+}
