@@ -9,7 +9,7 @@
 // still says how long it was meant to be), so lengths here come from the timestamps of the last
 // packets actually read. Packets are not decoded, which keeps the reading cheap.
 //
-// Plain C++ and libavformat only, so that the companions can build this file too.
+// Plain C++, libavformat and the engine kit only, so that the companions can build this file too.
 struct OutputReading
 {
     std::string path;            // the file read
