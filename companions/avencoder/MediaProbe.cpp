@@ -1,9 +1,9 @@
 #include "MediaProbe.h"
 
 #include "enginekit/OutputCheckLine.h"
+#include "enginekit/OutputProblem.h"
 
 #include <algorithm>
-#include <sys/stat.h>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -17,12 +17,12 @@ bool probeMedia(const std::string &path, MediaProbeResult &result, std::string &
     if (rc < 0) {
         char text[AV_ERROR_MAX_STRING_SIZE] = {};
         av_strerror(rc, text, sizeof text);
-        why = "cannot open " + path + ": " + text;
+        why = outputProblemSentence({OutputProblemKind::NotMedia, path, {}, text});
         return false;
     }
     rc = avformat_find_stream_info(context, nullptr);
     if (rc < 0) {
-        why = "cannot read the streams of " + path;
+        why = outputProblemSentence({OutputProblemKind::NoStream, path, {}, {}});
         avformat_close_input(&context);
         return false;
     }
@@ -59,20 +59,15 @@ bool probeMedia(const std::string &path, MediaProbeResult &result, std::string &
 
 bool outputIsCompleteMedia(const std::string &path, double expectedSeconds, std::string &why)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        why = "no output was written at " + path;
-        return false;
-    }
-    if (st.st_size == 0) {
-        why = "the output " + path + " is empty";
+    if (const OutputProblem missing = outputFileProblem(path); missing.found()) {
+        why = outputProblemSentence(missing);
         return false;
     }
     MediaProbeResult probe;
     if (!probeMedia(path, probe, why))
         return false;
     if (probe.videoStreams + probe.audioStreams + probe.subtitleStreams == 0) {
-        why = "the output " + path + " holds no stream";
+        why = outputProblemSentence({OutputProblemKind::NoStream, path, {}, {}});
         return false;
     }
     if (expectedSeconds > 0 && probe.durationSeconds > 0) {

@@ -9,6 +9,7 @@
 #include "avencoder/FFmpegArgumentTranslation.h"
 #include "enginekit/FFmpegProgress.h"
 #include "enginekit/OutputCheckLine.h"
+#include "enginekit/OutputProblem.h"
 #include "enginekit/SignalEnd.h"
 
 #include <algorithm>
@@ -229,7 +230,8 @@ int avRun(int argc, char *argv[])
             complete = f && std::fgetc(f) != EOF;
             if (f)
                 std::fclose(f);
-            why = "the output " + output + " is missing or empty";
+            const OutputProblem missing = outputFileProblem(output);
+            why = outputProblemSentence(missing.found() ? missing : OutputProblem{OutputProblemKind::Empty, output, {}, {}});
         } else {
             complete = outputIsCompleteMedia(output, wanted, why);
         }

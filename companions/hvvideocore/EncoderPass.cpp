@@ -6,6 +6,7 @@
 #include "enginekit/FFmpegProgress.h"
 #include "enginekit/FileText.h"
 #include "enginekit/LineSplitter.h"
+#include "enginekit/OutputCheckLine.h"
 #include "enginekit/ProcessIdentity.h"
 #include "enginekit/SignalEnd.h"
 #include "hvvideocore/FifoRelease.h"
@@ -179,9 +180,10 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     if (result != 0)
         return -1;
 
-    const std::string why = checkPassOutput(plan);
-    if (!why.empty()) {
-        log("pass failed: " + why);
+    // Told as an output check's finding: the program reads it back and gives it in the user's words.
+    const OutputProblem problem = checkPassOutput(plan);
+    if (problem.found()) {
+        log(outputCheckLine(plan.ffmpeg.empty() ? "mencoder" : "ffmpeg", outputProblemSentence(problem)));
         return -1;
     }
     {

@@ -1,9 +1,6 @@
 #include "MediaFacts.h"
 
 #include <algorithm>
-#include <cstdio>
-
-#include <sys/stat.h>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -67,33 +64,23 @@ double readPictureEnd(const std::string &path)
     return end;
 }
 
-std::string secondsText(double seconds)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f s", seconds);
-    return text;
-}
 } // namespace
 
 MediaFacts readMediaFacts(const std::string &path)
 {
     MediaFacts facts;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        facts.why = "no file at " + path;
+    facts.problem = outputFileProblem(path);
+    if (facts.problem.found())
         return facts;
-    }
-    if (info.st_size <= 0) {
-        facts.why = path + " is empty";
-        return facts;
-    }
     AVFormatContext *context = nullptr;
-    if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) != 0) {
-        facts.why = path + " is not readable media";
+    if (const int rc = avformat_open_input(&context, path.c_str(), nullptr, nullptr); rc != 0) {
+        char words[AV_ERROR_MAX_STRING_SIZE] = {};
+        av_strerror(rc, words, sizeof words);
+        facts.problem = {OutputProblemKind::NotMedia, path, {}, words};
         return facts;
     }
     if ((!headerTellsAll(context) && avformat_find_stream_info(context, nullptr) < 0) || context->nb_streams == 0) {
-        facts.why = path + " holds no readable stream";
+        facts.problem = {OutputProblemKind::NoStream, path, {}, {}};
         avformat_close_input(&context);
         return facts;
     }
@@ -130,33 +117,32 @@ MEncoderInputFacts readInputFacts(const std::string &path)
     return input;
 }
 
-std::string checkPassOutput(const MEncoderPlan &plan)
+OutputProblem checkPassOutput(const MEncoderPlan &plan)
 {
     if (plan.output == "/dev/null") {
         // A first pass writes only its statistics.
-        if (plan.passLogFile.empty())
+        if (plan.passLogFile.empty() || !outputFileProblem(plan.passLogFile).found())
             return {};
-        struct stat info {};
-        if (::stat(plan.passLogFile.c_str(), &info) != 0 || info.st_size <= 0)
-            return "the first pass wrote no statistics to " + plan.passLogFile;
-        return {};
+        return {OutputProblemKind::NoStatistics, plan.passLogFile, {}, {}};
     }
     const MediaFacts facts = readMediaFacts(plan.output);
     if (!facts.readable)
-        return facts.why;
+        return facts.problem;
+    const auto problem = [&plan](OutputProblemKind kind, std::vector<double> figures = {}) {
+        return OutputProblem{kind, plan.output, std::move(figures), {}};
+    };
     if (plan.expectVideo && !facts.hasVideo)
-        return plan.output + " has no video stream";
+        return problem(OutputProblemKind::NoVideo);
     if (plan.expectAudio && !facts.hasAudio)
-        return plan.output + " has no audio stream";
+        return problem(OutputProblemKind::NoAudio);
     if (plan.partSeconds > 0) {
         // Encoders round the ends of a part to whole frames and audio blocks.
         const double shortest = plan.partSeconds * 0.9 - 1.0;
         if (facts.seconds > 0 && facts.seconds < shortest)
-            return plan.output + " is " + secondsText(facts.seconds) + " long where " + secondsText(plan.partSeconds)
-                + " were converted";
+            return problem(OutputProblemKind::ShortOfConverted, {facts.seconds, plan.partSeconds});
         if (plan.expectAudio && facts.audioSeconds > 0 && facts.audioSeconds < shortest)
-            return "the audio of " + plan.output + " stops at " + secondsText(facts.audioSeconds) + " of "
-                + secondsText(plan.partSeconds);
+            return problem(OutputProblemKind::AudioEndsEarly,
+                           {facts.audioSeconds, plan.partSeconds, plan.partSeconds - facts.audioSeconds});
     }
     return {};
 }

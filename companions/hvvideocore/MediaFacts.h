@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enginekit/OutputProblem.h"
 #include "hvvideocore/MEncoderTranslation.h"
 
 #include <string>
@@ -8,7 +9,7 @@
 struct MediaFacts
 {
     bool readable = false;
-    std::string why;            // when not readable
+    OutputProblem problem;      // when not readable
     double seconds = 0;         // the container's length, 0 when unknown
     double audioSeconds = 0;    // the first audio stream's length, 0 when unknown
     bool hasVideo = false;
@@ -20,7 +21,7 @@ MediaFacts readMediaFacts(const std::string &path);
 // The facts a join needs of one of its inputs.
 MEncoderInputFacts readInputFacts(const std::string &path);
 
-// Empty when the pass output is what the plan asked for; otherwise why it is not. mencoder exits
+// None when the pass output is what the plan asked for; otherwise why it is not. mencoder exits
 // 0 after writing nothing (an unknown option, a full disk, a missing encoder), a file with no
 // audio (a wrong stream id) or one cut short: each of those is a failed pass.
-std::string checkPassOutput(const MEncoderPlan &plan);
+OutputProblem checkPassOutput(const MEncoderPlan &plan);

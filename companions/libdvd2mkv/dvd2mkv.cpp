@@ -8,6 +8,7 @@
 #include "enginekit/EngineProcess.h"
 #include "enginekit/LineSplitter.h"
 #include "enginekit/OutputCheckLine.h"
+#include "enginekit/OutputProblem.h"
 #include "enginekit/SignalEnd.h"
 #include "enginekit/ProcessIdentity.h"
 #include "libdvd2mkv/HandBrakeArguments.h"
@@ -358,10 +359,11 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
     }
     MediaProbeResult probe;
     if (probeMedia(output, probe, why) && (probe.videoStreams < 1 || probe.audioStreams < audioTracks)) {
-        logLine(outputCheckLine("HandBrakeCLI", "the backup holds " + std::to_string(probe.videoStreams)
-                                                    + " video and " + std::to_string(probe.audioStreams)
-                                                    + " audio streams where 1 and " + std::to_string(audioTracks)
-                                                    + " were asked for"));
+        logLine(outputCheckLine("HandBrakeCLI",
+                                outputProblemSentence({OutputProblemKind::StreamCounts, output,
+                                                       {double(probe.videoStreams), double(probe.audioStreams),
+                                                        double(audioTracks)},
+                                                       {}})));
         return 1;
     }
     HandBrakeWorkState done;

@@ -140,6 +140,86 @@
         <comment>a source that was not loaded, and why</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>no output was written at %1</source>
+        <translation>Unter %1 wurde keine Ausgabe geschrieben</translation>
+    </message>
+    <message>
+        <source>the output %1 is empty</source>
+        <translation>Die Ausgabe %1 ist leer</translation>
+    </message>
+    <message>
+        <source>%1 is not readable media (%2)</source>
+        <translation>%1 ist kein lesbares Medium (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3)</source>
+        <translation>%1 lässt sich nicht über %2 s hinaus lesen (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable stream</source>
+        <translation>%1 enthält keinen lesbaren Stream</translation>
+    </message>
+    <message>
+        <source>%1 holds no video or audio packet</source>
+        <translation>%1 enthält kein Video- oder Audiopaket</translation>
+    </message>
+    <message>
+        <source>%1 has no video stream</source>
+        <translation>%1 hat keinen Videostream</translation>
+    </message>
+    <message>
+        <source>%1 has no audio stream</source>
+        <translation>%1 hat keinen Audiostream</translation>
+    </message>
+    <message>
+        <source>the first pass wrote no statistics to %1</source>
+        <translation>Der erste Durchgang hat keine Statistik in %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>out of memory reading %1</source>
+        <translation>Beim Lesen von %1 reichte der Speicher nicht aus</translation>
+    </message>
+    <message>
+        <source>%1 is %2 s long where %3 s were converted</source>
+        <translation>%1 ist %2 s lang, konvertiert wurden aber %3 s</translation>
+    </message>
+    <message>
+        <source>its video ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>Das Video endet bei %1 s der konvertierten %2 s: %3 s fehlen</translation>
+    </message>
+    <message>
+        <source>its audio ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>Der Ton endet bei %1 s der konvertierten %2 s: %3 s fehlen</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
+        <translation>Die Ausgabe ist länger als ihr Titel: Die Daten der Disc sind beschädigt (die Zeitstempel des Videos springen von %1 s auf %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio timestamps jump from %1 s to %2 s)</source>
+        <translation>Die Ausgabe ist länger als ihr Titel: Die Daten der Disc sind beschädigt (die Zeitstempel des Tons springen von %1 s auf %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (it says it lasts %1 s, the title %2 s)</source>
+        <translation>Die Ausgabe ist länger als ihr Titel: Die Daten der Disc sind beschädigt (laut ihren Angaben dauert sie %1 s, der Titel %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its subtitles last %1 s, the title %2 s)</source>
+        <translation>Die Ausgabe ist länger als ihr Titel: Die Daten der Disc sind beschädigt (ihre Untertitel dauern %1 s, der Titel %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video lasts %1 s, the title %2 s)</source>
+        <translation>Die Ausgabe ist länger als ihr Titel: Die Daten der Disc sind beschädigt (ihr Video dauert %1 s, der Titel %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio lasts %1 s, the title %2 s)</source>
+        <translation>Die Ausgabe ist länger als ihr Titel: Die Daten der Disc sind beschädigt (ihr Ton dauert %1 s, der Titel %2 s)</translation>
+    </message>
+    <message>
+        <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
+        <translation>Die Ausgabe enthält %1 Video- und %2 Audiostreams, verlangt waren 1 und %3</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

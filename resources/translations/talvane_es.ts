@@ -140,6 +140,86 @@
         <comment>a source that was not loaded, and why</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>no output was written at %1</source>
+        <translation>no se escribió ninguna salida en %1</translation>
+    </message>
+    <message>
+        <source>the output %1 is empty</source>
+        <translation>la salida %1 está vacía</translation>
+    </message>
+    <message>
+        <source>%1 is not readable media (%2)</source>
+        <translation>%1 no es un archivo multimedia legible (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3)</source>
+        <translation>%1 no se puede leer más allá de %2 s (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable stream</source>
+        <translation>%1 no contiene ningún flujo legible</translation>
+    </message>
+    <message>
+        <source>%1 holds no video or audio packet</source>
+        <translation>%1 no contiene ningún paquete de vídeo ni de audio</translation>
+    </message>
+    <message>
+        <source>%1 has no video stream</source>
+        <translation>%1 no tiene flujo de vídeo</translation>
+    </message>
+    <message>
+        <source>%1 has no audio stream</source>
+        <translation>%1 no tiene flujo de audio</translation>
+    </message>
+    <message>
+        <source>the first pass wrote no statistics to %1</source>
+        <translation>la primera pasada no escribió estadísticas en %1</translation>
+    </message>
+    <message>
+        <source>out of memory reading %1</source>
+        <translation>memoria insuficiente al leer %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 s long where %3 s were converted</source>
+        <translation>%1 dura %2 s cuando se convirtieron %3 s</translation>
+    </message>
+    <message>
+        <source>its video ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>su vídeo termina en %1 s de los %2 s convertidos: faltan %3 s</translation>
+    </message>
+    <message>
+        <source>its audio ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>su audio termina en %1 s de los %2 s convertidos: faltan %3 s</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
+        <translation>la salida es más larga que su título: los datos del disco están dañados (las marcas de tiempo de su vídeo saltan de %1 s a %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio timestamps jump from %1 s to %2 s)</source>
+        <translation>la salida es más larga que su título: los datos del disco están dañados (las marcas de tiempo de su audio saltan de %1 s a %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (it says it lasts %1 s, the title %2 s)</source>
+        <translation>la salida es más larga que su título: los datos del disco están dañados (indica que dura %1 s; el título, %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its subtitles last %1 s, the title %2 s)</source>
+        <translation>la salida es más larga que su título: los datos del disco están dañados (sus subtítulos duran %1 s; el título, %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video lasts %1 s, the title %2 s)</source>
+        <translation>la salida es más larga que su título: los datos del disco están dañados (su vídeo dura %1 s; el título, %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio lasts %1 s, the title %2 s)</source>
+        <translation>la salida es más larga que su título: los datos del disco están dañados (su audio dura %1 s; el título, %2 s)</translation>
+    </message>
+    <message>
+        <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
+        <translation>la salida contiene %1 flujos de vídeo y %2 de audio cuando se pidieron 1 y %3</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

@@ -140,6 +140,86 @@
         <comment>a source that was not loaded, and why</comment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>no output was written at %1</source>
+        <translation>aucune sortie n&apos;a été écrite à l&apos;emplacement %1</translation>
+    </message>
+    <message>
+        <source>the output %1 is empty</source>
+        <translation>la sortie %1 est vide</translation>
+    </message>
+    <message>
+        <source>%1 is not readable media (%2)</source>
+        <translation>%1 n&apos;est pas un média lisible (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3)</source>
+        <translation>%1 ne peut pas être lu au-delà de %2 s (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable stream</source>
+        <translation>%1 ne contient aucun flux lisible</translation>
+    </message>
+    <message>
+        <source>%1 holds no video or audio packet</source>
+        <translation>%1 ne contient aucun paquet vidéo ou audio</translation>
+    </message>
+    <message>
+        <source>%1 has no video stream</source>
+        <translation>%1 n&apos;a pas de flux vidéo</translation>
+    </message>
+    <message>
+        <source>%1 has no audio stream</source>
+        <translation>%1 n&apos;a pas de flux audio</translation>
+    </message>
+    <message>
+        <source>the first pass wrote no statistics to %1</source>
+        <translation>la première passe n&apos;a écrit aucune statistique dans %1</translation>
+    </message>
+    <message>
+        <source>out of memory reading %1</source>
+        <translation>mémoire insuffisante pour lire %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 s long where %3 s were converted</source>
+        <translation>%1 dure %2 s alors que %3 s ont été converties</translation>
+    </message>
+    <message>
+        <source>its video ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>sa vidéo s&apos;arrête à %1 s sur les %2 s converties&#xa0;: il manque %3 s</translation>
+    </message>
+    <message>
+        <source>its audio ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>son audio s&apos;arrête à %1 s sur les %2 s converties&#xa0;: il manque %3 s</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
+        <translation>la sortie est plus longue que son titre&#xa0;: les données du disque sont endommagées (les horodatages de sa vidéo sautent de %1 s à %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio timestamps jump from %1 s to %2 s)</source>
+        <translation>la sortie est plus longue que son titre&#xa0;: les données du disque sont endommagées (les horodatages de son audio sautent de %1 s à %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (it says it lasts %1 s, the title %2 s)</source>
+        <translation>la sortie est plus longue que son titre&#xa0;: les données du disque sont endommagées (elle indique une durée de %1 s, le titre %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its subtitles last %1 s, the title %2 s)</source>
+        <translation>la sortie est plus longue que son titre&#xa0;: les données du disque sont endommagées (ses sous-titres durent %1 s, le titre %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video lasts %1 s, the title %2 s)</source>
+        <translation>la sortie est plus longue que son titre&#xa0;: les données du disque sont endommagées (sa vidéo dure %1 s, le titre %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio lasts %1 s, the title %2 s)</source>
+        <translation>la sortie est plus longue que son titre&#xa0;: les données du disque sont endommagées (son audio dure %1 s, le titre %2 s)</translation>
+    </message>
+    <message>
+        <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
+        <translation>la sortie contient %1 flux vidéo et %2 flux audio alors que 1 et %3 étaient demandés</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

@@ -140,6 +140,86 @@
         <comment>a source that was not loaded, and why</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>no output was written at %1</source>
+        <translation>nessun output è stato scritto in %1</translation>
+    </message>
+    <message>
+        <source>the output %1 is empty</source>
+        <translation>l&apos;output %1 è vuoto</translation>
+    </message>
+    <message>
+        <source>%1 is not readable media (%2)</source>
+        <translation>%1 non è un file multimediale leggibile (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3)</source>
+        <translation>%1 non si può leggere oltre %2 s (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable stream</source>
+        <translation>%1 non contiene alcun flusso leggibile</translation>
+    </message>
+    <message>
+        <source>%1 holds no video or audio packet</source>
+        <translation>%1 non contiene alcun pacchetto video o audio</translation>
+    </message>
+    <message>
+        <source>%1 has no video stream</source>
+        <translation>%1 non ha un flusso video</translation>
+    </message>
+    <message>
+        <source>%1 has no audio stream</source>
+        <translation>%1 non ha un flusso audio</translation>
+    </message>
+    <message>
+        <source>the first pass wrote no statistics to %1</source>
+        <translation>il primo passaggio non ha scritto statistiche in %1</translation>
+    </message>
+    <message>
+        <source>out of memory reading %1</source>
+        <translation>memoria esaurita durante la lettura di %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 s long where %3 s were converted</source>
+        <translation>%1 dura %2 s mentre ne sono stati convertiti %3 s</translation>
+    </message>
+    <message>
+        <source>its video ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>il video finisce a %1 s dei %2 s convertiti: mancano %3 s</translation>
+    </message>
+    <message>
+        <source>its audio ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>l&apos;audio finisce a %1 s dei %2 s convertiti: mancano %3 s</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
+        <translation>l&apos;output è più lungo del suo titolo: i dati del disco sono danneggiati (i timestamp del video saltano da %1 s a %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio timestamps jump from %1 s to %2 s)</source>
+        <translation>l&apos;output è più lungo del suo titolo: i dati del disco sono danneggiati (i timestamp dell&apos;audio saltano da %1 s a %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (it says it lasts %1 s, the title %2 s)</source>
+        <translation>l&apos;output è più lungo del suo titolo: i dati del disco sono danneggiati (dichiara di durare %1 s, il titolo %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its subtitles last %1 s, the title %2 s)</source>
+        <translation>l&apos;output è più lungo del suo titolo: i dati del disco sono danneggiati (i suoi sottotitoli durano %1 s, il titolo %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video lasts %1 s, the title %2 s)</source>
+        <translation>l&apos;output è più lungo del suo titolo: i dati del disco sono danneggiati (il suo video dura %1 s, il titolo %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio lasts %1 s, the title %2 s)</source>
+        <translation>l&apos;output è più lungo del suo titolo: i dati del disco sono danneggiati (il suo audio dura %1 s, il titolo %2 s)</translation>
+    </message>
+    <message>
+        <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
+        <translation>l&apos;output contiene %1 flussi video e %2 flussi audio, mentre ne erano richiesti 1 e %3</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

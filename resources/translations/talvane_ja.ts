@@ -140,6 +140,86 @@
         <comment>a source that was not loaded, and why</comment>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>no output was written at %1</source>
+        <translation>%1 に出力が書き込まれませんでした</translation>
+    </message>
+    <message>
+        <source>the output %1 is empty</source>
+        <translation>出力 %1 は空です</translation>
+    </message>
+    <message>
+        <source>%1 is not readable media (%2)</source>
+        <translation>%1 は読み取れるメディアではありません（%2）</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3)</source>
+        <translation>%1 は %2 秒より先を読み取れません（%3）</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable stream</source>
+        <translation>%1 には読み取れるストリームがありません</translation>
+    </message>
+    <message>
+        <source>%1 holds no video or audio packet</source>
+        <translation>%1 には映像と音声のパケットがありません</translation>
+    </message>
+    <message>
+        <source>%1 has no video stream</source>
+        <translation>%1 には映像ストリームがありません</translation>
+    </message>
+    <message>
+        <source>%1 has no audio stream</source>
+        <translation>%1 には音声ストリームがありません</translation>
+    </message>
+    <message>
+        <source>the first pass wrote no statistics to %1</source>
+        <translation>1回目のパスで %1 に統計情報が書き込まれませんでした</translation>
+    </message>
+    <message>
+        <source>out of memory reading %1</source>
+        <translation>%1 の読み取り中にメモリが不足しました</translation>
+    </message>
+    <message>
+        <source>%1 is %2 s long where %3 s were converted</source>
+        <translation>%1 の長さは %2 秒ですが、変換したのは %3 秒です</translation>
+    </message>
+    <message>
+        <source>its video ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>映像が変換した %2 秒のうち %1 秒で終わっています：%3 秒が欠けています</translation>
+    </message>
+    <message>
+        <source>its audio ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>音声が変換した %2 秒のうち %1 秒で終わっています：%3 秒が欠けています</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
+        <translation>出力がタイトルより長くなっています：ディスクのデータが破損しています（映像のタイムスタンプが %1 秒から %2 秒に飛んでいます）</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio timestamps jump from %1 s to %2 s)</source>
+        <translation>出力がタイトルより長くなっています：ディスクのデータが破損しています（音声のタイムスタンプが %1 秒から %2 秒に飛んでいます）</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (it says it lasts %1 s, the title %2 s)</source>
+        <translation>出力がタイトルより長くなっています：ディスクのデータが破損しています（記録されている長さは %1 秒ですが、タイトルは %2 秒です）</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its subtitles last %1 s, the title %2 s)</source>
+        <translation>出力がタイトルより長くなっています：ディスクのデータが破損しています（字幕は %1 秒まで続きますが、タイトルは %2 秒です）</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video lasts %1 s, the title %2 s)</source>
+        <translation>出力がタイトルより長くなっています：ディスクのデータが破損しています（映像の長さは %1 秒ですが、タイトルは %2 秒です）</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio lasts %1 s, the title %2 s)</source>
+        <translation>出力がタイトルより長くなっています：ディスクのデータが破損しています（音声の長さは %1 秒ですが、タイトルは %2 秒です）</translation>
+    </message>
+    <message>
+        <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
+        <translation>出力には映像ストリームが %1 本、音声ストリームが %2 本あります（求めたのは 1 本と %3 本です）</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

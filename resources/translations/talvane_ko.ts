@@ -140,6 +140,86 @@
         <comment>a source that was not loaded, and why</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>no output was written at %1</source>
+        <translation>%1에 출력이 기록되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the output %1 is empty</source>
+        <translation>출력 %1이(가) 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 is not readable media (%2)</source>
+        <translation>%1은(는) 읽을 수 있는 미디어가 아닙니다 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3)</source>
+        <translation>%1을(를) %2초 이후로 읽을 수 없습니다 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable stream</source>
+        <translation>%1에 읽을 수 있는 스트림이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 holds no video or audio packet</source>
+        <translation>%1에 비디오 또는 오디오 패킷이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 has no video stream</source>
+        <translation>%1에 비디오 스트림이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 has no audio stream</source>
+        <translation>%1에 오디오 스트림이 없습니다</translation>
+    </message>
+    <message>
+        <source>the first pass wrote no statistics to %1</source>
+        <translation>첫 번째 패스가 %1에 통계를 기록하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>out of memory reading %1</source>
+        <translation>%1을(를) 읽는 중 메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>%1 is %2 s long where %3 s were converted</source>
+        <translation>%1의 길이는 %2초이지만 변환한 길이는 %3초입니다</translation>
+    </message>
+    <message>
+        <source>its video ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>비디오가 변환한 %2초 중 %1초에서 끝납니다: %3초가 빠졌습니다</translation>
+    </message>
+    <message>
+        <source>its audio ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>오디오가 변환한 %2초 중 %1초에서 끝납니다: %3초가 빠졌습니다</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
+        <translation>출력이 타이틀보다 깁니다: 디스크 데이터가 손상되었습니다 (비디오 타임스탬프가 %1초에서 %2초로 건너뜁니다)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio timestamps jump from %1 s to %2 s)</source>
+        <translation>출력이 타이틀보다 깁니다: 디스크 데이터가 손상되었습니다 (오디오 타임스탬프가 %1초에서 %2초로 건너뜁니다)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (it says it lasts %1 s, the title %2 s)</source>
+        <translation>출력이 타이틀보다 깁니다: 디스크 데이터가 손상되었습니다 (기록된 길이는 %1초, 타이틀은 %2초입니다)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its subtitles last %1 s, the title %2 s)</source>
+        <translation>출력이 타이틀보다 깁니다: 디스크 데이터가 손상되었습니다 (자막은 %1초까지 이어지고 타이틀은 %2초입니다)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video lasts %1 s, the title %2 s)</source>
+        <translation>출력이 타이틀보다 깁니다: 디스크 데이터가 손상되었습니다 (비디오 길이는 %1초, 타이틀은 %2초입니다)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio lasts %1 s, the title %2 s)</source>
+        <translation>출력이 타이틀보다 깁니다: 디스크 데이터가 손상되었습니다 (오디오 길이는 %1초, 타이틀은 %2초입니다)</translation>
+    </message>
+    <message>
+        <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
+        <translation>출력에 비디오 스트림 %1개와 오디오 스트림 %2개가 있지만 요청한 것은 1개와 %3개입니다</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

@@ -140,6 +140,86 @@
         <comment>a source that was not loaded, and why</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>no output was written at %1</source>
+        <translation>não foi escrita nenhuma saída em %1</translation>
+    </message>
+    <message>
+        <source>the output %1 is empty</source>
+        <translation>a saída %1 está vazia</translation>
+    </message>
+    <message>
+        <source>%1 is not readable media (%2)</source>
+        <translation>%1 não é um ficheiro multimédia legível (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3)</source>
+        <translation>%1 não pode ser lido para além de %2 s (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable stream</source>
+        <translation>%1 não contém nenhum fluxo legível</translation>
+    </message>
+    <message>
+        <source>%1 holds no video or audio packet</source>
+        <translation>%1 não contém nenhum pacote de vídeo ou áudio</translation>
+    </message>
+    <message>
+        <source>%1 has no video stream</source>
+        <translation>%1 não tem fluxo de vídeo</translation>
+    </message>
+    <message>
+        <source>%1 has no audio stream</source>
+        <translation>%1 não tem fluxo de áudio</translation>
+    </message>
+    <message>
+        <source>the first pass wrote no statistics to %1</source>
+        <translation>a primeira passagem não escreveu estatísticas em %1</translation>
+    </message>
+    <message>
+        <source>out of memory reading %1</source>
+        <translation>memória insuficiente ao ler %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 s long where %3 s were converted</source>
+        <translation>%1 dura %2 s quando foram convertidos %3 s</translation>
+    </message>
+    <message>
+        <source>its video ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>o vídeo termina aos %1 s dos %2 s convertidos: faltam %3 s</translation>
+    </message>
+    <message>
+        <source>its audio ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>o áudio termina aos %1 s dos %2 s convertidos: faltam %3 s</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
+        <translation>a saída é mais longa do que o título: os dados do disco estão danificados (as marcas de tempo do vídeo saltam de %1 s para %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio timestamps jump from %1 s to %2 s)</source>
+        <translation>a saída é mais longa do que o título: os dados do disco estão danificados (as marcas de tempo do áudio saltam de %1 s para %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (it says it lasts %1 s, the title %2 s)</source>
+        <translation>a saída é mais longa do que o título: os dados do disco estão danificados (indica que dura %1 s; o título, %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its subtitles last %1 s, the title %2 s)</source>
+        <translation>a saída é mais longa do que o título: os dados do disco estão danificados (as legendas duram %1 s; o título, %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video lasts %1 s, the title %2 s)</source>
+        <translation>a saída é mais longa do que o título: os dados do disco estão danificados (o vídeo dura %1 s; o título, %2 s)</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio lasts %1 s, the title %2 s)</source>
+        <translation>a saída é mais longa do que o título: os dados do disco estão danificados (o áudio dura %1 s; o título, %2 s)</translation>
+    </message>
+    <message>
+        <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
+        <translation>a saída contém %1 fluxos de vídeo e %2 de áudio quando foram pedidos 1 e %3</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

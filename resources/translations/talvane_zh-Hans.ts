@@ -140,6 +140,86 @@
         <comment>a source that was not loaded, and why</comment>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>no output was written at %1</source>
+        <translation>没有在 %1 写入输出</translation>
+    </message>
+    <message>
+        <source>the output %1 is empty</source>
+        <translation>输出 %1 是空的</translation>
+    </message>
+    <message>
+        <source>%1 is not readable media (%2)</source>
+        <translation>%1 不是可读取的媒体（%2）</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3)</source>
+        <translation>%1 无法读取超过 %2 秒的内容（%3）</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable stream</source>
+        <translation>%1 没有可读取的流</translation>
+    </message>
+    <message>
+        <source>%1 holds no video or audio packet</source>
+        <translation>%1 没有视频或音频数据包</translation>
+    </message>
+    <message>
+        <source>%1 has no video stream</source>
+        <translation>%1 没有视频流</translation>
+    </message>
+    <message>
+        <source>%1 has no audio stream</source>
+        <translation>%1 没有音频流</translation>
+    </message>
+    <message>
+        <source>the first pass wrote no statistics to %1</source>
+        <translation>第一遍没有将统计数据写入 %1</translation>
+    </message>
+    <message>
+        <source>out of memory reading %1</source>
+        <translation>读取 %1 时内存不足</translation>
+    </message>
+    <message>
+        <source>%1 is %2 s long where %3 s were converted</source>
+        <translation>%1 长 %2 秒，但转换的是 %3 秒</translation>
+    </message>
+    <message>
+        <source>its video ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>视频在转换的 %2 秒中于 %1 秒结束：缺少 %3 秒</translation>
+    </message>
+    <message>
+        <source>its audio ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>音频在转换的 %2 秒中于 %1 秒结束：缺少 %3 秒</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
+        <translation>输出比其标题还长：光盘的数据已损坏（视频的时间戳从 %1 秒跳到 %2 秒）</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio timestamps jump from %1 s to %2 s)</source>
+        <translation>输出比其标题还长：光盘的数据已损坏（音频的时间戳从 %1 秒跳到 %2 秒）</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (it says it lasts %1 s, the title %2 s)</source>
+        <translation>输出比其标题还长：光盘的数据已损坏（其标示的时长为 %1 秒，标题为 %2 秒）</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its subtitles last %1 s, the title %2 s)</source>
+        <translation>输出比其标题还长：光盘的数据已损坏（其字幕长 %1 秒，标题为 %2 秒）</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video lasts %1 s, the title %2 s)</source>
+        <translation>输出比其标题还长：光盘的数据已损坏（其视频长 %1 秒，标题为 %2 秒）</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio lasts %1 s, the title %2 s)</source>
+        <translation>输出比其标题还长：光盘的数据已损坏（其音频长 %1 秒，标题为 %2 秒）</translation>
+    </message>
+    <message>
+        <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
+        <translation>输出有 %1 个视频流和 %2 个音频流，但要求的是 1 个和 %3 个</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

@@ -140,6 +140,86 @@
         <comment>a source that was not loaded, and why</comment>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>no output was written at %1</source>
+        <translation>沒有在 %1 寫入輸出</translation>
+    </message>
+    <message>
+        <source>the output %1 is empty</source>
+        <translation>輸出 %1 是空的</translation>
+    </message>
+    <message>
+        <source>%1 is not readable media (%2)</source>
+        <translation>%1 不是可讀取的媒體（%2）</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read past %2 s (%3)</source>
+        <translation>%1 無法讀取超過 %2 秒的內容（%3）</translation>
+    </message>
+    <message>
+        <source>%1 holds no readable stream</source>
+        <translation>%1 沒有可讀取的串流</translation>
+    </message>
+    <message>
+        <source>%1 holds no video or audio packet</source>
+        <translation>%1 沒有視訊或音訊封包</translation>
+    </message>
+    <message>
+        <source>%1 has no video stream</source>
+        <translation>%1 沒有視訊串流</translation>
+    </message>
+    <message>
+        <source>%1 has no audio stream</source>
+        <translation>%1 沒有音訊串流</translation>
+    </message>
+    <message>
+        <source>the first pass wrote no statistics to %1</source>
+        <translation>第一階段沒有將統計資料寫入 %1</translation>
+    </message>
+    <message>
+        <source>out of memory reading %1</source>
+        <translation>讀取 %1 時記憶體不足</translation>
+    </message>
+    <message>
+        <source>%1 is %2 s long where %3 s were converted</source>
+        <translation>%1 長 %2 秒，但轉換的是 %3 秒</translation>
+    </message>
+    <message>
+        <source>its video ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>視訊在轉換的 %2 秒中於 %1 秒結束：缺少 %3 秒</translation>
+    </message>
+    <message>
+        <source>its audio ends at %1 s of the %2 s converted: %3 s are missing</source>
+        <translation>音訊在轉換的 %2 秒中於 %1 秒結束：缺少 %3 秒</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
+        <translation>輸出比其標題還長：光碟的資料已損毀（視訊的時間戳記從 %1 秒跳到 %2 秒）</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio timestamps jump from %1 s to %2 s)</source>
+        <translation>輸出比其標題還長：光碟的資料已損毀（音訊的時間戳記從 %1 秒跳到 %2 秒）</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (it says it lasts %1 s, the title %2 s)</source>
+        <translation>輸出比其標題還長：光碟的資料已損毀（其標示的長度為 %1 秒，標題為 %2 秒）</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its subtitles last %1 s, the title %2 s)</source>
+        <translation>輸出比其標題還長：光碟的資料已損毀（其字幕長 %1 秒，標題為 %2 秒）</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its video lasts %1 s, the title %2 s)</source>
+        <translation>輸出比其標題還長：光碟的資料已損毀（其視訊長 %1 秒，標題為 %2 秒）</translation>
+    </message>
+    <message>
+        <source>the output is longer than its title: the disc&apos;s data is damaged (its audio lasts %1 s, the title %2 s)</source>
+        <translation>輸出比其標題還長：光碟的資料已損毀（其音訊長 %1 秒，標題為 %2 秒）</translation>
+    </message>
+    <message>
+        <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
+        <translation>輸出有 %1 個視訊串流與 %2 個音訊串流，但要求的是 1 個與 %3 個</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

@@ -1,12 +1,15 @@
 #include "convert/driver/ConvertFailureNote.h"
 
+#include "convert/driver/OutputProblemReason.h"
 #include "enginekit/OutputCheckLine.h"
 #include "enginekit/SignalEnd.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <mutex>
+#include <utility>
 
 namespace {
 constexpr int kKeptEngineLines = 24;
@@ -16,6 +19,10 @@ ConvertFailureReason firstReason;
 QStringList engineLines;
 // The last line a backup tool wrote in its own name in the pass (see isToolStatement).
 QString toolStatement;
+// The working names of the run's outputs and the names they would have had.
+QList<std::pair<QString, QString>> outputNames;
+// The output of the join whose parts are being made; empty outside a join.
+QString joinPath;
 
 // The lines every failing run ends with, which name no cause.
 bool isClosingLine(const QString &line)
@@ -77,6 +84,33 @@ void beginConvertFailureNote()
     firstReason = {};
     engineLines.clear();
     toolStatement.clear();
+    outputNames.clear();
+}
+
+void noteOutputNames(const QString &hiddenPath, const QString &finalPath)
+{
+    if (hiddenPath.isEmpty() || hiddenPath == finalPath)
+        return;
+    std::lock_guard<std::mutex> guard(noteLock);
+    if (joinPath.isEmpty()) {
+        outputNames.append({hiddenPath, finalPath});
+        return;
+    }
+    outputNames.append({hiddenPath, joinPath});
+    outputNames.append({finalPath, joinPath});
+}
+
+JoinedOutputName::JoinedOutputName(const QString &path)
+{
+    std::lock_guard<std::mutex> guard(noteLock);
+    m_outer = joinPath;
+    joinPath = path;
+}
+
+JoinedOutputName::~JoinedOutputName()
+{
+    std::lock_guard<std::mutex> guard(noteLock);
+    joinPath = m_outer;
 }
 
 void noteConvertFailure(const ConvertFailureReason &reason)
@@ -85,8 +119,14 @@ void noteConvertFailure(const ConvertFailureReason &reason)
     if (reason.kind() == ConvertFailureKind::Unexplained && reason.text().trimmed().isEmpty())
         return;
     std::lock_guard<std::mutex> guard(noteLock);
-    if (firstReason.isEmpty())
-        firstReason = reason;
+    if (!firstReason.isEmpty())
+        return;
+    firstReason = reason;
+    // The whole path first; then the working name alone, as an engine that was given it in its
+    // folder, or quotes only the file's name, writes it.
+    for (const auto &[hidden, shown] : std::as_const(outputNames))
+        firstReason = firstReason.replacing(hidden, shown)
+                          .replacing(QFileInfo(hidden).fileName(), QFileInfo(shown).fileName());
 }
 
 void noteConvertFailure(ConvertFailureKind kind, QList<ConvertFailureDetail> details)
@@ -170,6 +210,8 @@ ConvertFailureReason engineFailure(const QString &engineName, int result)
             return ConvertFailureReason(ConvertFailureKind::OutputTooShort,
                                         {ConvertFailureDetail::seconds(lengths->lastsSeconds),
                                          ConvertFailureDetail::seconds(lengths->expectedSeconds)});
+        if (const auto problem = parseOutputProblem(std::string_view(text.constData(), size_t(text.size()))))
+            return ConvertFailureReason(ConvertFailureKind::OutputNotWhole, {outputProblemReason(*problem)});
         return ConvertFailureReason(ConvertFailureKind::OutputNotWhole, {finding});
     }
     if (ConvertFailureReason bySignal = signalEndReason(engineName); !bySignal.isEmpty())

@@ -11,8 +11,26 @@
 // The engines' output lines of the current pass are kept too, because an engine that fails
 // tells why only there. Every function may be called from any thread.
 
-// Starts a run: no reason, no engine lines.
+// Starts a run: no reason, no engine lines, no working names.
 void beginConvertFailureNote();
+// The engines of a pass write its output under a hidden working name (hiddenPath) that the user
+// never sees and that is gone once the pass failed: every reason noted in the run names the file
+// by the name it would have had (finalPath) instead, whoever wrote the reason (the output check,
+// a companion, an engine's own line).
+void noteOutputNames(const QString &hiddenPath, const QString &finalPath);
+// While the object lives, the passes that note their output names make the parts of a join, in a
+// temporary folder the user never sees: the user knows them by the join's output, joinPath.
+class JoinedOutputName
+{
+public:
+    explicit JoinedOutputName(const QString &joinPath);
+    ~JoinedOutputName();
+    JoinedOutputName(const JoinedOutputName &) = delete;
+    JoinedOutputName &operator=(const JoinedOutputName &) = delete;
+
+private:
+    QString m_outer;
+};
 void noteConvertFailure(const ConvertFailureReason &reason);
 void noteConvertFailure(ConvertFailureKind kind, QList<ConvertFailureDetail> details = {});
 // The reason noted in this run; empty when none was.

@@ -1,5 +1,7 @@
 #include "convert/driver/ConvertFailureReason.h"
 
+#include "convert/driver/OutputProblemReason.h"
+
 #include <QtGlobal>
 
 #include <iterator>
@@ -12,7 +14,7 @@ struct KindText
     const char *english;
 };
 
-const KindText kTexts[] = {
+constexpr KindText kTexts[] = {
     {ConvertFailureKind::None, ""},
     {ConvertFailureKind::Unexplained, "%1"},
     {ConvertFailureKind::Failed, QT_TRANSLATE_NOOP("ConvertFailure", "the conversion failed (result %1)")},
@@ -68,9 +70,48 @@ const KindText kTexts[] = {
     {ConvertFailureKind::SlideshowNotRendered, QT_TRANSLATE_NOOP("ConvertFailure", "the image-to-video engine made no movie")},
     {ConvertFailureKind::SlideshowHoldsNoVideo, QT_TRANSLATE_NOOP("ConvertFailure", "the rendered slideshow holds no video")},
     {ConvertFailureKind::TitlesCannotBeJoined, QT_TRANSLATE_NOOP("ConvertFailure", "the selected titles cannot be joined")},
+    // The output checks' sentences, which the companions write in English in their log lines.
+    {ConvertFailureKind::OutputNotWritten, QT_TRANSLATE_NOOP("ConvertFailure", "no output was written at %1")},
+    {ConvertFailureKind::OutputEmpty, QT_TRANSLATE_NOOP("ConvertFailure", "the output %1 is empty")},
+    {ConvertFailureKind::OutputNotMedia, QT_TRANSLATE_NOOP("ConvertFailure", "%1 is not readable media (%2)")},
+    {ConvertFailureKind::OutputReadStops, QT_TRANSLATE_NOOP("ConvertFailure", "%1 cannot be read past %2 s (%3)")},
+    {ConvertFailureKind::OutputNoStream, QT_TRANSLATE_NOOP("ConvertFailure", "%1 holds no readable stream")},
+    {ConvertFailureKind::OutputNoPacket, QT_TRANSLATE_NOOP("ConvertFailure", "%1 holds no video or audio packet")},
+    {ConvertFailureKind::OutputNoVideo, QT_TRANSLATE_NOOP("ConvertFailure", "%1 has no video stream")},
+    {ConvertFailureKind::OutputNoAudio, QT_TRANSLATE_NOOP("ConvertFailure", "%1 has no audio stream")},
+    {ConvertFailureKind::OutputNoStatistics, QT_TRANSLATE_NOOP("ConvertFailure", "the first pass wrote no statistics to %1")},
+    {ConvertFailureKind::OutputOutOfMemory, QT_TRANSLATE_NOOP("ConvertFailure", "out of memory reading %1")},
+    {ConvertFailureKind::OutputShortOfConverted, QT_TRANSLATE_NOOP("ConvertFailure", "%1 is %2 s long where %3 s were converted")},
+    {ConvertFailureKind::OutputVideoEndsEarly, QT_TRANSLATE_NOOP("ConvertFailure", "its video ends at %1 s of the %2 s converted: %3 s are missing")},
+    {ConvertFailureKind::OutputAudioEndsEarly, QT_TRANSLATE_NOOP("ConvertFailure", "its audio ends at %1 s of the %2 s converted: %3 s are missing")},
+    {ConvertFailureKind::OutputVideoJumps, QT_TRANSLATE_NOOP("ConvertFailure", "the output is longer than its title: the disc's data is damaged (its video timestamps jump from %1 s to %2 s)")},
+    {ConvertFailureKind::OutputAudioJumps, QT_TRANSLATE_NOOP("ConvertFailure", "the output is longer than its title: the disc's data is damaged (its audio timestamps jump from %1 s to %2 s)")},
+    {ConvertFailureKind::OutputStatesTooLong, QT_TRANSLATE_NOOP("ConvertFailure", "the output is longer than its title: the disc's data is damaged (it says it lasts %1 s, the title %2 s)")},
+    {ConvertFailureKind::OutputSubtitlesTooLong, QT_TRANSLATE_NOOP("ConvertFailure", "the output is longer than its title: the disc's data is damaged (its subtitles last %1 s, the title %2 s)")},
+    {ConvertFailureKind::OutputVideoTooLong, QT_TRANSLATE_NOOP("ConvertFailure", "the output is longer than its title: the disc's data is damaged (its video lasts %1 s, the title %2 s)")},
+    {ConvertFailureKind::OutputAudioTooLong, QT_TRANSLATE_NOOP("ConvertFailure", "the output is longer than its title: the disc's data is damaged (its audio lasts %1 s, the title %2 s)")},
+    {ConvertFailureKind::OutputStreamCounts, QT_TRANSLATE_NOOP("ConvertFailure", "the output holds %1 video and %2 audio streams where 1 and %3 were asked for")},
 };
 
-static_assert(std::size(kTexts) == size_t(ConvertFailureKind::TitlesCannotBeJoined) + 1, "a text for every kind");
+constexpr bool textsInOrder()
+{
+    for (size_t i = 0; i < std::size(kTexts); ++i)
+        if (kTexts[i].kind != ConvertFailureKind(i))
+            return false;
+    return std::size(kTexts) == size_t(ConvertFailureKind::Last) + 1;
+}
+static_assert(textsInOrder(), "a text for every kind, in the kinds' order");
+
+// The output checks' sentences read the same here, where they are marked for translation, as
+// where they are written.
+constexpr bool outputCheckTextsAgree()
+{
+    for (const OutputProblemKinds &pair : kOutputProblemKinds)
+        if (std::string_view(kTexts[size_t(pair.failure)].english) != outputProblemText(pair.problem).english)
+            return false;
+    return true;
+}
+static_assert(outputCheckTextsAgree(), "the output checks' sentences as written in enginekit/OutputProblem.h");
 
 // Puts the details into format in one scan, so that a detail holding "%1" (a path may) stays as
 // it is.
@@ -120,11 +161,12 @@ ConvertFailureDetail ConvertFailureDetail::bytes(qint64 value)
     return detail;
 }
 
-ConvertFailureDetail ConvertFailureDetail::seconds(double value)
+ConvertFailureDetail ConvertFailureDetail::seconds(double value, int decimals)
 {
     ConvertFailureDetail detail{QString()};
     detail.type = Seconds;
     detail.fraction = value;
+    detail.decimals = decimals;
     return detail;
 }
 
@@ -139,6 +181,20 @@ const char *ConvertFailureFormat(ConvertFailureKind kind)
         if (row.kind == kind)
             return row.english;
     return "";
+}
+
+ConvertFailureReason ConvertFailureReason::replacing(const QString &from, const QString &to) const
+{
+    if (from.isEmpty())
+        return *this;
+    QList<ConvertFailureDetail> details = m_details;
+    for (ConvertFailureDetail &detail : details) {
+        if (detail.type == ConvertFailureDetail::Text)
+            detail.text.replace(from, to);
+        else if (detail.type == ConvertFailureDetail::Reason && detail.reason)
+            detail.reason = std::make_shared<const ConvertFailureReason>(detail.reason->replacing(from, to));
+    }
+    return ConvertFailureReason(m_kind, details);
 }
 
 QString ConvertFailureReason::text() const
@@ -163,7 +219,7 @@ QString ConvertFailureReason::text(const Translate &translate, const QLocale &lo
             details << locale.formattedDataSize(detail.value);
             break;
         case ConvertFailureDetail::Seconds:
-            details << locale.toString(detail.fraction, 'f', 1);
+            details << locale.toString(detail.fraction, 'f', detail.decimals);
             break;
         case ConvertFailureDetail::Reason:
             details << (detail.reason ? detail.reason->text(translate, locale) : QString());

@@ -48,6 +48,28 @@ enum class ConvertFailureKind {
     SlideshowNotRendered,
     SlideshowHoldsNoVideo,
     TitlesCannotBeJoined,
+    // What an output check found (see OutputProblemKind, whose facts each takes in its order).
+    OutputNotWritten,
+    OutputEmpty,
+    OutputNotMedia,
+    OutputReadStops,
+    OutputNoStream,
+    OutputNoPacket,
+    OutputNoVideo,
+    OutputNoAudio,
+    OutputNoStatistics,
+    OutputOutOfMemory,
+    OutputShortOfConverted,
+    OutputVideoEndsEarly,
+    OutputAudioEndsEarly,
+    OutputVideoJumps,
+    OutputAudioJumps,
+    OutputStatesTooLong,
+    OutputSubtitlesTooLong,
+    OutputVideoTooLong,
+    OutputAudioTooLong,
+    OutputStreamCounts,
+    Last = OutputStreamCounts
 };
 
 class ConvertFailureReason;
@@ -61,13 +83,14 @@ struct ConvertFailureDetail
     ConvertFailureDetail(const ConvertFailureReason &reason);
     static ConvertFailureDetail number(qint64 value);
     static ConvertFailureDetail bytes(qint64 value);
-    // A length in seconds, to a tenth.
-    static ConvertFailureDetail seconds(double value);
+    // A length in seconds, to a tenth or to as many decimals as given.
+    static ConvertFailureDetail seconds(double value, int decimals = 1);
 
     Type type = Text;
     QString text;
     qint64 value = 0;
     double fraction = 0;
+    int decimals = 1;
     std::shared_ptr<const ConvertFailureReason> reason;
 };
 
@@ -83,6 +106,10 @@ public:
 
     // In English, for the log and the developer aid.
     QString text() const;
+
+    // The same reason with every text it quotes (its own and its inner reasons') holding to where
+    // it held from: a file named by a working name the user never sees, named as the user knows it.
+    ConvertFailureReason replacing(const QString &from, const QString &to) const;
 
     // With the framing texts given by translate (the English text of each kind goes in; the
     // texts are marked in the context "ConvertFailure") and numbers in locale.

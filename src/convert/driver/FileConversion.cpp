@@ -173,6 +173,7 @@ int convertFileGroup(DNFileGroupNode *group, int titleIndex, ConvertState *state
     VideoConvertOptions partOptions = options;
     if (!SetOptionText(partOptions.outputDirectory, DNTemporaryFolder::path()))
         return failConversion("no temporary folder for the group's parts... \n", ConvertFailureKind::NoTemporaryRoom);
+    const JoinedOutputName partsOfTheJoin(group->outputName());
     const GroupFrame frame = groupFrame(*profile, members);
     const QString groupPath = group->path();
     GroupParts parts;

@@ -2,6 +2,7 @@
 
 #include "builders/common/Argument.h"
 #include "convert/driver/DiscImageCheck.h"
+#include "convert/driver/OutputProblemReason.h"
 #include "core/log/DNLogger.h"
 #include "core/platform/DNPartialOutput.h"
 
@@ -55,14 +56,17 @@ PassOutput::~PassOutput()
         discard();
 }
 
-QString PassOutput::verify(const PassCheck &check) const
+ConvertFailureReason PassOutput::verify(const PassCheck &check) const
 {
     if (m_hiddenPath.isEmpty())
         return {};
-    if (check.discImage)
-        return discImageProblem(m_hiddenPath, m_finalPath, check.discTitles);
-    const OutputReading reading = readOutputToEnd(QFile::encodeName(m_hiddenPath).toStdString());
-    return QString::fromStdString(wholeOutputProblem(reading, check.media));
+    if (check.discImage) {
+        const QString problem = discImageProblem(m_hiddenPath, m_finalPath, check.discTitles);
+        return problem.isEmpty() ? ConvertFailureReason() : ConvertFailureReason(ConvertFailureKind::Unexplained, {problem});
+    }
+    OutputProblem problem = findOutputProblem(readOutputToEnd(QFile::encodeName(m_hiddenPath).toStdString()), check.media);
+    problem.path = QFile::encodeName(m_finalPath).toStdString();
+    return outputProblemReason(problem);
 }
 
 QString PassOutput::publish()

@@ -40,8 +40,9 @@ public:
     const QString &finalPath() const { return m_finalPath; }
     const QString &hiddenPath() const { return m_hiddenPath; }
 
-    // Empty when the written file is whole by check; otherwise why it is not.
-    QString verify(const PassCheck &check) const;
+    // Empty when the written file is whole by check; otherwise why it is not, naming the file by
+    // its final name: the hidden one is the engines' working name, which the user never sees.
+    ConvertFailureReason verify(const PassCheck &check) const;
 
     // Gives the file its final name without replacing anything there: the builder's name, or the
     // next free " (n)" name when something took that one meanwhile. Returns the name given; empty

@@ -100,9 +100,10 @@ int settleOutput(std::unique_ptr<PassOutput> output, int result, NXBasicMediaNod
         output->discard();
         return result != 0 ? result : ConvertResultStopped;
     }
-    const QString problem = output->verify(passCheckFor(node, titleIndex, engineKind, source.titleSeconds));
+    const ConvertFailureReason problem = output->verify(passCheckFor(node, titleIndex, engineKind, source.titleSeconds));
     if (!problem.isEmpty()) {
-        DNRoughLog(QStringLiteral("The pass reported success but its output is not whole: %@. It is removed."), problem);
+        DNRoughLog(QStringLiteral("The pass reported success but its output %@ is not whole: %@. It is removed."),
+                   output->hiddenPath(), problem.text());
         // A full disk says why (mencoder and the player dump cut their files short without a word).
         if (!noteFullDisk(*output, node, titleIndex))
             noteConvertFailure(
@@ -160,6 +161,7 @@ int runPass(NXBasicMediaNode *node, int titleIndex, VideoConvertOptions options,
         noteConvertFailure(output->problem());
         return ConvertResultFailed;
     }
+    noteOutputNames(output->hiddenPath(), output->finalPath());
 
     int engineKind = 0;
     const float frameRate = titleFrameRate(node, titleIndex);

@@ -4,6 +4,7 @@
 // its rendered movie.
 
 #include "builders/mencoder/DNMEDVDArgvMerge.h"
+#include "convert/driver/ConvertFailureNote.h"
 #include "convert/driver/DVDCoverStep.h"
 #include "convert/driver/DVDEngineChoice.h"
 #include "convert/driver/PassExpectation.h"
@@ -91,6 +92,7 @@ int convertDVDGroup(DNDVDGroupTitle *group, ConvertState *state, VideoConvertOpt
     VideoConvertOptions memberOptions = options;
     if (!SetOptionText(memberOptions.outputDirectory, DNTemporaryFolder::path()))
         return failConversion("no temporary folder for the group's parts... \n", ConvertFailureKind::NoTemporaryRoom);
+    const JoinedOutputName partsOfTheJoin(group->outputName());
 
     GroupParts parts;
     for (const DNDVDTitlePtr &title : titles) {

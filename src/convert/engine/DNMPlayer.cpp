@@ -1,6 +1,8 @@
 #include "convert/engine/DNMPlayer.h"
 
 #include "enginekit/EngineFigures.h"
+#include "enginekit/OutputCheckLine.h"
+#include "enginekit/OutputProblem.h"
 #include "core/platform/PlayerProcessRegistry.h"
 #include "core/log/DNLogger.h"
 #include "core/platform/DNBundle.h"
@@ -199,6 +201,14 @@ int DNMPlayer::startMplayer(const QStringList &arguments, int endPos)
     }
     if (!end.titleStream) {
         DNRoughLog(QStringLiteral("player dump reported success but %@ is no title stream"), end.dump);
+        // Told as an output check's finding, which the program gives as the pass's reason.
+        const std::string path = QFile::encodeName(end.dump).toStdString();
+        const OutputProblem missing = outputFileProblem(path);
+        ChildToolRun::tell(m_log.load(),
+                           QByteArray::fromStdString(outputCheckLine(
+                               "mplayer", outputProblemSentence(missing.found() ? missing
+                                                                                : OutputProblem{OutputProblemKind::NotMedia, path, {},
+                                                                                                "no MPEG program stream"}))));
         return 1;
     }
     m_progress = 100;

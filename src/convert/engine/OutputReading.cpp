@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <utility>
 #include <vector>
-
-#include <sys/stat.h>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -20,13 +17,6 @@ std::string errorText(int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
-    return text;
-}
-
-std::string secondsText(double seconds)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f s", seconds);
     return text;
 }
 
@@ -131,29 +121,25 @@ struct InputCloser
 OutputReading readOutputToEnd(const std::string &path)
 {
     OutputReading reading;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        reading.why = "no output was written at " + path;
+    reading.path = path;
+    const auto fail = [&reading](OutputProblemKind kind, std::vector<double> figures = {}, std::string words = {}) {
+        reading.problem = {kind, reading.path, std::move(figures), std::move(words)};
         return reading;
-    }
-    if (info.st_size == 0) {
-        reading.why = "the output " + path + " is empty";
+    };
+    if (OutputProblem missing = outputFileProblem(path); missing.found()) {
+        reading.problem = std::move(missing);
         return reading;
     }
 
     InputCloser input;
     int rc = avformat_open_input(&input.context, path.c_str(), nullptr, nullptr);
-    if (rc < 0) {
-        reading.why = path + " is not readable media (" + errorText(rc) + ")";
-        return reading;
-    }
+    if (rc < 0)
+        return fail(OutputProblemKind::NotMedia, {}, errorText(rc));
 
     std::vector<StreamSpan> spans;
     AVPacket *packet = av_packet_alloc();
-    if (!packet) {
-        reading.why = "out of memory reading " + path;
-        return reading;
-    }
+    if (!packet)
+        return fail(OutputProblemKind::OutOfMemory);
     double lastGood = 0;
     for (;;) {
         rc = av_read_frame(input.context, packet);
@@ -178,10 +164,8 @@ OutputReading readOutputToEnd(const std::string &path)
         av_packet_unref(packet);
     }
     av_packet_free(&packet);
-    if (rc != AVERROR_EOF) {
-        reading.why = path + " cannot be read past " + secondsText(lastGood) + " (" + errorText(rc) + ")";
-        return reading;
-    }
+    if (rc != AVERROR_EOF)
+        return fail(OutputProblemKind::ReadStops, {lastGood}, errorText(rc));
 
     reading.timestampsMayRestart = (input.context->iformat->flags & AVFMT_TS_DISCONT) != 0;
     // Opened without a look at the streams, a container's duration is the one its header states.
@@ -222,32 +206,32 @@ OutputReading readOutputToEnd(const std::string &path)
             keepWorst(reading.audioJump, span.worst);
         }
     }
-    if (reading.videoPackets + reading.audioPackets == 0) {
-        reading.why = path + " holds no video or audio packet";
-        return reading;
-    }
+    if (reading.videoPackets + reading.audioPackets == 0)
+        return fail(OutputProblemKind::NoPacket);
     reading.readable = true;
     return reading;
 }
 
-std::string wholeOutputProblem(const OutputReading &reading, const OutputExpectation &expected)
+OutputProblem findOutputProblem(const OutputReading &reading, const OutputExpectation &expected)
 {
     if (!reading.readable)
-        return reading.why;
+        return reading.problem;
+    const auto problem = [&reading](OutputProblemKind kind, std::vector<double> figures = {}) {
+        return OutputProblem{kind, reading.path, std::move(figures), {}};
+    };
     if (expected.video && reading.videoPackets == 0)
-        return "the output holds no video";
+        return problem(OutputProblemKind::NoVideo);
     if (expected.audio && reading.audioPackets == 0)
-        return "the output holds no audio";
-    constexpr const char *tooLong = "the output is longer than its title: the disc's data is damaged";
+        return problem(OutputProblemKind::NoAudio);
     if (expected.bounded && !reading.timestampsMayRestart) {
         // A step back is damage; a step ahead may be a still picture, unless it lands past the end.
         const auto broken = [&](const OutputReading::Jump &jump) {
             return jump.back() || (expected.seconds > 0 && jump.to > expected.seconds + kOutputLengthMarginSeconds);
         };
-        for (const auto &[kind, jump] : {std::pair{"video", reading.videoJump}, std::pair{"audio", reading.audioJump}})
+        for (const auto &[kind, jump] : {std::pair{OutputProblemKind::VideoJumps, reading.videoJump},
+                                         std::pair{OutputProblemKind::AudioJumps, reading.audioJump}})
             if (jump.found() && broken(jump))
-                return std::string(tooLong) + " (its " + kind + " timestamps jump from " + secondsText(jump.from) + " to "
-                    + secondsText(jump.to) + ")";
+                return problem(kind, {jump.from, jump.to});
     }
     if (expected.seconds <= 0)
         return {};
@@ -260,30 +244,33 @@ std::string wholeOutputProblem(const OutputReading &reading, const OutputExpecta
                                                                                    longest + kSubtitleOverhangSeconds))
                                                       : longest;
         if (reading.statedSeconds > shownLongest)
-            return std::string(tooLong) + " (it says it lasts " + secondsText(reading.statedSeconds) + ", the title "
-                + secondsText(expected.seconds) + ")";
+            return problem(OutputProblemKind::StatesTooLong, {reading.statedSeconds, expected.seconds});
         if (reading.subtitleSeconds > shownLongest)
-            return std::string(tooLong) + " (its subtitles last " + secondsText(reading.subtitleSeconds) + ", the title "
-                + secondsText(expected.seconds) + ")";
+            return problem(OutputProblemKind::SubtitlesTooLong, {reading.subtitleSeconds, expected.seconds});
     }
-    const auto measure = [&](const char *kind, long long packets, double seconds, double wanted) -> std::string {
+    const auto measure = [&](bool video, long long packets, double seconds, double wanted) -> OutputProblem {
         if (packets == 0)
             return {};
         if (seconds < wanted - kOutputLengthMarginSeconds)
-            return std::string("its ") + kind + " ends at " + secondsText(seconds) + " of the " + secondsText(wanted)
-                + " converted: " + secondsText(wanted - seconds) + " are missing";
+            return problem(video ? OutputProblemKind::VideoEndsEarly : OutputProblemKind::AudioEndsEarly,
+                           {seconds, wanted, wanted - seconds});
         if (expected.bounded && seconds > expected.seconds + kOutputLengthMarginSeconds)
-            return std::string(tooLong) + " (its " + kind + " lasts " + secondsText(seconds) + ", the title "
-                + secondsText(expected.seconds) + ")";
+            return problem(video ? OutputProblemKind::VideoTooLong : OutputProblemKind::AudioTooLong,
+                           {seconds, expected.seconds});
         return {};
     };
     // A title's output whose timestamps may start again is as long as what its runs play.
     const bool byRuns = expected.bounded && reading.timestampsMayRestart;
     const double audioWanted = expected.audioSeconds > 0 ? std::min(expected.audioSeconds, expected.seconds) : expected.seconds;
-    std::string problem = measure("video", reading.videoPackets, byRuns ? reading.videoPlayedSeconds : reading.videoSeconds,
+    OutputProblem found = measure(true, reading.videoPackets, byRuns ? reading.videoPlayedSeconds : reading.videoSeconds,
                                   expected.seconds);
-    if (problem.empty())
-        problem = measure("audio", reading.audioPackets, byRuns ? reading.audioPlayedSeconds : reading.audioSeconds,
-                          audioWanted);
-    return problem;
+    if (!found.found())
+        found = measure(false, reading.audioPackets, byRuns ? reading.audioPlayedSeconds : reading.audioSeconds,
+                        audioWanted);
+    return found;
+}
+
+std::string wholeOutputProblem(const OutputReading &reading, const OutputExpectation &expected)
+{
+    return outputProblemSentence(findOutputProblem(reading, expected));
 }

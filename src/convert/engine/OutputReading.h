@@ -1,5 +1,7 @@
 #pragma once
 
+#include "enginekit/OutputProblem.h"
+
 #include <string>
 
 // What reading a written media file packet by packet to its end found. Only the packets count:
@@ -7,11 +9,13 @@
 // still says how long it was meant to be), so lengths here come from the timestamps of the last
 // packets actually read. Packets are not decoded, which keeps the reading cheap.
 //
-// Plain C++ and libavformat only, so that the companions can build this file too.
+// Plain C++, libavformat and the engine kit only, so that the companions can build this file too.
 struct OutputReading
 {
+    std::string path;            // the file read
     bool readable = false;       // the file opened as media and was read to its end
-    std::string why;             // when not readable: what went wrong
+    OutputProblem problem;       // when not readable: what went wrong
+    std::string why() const { return outputProblemSentence(problem); }
     long long videoPackets = 0;  // of the video streams (cover pictures not counted)
     long long audioPackets = 0;
     // From the file's first timestamp to the end of the last packet of the kind; -1 with no packet.
@@ -72,8 +76,10 @@ struct OutputExpectation
 // long title that lost its last minute is not whole.
 constexpr double kOutputLengthMarginSeconds = 1.0;
 
-// Empty when reading shows a whole output: readable to its end, the required streams present, and
+// None when reading shows a whole output: readable to its end, the required streams present, and
 // every video and audio stream it holds reaching the expected length (and, bounded, neither its
 // streams, its subtitles nor its header running past it, nor its timestamps breaking). Otherwise
-// why not, for the log.
+// why not, naming the file read.
+OutputProblem findOutputProblem(const OutputReading &reading, const OutputExpectation &expected);
+// The same in English; empty for a whole output.
 std::string wholeOutputProblem(const OutputReading &reading, const OutputExpectation &expected);

@@ -534,7 +534,9 @@ TEST_F(MEncoderBridge, BrokenPassesFailWithTheirReason)
         words.push_back("-o");
         words.push_back((out.path() + QLatin1Char('/') + c.output).toStdString());
         EXPECT_EQ(runPass(words), -1);
-        EXPECT_TRUE(Recorder::shared().logged("pass failed")) << Recorder::shared().allLines();
+        // A failure of the output check is told as its finding, which the program reads back.
+        EXPECT_TRUE(Recorder::shared().logged("pass failed") || Recorder::shared().logged("reported success but"))
+            << Recorder::shared().allLines();
         EXPECT_TRUE(Recorder::shared().logged(c.logged)) << Recorder::shared().allLines();
     }
 }

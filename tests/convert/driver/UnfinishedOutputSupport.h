@@ -58,7 +58,7 @@ inline void expectOnlyTheWholeOutput(const QString &folder, const QString &outpu
     if (output.endsWith(QLatin1String(".iso")))
         return;
     const OutputReading reading = readOutputToEnd(QFile::encodeName(output).toStdString());
-    EXPECT_TRUE(reading.readable) << reading.why;
+    EXPECT_TRUE(reading.readable) << reading.why();
 }
 
 // Polls folder while it lives and keeps every size each file not hidden had when seen. A file

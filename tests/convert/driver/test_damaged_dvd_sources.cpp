@@ -144,7 +144,7 @@ void expectOwnLength(const QString &output, double ownSeconds, int titles)
         return;
     }
     const OutputReading reading = readOutputToEnd(QFile::encodeName(output).toStdString());
-    ASSERT_TRUE(reading.readable) << reading.why;
+    ASSERT_TRUE(reading.readable) << reading.why();
     // Where timestamps may start again, what plays counts; elsewhere they must not break.
     const bool restarts = reading.timestampsMayRestart;
     EXPECT_NEAR(restarts ? reading.videoPlayedSeconds : reading.videoSeconds, ownSeconds, kOutputLengthMarginSeconds);

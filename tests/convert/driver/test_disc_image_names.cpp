@@ -1,6 +1,7 @@
 // The ISO backup writes its image under a hidden working name beside the name it is to take. An
 // image that is not whole is removed, and the reason the user reads names it by the name it was to
-// take, never by the hidden working file: for every way the check finds it wanting.
+// take, never by the hidden working file: for every way the check finds it wanting, the words of
+// the structure reader it quotes included.
 
 #include "UnfinishedOutputSupport.h"
 
@@ -37,6 +38,20 @@ bool imageOfACutDisc(const QString &image)
                == 0;
 }
 
+// A whole ISO 9660 volume that holds no DVD: the structure reader fails, and its words name the
+// file it was given.
+bool imageWithoutADisc(const QString &image)
+{
+    QTemporaryDir folder;
+    QFile note(folder.filePath(QStringLiteral("notes.txt")));
+    return note.open(QIODevice::WriteOnly) && note.write("no DVD here\n") > 0 && (note.close(), true)
+        && runProcess(QStringLiteral("genisoimage"),
+                      {QStringLiteral("-quiet"), QStringLiteral("-V"), QStringLiteral("NODVD"), QStringLiteral("-o"), image,
+                       folder.path()})
+                   .exitCode
+               == 0;
+}
+
 bool copyOfTheImage(const QString &image)
 {
     return QFile::copy(testsupport::fixturePath(QStringLiteral("dvd/ntsc.iso")), image);
@@ -66,6 +81,7 @@ const ImageCase imageCases[] = {
      "bytes of its volume"},
     {"OtherTitles", copyOfTheImage, 4, "holds 3 titles where the source has 4"},
     {"DiscNotWhole", imageOfACutDisc, 0, "is not whole: VTS_01_1.VOB"},
+    {"NoDiscInTheImage", imageWithoutADisc, 0, "cannot be read: "},
 };
 
 class ImageNotWhole : public ::testing::TestWithParam<ImageCase>
@@ -89,7 +105,7 @@ TEST_P(ImageNotWhole, IsNamedAsTheUserWillSeeIt)
     PassCheck check;
     check.discImage = true;
     check.discTitles = c.titles;
-    const QString problem = output.verify(check);
+    const QString problem = output.verify(check).text();
     EXPECT_TRUE(problem.contains(QLatin1String(c.says))) << problem.toStdString();
     EXPECT_TRUE(problem.contains(finalPath)) << problem.toStdString();
     EXPECT_FALSE(problem.contains(QFileInfo(output.hiddenPath()).fileName())) << problem.toStdString();

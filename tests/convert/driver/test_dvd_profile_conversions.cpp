@@ -113,7 +113,7 @@ TEST_P(DVDProfileConversion, WritesTheProfilesMediaForTheTrimmedPart)
     // of a subtitle the part was cut in.
     const double expected = row.seconds > 0 ? row.seconds : double(title->length());
     const OutputReading reading = readOutputToEnd(QFile::encodeName(output).toStdString());
-    ASSERT_TRUE(reading.readable) << reading.why;
+    ASSERT_TRUE(reading.readable) << reading.why();
     EXPECT_NEAR(videoCodec.isEmpty() ? reading.audioSeconds : reading.videoSeconds, expected, 0.5);
     EXPECT_NEAR(durationOf(probe), std::max(expected, reading.subtitleSeconds), 0.5);
 

@@ -102,7 +102,7 @@ TEST_P(TitleLeftOut, EveryListedTitleConvertsAsItsOwnNumber)
         EXPECT_TRUE(QFileInfo(output).fileName().contains(suffix)) << output.toStdString();
         EXPECT_EQ(filesIn(out.path()), QStringList{QFileInfo(output).fileName()});
         const OutputReading reading = readOutputToEnd(QFile::encodeName(output).toStdString());
-        ASSERT_TRUE(reading.readable) << reading.why;
+        ASSERT_TRUE(reading.readable) << reading.why();
         const bool restarts = reading.timestampsMayRestart;
         EXPECT_NEAR(restarts ? reading.videoPlayedSeconds : reading.videoSeconds, own, kOutputLengthMarginSeconds);
         if (reading.audioPackets > 0) {

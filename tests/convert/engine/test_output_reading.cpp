@@ -37,7 +37,7 @@ TEST(OutputReading, WholeFilesReadToTheirLength)
         SCOPED_TRACE(fixture);
         const QString copy = testsupport::copyFixture(QString::fromLatin1(fixture), dir.path());
         const OutputReading reading = readOutputToEnd(QFile::encodeName(copy).toStdString());
-        ASSERT_TRUE(reading.readable) << reading.why;
+        ASSERT_TRUE(reading.readable) << reading.why();
         EXPECT_GT(reading.videoPackets, 50);
         EXPECT_GT(reading.audioPackets, 50);
         EXPECT_NEAR(reading.videoSeconds, 4.0, 0.2);
@@ -46,7 +46,7 @@ TEST(OutputReading, WholeFilesReadToTheirLength)
     }
     const QString audio = testsupport::copyFixture(QStringLiteral("media/audio.mp3"), dir.path());
     EXPECT_EQ(problemOf(audio, {3.0, false, true}), "");
-    EXPECT_EQ(problemOf(audio, {3.0, true, true}), "the output holds no video");
+    EXPECT_EQ(problemOf(audio, {3.0, true, true}), QFile::encodeName(audio).toStdString() + " has no video stream");
 }
 
 // Files cut short are found short from their packets. (An engine that fills the disk may still
@@ -57,7 +57,7 @@ TEST(OutputReading, CutFilesAreFoundShort)
     const QString avi = cutCopy(QStringLiteral("media/clip.avi"), dir.path(), 0.4);
     ASSERT_FALSE(avi.isEmpty());
     const OutputReading reading = readOutputToEnd(QFile::encodeName(avi).toStdString());
-    ASSERT_TRUE(reading.readable) << reading.why;
+    ASSERT_TRUE(reading.readable) << reading.why();
     EXPECT_LT(reading.videoSeconds, 2.5);
     EXPECT_NE(wholeOutputProblem(reading, {4.0, true, true}).find("ends at"), std::string::npos);
 
@@ -154,7 +154,7 @@ TEST(OutputReading, TimestampJumpsFailATitlesOutputUnlessTheContainerRestartsThe
              "asetpts='if(gte(T,1),PTS+100/TB,PTS)'", "-fps_mode", "passthrough", path});
         ASSERT_EQ(made.exitCode, 0) << made.output.toStdString();
         const OutputReading reading = readOutputToEnd(QFile::encodeName(path).toStdString());
-        ASSERT_TRUE(reading.readable) << reading.why;
+        ASSERT_TRUE(reading.readable) << reading.why();
         EXPECT_TRUE(reading.videoJump.found());
         EXPECT_NEAR(reading.videoJump.to - reading.videoJump.from, 100.0, 0.3);
         EXPECT_EQ(reading.timestampsMayRestart, row.restarts);

@@ -276,6 +276,38 @@ DNFileNodePtr addCutCopy(Batch &batch, const QString &work, const char *relative
     return batch.addFileAt(copy, "Video_MP4_H264.plist");
 }
 
+// The file road's ffmpeg replaced by a stand-in that ends well after doing action to the output
+// it is given (its last word, "$out"); "$work" is the test's folder, where the picture of a second
+// with four seconds of sound, "short_picture.mp4", is made first.
+bool ffmpegThatEndsWell(testsupport::PrivateMounts &mounts, const QString &work, const char *action)
+{
+    const QString made = work + QStringLiteral("/short_picture.mp4");
+    if (testsupport::runProcess(QStringLiteral("ffmpeg"),
+                                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                 QStringLiteral("-i"), QStringLiteral("testsrc=size=320x240:rate=25:duration=1"),
+                                 QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                 QStringLiteral("sine=duration=4"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+                                 QStringLiteral("-c:a"), QStringLiteral("aac"), made})
+            .exitCode
+        != 0)
+        return false;
+    return mounts.replaceWithScript(QStringLiteral("/usr/bin/ffmpeg"),
+                                    QStringLiteral("work='%1'\nfor a in \"$@\"; do out=\"$a\"; done\n%2\nexit 0\n")
+                                        .arg(work, QString::fromLatin1(action))
+                                        .toUtf8(),
+                                    work);
+}
+
+// The file added with its first four seconds chosen.
+void addFileTrimmedToFourSeconds(Batch &batch, const QString &)
+{
+    const DNFileNodePtr node = batch.addFile("fileroad/h264_aac.mp4", "Video_MP4_H264.plist");
+    ASSERT_TRUE(node);
+    node->setEnableTrimming(true);
+    node->setTrimStartTime(0);
+    node->setTrimEndTime(4);
+}
+
 class ConvertFailure : public ::testing::TestWithParam<FailureSetting>
 {
 };
@@ -346,6 +378,7 @@ TEST_P(ConvertFailure, EndsWithItsReasonInTheSheet)
     if (disk)
         pattern.replace(QStringLiteral("DISK"), QRegularExpression::escape(disk->path()));
     pattern.replace(QStringLiteral("PARENT"), QRegularExpression::escape(notTextParent.path()));
+    pattern.replace(QStringLiteral("OUT"), QRegularExpression::escape(out));
     EXPECT_TRUE(QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(alert->informativeText()).hasMatch())
         << alert->informativeText().toStdString();
     shelltest::saveWindowPicture(alert, QStringLiteral("ui_mainwindow"),
@@ -468,6 +501,23 @@ const FailureSetting kFailures[] = {
      [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addDisc("DVDBackupMKV.plist", {1}, 0)); },
      R"(ntsc\(2\)：MKV backup エンジンが失敗しました：ERROR: avio_open2 failed, errno -30)",
      [](testsupport::PrivateMounts &mounts, const QString &out, const QString &) { return mounts.makeReadOnly(out); }},
+    // The output check's own sentences are the program's words: in the interface's language, with
+    // their figures, naming the output as the user would have seen it.
+    {"OutputCheckFindsThePictureShortInJapanese", 0, "", "ja", addFileTrimmedToFourSeconds,
+     R"(h264_aac\.mp4：出力が完全ではありません：映像が変換した 4\.\d\d 秒のうち 1\.\d\d 秒で終わっています：\d\.\d\d 秒が欠けています)",
+     [](testsupport::PrivateMounts &mounts, const QString &, const QString &work) {
+         return ffmpegThatEndsWell(mounts, work, "cp \"$work/short_picture.mp4\" \"$out\"");
+     }},
+    {"OutputCheckFindsItEmptyInJapanese", 0, "", "ja", addFileTrimmedToFourSeconds,
+     R"(h264_aac\.mp4：出力が完全ではありません：出力 OUT/h264_aac\.mp4 は空です)",
+     [](testsupport::PrivateMounts &mounts, const QString &, const QString &work) {
+         return ffmpegThatEndsWell(mounts, work, ": > \"$out\"");
+     }},
+    {"OutputCheckFindsNothingWritten", 0, "", "", addFileTrimmedToFourSeconds,
+     R"(h264_aac\.mp4: the output is not whole: no output was written at OUT/h264_aac\.mp4)",
+     [](testsupport::PrivateMounts &mounts, const QString &, const QString &work) {
+         return ffmpegThatEndsWell(mounts, work, ":");
+     }},
     {"OutputFolderNamedNotText", 0, "", "",
      [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addFile("fileroad/h264_aac.mp4", "Video_MP4_H264.plist")); },
      R"(h264_aac\.mp4: the name "\\xff\\xfe" in PARENT is not UTF-8 text, so nothing can be written into the output folder: rename it or choose another output folder)",

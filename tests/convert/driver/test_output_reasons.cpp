@@ -1,0 +1,269 @@
+// The engines write each output under a hidden working name beside the name it is to take. When
+// the output is not whole, the reason the user reads names the file as the user would have seen
+// it, in the output folder, never by the working name (which is gone by then), whichever check
+// found it wanting (a companion's or the driver's own) and on every road. Stand-ins at the
+// engines' places write what a misbehaving engine leaves and exit 0: nothing, an empty file, a
+// file cut short, a file without video.
+
+#include "FileRoadTestSupport.h"
+#include "UnfinishedOutputSupport.h"
+
+#include "../../slideshow/slideshow_fixture.h"
+
+#include "convert/driver/PassOutput.h"
+#include "convert/slideshow/NXImageEngine.h"
+#include "convert/slideshow/NXSlideshowConversion.h"
+#include "dvd/slideshow/DNGraphicsNode.h"
+
+#include "support/privatemounts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace fileroadtest;
+
+namespace {
+
+constexpr const char *kFFmpeg = "/usr/bin/ffmpeg";
+// Every road's item lasts this long, trimmed where it is longer.
+constexpr double kSeconds = 4;
+
+// A road: its item, the engines stood in for, and the name its output would have had.
+struct Road
+{
+    const char *name;
+    std::function<NXMediaNodePtr()> item;
+    int titleIndex;
+    std::vector<const char *> engines;
+    std::function<QString(const NXMediaNodePtr &)> outputName;
+};
+
+DNDVDNodePtr disc(const char *profile)
+{
+    DNDVDNodePtr node = loadDisc(QStringLiteral("dvd/ntsc"), QString::fromLatin1(profile));
+    if (node)
+        trimTitle(node->titleAt(1), 0, kSeconds);
+    return node;
+}
+
+QString titleOutput(const NXMediaNodePtr &node)
+{
+    return std::static_pointer_cast<DNDVDNode>(node)->titleAt(1)->outputName();
+}
+
+DNFileNodePtr file()
+{
+    DNFileNodePtr node = loadFile(QStringLiteral("fileroad/h264_aac.mp4"));
+    if (node) {
+        node->setEnableTrimming(true);
+        node->setTrimStartTime(0);
+        node->setTrimEndTime(kSeconds);
+    }
+    return node;
+}
+
+QString fileOutput(const NXMediaNodePtr &node)
+{
+    return std::static_pointer_cast<DNFileNode>(node)->outputName();
+}
+
+const Road kRoads[] = {
+    {"DVDTitleThroughMEncoder", [] { return disc("Video_Other_AVI_DIVX.plist"); }, 1, {"/usr/bin/mencoder", kFFmpeg},
+     titleOutput},
+    {"DVDTitleMPEG4", [] { return disc("MacGen_MP4_MPEG4.plist"); }, 1, {"/usr/bin/mencoder", kFFmpeg}, titleOutput},
+    {"MatroskaBackup", [] { return disc("DVDBackupMKV.plist"); }, 1, {"/usr/bin/HandBrakeCLI"}, titleOutput},
+    {"TitleStreamBackup", [] { return disc("DVDFullBackup.plist"); }, 1, {"/usr/bin/mplayer"}, titleOutput},
+    {"File", file, 0, {kFFmpeg}, fileOutput},
+    {"Join",
+     [] {
+         return groupOf({QStringLiteral("fileroad/h264_aac.mp4"), QStringLiteral("fileroad/fps50.mp4")},
+                        QStringLiteral("Joined"));
+     },
+     // A part that fails is named as the join it was made for.
+     -1, {kFFmpeg}, [](const NXMediaNodePtr &) { return QStringLiteral("/Joined.mp4"); }},
+    {"Slideshow",
+     [] {
+         const std::atomic_bool never{false};
+         const DNGraphicsNodePtr node = DNGraphicsNode::graphicsNodeWithDirs({slideshowfixture::photosFolder()}, &never);
+         node->setProfile(videoProfile(QStringLiteral("Video_MP4_H264.plist")));
+         return node;
+     },
+     0, {kFFmpeg}, nullptr},
+};
+
+// What a stand-in leaves at the output it is given, and what the reason then says of it.
+struct Fault
+{
+    const char *name;
+    const char *action;          // shell words; "$out" is the output, "$work" the test's folder
+    bool namesTheFile;           // the reason's sentence names the output
+};
+
+const Fault kFaults[] = {
+    {"ExitsAtOnce", ":", true},
+    {"Empty", ": > \"$out\"", true},
+    {"CutShort", "cp \"$work/short.mkv\" \"$out\"", false},
+    {"NoVideo", "cp \"$work/sound.mkv\" \"$out\"", false},
+};
+
+void PrintTo(const Road &road, std::ostream *out)
+{
+    *out << road.name;
+}
+
+void PrintTo(const Fault &fault, std::ostream *out)
+{
+    *out << fault.name;
+}
+
+// The stand-in: finds the output among its words (after -o or -dumpfile, else the last word) and
+// does action. The image engine's own ffmpeg, which reads frames from a pipe, is the real one.
+QByteArray standIn(const QString &work, const Fault &fault)
+{
+    return QStringLiteral("work='%1'\n"
+                          "case \" $* \" in *\" pipe:0 \"*) exec \"$work/ffmpeg\" \"$@\";; esac\n"
+                          "out= prev= last=\n"
+                          "for a in \"$@\"; do\n"
+                          "  case \"$prev\" in -o|-dumpfile) out=\"$a\";; esac\n"
+                          "  prev=\"$a\"; last=\"$a\"\n"
+                          "done\n"
+                          "[ -n \"$out\" ] || out=\"$last\"\n"
+                          "%2\n"
+                          "exit 0\n")
+        .arg(work, QString::fromLatin1(fault.action))
+        .toUtf8();
+}
+
+// What the stand-ins copy: a second of picture and sound, and the whole length in sound alone.
+bool makeMedia(const QString &work)
+{
+    const auto make = [&](const QStringList &inputs, const QString &name) {
+        return testsupport::runProcess(QString::fromLatin1(kFFmpeg),
+                                       QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")}
+                                           + inputs + QStringList{work + QLatin1Char('/') + name})
+                   .exitCode
+            == 0;
+    };
+    const QString seconds = QString::number(kSeconds);
+    return make({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 QStringLiteral("testsrc=size=320x240:rate=25:duration=1"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                 QStringLiteral("-i"), QStringLiteral("sine=duration=1"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"),
+                 QStringLiteral("-c:a"), QStringLiteral("mp2")},
+                QStringLiteral("short.mkv"))
+        && make({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 QStringLiteral("sine=duration=") + seconds, QStringLiteral("-c:a"), QStringLiteral("mp2")},
+                QStringLiteral("sound.mkv"))
+        && QFile::copy(QString::fromLatin1(kFFmpeg), work + QStringLiteral("/ffmpeg"))
+        && QFile::setPermissions(work + QStringLiteral("/ffmpeg"), QFile::ReadOwner | QFile::ExeOwner);
+}
+
+// The paths a reason names: each text of it and of its inner reasons.
+void collectTexts(const ConvertFailureReason &reason, QStringList &texts)
+{
+    for (const ConvertFailureDetail &detail : reason.details()) {
+        if (detail.type == ConvertFailureDetail::Text)
+            texts << detail.text;
+        else if (detail.type == ConvertFailureDetail::Reason && detail.reason)
+            collectTexts(*detail.reason, texts);
+    }
+}
+
+class OutputReasons : public ::testing::TestWithParam<std::tuple<Road, Fault>>
+{
+};
+
+} // namespace
+
+TEST_P(OutputReasons, NameTheOutputAsTheUserWouldHaveSeenIt)
+{
+    app();
+    const auto &[road, fault] = GetParam();
+    QTemporaryDir work, out;
+    ASSERT_TRUE(makeMedia(work.path()));
+    useOutputFolder(out.path());
+    const NXMediaNodePtr item = road.item();
+    ASSERT_TRUE(item);
+
+    testsupport::PrivateMounts mounts;
+    for (const char *engine : road.engines)
+        if (!mounts.replaceWithScript(QString::fromLatin1(engine), standIn(work.path(), fault), work.path()))
+            GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
+
+    ConvertFailureReason reason;
+    int result = 0;
+    NXImageEngine imageEngine;
+    if (auto *slideshow = dynamic_cast<DNGraphicsNode *>(item.get())) {
+        result = NXConvertSlideshowItem(*slideshow, imageEngine, nullptr, nullptr, {}, &reason);
+    } else {
+        result = DNVideoConverterStart(item.get(), road.titleIndex, nullptr, nullptr);
+        reason = DNVideoConverterFailureReason();
+    }
+    EXPECT_NE(result, 0);
+    const QString text = reason.text();
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_FALSE(text.contains(QLatin1String(".talvane-")));
+    EXPECT_EQ(entriesIn(out.path()), QStringList());
+
+    // Every path the reason quotes is in the output folder under a name that is not hidden.
+    QStringList texts;
+    collectTexts(reason, texts);
+    QStringList named;
+    for (const QString &quoted : std::as_const(texts))
+        if (quoted.contains(out.path()))
+            named << quoted.mid(quoted.indexOf(out.path()) + out.path().size() + 1).section(QLatin1Char(' '), 0, 0);
+    for (const QString &name : std::as_const(named))
+        EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
+    // Where the sentence names the output, it is the output's own name.
+    if (fault.namesTheFile && road.outputName) {
+        EXPECT_TRUE(text.contains(road.outputName(item))) << road.outputName(item).toStdString();
+    }
+    if (fault.namesTheFile) {
+        EXPECT_FALSE(named.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, OutputReasons, ::testing::Combine(::testing::ValuesIn(kRoads), ::testing::ValuesIn(kFaults)),
+                         [](const ::testing::TestParamInfo<std::tuple<Road, Fault>> &info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// The driver's own check, which every road ends with: what it finds names the output by its final
+// name, in the reason's structure as well as in its English sentence.
+TEST(DriversOutputCheck, NamesTheOutputByItsFinalName)
+{
+    QTemporaryDir work, out;
+    ASSERT_TRUE(makeMedia(work.path()));
+    const struct
+    {
+        const char *name;
+        const char *from;   // copied to the hidden name; "" writes nothing, "-" an empty file
+        ConvertFailureKind kind;
+    } cases[] = {
+        {"nothing written", "", ConvertFailureKind::OutputNotWritten},
+        {"empty", "-", ConvertFailureKind::OutputEmpty},
+        {"no video", "sound.mkv", ConvertFailureKind::OutputNoVideo},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString finalPath = out.filePath(QStringLiteral("Film «ünter».mkv"));
+        ArgumentPtr argument(CreateArgument());
+        AppendArgument(argument.get(), "encoder");
+        AppendArgument(argument.get(), finalPath);
+        PassOutput output(argument.get(), finalPath);
+        ASSERT_TRUE(output.writesFile());
+        if (QByteArray(c.from) == "-") {
+            QFile empty(output.hiddenPath());
+            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        } else if (*c.from) {
+            ASSERT_TRUE(QFile::copy(work.filePath(QString::fromLatin1(c.from)), output.hiddenPath()));
+        }
+        PassCheck check;
+        check.media = {kSeconds, true, true};
+        const ConvertFailureReason reason = output.verify(check);
+        EXPECT_EQ(reason.kind(), c.kind) << reason.text().toStdString();
+        ASSERT_FALSE(reason.details().isEmpty());
+        EXPECT_EQ(reason.details().first().text, finalPath);
+        output.discard();
+    }
+}
