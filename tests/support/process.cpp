@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <unistd.h>
@@ -84,6 +85,14 @@ QList<qint64> runningProcessesOfGroup(qint64 group)
             found << pid;
     });
     return found;
+}
+
+QList<qint64> killWhatRunsOfGroup(qint64 group)
+{
+    const QList<qint64> left = runningProcessesOfGroup(group);
+    for (const qint64 pid : left)
+        ::kill(pid_t(pid), SIGKILL);
+    return left;
 }
 
 bool waitFor(const std::function<bool()> &condition, int timeoutSeconds)

@@ -355,7 +355,8 @@ TEST_P(EngineWithChildren, AStopOrAStallEndsThePassAndTheEnginesGroup)
     EXPECT_LT(passMs, 90 * 1000) << "the pass waited for the pipes its engine's child holds";
     if (!end.userStops)
         EXPECT_TRUE(reason.contains(QLatin1String("engine stopped answering"))) << reason.toStdString();
-    EXPECT_TRUE(testsupport::runningProcessesOfGroup(group).isEmpty()) << "a process of the engine's group was left";
+    // The pass returns only once nothing of its engine's group runs: no wait of the test's own.
+    EXPECT_EQ(testsupport::killWhatRunsOfGroup(group), QList<qint64>()) << "a process of the engine's group was left";
     EXPECT_EQ(entriesIn(out.path()), QStringList());
 }
 
