@@ -27,7 +27,7 @@ TEST(PlayerProcessEnd, APlayerDeafToQuitAndTermIsKilledWithItsGroup)
         << "the player's child never started";
     player.endGracefully();
     EXPECT_FALSE(player.isRunning());
-    EXPECT_EQ(testsupport::killWhatRunsOfGroup(pid), QList<qint64>()) << "left running";
+    EXPECT_EQ(testsupport::killWhatRunsOfGroup(pid), "") << "left running";
 }
 
 } // namespace

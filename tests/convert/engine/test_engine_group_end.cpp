@@ -140,7 +140,7 @@ TEST_P(EngineGroupEnd, TheRunEndsSoonWithItsReasonAndNothingOfItsGroupIsLeft)
         break;
     }
     // The run returns only once nothing of the group runs: no wait of the test's own.
-    EXPECT_EQ(testsupport::killWhatRunsOfGroup(group), QList<qint64>()) << "left running";
+    EXPECT_EQ(testsupport::killWhatRunsOfGroup(group), "") << "left running";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EngineGroupEnd,
@@ -169,7 +169,7 @@ TEST(EngineNeverWaitedFor, EndsWithItsWholeGroup)
         ASSERT_TRUE(testsupport::waitFor([&] { return QFileInfo(childFile).size() > 0; }))
             << "the engine's child never started";
     }
-    EXPECT_EQ(testsupport::killWhatRunsOfGroup(group), QList<qint64>()) << "left running";
+    EXPECT_EQ(testsupport::killWhatRunsOfGroup(group), "") << "left running";
 }
 
 } // namespace

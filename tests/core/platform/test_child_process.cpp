@@ -64,7 +64,7 @@ TEST(ChildProcess, AnEndedHelperTakesWhatItStartedWithIt)
     ASSERT_EQ(::getpgid(helper), helper) << "the helper has no group of its own";
     DNKillChildGroup(process);
     EXPECT_EQ(process.state(), QProcess::NotRunning);
-    EXPECT_EQ(testsupport::killWhatRunsOfGroup(helper), QList<qint64>()) << "left running";
+    EXPECT_EQ(testsupport::killWhatRunsOfGroup(helper), "") << "left running";
 }
 
 // A helper dies with the thread that started it, as with a program that crashed or was killed:
@@ -108,7 +108,7 @@ TEST(PlayerProcessRegistry, EndingEveryPlayerEndsWhatEachStarted)
     EXPECT_EQ(PlayerProcessRegistry::shared().killAll(), 1);
     EXPECT_EQ(player.state(), QProcess::NotRunning);
     EXPECT_TRUE(PlayerProcessRegistry::shared().pids().empty());
-    EXPECT_EQ(testsupport::killWhatRunsOfGroup(pid), QList<qint64>()) << "left running";
+    EXPECT_EQ(testsupport::killWhatRunsOfGroup(pid), "") << "left running";
 }
 
 TEST(ChildProcess, ADetachedHelperKeepsOnlyTheStandardDescriptors)
