@@ -10,54 +10,23 @@
 
 namespace testsupport {
 namespace {
-// Copies the file from to to, with its permissions and writable; false with why set to the file
-// and the system's reason (QFile::copy says only "Failure to write block" when the disk is full).
-bool copyFile(const QString &from, const QString &to, QString &why)
-{
-    QFile source(from), target(to);
-    if (!source.open(QIODevice::ReadOnly)) {
-        why = QStringLiteral("%1 cannot be read: %2").arg(from, source.errorString());
-        return false;
-    }
-    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        why = QStringLiteral("%1 cannot be made: %2").arg(to, target.errorString());
-        return false;
-    }
-    constexpr qint64 kChunk = 1 << 20;
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(kChunk);
-        if (chunk.isEmpty()) {
-            why = QStringLiteral("%1 cannot be read: %2").arg(from, source.errorString());
-            return false;
-        }
-        // A short write is tried again: the write after it gives the system's reason.
-        for (qint64 done = 0; done < chunk.size();) {
-            const qint64 wrote = target.write(chunk.constData() + done, chunk.size() - done);
-            if (wrote <= 0) {
-                why = QStringLiteral("%1 cannot be written: %2").arg(to, target.errorString());
-                return false;
-            }
-            done += wrote;
-        }
-    }
-    if (!target.flush() || target.size() != source.size()) {
-        why = QStringLiteral("%1 cannot be written whole: %2").arg(to, target.errorString());
-        return false;
-    }
-    if (!target.setPermissions(source.permissions() | QFile::WriteOwner)) {
-        why = QStringLiteral("%1 cannot be made writable: %2").arg(to, target.errorString());
-        return false;
-    }
-    return true;
-}
-
 // Copies from to to, a folder with all it holds; false with why set to the step that failed and
 // the system's reason.
 bool copyTree(const QString &from, const QString &to, QString &why)
 {
     const QFileInfo info(from);
-    if (info.isFile())
-        return copyFile(from, to, why);
+    if (info.isFile()) {
+        QFile source(from);
+        if (!source.copy(to)) {
+            why = QStringLiteral("%1 cannot be copied to %2: %3").arg(from, to, source.errorString());
+            return false;
+        }
+        if (!QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner)) {
+            why = QStringLiteral("%1 cannot be made writable").arg(to);
+            return false;
+        }
+        return true;
+    }
     if (!info.isDir()) {
         why = QStringLiteral("%1 is neither a file nor a folder (%2)")
                   .arg(from, info.exists() ? QStringLiteral("something else") : QStringLiteral("not there"));
