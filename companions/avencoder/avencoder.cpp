@@ -202,6 +202,8 @@ int avRun(int argc, char *argv[])
                           [&](std::string_view chunk) { errLines.feed(chunk, onLogLine); });
     outLines.finish(onProgressLine);
     errLines.finish(onLogLine);
+    if (!process.groupLeftText().empty())
+        logLine(process.groupLeftText());
 
     const bool stopped = process.stopRequested() || (!isJob && stopWanted.load());
     {

@@ -2,6 +2,7 @@
 
 #include "enginekit/ChildEnd.h"
 #include "enginekit/ChildStart.h"
+#include "enginekit/GroupEnd.h"
 
 #include <cerrno>
 #include <chrono>
@@ -99,6 +100,7 @@ EngineProcess::~EngineProcess()
     const pid_t child = m_pid.load();
     if (child > 0) {
         signalGroup(child, SIGKILL);
+        waitForGroupToEnd(child, kGroupEndMilliseconds);
         waitForChild(child, true);
     }
     closeStdin();
@@ -243,17 +245,27 @@ int EngineProcess::wait(const std::function<void(std::string_view)> &onStdout,
             break;
     }
     ChildEnd end;
+    bool killedGroup = false;
     {
         std::lock_guard<std::mutex> lock(m_stopLock);
         // What is left of the group of an ended child that was asked to stop, or that holds its
         // pipes still, is the child's own doing: it ends here, while the child's id (the group's)
         // is not yet collected and so not another's.
-        if (state == ChildState::Ended && (m_stopRequested.load() || m_stdout >= 0 || m_stderr >= 0))
+        if (state == ChildState::Ended && (m_stopRequested.load() || m_stdout >= 0 || m_stderr >= 0)) {
             signalGroup(child, SIGKILL);
+            killedGroup = true;
+        }
         // Once it has ended no stop may signal the group: its id is about to be let go.
         if (state != ChildState::Running)
             m_pid = -1;
     }
+    // The run ends only once nothing of the group runs: SIGKILL is only queued, and on a busy
+    // machine a member may run on for a while. The child, not yet collected, keeps the group's id
+    // from being handed out meanwhile.
+    m_groupLeftText.clear();
+    if (killedGroup && !waitForGroupToEnd(child, kGroupEndMilliseconds))
+        m_groupLeftText = m_program + ": a process of its group still ran "
+                          + std::to_string(kGroupEndMilliseconds / 1000) + " s after it was killed";
     // Output pipes may still be open when poll failed; the child is waited for in any case.
     end = waitForChild(child, true);
     closeFd(m_stdout);

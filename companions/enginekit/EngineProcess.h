@@ -13,8 +13,9 @@
 // no other descriptor of this process), its standard output and error read through pipes. It runs
 // in a process group of its own, and is ended as that group, by its id: what it started in turn
 // (a wrapper's engine, a shell's pipeline, a helper's encoder) ends with it instead of holding its
-// pipes open. The child dies with the thread that started it (PR_SET_PDEATHSIG), so a crashed or
-// killed program leaves no engine running.
+// pipes open. What ends it (a stop, the destructor) returns once nothing of the group runs. The
+// child dies with the thread that started it (PR_SET_PDEATHSIG), so a crashed or killed program
+// leaves no engine running.
 //
 // Plain POSIX and the standard library only, because the companion libraries build this same file.
 class EngineProcess
@@ -46,7 +47,8 @@ public:
 
     // Blocks until the child has exited, handing every chunk of its output to the callbacks
     // (either may be empty). Once the child has ended its pipes are drained for a moment only:
-    // what of its group still holds them then, or is left after a stop, is killed. Returns the
+    // what of its group still holds them then, or is left after a stop, is killed, and waited for
+    // (a few seconds at most) until nothing of the group runs. Returns the
     // exit status, or 128 + signal number when a signal ended it; -1 when nothing was started, or
     // when the child's end could not be read (then errorText() says why: such an end is a
     // failure, never a success).
@@ -60,6 +62,9 @@ public:
 
     pid_t pid() const { return m_pid.load(); }
     const std::string &errorText() const { return m_errorText; }
+    // After wait(), for the log: that a process of the group outlived the wait for its end
+    // ("<program>: a process of its group still ran 5 s after it was killed"); empty when none did.
+    const std::string &groupLeftText() const { return m_groupLeftText; }
 
 private:
     void closeStdin();
@@ -76,4 +81,5 @@ private:
     int m_exit = -1;   // readable once the child has ended (a pidfd), -1 where there is none
     std::string m_program;
     std::string m_errorText;
+    std::string m_groupLeftText;
 };

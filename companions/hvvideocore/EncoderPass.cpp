@@ -278,6 +278,8 @@ int EncoderPass::runStep(const std::string &program, const std::vector<std::stri
     ffmpegErrors.finish(message);
     if (status < 0 && !process.errorText().empty() && m_hooks.log)
         m_hooks.log("hvvideocore: pass failed: " + process.errorText());
+    if (!process.groupLeftText().empty() && m_hooks.log)
+        m_hooks.log("hvvideocore: " + process.groupLeftText());
 
     std::lock_guard<std::mutex> lock(m_lock);
     m_processes.erase(std::remove(m_processes.begin(), m_processes.end(), &process), m_processes.end());

@@ -292,6 +292,8 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
             [&](std::string_view chunk) { outLines.feed(chunk, [&](std::string_view l) { outJson.feedLine(l); }); },
             [&](std::string_view chunk) { errLines.feed(chunk, feedErrors); });
         errLines.finish(feedErrors);
+        if (!process.groupLeftText().empty())
+            logLine(process.groupLeftText());
         end.errorText = process.errorText();
         end.stopped = (process.stopRequested() && !end.notReadAsDisc) || stopWanted.load();
         {

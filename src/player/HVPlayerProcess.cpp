@@ -103,8 +103,7 @@ void HVPlayerProcess::endGracefully()
     DNEndChildGroup(*process_, SIGTERM);
     if (process_->waitForFinished(kGraceMs))
         return;
-    DNEndChildGroup(*process_, SIGKILL);
-    process_->waitForFinished(-1);
+    DNKillChildGroup(*process_);
 }
 
 void HVPlayerProcess::readOutput()

@@ -16,7 +16,8 @@
 // standard input, its standard output handed on as text (whole chunks, and complete lines), its
 // standard error written into the program's log line by line, as the engines' is (so the log
 // tells why a player showed nothing). The process is registered as one of the program's players
-// while it runs and is ended only by its own id.
+// while it runs; it runs in a process group of its own and is ended as that group, with what it
+// started (mplayer).
 //
 // Lives on the main thread; every signal is sent there.
 class HVPlayerProcess : public QObject
@@ -39,9 +40,10 @@ public:
     // Written with one write while the player runs; dropped silently otherwise.
     void sendCommand(const QString &command);
 
-    // SIGTERM to the player.
+    // SIGTERM to the player's group.
     void terminate();
-    // quit, then terminate, then kill, waiting a little after each; returns once it has ended.
+    // quit, then terminate, then kill the group, waiting a little after each; returns once the
+    // player has ended, and after the kill once nothing of its group runs.
     void endGracefully();
 
     // Why the last launch failed: as the system said it when the player could not be started, as

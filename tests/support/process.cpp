@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <unistd.h>
@@ -49,6 +50,23 @@ void forEachProcess(const std::function<void(qint64, const QString &, const QLis
         visit(pid, QString::fromLocal8Bit(line.mid(open + 1, close - open - 1)), line.mid(close + 2).split(' '));
     }
 }
+
+// Whether SIGKILL waits for process pid: the kernel ends it as soon as it leaves the wait it is in.
+bool killPending(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (!line.startsWith("SigPnd:") && !line.startsWith("ShdPnd:"))
+            continue;
+        bool ok = false;
+        const quint64 mask = line.mid(7).trimmed().toULongLong(&ok, 16);
+        if (ok && (mask & (quint64(1) << (SIGKILL - 1))))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 QList<qint64> descendantProcesses(const QString &name)
@@ -84,6 +102,22 @@ QList<qint64> runningProcessesOfGroup(qint64 group)
             found << pid;
     });
     return found;
+}
+
+std::string killWhatRunsOfGroup(qint64 group)
+{
+    QStringList left;
+    forEachProcess([&](qint64 pid, const QString &command, const QList<QByteArray> &fields) {
+        const QByteArray state = fields.value(0);
+        if (fields.value(2).toLongLong() != group || state == "Z" || state == "X")
+            return;
+        left << QStringLiteral("%1 %2 %3%4")
+                    .arg(pid)
+                    .arg(command, QString::fromLatin1(state),
+                         killPending(pid) ? QStringLiteral(" (SIGKILL pending)") : QString());
+        ::kill(pid_t(pid), SIGKILL);
+    });
+    return left.join(QStringLiteral(", ")).toStdString();
 }
 
 bool waitFor(const std::function<bool()> &condition, int timeoutSeconds)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
 
 // Runs an engine or tool to its end for a test, with one combined output to match against.
 namespace testsupport {
@@ -24,6 +25,11 @@ QList<qint64> descendantProcesses(const QString &name);
 // The processes of process group group that still run (zombies left for their reaper are not):
 // what a test finds left of a group it had a program start, after it was ended.
 QList<qint64> runningProcessesOfGroup(qint64 group);
+
+// The processes of group that still run ("4172 sleep S, 4173 sh S": id, command name, state;
+// empty when none), each sent SIGKILL: a test that finds some left after the program ended the
+// group fails, and what the fault left is its own to end.
+std::string killWhatRunsOfGroup(qint64 group);
 
 // Polls condition (a process's state, a file's appearance) every 10 ms until it holds, at most
 // timeoutSeconds; false on timeout.

@@ -67,8 +67,7 @@ DNCaptureDeviceList DNPulseAudioSources()
     ffmpeg.start(DNCaptureTools::ffmpeg(), {QStringLiteral("-hide_banner"), QStringLiteral("-sources"), QStringLiteral("pulse")});
     // A server that does not answer must not hang the window that asked.
     if (!ffmpeg.waitForFinished(5000)) {
-        DNEndChildGroup(ffmpeg);
-        ffmpeg.waitForFinished();
+        DNKillChildGroup(ffmpeg);
         return {};
     }
     return DNParsePulseSources(ffmpeg.readAll());

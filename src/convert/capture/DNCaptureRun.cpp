@@ -195,6 +195,8 @@ void DNCaptureRun::work(FinalPathChooser finalPath)
                                        errorLineSplitter_.feed(chunk, [this](std::string_view line) { takeErrorLine(line); });
                                    });
     errorLineSplitter_.finish([this](std::string_view line) { takeErrorLine(line); });
+    if (!process_->groupLeftText().empty())
+        DNRoughLog(QStringLiteral("%@"), QString::fromStdString(process_->groupLeftText()));
     endedAtMicroseconds_ = elapsedMicroseconds();
     ending.stopped = stopRequested_.load();
     ending.errors = QString::fromUtf8(errorLines_.data(), qsizetype(errorLines_.size())).trimmed();

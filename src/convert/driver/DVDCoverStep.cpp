@@ -58,8 +58,7 @@ bool addCoverToDVDOutput(const QString &outputPath, const QImage &cover, const O
         const bool started = process.waitForStarted();
         const bool finished = started && process.waitForFinished(toolTimeoutMs);
         if (!finished && process.state() != QProcess::NotRunning) {
-            DNEndChildGroup(process);
-            process.waitForFinished();
+            DNKillChildGroup(process);
         }
         QString problem;
         if (!started)

@@ -83,6 +83,8 @@ ChildToolRun::Ending ChildToolRun::wait(const std::function<void(std::string_vie
     m_lines.finish(onLine);
     ending.stopped = process->stopRequested();
     m_errorText = process->errorText();
+    if (!process->groupLeftText().empty())
+        DNRoughLogEngineLine(QString::fromStdString(process->groupLeftText()));
     std::lock_guard<std::mutex> lock(m_lock);
     m_task.reset();
     return ending;

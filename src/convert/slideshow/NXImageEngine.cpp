@@ -165,6 +165,8 @@ void NXImageEngine::beginEncoding()
                        failureReason_ = ConvertFailureReason(ConvertFailureKind::EngineFailed,
                                                              {kEngineName, text.section(QLatin1Char('\n'), -1)});
                    });
+        if (!task->groupLeftText().empty())
+            DNRoughLog(QStringLiteral("%@"), QString::fromStdString(task->groupLeftText()));
         if (watch.stalled()) {
             const int seconds = int(watch.limit().count() / 1000);
             DNRoughLog(QStringLiteral("The slideshow was not rendered: the engine stopped answering (no progress for "

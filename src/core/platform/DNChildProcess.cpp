@@ -1,6 +1,8 @@
 #include "core/platform/DNChildProcess.h"
 
+#include "core/log/DNLogger.h"
 #include "enginekit/ChildStart.h"
+#include "enginekit/GroupEnd.h"
 #include "enginekit/InheritedDescriptors.h"
 
 #include <QFile>
@@ -35,6 +37,26 @@ void DNEndChildGroup(QProcess &process, int sig)
 {
     if (process.state() != QProcess::NotRunning)
         DNSignalChildGroup(pid_t(process.processId()), sig);
+}
+
+bool DNWaitForChildGroupEnd(pid_t child)
+{
+    if (child <= 0 || waitForGroupToEnd(child, kGroupEndMilliseconds))
+        return true;
+    DNRoughLog(QStringLiteral("A process of the group of child %d still ran %d s after it was killed"), int(child),
+               kGroupEndMilliseconds / 1000);
+    return false;
+}
+
+void DNKillChildGroup(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    const pid_t child = pid_t(process.processId());
+    DNSignalChildGroup(child, SIGKILL);
+    process.waitForFinished(kGroupEndMilliseconds);
+    // Collected, the process no longer holds its group's id: what is left of the group does.
+    DNWaitForChildGroupEnd(child);
 }
 
 bool DNStartDetached(const QString &program, const QStringList &arguments, QString *why)

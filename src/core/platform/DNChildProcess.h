@@ -27,6 +27,16 @@ void DNEndChildGroup(QProcess &process, int sig = SIGKILL);
 // The same for a child of this program, by its id, while it is not yet collected.
 void DNSignalChildGroup(pid_t child, int sig);
 
+// Kills the process group of process, started as above, and returns once nothing of it runs:
+// process collected and the rest of its group ended (a few seconds at most each, as a process
+// in an uninterruptible wait may take longer; a SIGKILL alone is only queued).
+void DNKillChildGroup(QProcess &process);
+
+// Waits until nothing of the group of child, a child of this program that was sent SIGKILL, runs
+// any more (a few seconds at most): while it was not yet collected, or while a process of its
+// group is known to be left, the group's id is not another's. False when one still runs then.
+bool DNWaitForChildGroupEnd(pid_t child);
+
 // Starts program (looked up in PATH without a "/") with arguments, detached: in a session of its
 // own, never waited for, outliving this program, with this program's standard descriptors and no
 // other. False, with why set to the reason, when it cannot be started.

@@ -56,12 +56,22 @@ int PlayerProcessRegistry::killAll(int waitMilliseconds)
     for (const auto &[pid, entry] : signalled)
         if (entry.reaper && entry.owner == std::this_thread::get_id())
             entry.reaper(waitMilliseconds);
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait_for(lock, std::chrono::milliseconds(waitMilliseconds), [&] {
+    std::vector<pid_t> reaped;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait_for(lock, std::chrono::milliseconds(waitMilliseconds), [&] {
+            for (const auto &[pid, entry] : signalled)
+                if (m_players.count(pid))
+                    return false;
+            return true;
+        });
         for (const auto &[pid, entry] : signalled)
-            if (m_players.count(pid))
-                return false;
-        return true;
-    });
+            if (!m_players.count(pid))
+                reaped.push_back(pid);
+    }
+    // A reaped player no longer holds its group's id; what is left of its group does, until it
+    // has ended too. A player not yet reaped is its owner's to wait for.
+    for (const pid_t pid : reaped)
+        DNWaitForChildGroupEnd(pid);
     return int(signalled.size());
 }

@@ -31,8 +31,8 @@ public:
     std::vector<pid_t> pids() const;
 
     // Sends SIGKILL to every registered player (to its process group: what it started goes too)
-    // and waits until their owners have reaped them
-    // (at most waitMilliseconds). Returns how many were signalled.
+    // and waits until their owners have reaped them (at most waitMilliseconds) and nothing of
+    // the groups of those reaped runs (a few seconds at most). Returns how many were signalled.
     int killAll(int waitMilliseconds = 2000);
 
 private:

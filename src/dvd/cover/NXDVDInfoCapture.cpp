@@ -146,8 +146,7 @@ std::optional<QString> NXDVDInfoCapture::runDiscIdentifierTool(const QString &mo
     if (!tool.waitForStarted())
         return failed(QStringLiteral("cannot be started: ") + tool.errorString());
     if (!tool.waitForFinished(kToolTimeoutMs)) {
-        DNEndChildGroup(tool);
-        tool.waitForFinished();
+        DNKillChildGroup(tool);
         return failed(QStringLiteral("did not end within %1 s").arg(kToolTimeoutMs / 1000));
     }
     if (tool.exitStatus() != QProcess::NormalExit)

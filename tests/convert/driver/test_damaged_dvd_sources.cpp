@@ -167,9 +167,11 @@ TEST_P(DamagedDVDSource, FailsWithNothingLeftOrWritesTheTitlesOwnLength)
 {
     const Damage &damage = GetParam();
     QTemporaryDir work, logs;
+    ASSERT_TRUE(work.isValid() && logs.isValid()) << work.errorString().toStdString();
     DNLogger::shareRoughLog().redirect(logs.path());
-    const QString copy = testsupport::copyFixture(QString::fromLatin1(damage.fixture), work.path());
-    ASSERT_FALSE(copy.isEmpty());
+    QString why;
+    const QString copy = testsupport::copyFixture(QString::fromLatin1(damage.fixture), work.path(), &why);
+    ASSERT_FALSE(copy.isEmpty()) << why.toStdString();
     DNDVDNodePtr node = damage.loadAfterDamage ? nullptr : loadCopy(copy);
     ASSERT_TRUE(damage.apply(copy));
     if (damage.loadAfterDamage)

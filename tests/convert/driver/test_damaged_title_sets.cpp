@@ -246,7 +246,7 @@ TEST_P(DamagedTitleSet, ConvertsTheTitleAsItsOwnOrNamesTheDamagedRecords)
         << output.toStdString();
     EXPECT_EQ(filesIn(out.path()), QStringList{QFileInfo(output).fileName()});
     const OutputReading reading = readOutputToEnd(QFile::encodeName(output).toStdString());
-    ASSERT_TRUE(reading.readable) << reading.why;
+    ASSERT_TRUE(reading.readable) << reading.why();
     const double own = kAuthored[c.titleNumber - 1].seconds;
     const bool restarts = reading.timestampsMayRestart;
     EXPECT_NEAR(restarts ? reading.videoPlayedSeconds : reading.videoSeconds, own, kOutputLengthMarginSeconds);

@@ -306,57 +306,68 @@ TEST_P(EngineWithChildren, AStopOrAStallEndsThePassAndTheEnginesGroup)
     const WrapperEnd &end = GetParam();
     const double limitSeconds = 2;
     const ShortStallLimit limit(limitSeconds);
-    QTemporaryDir bin, out, logs;
-    freshLog(logs);
-    const QString real = bin.filePath(QStringLiteral("real-HandBrakeCLI"));
-    const QString standIn = writeWrapperHandBrake(bin.path(), end.streams);
-    ASSERT_FALSE(standIn.isEmpty());
-    useOutputFolder(out.path());
     const DNDVDNodePtr node = disc("DVDBackupMKV.plist");
     ASSERT_TRUE(node);
 
-    const QString groupFile = bin.filePath(QStringLiteral("group"));
-    qint64 group = 0;
-    std::atomic_bool passEnded{false};
-    // Stops the pass once the wrapper runs (when the user stops it), and, should the pass still
-    // hang long after every limit, ends the group itself so that the test fails instead of hanging.
-    std::thread watcher([&] {
-        testsupport::waitFor([&] { return QFile::exists(groupFile) || passEnded; });
-        QFile file(groupFile);
-        if (file.open(QIODevice::ReadOnly))
-            group = file.readAll().trimmed().toLongLong();
-        if (end.userStops && !passEnded)
-            DNVideoConverterStop();
-        if (!testsupport::waitFor([&] { return passEnded.load(); }, 180) && group > 0)
-            ::kill(pid_t(-group), SIGKILL);
-    });
-    int result = 0;
-    QString reason, why;
-    QElapsedTimer sinceStart;
-    qint64 passMs = 0;
-    const bool replaced = withHandBrakeReplaced(
-        standIn, real,
-        [&] {
-            sinceStart.start();
-            result = DNVideoConverterStart(node.get(), 1, nullptr, nullptr);
-            passMs = sinceStart.elapsed();
-            reason = DNVideoConverterFailureReason().text();
-        },
-        why);
-    passEnded = true;
-    watcher.join();
-    if (!replaced)
-        GTEST_SKIP() << why.toStdString();
+    // On a machine whose every core is busy the stall watch may end the pass before the wrapper
+    // has come to run its first line: that run says nothing here.
+    bool ran = false;
+    for (int attempt = 0; attempt < 5 && !ran; ++attempt) {
+        QTemporaryDir bin, out, logs;
+        freshLog(logs);
+        const QString real = bin.filePath(QStringLiteral("real-HandBrakeCLI"));
+        const QString standIn = writeWrapperHandBrake(bin.path(), end.streams);
+        ASSERT_FALSE(standIn.isEmpty());
+        useOutputFolder(out.path());
 
-    EXPECT_NE(result, 0);
-    ASSERT_GT(group, 0) << "the wrapper never ran";
-    // The program's own limits (the stall limit, the stop's grace steps) come to seconds; the
-    // rescue above ends a hung pass only after 180 s.
-    EXPECT_LT(passMs, 90 * 1000) << "the pass waited for the pipes its engine's child holds";
-    if (!end.userStops)
-        EXPECT_TRUE(reason.contains(QLatin1String("engine stopped answering"))) << reason.toStdString();
-    EXPECT_TRUE(testsupport::runningProcessesOfGroup(group).isEmpty()) << "a process of the engine's group was left";
-    EXPECT_EQ(entriesIn(out.path()), QStringList());
+        const QString groupFile = bin.filePath(QStringLiteral("group"));
+        qint64 group = 0;
+        std::atomic_bool passEnded{false};
+        // Stops the pass once the wrapper runs (when the user stops it), and, should the pass
+        // still hang long after every limit, ends the group itself so that the test fails instead
+        // of hanging.
+        std::thread watcher([&] {
+            testsupport::waitFor([&] { return QFile::exists(groupFile) || passEnded; });
+            QFile file(groupFile);
+            if (file.open(QIODevice::ReadOnly))
+                group = file.readAll().trimmed().toLongLong();
+            if (end.userStops && !passEnded)
+                DNVideoConverterStop();
+            if (!testsupport::waitFor([&] { return passEnded.load(); }, 180) && group > 0)
+                ::kill(pid_t(-group), SIGKILL);
+        });
+        int result = 0;
+        QString reason, why;
+        QElapsedTimer sinceStart;
+        qint64 passMs = 0;
+        const bool replaced = withHandBrakeReplaced(
+            standIn, real,
+            [&] {
+                sinceStart.start();
+                result = DNVideoConverterStart(node.get(), 1, nullptr, nullptr);
+                passMs = sinceStart.elapsed();
+                reason = DNVideoConverterFailureReason().text();
+            },
+            why);
+        passEnded = true;
+        watcher.join();
+        if (!replaced)
+            GTEST_SKIP() << why.toStdString();
+
+        EXPECT_NE(result, 0);
+        ran = group > 0;
+        if (!ran)
+            continue;
+        // The program's own limits (the stall limit, the stop's grace steps) come to seconds; the
+        // rescue above ends a hung pass only after 180 s.
+        EXPECT_LT(passMs, 90 * 1000) << "the pass waited for the pipes its engine's child holds";
+        if (!end.userStops)
+            EXPECT_TRUE(reason.contains(QLatin1String("engine stopped answering"))) << reason.toStdString();
+        // The pass returns only once nothing of its engine's group runs: no wait of the test's own.
+        EXPECT_EQ(testsupport::killWhatRunsOfGroup(group), "") << "a process of the engine's group was left";
+        EXPECT_EQ(entriesIn(out.path()), QStringList());
+    }
+    EXPECT_TRUE(ran) << "the wrapper never ran, five times";
 }
 
 INSTANTIATE_TEST_SUITE_P(Wrappers, EngineWithChildren,

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -136,11 +139,8 @@ TEST_P(EngineGroupEnd, TheRunEndsSoonWithItsReasonAndNothingOfItsGroupIsLeft)
         EXPECT_EQ(ending.status, 3);
         break;
     }
-    EXPECT_TRUE(testsupport::waitFor([&] { return testsupport::runningProcessesOfGroup(group).isEmpty(); }, 60))
-        << "left running: " << testsupport::runningProcessesOfGroup(group).size();
-    // What a fault left of the group is this test's to end.
-    for (const qint64 left : testsupport::runningProcessesOfGroup(group))
-        ::kill(pid_t(left), SIGKILL);
+    // The run returns only once nothing of the group runs: no wait of the test's own.
+    EXPECT_EQ(testsupport::killWhatRunsOfGroup(group), "") << "left running";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EngineGroupEnd,
@@ -150,5 +150,26 @@ INSTANTIATE_TEST_SUITE_P(Engines, EngineGroupEnd,
                                            GroupCase{"StalledWithADeafChild", kDeafChild, Ending::Stall},
                                            GroupCase{"EndedLeavingAChild", kLeftChild, Ending::OwnEnd}),
                          [](const ::testing::TestParamInfo<GroupCase> &info) { return std::string(info.param.name); });
+
+// A run given up without a wait (its owner is going) still takes the engine's whole group with it,
+// and is gone when its owner goes on: a child the engine started keeps running otherwise.
+TEST(EngineNeverWaitedFor, EndsWithItsWholeGroup)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString childFile = folder.filePath(QStringLiteral("child"));
+    pid_t group = 0;
+    {
+        ChildToolRun run;
+        ASSERT_TRUE(run.start(QStringLiteral("/bin/sh"), "sh",
+                              {QStringLiteral("-c"), QStringLiteral("sleep 600 & echo $! > \"$0\"; wait"), childFile}))
+            << run.errorText();
+        group = run.pid();
+        ASSERT_GT(group, 0);
+        ASSERT_TRUE(testsupport::waitFor([&] { return QFileInfo(childFile).size() > 0; }))
+            << "the engine's child never started";
+    }
+    EXPECT_EQ(testsupport::killWhatRunsOfGroup(group), "") << "left running";
+}
 
 } // namespace

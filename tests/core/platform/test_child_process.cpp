@@ -1,7 +1,9 @@
 // The programs the program starts through Qt (players, tools, helpers) and its detached helpers
 // (mail, open, the relauncher) hold standard input, output and error and nothing else of the
-// program's descriptors, also none it was itself started with (descriptor 7 here).
+// program's descriptors, also none it was itself started with (descriptor 7 here). Those started
+// through Qt run in a group of their own, are ended as that group, and die with their starter.
 #include "core/platform/DNChildProcess.h"
+#include "core/platform/PlayerProcessRegistry.h"
 
 #include "support/descriptors.h"
 #include "support/process.h"
@@ -10,6 +12,9 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -39,22 +44,71 @@ TEST(ChildProcess, AProcessThatCannotStartStillSaysWhy)
     EXPECT_TRUE(process.errorString().contains(QStringLiteral("No such file or directory"))) << process.errorString().toStdString();
 }
 
+// Starts process as the program starts its helpers: a shell that starts a child in its group and
+// waits for it, both deaf to SIGTERM. False when it did not come to run.
+bool startHelperWithAChild(QProcess &process)
+{
+    DNKeepOnlyStandardDescriptors(process);
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("trap '' TERM; sleep 600 & echo ready; wait")});
+    return process.waitForReadyRead();
+}
+
 // A helper the program ends (one that did not answer in time, a player) is ended as the group it
-// was started in: what it started in turn goes with it, instead of running on with its output.
+// was started in: what it started in turn goes with it, instead of running on with its output,
+// and is gone once the helper is ended.
 TEST(ChildProcess, AnEndedHelperTakesWhatItStartedWithIt)
 {
     QProcess process;
-    DNKeepOnlyStandardDescriptors(process);
-    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 300 & echo ready; wait")});
-    ASSERT_TRUE(process.waitForReadyRead());
+    ASSERT_TRUE(startHelperWithAChild(process));
     const pid_t helper = pid_t(process.processId());
     ASSERT_EQ(::getpgid(helper), helper) << "the helper has no group of its own";
-    DNEndChildGroup(process);
-    ASSERT_TRUE(process.waitForFinished());
-    EXPECT_TRUE(testsupport::waitFor([&] { return testsupport::runningProcessesOfGroup(helper).isEmpty(); }, 60));
-    // What a fault left of the group is this test's to end.
-    for (const qint64 left : testsupport::runningProcessesOfGroup(helper))
-        ::kill(pid_t(left), SIGKILL);
+    DNKillChildGroup(process);
+    EXPECT_EQ(process.state(), QProcess::NotRunning);
+    EXPECT_EQ(testsupport::killWhatRunsOfGroup(helper), "") << "left running";
+}
+
+// A helper dies with the thread that started it, as with a program that crashed or was killed:
+// it never runs on, nobody's, after its starter has gone.
+TEST(ChildProcess, AHelperDiesWithTheThreadThatStartedIt)
+{
+    QThread *const here = QThread::currentThread();
+    std::unique_ptr<QProcess> helper;
+    const std::unique_ptr<QThread> starter(QThread::create([&] {
+        auto process = std::make_unique<QProcess>();
+        DNKeepOnlyStandardDescriptors(*process);
+        process->start(QStringLiteral("/bin/sleep"), {QStringLiteral("600")});
+        if (!process->waitForStarted())
+            return;
+        // This test's thread collects it once its starter has gone.
+        process->moveToThread(here);
+        helper = std::move(process);
+    }));
+    starter->start();
+    ASSERT_TRUE(starter->wait());
+    ASSERT_TRUE(helper) << "the helper did not start";
+    const pid_t pid = pid_t(helper->processId());
+    const bool ended = helper->waitForFinished(60 * 1000);
+    EXPECT_TRUE(ended) << "the helper runs on without its starter";
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        helper->waitForFinished();
+    }
+}
+
+// Ending every player (before a conversion, when the program quits) ends what each started too,
+// and returns once nothing of their groups runs.
+TEST(PlayerProcessRegistry, EndingEveryPlayerEndsWhatEachStarted)
+{
+    QProcess player;
+    ASSERT_TRUE(startHelperWithAChild(player));
+    const pid_t pid = pid_t(player.processId());
+    // As a player's owner does: it reaps the player and then lets go of its id.
+    QObject::connect(&player, &QProcess::finished, [pid] { PlayerProcessRegistry::shared().remove(pid); });
+    PlayerProcessRegistry::shared().add(pid, [&player](int waitMilliseconds) { player.waitForFinished(waitMilliseconds); });
+    EXPECT_EQ(PlayerProcessRegistry::shared().killAll(), 1);
+    EXPECT_EQ(player.state(), QProcess::NotRunning);
+    EXPECT_TRUE(PlayerProcessRegistry::shared().pids().empty());
+    EXPECT_EQ(testsupport::killWhatRunsOfGroup(pid), "") << "left running";
 }
 
 TEST(ChildProcess, ADetachedHelperKeepsOnlyTheStandardDescriptors)
