@@ -232,8 +232,9 @@ TEST(ConvertProgress, ARunCountsEachOfItsPassesOnce)
         {"two-pass join of three, each second pass not run", twoPassGroup.get(), -1, 2, 14, 14, 7, 175},
         {"join of three", group.get(), -1, 1, 7, 7, 7, 175},
         {"two passes, the second not run", twoPass.get(), 0, 2, 0, 6, 3, 75},
-        // 29 frames of each title's second, in each of the two passes.
-        {"two-pass join of two titles", titleGroup.get(), -1, 2, 4, 4, 2, 58},
+        // 30 pictures of each title's second (29.97 a second, every one of them kept), in each of
+        // the two passes.
+        {"two-pass join of two titles", titleGroup.get(), -1, 2, 4, 4, 2, 60},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
