@@ -33,8 +33,9 @@ bool headerTellsAll(const AVFormatContext *context)
 }
 
 // Where the last picture of path's first video stream ends, in the file's timestamps (seconds):
-// the latest presentation time plus that picture's length, read packet by packet (a join's parts
-// are short, and no picture is decoded). 0 when the file has no picture or cannot be read.
+// the latest presentation time plus that picture's length, read packet by packet from a little
+// before the file's stated end (a part may be an hour-long title; no picture is decoded), or from
+// its start where it cannot seek. 0 when the file has no picture or cannot be read.
 double readPictureEnd(const std::string &path)
 {
     AVFormatContext *context = nullptr;
@@ -49,6 +50,14 @@ double readPictureEnd(const std::string &path)
         const AVStream *stream = context->streams[index];
         const AVRational rate = av_guess_frame_rate(context, context->streams[index], nullptr);
         const double frameSeconds = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 0;
+        // Reordered pictures and a late key picture lie well within the last ten seconds.
+        constexpr int64_t kTailSeconds = 10;
+        if (context->duration > kTailSeconds * AV_TIME_BASE) {
+            const int64_t from = (context->start_time != AV_NOPTS_VALUE ? context->start_time : 0)
+                + context->duration - kTailSeconds * AV_TIME_BASE;
+            if (av_seek_frame(context, -1, from, AVSEEK_FLAG_BACKWARD) < 0)
+                av_seek_frame(context, -1, 0, AVSEEK_FLAG_BACKWARD);
+        }
         while (av_read_frame(context, packet) >= 0) {
             const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
             if (packet->stream_index == index && time != AV_NOPTS_VALUE) {
