@@ -71,13 +71,15 @@ bool openLibrary(const QString &path, void *&handle, AVEncoderTable *&table)
 
 void setFontConfiguration()
 {
-    // Text rendering (subtitles burnt in, captions) reads the fonts shipped with the program.
-    const QString fontsConf = DNBundle::pathForResource(QStringLiteral("fonts/fonts.conf"));
+    // Text rendering (subtitles burnt in, captions) reads the fonts shipped with the program,
+    // through the configuration "fonts/fonts.conf" of the folder "fontconfig".
+    const QString folder = DNBundle::pathForResource(QStringLiteral("fontconfig"));
+    const QString fontsConf = folder + QStringLiteral("/fonts/fonts.conf");
     if (!QFileInfo::exists(fontsConf)) {
         DNRoughLog("fonts configuration missing: %@; the system's is used", fontsConf);
         return;
     }
-    const QByteArray dir = QFile::encodeName(DNBundle::pathForResource(QStringLiteral("fontconfig")));
+    const QByteArray dir = QFile::encodeName(folder);
     if (::setenv("FONTCONFIG_PATH", dir.constData(), 1) != 0)
         std::fprintf(stderr, "set fontconfig path env failed\n");
     if (::setenv("FONTCONFIG_FILE", QFile::encodeName(fontsConf).constData(), 1) != 0)

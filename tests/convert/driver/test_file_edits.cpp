@@ -5,9 +5,12 @@
 
 #include "FileRoadTestSupport.h"
 
+#include "core/platform/DNBundle.h"
 #include "support/testname.h"
 
+#include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -150,6 +153,29 @@ TEST_F(FileEdits, SubtitlesAreBurntIn)
         EXPECT_GT(brightPixels(*frame, 0, 160, 320, 80), 100);
         EXPECT_EQ(brightPixels(*frame, 0, 0, 320, 120), 0);
     }
+}
+
+// Burnt-in text is drawn through the font configuration shipped with the program, with its
+// fonts: a subtitle's default face, Arial, is the shipped Arial.ttf, whatever the system has.
+TEST_F(FileEdits, SubtitlesAreDrawnWithTheShippedFonts)
+{
+    const QString output = convertWith("fileroad/sidecar/movie.mp4", [](DNFileNode &item) {
+        const int index = subtitleIndexOf(item, "movie.srt");
+        ASSERT_GE(index, 0);
+        item.setting()->setSubtitleIndex(index);
+    });
+    ASSERT_FALSE(output.isEmpty());
+    const QString log = readText(logFile);
+    EXPECT_FALSE(log.contains(QLatin1String("fonts configuration missing"))) << log.toStdString();
+    // The subtitle renderer's own account of the face it took: "fontselect: (Arial, 400, 0) ->
+    // /path/Arial.ttf, 0, DejaVuSans".
+    static const QRegularExpression chosen(QStringLiteral("fontselect: \\(Arial, \\d+, \\d+\\) -> (.+), \\d+, \\S+$"),
+                                           QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch face = chosen.match(log);
+    ASSERT_TRUE(face.hasMatch()) << log.toStdString();
+    EXPECT_EQ(QFileInfo(face.captured(1)).canonicalFilePath(),
+              QFileInfo(DNBundle::pathForResource(QStringLiteral("fonts/Arial.ttf"))).canonicalFilePath())
+        << face.captured(0).toStdString();
 }
 
 TEST_F(FileEdits, WatermarksLandInTheirRectangle)
