@@ -45,9 +45,10 @@ std::string imageRoomProblem(const std::filesystem::path &folder, long long need
         + (free >= 0 ? " and " + megabytes(free) + " are free" : "");
 }
 
-ImageStreamWriter::ImageStreamWriter(std::filesystem::path image, DiscFileReader &disc,
+ImageStreamWriter::ImageStreamWriter(std::filesystem::path image, std::filesystem::path output, DiscFileReader &disc,
                                      const std::atomic<bool> &cancelled, Progress progress)
-    : m_image(std::move(image)), m_disc(disc), m_cancelled(cancelled), m_progress(std::move(progress))
+    : m_image(std::move(image)), m_output(std::move(output)), m_disc(disc), m_cancelled(cancelled),
+      m_progress(std::move(progress))
 {
 }
 
@@ -79,7 +80,7 @@ bool ImageStreamWriter::failToWrite(int error)
 {
     if (isRoomError(error))
         return failForRoom("the disk ran out of space");
-    return fail("cannot write " + m_image.string() + ": " + std::strerror(error));
+    return fail("cannot write " + m_output.string() + ": " + std::strerror(error));
 }
 
 bool ImageStreamWriter::failForRoom(const std::string &why)
@@ -143,7 +144,7 @@ bool ImageStreamWriter::takeDirectory(bool last)
         return failForRoom("the image does not fit");
     m_fd = ::open(m_image.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (m_fd < 0)
-        return fail("cannot write " + m_image.string() + ": " + std::strerror(errno));
+        return fail("cannot write " + m_output.string() + ": " + std::strerror(errno));
     m_directoryKnown = true;
     return true;
 }

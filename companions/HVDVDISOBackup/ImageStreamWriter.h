@@ -20,8 +20,10 @@ public:
     // while unknown), and how many of the disc's file sectors are in the image so far.
     using Progress = std::function<void(long long written, long long volume, long long discSectors)>;
 
-    ImageStreamWriter(std::filesystem::path image, DiscFileReader &disc, const std::atomic<bool> &cancelled,
-                      Progress progress);
+    // Writes image, which is to become output: a failure names output, the file its caller asked
+    // for, not the working name image is written under.
+    ImageStreamWriter(std::filesystem::path image, std::filesystem::path output, DiscFileReader &disc,
+                      const std::atomic<bool> &cancelled, Progress progress);
     ~ImageStreamWriter();
     ImageStreamWriter(const ImageStreamWriter &) = delete;
     ImageStreamWriter &operator=(const ImageStreamWriter &) = delete;
@@ -54,6 +56,7 @@ private:
     bool failToWrite(int error);
 
     std::filesystem::path m_image;
+    std::filesystem::path m_output;
     DiscFileReader &m_disc;
     const std::atomic<bool> &m_cancelled;
     Progress m_progress;

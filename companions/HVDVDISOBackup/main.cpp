@@ -150,16 +150,20 @@ int main(int argc, char *argv[])
     if (::access(kImageMaker, X_OK) != 0)
         return fail("genisoimage, which makes the image, is not installed", leftovers);
 
+    // The staging folder carries the mark that lets a later start remove it when this run is
+    // killed; the disc is laid out in a folder inside it, so that the image, made of that folder
+    // alone, holds what the disc holds and nothing of the program's.
     leftovers.staging = ProcessIdentity::makeMarkedTemporaryFolder("HVDVDISOBackup");
     if (leftovers.staging.empty())
         return fail("cannot make a temporary folder", leftovers);
+    const fs::path discFolder = leftovers.staging / "disc";
     printProgress(0, 0, total);
-    if (!disc.stageTo(leftovers.staging, why))
+    if (!disc.stageTo(discFolder, why))
         return fail(why, leftovers);
 
     // No "-o": the image comes on the maker's standard output.
     const std::vector<std::string> args{"genisoimage", "-dvd-video", "-udf", "-V", disc.volumeLabel(source),
-                                        leftovers.staging.string()};
+                                        discFolder.string()};
     EngineProcess maker;
     if (!maker.start(kImageMaker, args))
         return fail(maker.errorText(), leftovers);
@@ -168,7 +172,7 @@ int main(int argc, char *argv[])
         ::kill(maker.pid(), SIGTERM);
 
     int lastPercent = 0;
-    ImageStreamWriter writer(leftovers.partial, disc, cancelled,
+    ImageStreamWriter writer(leftovers.partial, output, disc, cancelled,
                              [&](long long written, long long volume, long long discSectors) {
                                  // 100 only once the image has its name.
                                  const int percent = volume > 0 ? int(std::min(99LL, written * 100 / volume)) : 0;

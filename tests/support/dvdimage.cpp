@@ -49,4 +49,29 @@ QStringList videoFilesNotIn(const QString &image, const QString &videoTS)
     }
     return problems;
 }
+
+QStringList imageTree(const QString &image)
+{
+    const ProcessResult listed = runProcess(QStringLiteral("/usr/bin/isoinfo"), {QStringLiteral("-f"), QStringLiteral("-i"), image});
+    QStringList tree;
+    for (QString line : QString::fromUtf8(listed.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!line.startsWith(QLatin1Char('/')))
+            continue;
+        line = line.mid(1);
+        if (line.endsWith(QLatin1String(";1")))
+            line.chop(2);
+        tree << line;
+    }
+    tree.sort();
+    return tree;
+}
+
+QStringList discTree(const QString &videoTS)
+{
+    QStringList tree{QStringLiteral("AUDIO_TS"), QStringLiteral("VIDEO_TS")};
+    for (const QString &name : QDir(videoTS).entryList(QDir::Files, QDir::Name))
+        tree << QStringLiteral("VIDEO_TS/") + name;
+    tree.sort();
+    return tree;
+}
 } // namespace testsupport

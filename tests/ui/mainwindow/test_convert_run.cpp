@@ -4,6 +4,7 @@
 #include "convert_run_support.h"
 
 #include "profiles/DNProfileManager.h"
+#include "support/dvdimage.h"
 
 #include <QFileInfo>
 
@@ -118,20 +119,23 @@ TEST(ConvertRun, MergedSourceRunsAsOneGroup)
 }
 
 // A whole-disc backup copies the disc once, whatever titles are selected or joined: one image
-// in one pass, the sheet counting one item, from a disc folder and from an image. The row, with
-// the profile chosen, shows no title choice nor merge switch (a picture for the eye).
+// in one pass, the sheet counting one item, from a disc folder and from an image. The image holds
+// the disc and nothing else. The row, with the profile chosen, shows no title choice nor merge
+// switch (a picture for the eye).
 TEST(ConvertRun, AWholeDiscBackupRunsOncePerDisc)
 {
     const struct
     {
         const char *what;
         const char *disc;
+        const char *videoTS;   // the disc's files
         QList<int> selected;
         bool merged;
     } cases[] = {
-        {"two titles of a folder", "dvd/pal", {0, 2}, false},
-        {"two titles of an image, joined", "dvd/pal.iso", {0, 1}, true},
-        {"no title", "dvd/ntsc", {}, false},
+        {"one title of a folder", "dvd/ntsc", "dvd/ntsc/VIDEO_TS", {1}, false},
+        {"two titles of a folder", "dvd/pal", "dvd/pal/VIDEO_TS", {0, 2}, false},
+        {"two titles of an image, joined", "dvd/pal.iso", "dvd/pal/VIDEO_TS", {0, 1}, true},
+        {"no title", "dvd/ntsc", "dvd/ntsc/VIDEO_TS", {}, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,6 +164,10 @@ TEST(ConvertRun, AWholeDiscBackupRunsOncePerDisc)
             NXDVDUtilities::sourceInfoForDVDPath(batch.out.filePath(files.first())), &error);
         ASSERT_TRUE(copy) << error.toStdString();
         EXPECT_EQ(copy->titleCount(), dvd->titleCount());
+        const QString videoTS = testsupport::fixturePath(QString::fromLatin1(c.videoTS));
+        EXPECT_EQ(testsupport::imageTree(batch.out.filePath(files.first())).join(QLatin1Char(' ')).toStdString(),
+                  testsupport::discTree(videoTS).join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(testsupport::videoFilesNotIn(batch.out.filePath(files.first()), videoTS), QStringList());
     }
 }
 
