@@ -12,6 +12,7 @@ void ChildToolRun::setCallback(EngineStateCallback callback, void *context)
     std::lock_guard<std::mutex> lock(m_lock);
     m_callback = callback;
     m_context = context;
+    m_stop.reset();
 }
 
 void ChildToolRun::resetForPass()
@@ -60,6 +61,10 @@ bool ChildToolRun::start(const QString &program, const char *programWord, const 
     m_errorText.clear();
     m_pid = process->pid();
     m_task = std::move(process);
+    // A stop asked for before this tool started (while the pass was being prepared, or between
+    // two of its runs) reaches it now.
+    if (m_stop)
+        m_task->requestStop(*m_stop);
     return true;
 }
 
@@ -81,7 +86,7 @@ ChildToolRun::Ending ChildToolRun::wait(const std::function<void(std::string_vie
                                           ending.errors.append(chunk.data(), qsizetype(chunk.size()));
                                   });
     m_lines.finish(onLine);
-    ending.stopped = process->stopRequested();
+    ending.stopped = process->stopRequested() || stopRequested();
     m_errorText = process->errorText();
     if (!process->groupLeftText().empty())
         DNRoughLogEngineLine(QString::fromStdString(process->groupLeftText()));
@@ -99,8 +104,16 @@ pid_t ChildToolRun::runningPid()
 void ChildToolRun::requestStop(const EngineProcess::StopPlan &plan)
 {
     std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_stop)
+        m_stop = plan;
     if (m_task)
         m_task->requestStop(plan);
+}
+
+bool ChildToolRun::stopRequested()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_stop.has_value();
 }
 
 void ChildToolRun::tellSignalEnd(EngineLogCallback log, std::string_view program, const Ending &ending)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@
 // One blocking run of a companion tool whose progress comes as output lines (the ISO backup tool,
 // the player dump): the worker thread starts it, hands its lines on, reports "started" once per
 // pass and waits for it, while other threads may register the state callback or ask it to stop.
+//
+// A pass begins when its callback is set. A stop asked for at any moment of the pass (before its
+// tool starts, between two runs of it, while one runs) ends the tool that runs and every tool the
+// pass starts after it; one asked for before the pass began belonged to an earlier pass.
 class ChildToolRun
 {
 public:
@@ -31,6 +36,7 @@ public:
         QByteArray errors;
     };
 
+    // Begins a pass with its callback (forgetting an earlier pass's stop), or ends it (nullptr).
     void setCallback(EngineStateCallback callback, void *context);
 
     // Forgets the unfinished line and lets the next pass report "started" again.
@@ -55,8 +61,11 @@ public:
     // unfinished one too). A status of -1 with errorText() set: the tool's end could not be read.
     Ending wait(const std::function<void(std::string_view)> &onLine);
 
-    // Thread-safe: asks a running tool to end following plan; does nothing when none runs.
+    // Thread-safe: asks the pass to stop, ending its tool following plan: the running one now, a
+    // tool started later at its start.
     void requestStop(const EngineProcess::StopPlan &plan);
+    // Thread-safe: whether a stop was asked for in this pass.
+    bool stopRequested();
 
     // Hands one of the tool's own lines (a reason it failed or could not start) to log, the
     // driver's log callback, so that the user reads it; to the program's log when there is none.
@@ -67,8 +76,9 @@ public:
     static void tellSignalEnd(EngineLogCallback log, std::string_view program, const Ending &ending);
 
 private:
-    std::mutex m_lock;   // guards the task and the callback
+    std::mutex m_lock;   // guards the task, the callback and the stop
     std::unique_ptr<EngineProcess> m_task;
+    std::optional<EngineProcess::StopPlan> m_stop;
     EngineStateCallback m_callback = nullptr;
     void *m_context = nullptr;
     bool m_hasSendMsg = false;

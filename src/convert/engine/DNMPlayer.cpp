@@ -49,7 +49,6 @@ void DNMPlayer::resetForPass(int endPos)
     m_progress = 0;
     m_dumpbytes = 0;
     m_dumpEndPos = endPos;
-    m_stopWanted = false;
     m_run.resetForPass();
 }
 
@@ -140,13 +139,9 @@ DNMPlayer::RunEnd DNMPlayer::runOnce(const QString &player, const QStringList &a
         return end;
     }
     end.started = true;
-    // A stop asked for while no player ran (between two runs) reaches this one.
-    if (m_stopWanted.load())
-        m_run.requestStop({"", SIGTERM, 800});
     // The player is ended at the program's termination like any player it started.
     const PlayerProcessRegistration playerRegistration(m_run.pid());
     end.ending = m_run.wait([this](std::string_view line) { onLine(line); });
-    end.ending.stopped = end.ending.stopped || m_stopWanted.load();
     end.errorText = m_run.errorText();
     const int at = arguments.indexOf(QStringLiteral("-dumpfile"));
     end.dump = at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
@@ -168,7 +163,7 @@ int DNMPlayer::startMplayer(const QStringList &arguments, int endPos)
     // failed or was ended is not run again.
     QString byRecords;
     const QStringList again = readByRecords(arguments, &byRecords);
-    if (end.started && !end.ending.stopped && !m_stopWanted.load() && end.ending.status == 0 && !end.titleStream
+    if (end.started && !end.ending.stopped && !m_run.stopRequested() && end.ending.status == 0 && !end.titleStream
         && !again.isEmpty()) {
         DNRoughLog(QStringLiteral("player dump: the disc's navigation gave no stream of the title (%@); reading "
                                   "the disc's records instead (%@)"),
@@ -217,7 +212,6 @@ int DNMPlayer::startMplayer(const QStringList &arguments, int endPos)
 
 void DNMPlayer::stopMPlayerDump()
 {
-    m_stopWanted = true;
     // mplayer closes its dump file on SIGTERM; SIGINT and SIGKILL follow if it lingers.
     m_run.requestStop({"", SIGTERM, 800});
 }

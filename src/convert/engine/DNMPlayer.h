@@ -65,7 +65,6 @@ private:
     std::atomic<int64_t> m_dumpbytes{0};
     std::atomic<int> m_dumpEndPos{0};
     std::atomic<EngineLogCallback> m_log{nullptr};
-    std::atomic<bool> m_stopWanted{false};
     ChildToolRun m_run;
 };
 

@@ -1,16 +1,21 @@
 #include "convert/engine/DNISOBackUpCore.h"
 #include "core/platform/DNBundle.h"
+#include "core/platform/DNTemporaryFolder.h"
+#include "enginekit/ProcessIdentity.h"
 #include "support/dvdimage.h"
 #include "support/fixturecopy.h"
 #include "support/paths.h"
+#include "support/privatemounts.h"
 #include "support/process.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -29,12 +34,17 @@ int stopOnStart(void *, int code)
     return 0;
 }
 
-int runBackup(const QString &source, const QString &image, int seconds, EngineStateCallback callback)
+// A pass of the backup, as the driver runs it; stopFirst asks for a stop once the pass has begun,
+// before the tool starts (the driver readies the engine, then starts it).
+int runBackup(const QString &source, const QString &image, int seconds, EngineStateCallback callback,
+              bool stopFirst = false)
 {
     const QByteArray s = source.toUtf8(), o = image.toUtf8();
     char iso[] = "iso";
     char *argv[] = {const_cast<char *>(s.constData()), const_cast<char *>(o.constData()), iso};
     ISOBackup_SetCallback(callback, nullptr);
+    if (stopFirst)
+        ISOBackup_Stop();
     const int result = ISOBackup_Start(3, argv, seconds);
     ISOBackup_ClearCallback();
     return result;
@@ -76,8 +86,12 @@ TEST_P(ISOBackup, MakesAnImageWithEveryTitleOfTheSource)
     const double authored[] = {6, 10, 4};
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(disc.lengths[size_t(i)], authored[i], 0.5) << "title " << i + 1;
-    // The disc's data itself, not only the IFO files that tell the titles' lengths.
-    EXPECT_EQ(testsupport::videoFilesNotIn(image, testsupport::fixturePath(QString::fromLatin1(c.files))), QStringList());
+    // The disc's data itself, not only the IFO files that tell the titles' lengths, and nothing
+    // but the disc: no file of the program's beside its folders.
+    const QString files = testsupport::fixturePath(QString::fromLatin1(c.files));
+    EXPECT_EQ(testsupport::videoFilesNotIn(image, files), QStringList());
+    EXPECT_EQ(testsupport::imageTree(image).join(QLatin1Char(' ')).toStdString(),
+              testsupport::discTree(files).join(QLatin1Char(' ')).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, ISOBackup,
@@ -197,6 +211,56 @@ TEST(ISOBackupFailures, AStoppedBackupFailsAndLeavesNoPartialFiles)
                         10, stopOnStart), 0);
     for (const QString &name : leftovers(out.path()))
         EXPECT_EQ(name, QStringLiteral("x.iso")) << "partial file left: " << qPrintable(name);
+}
+
+// A stop that comes after the pass began but before the tool started ends the tool at its start:
+// nothing is made. The next pass is not stopped by it.
+TEST(ISOBackupFailures, AStopBeforeTheToolStartsEndsIt)
+{
+    QTemporaryDir out;
+    const QString disc = testsupport::fixturePath(QStringLiteral("dvd/pal"));
+    const QString image = out.filePath(QStringLiteral("x.iso"));
+    EXPECT_NE(runBackup(disc, image, 10, countStarts, true), 0);
+    EXPECT_EQ(leftovers(out.path()), QStringList());
+    EXPECT_EQ(runBackup(disc, image, 10, countStarts), 0);
+    EXPECT_EQ(leftovers(out.path()), QStringList{QStringLiteral("x.iso")});
+}
+
+// Killed while it works, the tool leaves its staging folder behind, marked as its own beside the
+// disc's folders (never among them, so no image holds the mark): the program's next start
+// removes it. The image maker is a stand-in that never ends, so the tool is killed mid-way.
+TEST(ISOBackupFailures, AKilledBackupsStagingFolderIsRemovedAtTheNextStart)
+{
+    QTemporaryDir temporary, work, out;
+    testsupport::PrivateMounts mounts;
+    if (!mounts.replaceWithScript(QStringLiteral("/usr/bin/genisoimage"), "exec sleep 600\n", work.path()))
+        GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    tool.setProcessEnvironment(environment);
+    tool.start(DNBundle::pathForCompanion(QStringLiteral("HVDVDISOBackup")),
+               {testsupport::fixturePath(QStringLiteral("dvd/ntsc")), out.filePath(QStringLiteral("x.iso")),
+                QStringLiteral("iso")});
+    ASSERT_TRUE(tool.waitForStarted());
+    // The image maker runs once the disc is laid out.
+    ASSERT_TRUE(testsupport::waitFor([] { return !testsupport::descendantProcesses(QStringLiteral("sleep")).isEmpty(); }));
+    ::kill(pid_t(tool.processId()), SIGKILL);
+    ASSERT_TRUE(tool.waitForFinished());
+
+    const QStringList left = QDir(temporary.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(left.size(), 1) << left.join(QLatin1Char(' ')).toStdString();
+    const QString staging = temporary.filePath(left.first());
+    EXPECT_FALSE(ProcessIdentity::folderOwner(QFile::encodeName(staging).toStdString()).empty());
+    // What the image is made of: the disc's two folders alone.
+    EXPECT_EQ(QDir(staging + QStringLiteral("/disc")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("AUDIO_TS"), QStringLiteral("VIDEO_TS")}));
+
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    EXPECT_EQ(DNTemporaryFolder::removeStale(), 1);
+    qputenv("TMPDIR", savedTemporary);
+    EXPECT_FALSE(QFileInfo::exists(staging));
 }
 
 TEST(ISOBackupProgressReading, TakesLinesWhateverTheChunksAndComputesTheTime)

@@ -2,8 +2,10 @@
 // authored DVDs.
 #include "convert/engine/DNMPlayer.h"
 
+#include "core/log/DNLogger.h"
 #include "support/ffprobe.h"
 #include "support/paths.h"
+#include "support/privatemounts.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +33,17 @@ int onState(void *, int code)
     return 0;
 }
 
-int runDump(const QStringList &arguments, int endPos)
+int stopOnStart(void *context, int code)
+{
+    onState(context, code);
+    if (code == EncodeStateStarted)
+        MPlayerDump_Stop();
+    return 0;
+}
+
+// A pass of the dump, as the driver runs it; stopFirst asks for a stop once the pass has begun,
+// before the player starts (the driver readies the engine, then starts it).
+int runDump(const QStringList &arguments, int endPos, EngineStateCallback callback = onState, bool stopFirst = false)
 {
     {
         std::lock_guard<std::mutex> lock(codesLock);
@@ -43,7 +55,9 @@ int runDump(const QStringList &arguments, int endPos)
         bytes.push_back(a.toUtf8());
     for (QByteArray &b : bytes)
         argv.push_back(b.data());
-    MPlayerDump_SetCallback(onState, nullptr);
+    MPlayerDump_SetCallback(callback, nullptr);
+    if (stopFirst)
+        MPlayerDump_Stop();
     const int result = MPlayerDump_Start(int(argv.size()), argv.data(), endPos);
     MPlayerDump_ClearCallback();
     return result;
@@ -90,6 +104,62 @@ TEST(PlayerDump, FailuresAreReportedNotSuccess)
               0);
     std::lock_guard<std::mutex> lock(codesLock);
     EXPECT_TRUE(codes.empty());
+}
+
+QStringList dumpOf(const QString &disc, const QString &dump)
+{
+    return {QStringLiteral("dvdnav://1"), QStringLiteral("-dvd-device"), testsupport::fixturePath(disc),
+            QStringLiteral("-dumpstream"), QStringLiteral("-dumpfile"), dump};
+}
+
+// A stop that comes after the pass began but before the player started ends the player at its
+// start: no title stream is written. The next pass is not stopped by it.
+TEST(PlayerDump, AStopBeforeThePlayerStartsEndsIt)
+{
+    QTemporaryDir out;
+    const QString dump = out.path() + QStringLiteral("/Disc_T1.vob");
+    EXPECT_NE(runDump(dumpOf(QStringLiteral("dvd/pal"), dump), 6, onState, true), 0);
+    EXPECT_FALSE(isMPEGProgramStreamFile(dump));
+    EXPECT_EQ(runDump(dumpOf(QStringLiteral("dvd/pal"), dump), 6), 0);
+    EXPECT_TRUE(isMPEGProgramStreamFile(dump));
+}
+
+// A title the disc's navigation gives no stream of is read again by the disc's records; a player
+// that failed, or that the user stopped, is not: its end is the pass's. Stand-ins at mplayer's
+// place note each run and write no stream: one fails, one is stopped once it reports progress and
+// then ends as mplayer does on SIGTERM, with status 0.
+TEST(PlayerDump, APlayerThatFailedOrWasStoppedIsNotRunAgainByTheRecords)
+{
+    const struct
+    {
+        const char *name;
+        const char *action;
+        EngineStateCallback callback;
+    } cases[] = {
+        {"failed", "exit 1", onState},
+        {"stopped", "trap 'exit 0' TERM\necho 'dump: 4096 bytes written (~1.0%)'\nsleep 600 & wait\nexit 0",
+         stopOnStart},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir work, logs, out;
+        DNLogger::shareRoughLog().redirect(logs.path());
+        const QString runs = work.filePath(QStringLiteral("runs"));
+        testsupport::PrivateMounts mounts;
+        const QByteArray script = QStringLiteral("echo \"$*\" >> '%1'\n%2\n").arg(runs, QString::fromLatin1(c.action)).toUtf8();
+        if (!mounts.replaceWithScript(QStringLiteral("/usr/bin/mplayer"), script, work.path()))
+            GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
+
+        EXPECT_NE(runDump(dumpOf(QStringLiteral("dvd/pal"), out.filePath(QStringLiteral("Disc_T1.vob"))), 6, c.callback), 0);
+        QFile runsFile(runs), log(DNCurrentRoughLogPath());
+        ASSERT_TRUE(runsFile.open(QIODevice::ReadOnly));
+        const QStringList ran = QString::fromUtf8(runsFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(ran.size(), 1) << ran.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(ran.first().contains(QLatin1String("dvdnav://1"))) << ran.first().toStdString();
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(log.readAll());
+        EXPECT_FALSE(logged.contains(QLatin1String("reading the disc's records instead"))) << logged.toStdString();
+    }
 }
 
 // The player's lines arrive in chunks cut anywhere; the figures follow the last complete line.
