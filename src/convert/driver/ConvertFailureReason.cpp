@@ -183,6 +183,54 @@ const char *ConvertFailureFormat(ConvertFailureKind kind)
     return "";
 }
 
+namespace {
+// A character that continues a file name around it: a name quoted in a sentence stands between
+// blanks, quotes, brackets or punctuation, never beside one of these.
+bool continuesName(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_') || c == QLatin1Char('-')
+        || c == QLatin1Char('~') || c == QLatin1Char('+');
+}
+
+// Where text holds name at at, as a whole name: not the end of a longer name or of a path (a
+// name after "/" is a file of that folder, not the one meant), not the start of a longer one (a
+// dot followed by more of a name, as in "a.mp4.part", continues it; a full stop does not).
+bool standsWhole(const QString &text, qsizetype at, qsizetype length)
+{
+    if (at > 0) {
+        const QChar before = text.at(at - 1);
+        if (continuesName(before) || before == QLatin1Char('.') || before == QLatin1Char('/'))
+            return false;
+    }
+    const qsizetype end = at + length;
+    if (end < text.size()) {
+        const QChar after = text.at(end);
+        if (continuesName(after) || after == QLatin1Char('/'))
+            return false;
+        if (after == QLatin1Char('.') && end + 1 < text.size() && continuesName(text.at(end + 1)))
+            return false;
+    }
+    return true;
+}
+
+QString replaceWholeNames(const QString &text, const QString &from, const QString &to)
+{
+    QString result;
+    qsizetype done = 0;
+    for (qsizetype at = text.indexOf(from); at >= 0; at = text.indexOf(from, at + 1)) {
+        if (at < done || !standsWhole(text, at, from.size()))
+            continue;
+        result += QStringView(text).mid(done, at - done);
+        result += to;
+        done = at + from.size();
+    }
+    if (done == 0)
+        return text;
+    result += QStringView(text).mid(done);
+    return result;
+}
+} // namespace
+
 ConvertFailureReason ConvertFailureReason::replacing(const QString &from, const QString &to) const
 {
     if (from.isEmpty())
@@ -190,7 +238,7 @@ ConvertFailureReason ConvertFailureReason::replacing(const QString &from, const 
     QList<ConvertFailureDetail> details = m_details;
     for (ConvertFailureDetail &detail : details) {
         if (detail.type == ConvertFailureDetail::Text)
-            detail.text.replace(from, to);
+            detail.text = replaceWholeNames(detail.text, from, to);
         else if (detail.type == ConvertFailureDetail::Reason && detail.reason)
             detail.reason = std::make_shared<const ConvertFailureReason>(detail.reason->replacing(from, to));
     }

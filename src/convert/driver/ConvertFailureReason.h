@@ -107,8 +107,11 @@ public:
     // In English, for the log and the developer aid.
     QString text() const;
 
-    // The same reason with every text it quotes (its own and its inner reasons') holding to where
-    // it held from: a file named by a working name the user never sees, named as the user knows it.
+    // The same reason with every text it quotes (its own and its inner reasons') holding the name
+    // or path from as a whole name given as to: a file named by a working name the user never
+    // sees, named as the user knows it. Only whole names are replaced: from inside a longer name
+    // ("a.mp4" in "data.mp4" or "a.mp4.part") or at the end of a path ("a.mp4" in
+    // "/home/u/a.mp4", another file) is left as it is.
     ConvertFailureReason replacing(const QString &from, const QString &to) const;
 
     // With the framing texts given by translate (the English text of each kind goes in; the

@@ -123,6 +123,47 @@ TEST(ConvertFailureNote, TheFirstReasonOfARunIsKept)
     EXPECT_TRUE(convertFailureNote().isEmpty());
 }
 
+// The engines write under hidden working names; a reason names each file as the user knows it,
+// however the words quote the working name (its whole path, or its name alone, as an engine run
+// in the output's folder writes it), and only where the words name that file: a name is replaced
+// where it stands whole, not inside another name or at the end of another file's path.
+TEST(ConvertFailureNote, AReasonNamesTheOutputAsTheUserKnowsIt)
+{
+    const struct
+    {
+        const char *name;
+        const char *said;
+        const char *read;
+    } cases[] = {
+        {"working path", "/o/.Film.talvane-41-2.mkv: No space left on device", "/o/Film.mkv: No space left on device"},
+        {"working name alone", "[matroska @ 0x1] .Film.talvane-41-2.mkv: No space left on device",
+         "[matroska @ 0x1] Film.mkv: No space left on device"},
+        {"quoted", "cannot open '.Film.talvane-41-2.mkv'.", "cannot open 'Film.mkv'."},
+        {"a join's part by its working name", "Error opening output .a.talvane-41-3.mp4: Invalid argument",
+         "Error opening output Joined.mp4: Invalid argument"},
+        {"a join's part by its name", "a.mp4: Invalid data found when processing input",
+         "Joined.mp4: Invalid data found when processing input"},
+        {"a join's part by its path", "/tmp/t/a.mp4: Invalid argument", "/home/u/Joined.mp4: Invalid argument"},
+        {"another name ending in the part's", "data.mp4: Invalid data found when processing input",
+         "data.mp4: Invalid data found when processing input"},
+        {"the source of the same name", "/home/u/a.mp4: moov atom not found", "/home/u/a.mp4: moov atom not found"},
+        {"a name beginning with the part's", "cannot write a.mp4.part", "cannot write a.mp4.part"},
+        {"a name with the part's inside", "x-a.mp4 and a.mp4_b are not whole", "x-a.mp4 and a.mp4_b are not whole"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        beginConvertFailureNote();
+        noteOutputNames(QStringLiteral("/o/.Film.talvane-41-2.mkv"), QStringLiteral("/o/Film.mkv"));
+        {
+            const JoinedOutputName join(QStringLiteral("/home/u/Joined.mp4"));
+            noteOutputNames(QStringLiteral("/tmp/t/.a.talvane-41-3.mp4"), QStringLiteral("/tmp/t/a.mp4"));
+        }
+        noteConvertFailure(ConvertFailureKind::EngineFailed, {QStringLiteral("AV encoder"), QString::fromUtf8(c.said)});
+        EXPECT_EQ(convertFailureNote().text(), QStringLiteral("the AV encoder engine failed: ") + QString::fromUtf8(c.read));
+    }
+    beginConvertFailureNote();
+}
+
 // The framing words come from the reader's translation, sizes and numbers in its locale; the
 // facts stay as they are, a "%1" in a path included.
 TEST(ConvertFailureReason, FramesItsFactsInTheReadersWords)

@@ -18,6 +18,7 @@
 #include "support/privatemounts.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace fileroadtest;
@@ -97,6 +98,9 @@ struct Fault
     const char *name;
     const char *action;          // shell words; "$out" is the output, "$work" the test's folder
     bool namesTheFile;           // the reason's sentence names the output
+    // What the stand-in says after the output's name, where the reason quotes the engine's words
+    // (some companions give only their own); empty when it says nothing.
+    const char *said = "";
 };
 
 const Fault kFaults[] = {
@@ -104,6 +108,8 @@ const Fault kFaults[] = {
     {"Empty", ": > \"$out\"", true},
     {"CutShort", "cp \"$work/short.mkv\" \"$out\"", false},
     {"NoVideo", "cp \"$work/sound.mkv\" \"$out\"", false},
+    // An engine that names its output without its folder, as one run in that folder does.
+    {"SaysTheBareName", "echo \"${out##*/}: Invalid argument\" >&2; exit 1", false, ": Invalid argument"},
 };
 
 void PrintTo(const Road &road, std::ostream *out)
@@ -220,6 +226,11 @@ TEST_P(OutputReasons, NameTheOutputAsTheUserWouldHaveSeenIt)
     }
     if (fault.namesTheFile) {
         EXPECT_FALSE(named.isEmpty());
+    }
+    // Where the engine's words are quoted, the name it gave is the output's own.
+    if (*fault.said && road.outputName && text.contains(QLatin1String(fault.said))) {
+        EXPECT_TRUE(text.contains(QFileInfo(road.outputName(item)).fileName() + QLatin1String(fault.said)))
+            << road.outputName(item).toStdString();
     }
 }
 
