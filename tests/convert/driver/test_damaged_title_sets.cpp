@@ -127,6 +127,9 @@ struct Case
     Road road;
     int titleNumber;
     const char *logged;   // a line the log must hold; empty for none
+    // The title may be refused, naming the damaged records: no copy of them leads to it whole.
+    // Where one copy is sound the title is read by it, and a refusal is a fault.
+    bool mayRefuse;
 };
 
 void PrintTo(const Case &c, std::ostream *out)
@@ -139,14 +142,14 @@ std::vector<Case> cases()
     std::vector<Case> all;
     for (const Form form : {Form::Folder, Form::Image}) {
         for (const Road &road : {kMatroska, kH264})
-            all.push_back({"TitleTableDamagedTwice", damageTheTitleTableTwice, form, road, 2, ""});
+            all.push_back({"TitleTableDamagedTwice", damageTheTitleTableTwice, form, road, 2, "", true});
         // HandBrakeCLI's navigation cannot open the disc; left to itself it reads an image as
         // one media file from the disc's start, title 1 first.
         all.push_back({"IfoTitleTableUnreadable", damageTheTitleTableLengthInTheIfo, form, kMatroska, 2,
-                       "reading the disc's records instead (--no-dvdnav)"});
+                       "reading the disc's records instead (--no-dvdnav)", false});
         // The navigation finds no title; the title of the sound title set is read by the records.
         all.push_back({"OtherTitleSetDamaged", damageTheFirstTitleSet, form, kTitleStream, 3,
-                       "reading the disc's records instead (dvd://3)"});
+                       "reading the disc's records instead (dvd://3)", false});
     }
     return all;
 }
@@ -236,6 +239,8 @@ TEST_P(DamagedTitleSet, ConvertsTheTitleAsItsOwnOrNamesTheDamagedRecords)
     const int result = DNVideoConverterStart(node.get(), index, nullptr, nullptr);
     if (result != 0) {
         const QString reason = DNVideoConverterFailureReason().text();
+        EXPECT_TRUE(c.mayRefuse) << "the title was refused although the sound copy of the records leads to it: "
+                                 << reason.toStdString();
         EXPECT_TRUE(reason.contains(QLatin1String("damaged")) && reason.contains(QLatin1String(".IFO")))
             << "result " << result << ": " << reason.toStdString();
         EXPECT_EQ(entriesIn(out.path()), QStringList());
