@@ -61,6 +61,20 @@ TEST(DevtoolMerge, MergeJoinsTheListedTitlesIntoOneFileAsTheWindowDoes)
     expectLasts(joined.filePath(), 16.0);
 }
 
+// --merge is a switch: the option after it is read as an option, not skipped as a value of it.
+TEST(DevtoolMerge, OptionsAfterMergeAreReadAsOptions)
+{
+    DevtoolRun run;
+    const Finished merged = runConvert(run, {QStringLiteral("0,1"), QStringLiteral("iPhone5_H264.plist"),
+                                             QStringLiteral("OUT"), QStringLiteral("--merge"), QStringLiteral("--trim"),
+                                             QStringLiteral("0"), QStringLiteral("2")});
+    ASSERT_EQ(merged.exitCode, 0) << merged.errors.toStdString();
+    ASSERT_EQ(merged.printed.size(), 1) << merged.printed.join(' ').toStdString();
+    EXPECT_EQ(entriesIn(run.output()), QStringList{QFileInfo(merged.printed.first()).fileName()});
+    // Each title's first two seconds, joined.
+    expectLasts(merged.printed.first(), 4.0);
+}
+
 TEST(DevtoolMerge, AMergeTheProfileCannotJoinIsRefusedWithTheReason)
 {
     DevtoolRun run;
