@@ -263,15 +263,25 @@ TEST(Settings, ANewProcessRestoresEveryArchivedFieldButNotTheMainWindowSwitches)
     EXPECT_EQ(restored, changed);
 }
 
+// In the first run, and after a restart, where the settings come from the stored archive.
 TEST(Settings, AChangeIsStoredWithoutSaveSoACrashDoesNotLoseIt)
 {
     if (!mode().isEmpty())
         GTEST_SKIP();
-    clearStore();
-    ASSERT_EQ(runHelper(QStringLiteral("crash"), QStringLiteral("ChangeThenDie")), 0);
-    const auto s = DNSetting::restoreFromUserDefaults();
-    EXPECT_EQ(s->appSetting()->videoOutputDirectory(), QStringLiteral("/srv/changed-before-crash"));
-    EXPECT_EQ(s->screenRecordSetting()->countDown(), 9u);
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "first run");
+        clearStore();
+        if (restarted) {
+            DNSetting before;
+            before.appSetting()->setVideoOutputDirectory(QStringLiteral("/srv/before-the-restart"));
+            before.screenRecordSetting()->setCountDown(5);
+            ASSERT_TRUE(before.save());
+        }
+        ASSERT_EQ(runHelper(QStringLiteral("crash"), QStringLiteral("ChangeThenDie")), 0);
+        const auto s = DNSetting::restoreFromUserDefaults();
+        EXPECT_EQ(s->appSetting()->videoOutputDirectory(), QStringLiteral("/srv/changed-before-crash"));
+        EXPECT_EQ(s->screenRecordSetting()->countDown(), 9u);
+    }
 }
 
 TEST(Settings, AnUnreadableArchiveGivesDefaultsAndALogLine)
