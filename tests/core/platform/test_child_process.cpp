@@ -6,6 +6,7 @@
 #include "core/platform/PlayerProcessRegistry.h"
 
 #include "support/descriptors.h"
+#include "support/exithold.h"
 #include "support/process.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,27 @@ TEST(ChildProcess, AnEndedHelperTakesWhatItStartedWithIt)
     DNKillChildGroup(process);
     EXPECT_EQ(process.state(), QProcess::NotRunning);
     EXPECT_EQ(testsupport::killWhatRunsOfGroup(helper), "") << "left running";
+}
+
+// The same when a process of the group is slow to die, as a killed process is on a busy machine
+// until it is given a processor: the end returns only once nothing of the group runs, so that no
+// process of the group outlives it (and the group's id is not another's while it is signalled).
+TEST(ChildProcess, AnEndedHelpersGroupIsGoneWhenTheEndReturns)
+{
+    const testsupport::HeldGroupEnd seen = testsupport::endHoldingAMember([](const auto &started) {
+        QProcess process;
+        if (!startHelperWithAChild(process)) {
+            started(0);
+            return;
+        }
+        started(pid_t(process.processId()));
+        DNKillChildGroup(process);
+    });
+    ASSERT_GT(seen.group, 0) << "the helper did not start";
+    if (!seen.notTried.isEmpty())
+        GTEST_SKIP() << "no process of the group can be held at its end here: " << seen.notTried.toStdString();
+    EXPECT_FALSE(seen.returnedWhileHeld) << "the end returned while a process of the helper's group still ran";
+    EXPECT_EQ(testsupport::killWhatRunsOfGroup(seen.group), "") << "left running";
 }
 
 // A helper dies with the thread that started it, as with a program that crashed or was killed:
