@@ -62,6 +62,13 @@ int runDump(const QStringList &arguments, int endPos, EngineStateCallback callba
     MPlayerDump_ClearCallback();
     return result;
 }
+
+// The title stream backup's vector for title 1 of disc, read through the disc's navigation.
+QStringList dumpOf(const QString &disc, const QString &dump)
+{
+    return {QStringLiteral("dvdnav://1"), QStringLiteral("-dvd-device"), testsupport::fixturePath(disc),
+            QStringLiteral("-dumpstream"), QStringLiteral("-dumpfile"), dump};
+}
 } // namespace
 
 // The full-backup vector: no program word, the title's stream copied whole.
@@ -104,12 +111,6 @@ TEST(PlayerDump, FailuresAreReportedNotSuccess)
               0);
     std::lock_guard<std::mutex> lock(codesLock);
     EXPECT_TRUE(codes.empty());
-}
-
-QStringList dumpOf(const QString &disc, const QString &dump)
-{
-    return {QStringLiteral("dvdnav://1"), QStringLiteral("-dvd-device"), testsupport::fixturePath(disc),
-            QStringLiteral("-dumpstream"), QStringLiteral("-dumpfile"), dump};
 }
 
 // A stop that comes after the pass began but before the player started ends the player at its
