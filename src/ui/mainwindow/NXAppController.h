@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+class ConvertFailureReason;
 class DNButton;
 class DNCell;
 class DNSRWindowController;
@@ -438,8 +439,12 @@ private:
     // slideshows: the runs the batch makes.
     int countConversions() const;
     // A slideshow of the batch: rendered by the image-to-video engine behind the sheet's photo
-    // face, then converted as a file behind its video face; false ends the batch.
+    // face, then converted as a file behind its video face; false when it was stopped, which
+    // ends the batch.
     bool convertSlideshow(const NXMediaNodePtr &entry, QStringList &outputs);
+    // An item of the batch that did not write its output (result: the conversion's), for the
+    // sheet to name when the batch ends.
+    void noteConversionFailure(const NXMediaNodePtr &entry, int result, const ConvertFailureReason &reason);
 
     // The entries of the running batch, taken on the main thread when it starts.
     NXMediaList batch_;
