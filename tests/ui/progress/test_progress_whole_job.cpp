@@ -160,11 +160,25 @@ TEST(ProgressWholeJob, AMergedDiscShowsItsTitlesTogether)
     dvd->setMergeIntoOne(true);
 
     FaceWatch watch(batch);
-    ASSERT_TRUE(batch.run());
+    SheetWatch times(batch);
+    ASSERT_TRUE(batch.run([&] {
+        // The sheet while the second title's part converts, for the eye.
+        NXProgressController *sheet = batch.controller.progressController;
+        const auto second = [&] { return sheet->stopButton()->isEnabled() && sheet->converttime()->text() >= QStringLiteral("00:00:04"); };
+        if (QTest::qWaitFor([&] { return second() || !sheet->isRunning(); }, kRunTimeoutMs) && second())
+            shelltest::saveWindowPicture(sheet->progressPanel(), QStringLiteral("ui_progress_whole_job"),
+                                         QStringLiteral("merged_disc_second_title"));
+    }));
     EXPECT_FALSE(batch.controller.progressController->startConvertFailed());
     const QStringList files = filesIn(batch.out.path());
     ASSERT_EQ(files.size(), 1);
     EXPECT_NEAR(durationOf(testsupport::ffprobe(batch.out.filePath(files.first()))), 5.0, 0.8);
+    // The joined file runs from the first title's start for the parts' 5 s: it ends neither where
+    // the first part ends (3 s) nor where the last one does (2 s).
+    ASSERT_EQ(times.items.keys(), QList<int>{1});
+    EXPECT_EQ(times.items.value(1).starts, QSet<QString>{QStringLiteral("00:00:00")});
+    EXPECT_EQ(times.items.value(1).ends, QSet<QString>{QStringLiteral("00:00:05")});
+    EXPECT_EQ(times.items.value(1).durations, QSet<QString>{QStringLiteral("00:00:05")});
     // The titles' parts shared the bar by their lengths.
     EXPECT_NEAR(DNVideoConverterState().totalWork, 5.0, 0.1);
 
