@@ -33,13 +33,37 @@
 namespace {
 
 // The estimate continues from poll to poll, and from sheet to sheet. A percent of 0 is one no
-// estimate was made at (every shown percent counts as at least 1), and a negative estimate is
-// none.
-int lastPercent = 1;
-double lastEstimate = 0.0;
+// estimate was made at, and a negative estimate is none.
+int lastPercent = 0;
+double lastEstimate = -1.0;
 
 const QString kUnknownTime = QStringLiteral("--:--:--");
 const QString kUnknownFigure = QStringLiteral("--");
+
+// One change of what the sheet shows, drawn as one frame. A progress bar repaints at once when
+// its value changes, and so puts on the screen what had changed before it: without this, the next
+// item's count beside the previous item's names and percent, or a new bar beside the old percent,
+// until the main thread next draws (a while on a busy machine).
+class OneFrame
+{
+public:
+    explicit OneFrame(QWidget *sheet) : sheet_(sheet), drawing_(sheet->updatesEnabled())
+    {
+        if (drawing_)
+            sheet_->setUpdatesEnabled(false);
+    }
+    ~OneFrame()
+    {
+        if (drawing_)
+            sheet_->setUpdatesEnabled(true);
+    }
+    OneFrame(const OneFrame &) = delete;
+    OneFrame &operator=(const OneFrame &) = delete;
+
+private:
+    QWidget *sheet_;
+    bool drawing_;
+};
 
 } // namespace
 
@@ -67,8 +91,8 @@ qint64 NXProgressController::now() const
 
 void NXProgressController::resetRemainingTimeEstimate()
 {
-    lastPercent = 1;
-    lastEstimate = 0.0;
+    lastPercent = 0;
+    lastEstimate = -1.0;
 }
 
 template <class F>
@@ -106,8 +130,6 @@ void NXProgressController::showWithInWindow(QWidget *window, ConvertEntry conver
     NXWindowPlacement::openSheet(progressPanel_, window);
     if (window)
         window->installEventFilter(this);
-    curProgress_->setValue(0);
-    encodePhotoProgress_->setValue(0);
 
     running_ = true;
     itemStarted_ = false;
@@ -117,18 +139,22 @@ void NXProgressController::showWithInWindow(QWidget *window, ConvertEntry conver
     followItem(nullptr, NXProgressItemTimes());
     totoalConvertCount_ = 0;
     currentConvertCount_ = 0;
-    state_remain_->setText(QString());
-    // Nothing is known of the batch's first item yet: no times, no speed, no time left.
-    DNShowElided(currentTitle_, QString());
-    showNothingDone();
-    startTimeLabel_->setText(kUnknownTime);
-    endTimeLabel_->setText(kUnknownTime);
-    medioDuration_->setText(kUnknownTime);
+    {
+        const OneFrame frame(progressPanel_);
+        state_remain_->setText(QString());
+        // Nothing is known of the batch's first item yet: no times, no speed, no time left.
+        DNShowElided(currentTitle_, QString());
+        DNShowElided(currentTargetName_, tr("fetching..."));
+        showNothingDone();
+        showNoPhotoDone();
+        startTimeLabel_->setText(kUnknownTime);
+        endTimeLabel_->setText(kUnknownTime);
+        medioDuration_->setText(kUnknownTime);
+    }
     startConvertProgress();
 
     startConvertDate_ = now();
     stopTimer();
-    DNShowElided(currentTargetName_, tr("fetching..."));
     updateTimer_ = new QTimer(this);
     updateTimer_->setInterval(kPollIntervalMs);
     connect(updateTimer_, &QTimer::timeout, this, &NXProgressController::updateInfomation);
@@ -166,14 +192,16 @@ void NXProgressController::setInfoWithNode(const NXMediaNodePtr &node)
     // item from the step that counts it, so that its names never show under the previous count.
     NXProgressItemTimes times = NXProgressTimesForNode(node.get());
     onMainThread([this, node, times] {
+        const OneFrame frame(progressPanel_);
         followItem(node, times);
         itemStarted_ = false;
         lastFigures_.reset();
         ++currentConvertCount_;
         state_remain_->setText(tr("%1 / %2 Converting").arg(currentConvertCount_).arg(totoalConvertCount_));
         // The count, the item's names and its figures change together: the item has done nothing
-        // yet, whatever the last poll showed of the one before.
+        // yet, whatever the last poll showed of the one before (a slideshow before it too).
         showNothingDone();
+        showNoPhotoDone();
         showItem();
         onConvertStarting();
     });
@@ -218,6 +246,7 @@ void NXProgressController::converterStateDidChanged(int code)
     if (code != kEncodeStateStarted)
         return;
     onMainThread([this] {
+        const OneFrame frame(progressPanel_);
         // The remaining time is reckoned from the item's start: a group's members, the passes of
         // a two-pass item and a join each report their own start, while the percent runs over
         // the whole item.
@@ -245,6 +274,7 @@ void NXProgressController::setConvertingNode(const NXMediaNodePtr &node)
     // What follows is reckoned anew (a slideshow's movie after its pictures), and shown from
     // nothing done: the video face still shows the item before.
     onMainThread([this, following = bool(node)] {
+        const OneFrame frame(progressPanel_);
         itemStarted_ = false;
         lastFigures_.reset();
         if (following) {
@@ -265,6 +295,7 @@ void NXProgressController::followItem(const NXMediaNodePtr &node, const NXProgre
 
 void NXProgressController::stopProgress()
 {
+    const OneFrame frame(progressPanel_);
     stopRequested_ = true;
     if (ptrInterrupter_)
         ptrInterrupter_(target_.data());
@@ -307,6 +338,7 @@ void NXProgressController::updateInfomation()
     const std::optional<QVariantMap> info = ptrUpdater_(target_.data());
     if (!info)
         return;
+    const OneFrame frame(progressPanel_);
     const int category = info->value(QStringLiteral("EncodeCategory")).toInt();
     if (category == 1 || category == 2) {
         // Until the item reports its start the engine's figures are not the item's: the driver
@@ -385,18 +417,26 @@ void NXProgressController::showNothingDone()
     setConvertFPS(-1);
     timeRemaid_->setText(kUnknownTime);
     // The next estimate is reckoned afresh.
-    lastPercent = 0;
-    lastEstimate = -1.0;
+    resetRemainingTimeEstimate();
+}
+
+void NXProgressController::showNoPhotoDone()
+{
+    encodePhotoProgress_->setValue(0);
+    encodeFrameLabel_->setText(tr("%1 / %2 Frame Finished").arg(kUnknownFigure, kUnknownFigure));
+    photoEncodeProgress_->forgetPhotos();
 }
 
 void NXProgressController::setConvertProgress(int percent, bool advanced)
 {
     progress_->setText(QStringLiteral("%1 % ").arg(percent));
-    const int p = percent < 1 ? 1 : percent;
+    const int p = percent;
     const qint64 elapsed = now() - startConvertDate_;
-    if (!itemStarted_ || (p != lastPercent && elapsed <= 0)) {
-        // Before the item produces output, or in the very second it began, its pace is not known:
-        // an estimate from no time spent would read as "done".
+    if (!itemStarted_ || p < 1 || (p != lastPercent && elapsed <= 0)) {
+        // Before the item produces output, before its first percent is done, or in the very
+        // second it began, its pace is not known: an estimate from no work done would be made up
+        // (it would count down from a hundred times the seconds spent), one from no time spent
+        // would read as "done".
         lastPercent = 0;
         lastEstimate = -1.0;
     } else if (p != lastPercent) {
@@ -463,6 +503,7 @@ void NXProgressController::onConvertStopped()
 
 void NXProgressController::cleanAllFieldData()
 {
+    const OneFrame frame(progressPanel_);
     const QString zeroTime = QStringLiteral("00:00:00");
     stopButton_->setEnabled(false);
     convertfps_->setText(QStringLiteral("0"));

@@ -157,6 +157,8 @@ private:
     void showItem();
     // The figures of an item that has done nothing yet; its speed and time left are not known.
     void showNothingDone();
+    // The photo face of a slideshow that has rendered nothing yet, with no photo of another.
+    void showNoPhotoDone();
     qint64 now() const;
     template <class F>
     void onMainThread(F f);

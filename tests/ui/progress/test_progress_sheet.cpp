@@ -128,7 +128,7 @@ TEST(ProgressSheet, PollShowsTitleTimesSpeedAndRemainingTime)
     uitest::serve(50);
     uitest::savePicture(sheet.progressPanel(), kTest, QStringLiteral("video_face"));
 
-    // The next item restarts the clock; 0 % is taken as 1 %.
+    // The next item restarts the clock; until it has done a percent its pace is not known.
     batch.release();
     // The count text comes with the item's "Waiting..." step, the enabled Stop with its start
     // report after it: both seen means the second item's clock has been restarted.
@@ -154,6 +154,11 @@ TEST(ProgressSheet, PollShowsTitleTimesSpeedAndRemainingTime)
     sheet.updateInfomation();
     EXPECT_EQ(sheet.totalFrams()->text(), QStringLiteral("0"));
     EXPECT_EQ(sheet.progress()->text(), QStringLiteral("0 % "));
+    EXPECT_EQ(sheet.timeRemaid()->text(), QStringLiteral("--:--:--"));
+    // Its first percent, 3 s after its start.
+    batch.progress = progressInfo(1, 25, 6, 150);
+    sheet.updateInfomation();
+    EXPECT_EQ(sheet.progress()->text(), QStringLiteral("1 % "));
     EXPECT_EQ(sheet.timeRemaid()->text(), QStringLiteral("00:04:57"));
     EXPECT_EQ(sheet.currentTitle()->text(), QStringLiteral("MOVIE(3)"));
     EXPECT_EQ(sheet.medioDuration()->text(), QStringLiteral("00:10:00"));
