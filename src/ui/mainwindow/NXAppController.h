@@ -261,6 +261,9 @@ public:
 
     bool isConverting() const { return converting_.load(); }
     bool isStopRequested() const { return stopRequested_.load(); }
+    // Whether the program may end now. A batch never ends unseen with it: while one runs the
+    // request is Stop, as closing the batch's sheet is, and the answer is no.
+    bool applicationMayTerminate();
 
     // ------------------------------------------------------------------ media list's part
     // Defined in NXAppController_AddMedia.cpp (adding media and the media-list delegate).

@@ -391,6 +391,11 @@ void NXAppController::interruptConvert()
         DNVideoConverterStop();
 }
 
+bool NXAppController::applicationMayTerminate()
+{
+    return !progressController || progressController->requestClose();
+}
+
 void NXAppController::endConvert()
 {
     stopRequested_ = false;

@@ -15,12 +15,14 @@
 #include "core/util/DNTimeText.h"
 #include "ui/transition/NXWindowPlacement.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,6 +41,43 @@ double lastEstimate = -1.0;
 
 const QString kUnknownTime = QStringLiteral("--:--:--");
 const QString kUnknownFigure = QStringLiteral("--");
+
+// Input a user gives a widget with the mouse, the keyboard or a drag.
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A widget of window other than its menu bar.
+bool isWindowContent(const QWidget *widget, const QWidget *window)
+{
+    if (widget->window() != window)
+        return false;
+    const auto *main = qobject_cast<const QMainWindow *>(window);
+    const QWidget *menus = main ? main->menuWidget() : nullptr;
+    return !(menus && (widget == menus || menus->isAncestorOf(widget)));
+}
 
 // One change of what the sheet shows, drawn as one frame. A progress bar repaints at once when
 // its value changes, and so puts on the screen what had changed before it: without this, the next
@@ -127,9 +166,13 @@ void NXProgressController::showWithInWindow(QWidget *window, ConvertEntry conver
     ptrUpdater_ = std::move(infoGetter);
     ptrInterrupter_ = std::move(interrupter);
     target_ = target;
-    NXWindowPlacement::openSheet(progressPanel_, window);
-    if (window)
-        window->installEventFilter(this);
+    NXWindowPlacement::attachSheet(progressPanel_, window);
+    // The sheet keeps the window's content from the user itself (eventFilter), not by the
+    // window system's modality, which would also take the window's menus and title bar from
+    // them: the Quit command and the window's close stay theirs while a batch runs, and are Stop.
+    progressPanel_->setWindowModality(Qt::NonModal);
+    progressPanel_->show();
+    qApp->installEventFilter(this);
 
     running_ = true;
     itemStarted_ = false;
@@ -314,12 +357,17 @@ bool NXProgressController::requestClose()
 
 bool NXProgressController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Close && running_ && watched == progressPanel_->parentWidget()) {
+    QWidget *window = progressPanel_->parentWidget();
+    if (!running_ || !window || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    if (watched == window && event->type() == QEvent::Close) {
         requestClose();
         event->ignore();
         return true;
     }
-    return QObject::eventFilter(watched, event);
+    // What the user does to the window's content while the sheet is up does not reach it (the
+    // batch works on the list as it was); its menu bar stays the user's.
+    return isUserInput(event->type()) && isWindowContent(static_cast<QWidget *>(watched), window);
 }
 
 void NXProgressController::stopTimer()
@@ -547,6 +595,7 @@ void NXProgressController::progressDidEnd()
     }
     progressPanel_->done(QDialog::Accepted);
     running_ = false;
+    qApp->removeEventFilter(this);
     if (!failures.isEmpty())
         showConvertFailures(failures);
     DNNotificationCenter::defaultCenter().enqueueNotification(progressDidEndNotificationName(),

@@ -140,7 +140,8 @@ public:
     QMessageBox *failureAlert() const { return failureAlert_; }
 
 protected:
-    // Closing the window the sheet sits on while a batch runs is closing the sheet.
+    // While a batch runs: closing the window the sheet sits on is closing the sheet, and what
+    // the user does to that window's content (not its menus) does not reach it.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
