@@ -190,6 +190,25 @@ TEST(ProgressWholeJob, AMergedDiscShowsItsTitlesTogether)
     expectWholeGroupFigures(watch, QString(), 4);
 }
 
+// Calls handed when the widget it watches is shown: the waiting indicator, the last thing the
+// sheet sets up when an item is handed over.
+class HandedOver : public QObject
+{
+public:
+    explicit HandedOver(std::function<void()> handed) : handed_(std::move(handed)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent)
+            handed_();
+        return false;
+    }
+
+private:
+    std::function<void()> handed_;
+};
+
 // A batch of two files, as a user converts it: while each item waits for its engine (the
 // second after the first has ended at 100 %), the sheet shows it with nothing done, no speed and
 // no time left; it never shows the item before's figures under the next item's count.
@@ -199,12 +218,12 @@ TEST(ProgressWholeJob, AWaitingItemShowsNothingDoneAndNothingOfTheItemBefore)
     ASSERT_TRUE(batch.addFile("fileroad/h264_aac.mp4", "Video_MP4_H264.plist"));
     ASSERT_TRUE(batch.addFile("fileroad/quadrants.mp4", "Video_MP4_H264.plist"));
 
-    // Every change of the sheet while an item waits, polled far more often than its second.
+    // Every change of the sheet while an item waits: polled at the moment the item is handed
+    // over (its waiting indicator shows; a busy machine may let its engine's start report follow
+    // before any timer comes), and far more often than its second after that.
     QList<Shown> waiting;
     QSet<int> itemsSeenWaiting;
-    QTimer timer;
-    timer.setInterval(2);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+    const auto poll = [&] {
         NXProgressController *sheet = batch.controller.progressController;
         if (!sheet || !sheet->isRunning() || sheet->currentConvertCount() < 1 || sheet->stopButton()->isEnabled()
             || sheet->stateRemainAboveProgress()->text() != NXProgressController::tr("Waiting..."))
@@ -214,9 +233,13 @@ TEST(ProgressWholeJob, AWaitingItemShowsNothingDoneAndNothingOfTheItemBefore)
         const Shown now = shownBy(sheet);
         if (waiting.isEmpty() || !(waiting.last() == now))
             waiting.append(now);
-    });
+    };
+    QTimer timer;
+    timer.setInterval(2);
+    QObject::connect(&timer, &QTimer::timeout, poll);
     timer.start();
-    ASSERT_TRUE(batch.run());
+    HandedOver handedOver(poll);
+    ASSERT_TRUE(batch.run([&] { batch.controller.progressController->waitingProgress()->installEventFilter(&handedOver); }));
     timer.stop();
     EXPECT_EQ(filesIn(batch.out.path()).size(), 2);
 
@@ -226,7 +249,7 @@ TEST(ProgressWholeJob, AWaitingItemShowsNothingDoneAndNothingOfTheItemBefore)
     SCOPED_TRACE(shown);
     // Each item waits at least while its engine is started; the second's wait is the one that
     // follows an item at 100 %.
-    EXPECT_FALSE(itemsSeenWaiting.isEmpty());
+    EXPECT_EQ(itemsSeenWaiting, (QSet<int>{1, 2}));
     for (const Shown &s : waiting) {
         EXPECT_EQ(s.percent, QStringLiteral("0 % ")) << s.text();
         EXPECT_EQ(s.converted, QStringLiteral("00:00:00")) << s.text();
