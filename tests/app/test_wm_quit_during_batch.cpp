@@ -4,7 +4,7 @@
 // sends), or Quit chosen in the application menu, which opens while the sheet is up; a restart
 // for another language asked for then too. Each is Stop: the engine is ended, nothing is left in
 // the output folder, the program stays open (and is not restarted); the same request once the
-// batch has ended quits.
+// batch has ended quits. The window's content stays out of reach meanwhile.
 #include "app/DNMainInterface.h"
 
 #include "../convert/driver/DriverTestSupport.h"
@@ -159,6 +159,13 @@ TEST_P(QuitDuringBatch, IsStopAndTheProgramStaysUntilAskedAgain)
     ASSERT_EQ(runsEnded, 0) << "the batch ended before the request";
     ASSERT_FALSE(engines.isEmpty()) << "the title's engine ended before the request";
     ASSERT_TRUE(wmtest::arrived(sheet->progressPanel()));
+    // The window's content stays out of reach while the sheet is up: a click on Clear does not
+    // empty the list under the batch.
+    ASSERT_TRUE(controller.clearButton && controller.clearButton->isEnabled());
+    QTest::mouseClick(shell->ui.window->windowHandle(), Qt::LeftButton, {},
+                      controller.clearButton->mapTo(shell->ui.window, controller.clearButton->rect().center()));
+    uitest::serve(50);
+    EXPECT_EQ(controller.mediaFiles->size(), 1);
 
     GetParam().quit(*shell, QStringLiteral("%1_during_batch").arg(QString::fromLatin1(GetParam().name)));
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
