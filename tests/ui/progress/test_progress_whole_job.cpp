@@ -5,6 +5,7 @@
 // count down while its engine is held.
 #include "../mainwindow/convert_run_support.h"
 #include "../../convert/driver/UnfinishedOutputSupport.h"
+#include "sheet_frames.h"
 
 #include "convert/engine/DNISOBackUpCore.h"
 #include "dvd/file/DNFileGroupNode.h"
@@ -374,6 +375,61 @@ TEST(ProgressWholeJob, ADiscImageShowsWhatItCannotKnowAsUnknownAndWaitsWhileHeld
         EXPECT_EQ(s.frames, QStringLiteral("--")) << s.text();
         EXPECT_EQ(s.converted, QStringLiteral("--:--:--")) << s.text();
         EXPECT_EQ(s.fps, QStringLiteral("--")) << s.text();
+    }
+}
+
+// Two disc images in a batch, as a user converts them, the sheet polled far more often than its
+// second: every frame the screen gets shows one item, its count with its own title and output,
+// and a bar with its own percent. The second image's first frame is kept for the eye.
+TEST(ProgressWholeJob, TwoDiscImagesShowEachItsOwnFromTheFirstFrame)
+{
+    Batch batch;
+    ASSERT_TRUE(batch.addDiscAt(testsupport::fixturePath(QStringLiteral("dvd/ntsc.iso")), "DVDBackupISO.plist", {1}, 0));
+    QString error;
+    const DNDVDNodePtr pal = NXDVDUtilities::loadDVDNode(
+        NXDVDUtilities::sourceInfoForDVDPath(testsupport::fixturePath(QStringLiteral("dvd/pal.iso"))), &error);
+    ASSERT_TRUE(pal) << error.toStdString();
+    pal->setProfile(shippedProfile(QStringLiteral("DVDBackupISO.plist")));
+    for (const DNDVDTitlePtr &title : pal->titles())
+        title->setIsSelected(title->index() == 1);
+    batch.controller.actionForDVDScaner(pal);
+    ASSERT_EQ(batch.controller.mediaFiles->size(), 2);
+
+    const auto count = [](int item) { return NXProgressController::tr("%1 / %2 Converting").arg(item).arg(2); };
+    std::unique_ptr<sheetframes::ShownFrames> frames;
+    QTimer poll;
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        NXProgressController *sheet = batch.controller.progressController;
+        if (sheet && sheet->isRunning())
+            sheet->updateInfomation();
+    });
+    poll.start();
+    ASSERT_TRUE(batch.run([&] {
+        frames = std::make_unique<sheetframes::ShownFrames>(*batch.controller.progressController);
+        frames->keep = [&](const sheetframes::Frame &frame) { return frame.count == count(2); };
+    }));
+    poll.stop();
+    EXPECT_EQ(filesIn(batch.out.path()), (QStringList{QStringLiteral("ntsc.iso"), QStringLiteral("pal.iso")}));
+
+    SCOPED_TRACE(frames->all());
+    ASSERT_FALSE(frames->kept.isNull());
+    const QString dir = testsupport::buildDir() + QStringLiteral("/test-output/ui_progress_whole_job");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(frames->kept.save(dir + QStringLiteral("/second_disc_image_first_frame.png")));
+    const QString names[] = {QStringLiteral("ntsc"), QStringLiteral("pal")};
+    for (const sheetframes::Frame &frame : frames->frames) {
+        if (frame.percent.isEmpty())
+            continue; // not drawn yet
+        SCOPED_TRACE(frame.text());
+        EXPECT_EQ(frame.percent, QStringLiteral("%1 % ").arg(frame.bar));
+        for (int item : {1, 2}) {
+            if (frame.count != count(item))
+                continue;
+            EXPECT_EQ(frame.title, QStringLiteral("%1(2)").arg(names[item - 1]));
+            EXPECT_TRUE(frame.target == names[item - 1] + QStringLiteral(".iso")
+                        || frame.target == NXProgressController::tr("fetching..."));
+        }
     }
 }
 
