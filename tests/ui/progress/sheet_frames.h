@@ -31,7 +31,7 @@ struct Frame
     QString bar, photoBar;
     // The photo face shows a photo (on its stack, in flight or in its movie).
     QString photo;
-    // The faces standing in the panel.
+    // The faces in the panel, wholly or in part.
     bool videoFace = false, photoFace = false;
     bool operator==(const Frame &) const = default;
 
@@ -113,9 +113,10 @@ private:
         return QString();
     }
 
-    static bool standsInPanel(const QWidget *face)
+    // Some of face is in the panel (all of it, or part while the faces slide).
+    static bool showsInPanel(const QWidget *face)
     {
-        return !face->isHidden() && face->pos() == QPoint(0, 0);
+        return !face->isHidden() && face->geometry().intersects(face->parentWidget()->rect());
     }
 
     void takeFrame()
@@ -130,8 +131,8 @@ private:
                     shown(s.startTimeLabel()),    shown(s.endTimeLabel()),             shown(s.medioDuration()),
                     shown(s.encodeFrameLabel()),  shown(s.curProgress()),              shown(s.encodePhotoProgress()),
                     shown(s.photoEncodeProgress())};
-        frame.videoFace = standsInPanel(s.videoConvertView());
-        frame.photoFace = standsInPanel(s.photoEncodeView());
+        frame.videoFace = showsInPanel(s.videoConvertView());
+        frame.photoFace = showsInPanel(s.photoEncodeView());
         if (!frames.isEmpty() && frames.last() == frame)
             return;
         frames.append(frame);
