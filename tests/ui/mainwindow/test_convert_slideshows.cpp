@@ -5,8 +5,6 @@
 // its sound is. Stop during the rendering leaves nothing behind.
 #include "convert_run_support.h"
 
-#include "../progress/sheet_frames.h"
-
 #include "../../slideshow/slideshow_frames.h"
 #include "../slideshow/slideshow_editor_support.h"
 
@@ -275,28 +273,13 @@ TEST(ConvertSlideshows, TheSecondSlideshowShowsNothingOfTheFirst)
     trip->setting()->setInterval(1.0f);
     party->setting()->setInterval(1.0f);
 
-    std::unique_ptr<sheetframes::ShownFrames> frames;
     const auto ofParty = [](const sheetframes::Frame &frame) { return frame.title == QStringLiteral("party") && frame.photoFace; };
-    QTimer poll;
-    poll.setInterval(2);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        NXProgressController *sheet = batch.controller.progressController;
-        if (sheet && sheet->isRunning())
-            sheet->updateInfomation();
-    });
-    poll.start();
-    ASSERT_TRUE(batch.run([&] {
-        frames = std::make_unique<sheetframes::ShownFrames>(*batch.controller.progressController);
-        frames->keep = ofParty;
-    }));
-    poll.stop();
+    const auto frames = runWatchingFrames(batch, ofParty, kPictures, QStringLiteral("second_slideshow_first_frame"));
+    ASSERT_TRUE(frames);
     EXPECT_EQ(filesIn(batch.out.path()), (QStringList{QStringLiteral("party.mp4"), QStringLiteral("trip.mp4")}));
 
     SCOPED_TRACE(frames->all());
     ASSERT_FALSE(frames->kept.isNull());
-    const QString dir = testsupport::buildDir() + QStringLiteral("/test-output/") + kPictures;
-    QDir().mkpath(dir);
-    EXPECT_TRUE(frames->kept.save(dir + QStringLiteral("/second_slideshow_first_frame.png")));
     // What the first slideshow's photo face last showed.
     QString tripShown;
     for (const sheetframes::Frame &frame : frames->frames)

@@ -5,7 +5,6 @@
 // count down while its engine is held.
 #include "../mainwindow/convert_run_support.h"
 #include "../../convert/driver/UnfinishedOutputSupport.h"
-#include "sheet_frames.h"
 
 #include "convert/engine/DNISOBackUpCore.h"
 #include "dvd/file/DNFileGroupNode.h"
@@ -396,27 +395,13 @@ TEST(ProgressWholeJob, TwoDiscImagesShowEachItsOwnFromTheFirstFrame)
     ASSERT_EQ(batch.controller.mediaFiles->size(), 2);
 
     const auto count = [](int item) { return NXProgressController::tr("%1 / %2 Converting").arg(item).arg(2); };
-    std::unique_ptr<sheetframes::ShownFrames> frames;
-    QTimer poll;
-    poll.setInterval(2);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        NXProgressController *sheet = batch.controller.progressController;
-        if (sheet && sheet->isRunning())
-            sheet->updateInfomation();
-    });
-    poll.start();
-    ASSERT_TRUE(batch.run([&] {
-        frames = std::make_unique<sheetframes::ShownFrames>(*batch.controller.progressController);
-        frames->keep = [&](const sheetframes::Frame &frame) { return frame.count == count(2); };
-    }));
-    poll.stop();
+    const auto frames = runWatchingFrames(batch, [&](const sheetframes::Frame &frame) { return frame.count == count(2); },
+                                          QStringLiteral("ui_progress_whole_job"), QStringLiteral("second_disc_image_first_frame"));
+    ASSERT_TRUE(frames);
     EXPECT_EQ(filesIn(batch.out.path()), (QStringList{QStringLiteral("ntsc.iso"), QStringLiteral("pal.iso")}));
 
     SCOPED_TRACE(frames->all());
     ASSERT_FALSE(frames->kept.isNull());
-    const QString dir = testsupport::buildDir() + QStringLiteral("/test-output/ui_progress_whole_job");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(frames->kept.save(dir + QStringLiteral("/second_disc_image_first_frame.png")));
     const QString names[] = {QStringLiteral("ntsc"), QStringLiteral("pal")};
     for (const sheetframes::Frame &frame : frames->frames) {
         if (frame.percent.isEmpty())
