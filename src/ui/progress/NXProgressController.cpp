@@ -478,18 +478,17 @@ void NXProgressController::showNoPhotoDone()
 void NXProgressController::setConvertProgress(int percent, bool advanced)
 {
     progress_->setText(QStringLiteral("%1 % ").arg(percent));
-    const int p = percent;
     const qint64 elapsed = now() - startConvertDate_;
-    if (!itemStarted_ || p < 1 || (p != lastPercent && elapsed <= 0)) {
+    if (!itemStarted_ || percent < 1 || (percent != lastPercent && elapsed <= 0)) {
         // Before the item produces output, before its first percent is done, or in the very
         // second it began, its pace is not known: an estimate from no work done would be made up
         // (it would count down from a hundred times the seconds spent), one from no time spent
         // would read as "done".
         lastPercent = 0;
         lastEstimate = -1.0;
-    } else if (p != lastPercent) {
-        lastEstimate = (100.0 - p) * double(elapsed) / p;
-        lastPercent = p;
+    } else if (percent != lastPercent) {
+        lastEstimate = (100.0 - percent) * double(elapsed) / percent;
+        lastPercent = percent;
     } else if (lastEstimate >= 0 && advanced) {
         // Between percent steps, while the engine goes on, the estimate counts down a second per
         // poll, but never past zero: a slow step must not show the time growing again.
