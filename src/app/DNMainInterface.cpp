@@ -32,7 +32,7 @@ std::unique_ptr<DNMainInterface> DNLoadMainInterface()
     QObject::connect(shell->ui.aboutItem, &QAction::triggered, controller, &NXAppController::onAbout);
     QObject::connect(shell->ui.logItem, &QAction::triggered, controller, [] { NXLogController::instance()->showLogView(); });
     QObject::connect(shell->ui.hiddenItem, &QAction::triggered, window, &QWidget::showMinimized);
-    QObject::connect(shell->ui.quitItem, &QAction::triggered, window, &QWidget::close);
+    QObject::connect(shell->ui.quitItem, &QAction::triggered, &delegate, &QuivraVideoConverterAppDelegate::terminate);
     QObject::connect(shell->ui.helpItem, &QAction::triggered, &delegate,
                      &QuivraVideoConverterAppDelegate::openHelpDocument);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &delegate,

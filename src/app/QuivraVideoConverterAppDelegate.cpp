@@ -157,6 +157,17 @@ void QuivraVideoConverterAppDelegate::delayCheckMethod()
     NXMainSettingController::updateCheckUpdateTime();
 }
 
+bool QuivraVideoConverterAppDelegate::applicationShouldTerminate()
+{
+    return !appController_ || appController_->applicationMayTerminate();
+}
+
+void QuivraVideoConverterAppDelegate::terminate()
+{
+    if (applicationShouldTerminate() && prompts_.terminate)
+        prompts_.terminate();
+}
+
 void QuivraVideoConverterAppDelegate::applicationWillTerminate()
 {
     setBugReportFlagWhenTerminate();
@@ -235,7 +246,9 @@ void QuivraVideoConverterAppDelegate::onAppLanguageChanged(int tag)
         settings->setValue(kCustomizeKey, codes.at(tag));
         settings->sync();
     }
-    if (!restart)
+    // A restart asked for while a batch runs is the Quit command's Stop: the batch stops, the
+    // program stays, and the new language waits for the next start.
+    if (!restart || !applicationShouldTerminate())
         return;
     const QString relauncher = DNBundle::pathForCompanion(QStringLiteral("appRelauncher"));
     const QStringList arguments{QCoreApplication::applicationFilePath(),

@@ -55,6 +55,12 @@ public:
     void delayCheckMethod();
     // Quits when the last window closes.
     bool applicationShouldTerminateAfterLastWindowClosed() const { return true; }
+    // Whether the program may end now. While a batch runs it may not: the request is Stop, as
+    // the batch's sheet takes it, and the program stays open (a second request, once the batch
+    // has ended, ends it).
+    bool applicationShouldTerminate();
+    // The Quit command: ends the program (the termination sequence runs) when it may end now.
+    void terminate();
     void applicationWillTerminate();
     // Whether a single file may be opened: a supported video file. Adds nothing.
     bool openFile(const QString &path) const;

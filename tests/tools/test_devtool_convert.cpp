@@ -1,7 +1,10 @@
-// The developer aid's convert: a signal stops it as the Stop button does, it logs where the
-// program logs, and a run killed mid-pass leaves nothing the next start does not remove.
+// The developer aid's convert: a signal stops it as the Stop button does (and says how many of its
+// titles were written before it), it logs where the program logs, a title that fails does not end
+// its list, and a run killed mid-pass leaves nothing the next start does not remove.
 
 #include "DevtoolRunSupport.h"
+
+#include "support/fixturecopy.h"
 
 #include <QRegularExpression>
 
@@ -93,4 +96,63 @@ TEST(DevtoolConvert, WhatAKilledRunLeftGoesAtTheNextStart)
         EXPECT_EQ(entriesIn(run.output()), usersOutputs);
         EXPECT_EQ(entriesIn(run.temporary()), usersTemporary);
     }
+}
+
+// A list of titles stopped while its third title converts: the two written stay, and the aid says
+// so instead of "nothing was written".
+TEST(DevtoolConvert, AStopAfterSomeTitlesSaysHowManyWereWritten)
+{
+    DevtoolRun run;
+    QProcess process;
+    run.start(process, {QStringLiteral("convert"), testsupport::fixturePath(QStringLiteral("dvd/ntsc")), QStringLiteral("0,1,2"),
+                        QStringLiteral("Video_Other_AVI_DIVX.plist"), QStringLiteral("OUT")});
+    ASSERT_TRUE(process.waitForStarted());
+    QByteArray errors, written;
+    // The third title's engine has started: it is held there, so that the signal finds it running.
+    ASSERT_TRUE(runUntil(process, errors, [&] {
+        written += process.readAllStandardOutput();
+        return errors.count("pass started") == 3 && written.count('\n') == 2;
+    })) << errors.toStdString();
+    for (const qint64 engine : testsupport::descendantProcesses(QStringLiteral("mencoder")))
+        ::kill(pid_t(engine), SIGSTOP);
+    ::kill(pid_t(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    errors += process.readAllStandardError();
+    written += process.readAllStandardOutput();
+    EXPECT_EQ(process.exitCode(), 128 + SIGINT) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("stopped by signal 2 after 2 of its 3 outputs were written")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("nothing was written")) << errors.toStdString();
+    const QStringList paths = QString::fromUtf8(written).trimmed().split(QLatin1Char('\n'));
+    QStringList names;
+    for (const QString &path : paths)
+        names << QFileInfo(path).fileName();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("ntsc_T1.avi"), QStringLiteral("ntsc_T2.avi")}));
+    EXPECT_EQ(entriesIn(run.output()), names);
+    EXPECT_TRUE(testsupport::waitFor([&] { return processesNaming(run.output()).isEmpty(); }, 10));
+}
+
+// Titles 1 and 3 of a disc whose first title set has lost its data: title 1 is refused for the
+// damage, title 3 is written all the same; the aid names the failure and exits 1.
+TEST(DevtoolConvert, AListGoesOnPastATitleThatFails)
+{
+    DevtoolRun run;
+    QTemporaryDir work;
+    const QString copy = testsupport::copyFixture(QStringLiteral("titlesets/pal"), work.path());
+    ASSERT_FALSE(copy.isEmpty());
+    {
+        QFile vob(copy + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"));
+        ASSERT_TRUE(vob.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(vob.resize(vob.size() / 50));
+    }
+    QProcess process;
+    run.start(process, {QStringLiteral("convert"), copy, QStringLiteral("0,2"), QStringLiteral("Video_Other_AVI_DIVX.plist"),
+                        QStringLiteral("OUT")});
+    ASSERT_TRUE(process.waitForFinished(300000));
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("the DVD's data is damaged: title 1 needs"))) << errors.toStdString();
+    const QString written = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    EXPECT_EQ(QFileInfo(written).fileName(), QStringLiteral("pal_T3.avi")) << errors.toStdString();
+    EXPECT_EQ(entriesIn(run.output()), QStringList{QStringLiteral("pal_T3.avi")});
 }

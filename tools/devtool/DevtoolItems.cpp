@@ -313,12 +313,17 @@ int devtoolRunConversion(NXBasicMediaNode *node, int titleIndex, const QString &
         devtoolConversionProgressLine);
 }
 
-int devtoolConversionFailed(const char *command, int result, const StopOnSignal &stop)
+int devtoolConversionFailed(const char *command, int result, const StopOnSignal &stop, int written, int outputs)
 {
     // A signal that came after the output took its name found the conversion done (result 0):
-    // only a stopped one exits as stopped.
+    // only a stopped one exits as stopped. The outputs written before it are kept, and said so.
     if (stop.signalNumber()) {
-        devtoolFail(command, QStringLiteral("stopped by signal %1; nothing was written").arg(stop.signalNumber()));
+        devtoolFail(command, written > 0
+                                 ? QStringLiteral("stopped by signal %1 after %2 of its %3 outputs were written")
+                                       .arg(stop.signalNumber())
+                                       .arg(written)
+                                       .arg(outputs)
+                                 : QStringLiteral("stopped by signal %1; nothing was written").arg(stop.signalNumber()));
         return 128 + stop.signalNumber();
     }
     return devtoolFailWithReason(command, DNVideoConverterFailureReason(), result);

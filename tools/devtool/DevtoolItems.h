@@ -85,8 +85,10 @@ DNDVDNodePtr devtoolLoadDVDRow(const QString &source, const QList<int> &titleInd
 int devtoolRunConversion(NXBasicMediaNode *node, int titleIndex, const QString &outDir, const StopOnSignal &stop);
 
 // The exit status of a command whose conversion ended with the non-zero result: 128 + the
-// signal's number when a signal stopped it, otherwise 1 with the driver's reason.
-int devtoolConversionFailed(const char *command, int result, const StopOnSignal &stop);
+// signal's number when a signal stopped it (saying how many of the command's outputs were
+// written before it), otherwise 1 with the driver's reason.
+int devtoolConversionFailed(const char *command, int result, const StopOnSignal &stop, int written = 0,
+                            int outputs = 1);
 // Exit status 1, with reason's English text (the result where there is none) and the log's path
 // on standard error.
 int devtoolFailWithReason(const char *command, const ConvertFailureReason &reason, int result);

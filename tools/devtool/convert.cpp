@@ -69,16 +69,20 @@ int convertCommand(const QStringList &arguments)
     const DNDVDNodePtr dvd = devtoolLoadDVDRow(source, titles, flags.merge, profilePath, flags, &error);
     if (!dvd)
         return devtoolFail(Name, error);
-    // As a batch runs the row: it goes on past a title that fails and names every failure.
+    // As a batch runs the row: every title is tried, whatever failed before it, and every failure
+    // is named; only a stop ends it.
     int failed = 0;
-    for (const DVDRowConversion &conversion : dvdRowConversions(dvd)) {
+    int written = 0;
+    const QList<DVDRowConversion> conversions = dvdRowConversions(dvd);
+    for (const DVDRowConversion &conversion : conversions) {
         const int result = devtoolRunConversion(conversion.node, conversion.titleIndex, outDir, stop);
         if (result == 0) {
+            ++written;
             devtoolPrintPath(conversion.outputName());
             continue;
         }
-        failed = devtoolConversionFailed(Name, result, stop);
-        if (result < 0)
+        failed = devtoolConversionFailed(Name, result, stop, written, int(conversions.size()));
+        if (stop.signalNumber())
             break;
     }
     return failed;

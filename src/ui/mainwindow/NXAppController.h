@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+class ConvertFailureReason;
 class DNButton;
 class DNCell;
 class DNSRWindowController;
@@ -260,6 +261,9 @@ public:
 
     bool isConverting() const { return converting_.load(); }
     bool isStopRequested() const { return stopRequested_.load(); }
+    // Whether the program may end now. A batch never ends unseen with it: while one runs the
+    // request is Stop, as closing the batch's sheet is, and the answer is no.
+    bool applicationMayTerminate();
 
     // ------------------------------------------------------------------ media list's part
     // Defined in NXAppController_AddMedia.cpp (adding media and the media-list delegate).
@@ -438,8 +442,12 @@ private:
     // slideshows: the runs the batch makes.
     int countConversions() const;
     // A slideshow of the batch: rendered by the image-to-video engine behind the sheet's photo
-    // face, then converted as a file behind its video face; false ends the batch.
+    // face, then converted as a file behind its video face; false when it was stopped, which
+    // ends the batch.
     bool convertSlideshow(const NXMediaNodePtr &entry, QStringList &outputs);
+    // An item of the batch that did not write its output (result: the conversion's), for the
+    // sheet to name when the batch ends.
+    void noteConversionFailure(const NXMediaNodePtr &entry, int result, const ConvertFailureReason &reason);
 
     // The entries of the running batch, taken on the main thread when it starts.
     NXMediaList batch_;

@@ -250,16 +250,23 @@ bool NXAppController::convertSlideshow(const NXMediaNodePtr &entry, QStringList 
         std::lock_guard<std::mutex> guard(imageEngineLock_);
         imageEngine_.reset();
     }
-    sheet->setStartConvertFailed(result < 0 && result != ConvertResultStopped);
-    if (result != 0 && result != ConvertResultStopped)
-        sheet->reportConvertFailure(itemName(entry), failure);
-    if (result < 0)
+    if (result == ConvertResultStopped)
         return false;
-    if (result == 0) {
-        outputs.append(slideshow->fileNode()->outputName());
-        sheet->reportConvertOutput(outputs.last());
+    if (result != 0) {
+        noteConversionFailure(entry, result, failure);
+        return true;
     }
+    outputs.append(slideshow->fileNode()->outputName());
+    sheet->reportConvertOutput(outputs.last());
     return true;
+}
+
+void NXAppController::noteConversionFailure(const NXMediaNodePtr &entry, int result, const ConvertFailureReason &reason)
+{
+    // Once one has failed to start the batch says so at its end, whatever the items after it did.
+    if (result < 0)
+        progressController->setStartConvertFailed(true);
+    progressController->reportConvertFailure(itemName(entry), reason);
 }
 
 void NXAppController::convertVideos()
@@ -268,26 +275,25 @@ void NXAppController::convertVideos()
     progressController->setTotalConvertCount(countConversions());
     QStringList outputs;
 
-    // Runs one conversion; false ends the batch (refused, failed or stopped). An engine's own
-    // failure (a result above 0) ends only its item; every failure is named when the sheet ends.
+    // Runs one conversion; false when it was stopped, which ends the batch. A conversion that
+    // failed, whether refused, failed to start or failed in its engine, ends only its own item:
+    // every item of the batch is tried, and every failure is named when the sheet ends.
     auto runOne = [&](const NXMediaNodePtr &shown, NXBasicMediaNode *node, int titleIndex,
                       const std::function<QString()> &outputName) {
         progressController->setInfoWithNode(shown);
         const int result = DNVideoConverterStart(node, titleIndex, ConvertStateCallback, this);
-        // A stopped conversion did not fail to start; it ends the batch all the same.
-        progressController->setStartConvertFailed(result < 0 && result != ConvertResultStopped);
-        if (result != 0 && result != ConvertResultStopped)
-            progressController->reportConvertFailure(itemName(shown), DNVideoConverterFailureReason());
-        if (result < 0)
+        if (result == ConvertResultStopped)
             return false;
-        if (result == 0) {
-            outputs.append(outputName());
-            progressController->reportConvertOutput(outputs.last());
+        if (result != 0) {
+            noteConversionFailure(shown, result, DNVideoConverterFailureReason());
+            return true;
         }
+        outputs.append(outputName());
+        progressController->reportConvertOutput(outputs.last());
         return true;
     };
 
-    bool batchEnded = false;
+    bool stopped = false;
     const NXMediaList batch = batch_;
     for (const NXMediaNodePtr &entry : batch) {
         if (stopRequested_) {
@@ -328,11 +334,11 @@ void NXAppController::convertVideos()
         for (const DVDRowConversion &conversion : dvdRowConversions(dvd)) {
             if (stopRequested_)
                 break;
-            batchEnded = !runOne(conversion.shown, conversion.node, conversion.titleIndex, conversion.outputName);
-            if (batchEnded)
+            stopped = !runOne(conversion.shown, conversion.node, conversion.titleIndex, conversion.outputName);
+            if (stopped)
                 break;
         }
-        if (batchEnded)
+        if (stopped)
             break;
         QThread::msleep(kEntryPauseMs);
     }
@@ -383,6 +389,11 @@ void NXAppController::interruptConvert()
     }
     if (converting_)
         DNVideoConverterStop();
+}
+
+bool NXAppController::applicationMayTerminate()
+{
+    return !progressController || progressController->requestClose();
 }
 
 void NXAppController::endConvert()

@@ -308,6 +308,9 @@ void buildMenus(NXMainWindowInterface &ui)
     appMenu->addSeparator();
     ui.quitItem = appMenu->addAction(QStringLiteral("Quit"));
     ui.quitItem->setShortcut(QKeySequence::Quit);
+    // Quit is the program's, whichever of its windows has the keyboard: the progress sheet of a
+    // batch, where it is Stop, among them.
+    ui.quitItem->setShortcutContext(Qt::ApplicationShortcut);
     ui.quitItem->setMenuRole(QAction::QuitRole);
     ui.helpMenu = bar->addMenu(QObject::tr("Help"));
     ui.helpItem = ui.helpMenu->addAction(QStringLiteral("Help"));

@@ -15,12 +15,14 @@
 #include "core/util/DNTimeText.h"
 #include "ui/transition/NXWindowPlacement.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,13 +35,74 @@
 namespace {
 
 // The estimate continues from poll to poll, and from sheet to sheet. A percent of 0 is one no
-// estimate was made at (every shown percent counts as at least 1), and a negative estimate is
-// none.
-int lastPercent = 1;
-double lastEstimate = 0.0;
+// estimate was made at, and a negative estimate is none.
+int lastPercent = 0;
+double lastEstimate = -1.0;
 
 const QString kUnknownTime = QStringLiteral("--:--:--");
 const QString kUnknownFigure = QStringLiteral("--");
+
+// Input a user gives a widget with the mouse, the keyboard or a drag.
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A widget of window other than its menu bar.
+bool isWindowContent(const QWidget *widget, const QWidget *window)
+{
+    if (widget->window() != window)
+        return false;
+    const auto *main = qobject_cast<const QMainWindow *>(window);
+    const QWidget *menus = main ? main->menuWidget() : nullptr;
+    return !(menus && (widget == menus || menus->isAncestorOf(widget)));
+}
+
+// One change of what the sheet shows, drawn as one frame. A progress bar repaints at once when
+// its value changes, and so puts on the screen what had changed before it: without this, the next
+// item's count beside the previous item's names and percent, or a new bar beside the old percent,
+// until the main thread next draws (a while on a busy machine).
+class OneFrame
+{
+public:
+    explicit OneFrame(QWidget *sheet) : sheet_(sheet), drawing_(sheet->updatesEnabled())
+    {
+        if (drawing_)
+            sheet_->setUpdatesEnabled(false);
+    }
+    ~OneFrame()
+    {
+        if (drawing_)
+            sheet_->setUpdatesEnabled(true);
+    }
+    OneFrame(const OneFrame &) = delete;
+    OneFrame &operator=(const OneFrame &) = delete;
+
+private:
+    QWidget *sheet_;
+    bool drawing_;
+};
 
 } // namespace
 
@@ -67,8 +130,8 @@ qint64 NXProgressController::now() const
 
 void NXProgressController::resetRemainingTimeEstimate()
 {
-    lastPercent = 1;
-    lastEstimate = 0.0;
+    lastPercent = 0;
+    lastEstimate = -1.0;
 }
 
 template <class F>
@@ -103,11 +166,13 @@ void NXProgressController::showWithInWindow(QWidget *window, ConvertEntry conver
     ptrUpdater_ = std::move(infoGetter);
     ptrInterrupter_ = std::move(interrupter);
     target_ = target;
-    NXWindowPlacement::openSheet(progressPanel_, window);
-    if (window)
-        window->installEventFilter(this);
-    curProgress_->setValue(0);
-    encodePhotoProgress_->setValue(0);
+    NXWindowPlacement::attachSheet(progressPanel_, window);
+    // The sheet keeps the window's content from the user itself (eventFilter), not by the
+    // window system's modality, which would also take the window's menus and title bar from
+    // them: the Quit command and the window's close stay theirs while a batch runs, and are Stop.
+    progressPanel_->setWindowModality(Qt::NonModal);
+    progressPanel_->show();
+    qApp->installEventFilter(this);
 
     running_ = true;
     itemStarted_ = false;
@@ -117,18 +182,22 @@ void NXProgressController::showWithInWindow(QWidget *window, ConvertEntry conver
     followItem(nullptr, NXProgressItemTimes());
     totoalConvertCount_ = 0;
     currentConvertCount_ = 0;
-    state_remain_->setText(QString());
-    // Nothing is known of the batch's first item yet: no times, no speed, no time left.
-    DNShowElided(currentTitle_, QString());
-    showNothingDone();
-    startTimeLabel_->setText(kUnknownTime);
-    endTimeLabel_->setText(kUnknownTime);
-    medioDuration_->setText(kUnknownTime);
+    {
+        const OneFrame frame(progressPanel_);
+        state_remain_->setText(QString());
+        // Nothing is known of the batch's first item yet: no times, no speed, no time left.
+        DNShowElided(currentTitle_, QString());
+        DNShowElided(currentTargetName_, tr("fetching..."));
+        showNothingDone();
+        showNoPhotoDone();
+        startTimeLabel_->setText(kUnknownTime);
+        endTimeLabel_->setText(kUnknownTime);
+        medioDuration_->setText(kUnknownTime);
+    }
     startConvertProgress();
 
     startConvertDate_ = now();
     stopTimer();
-    DNShowElided(currentTargetName_, tr("fetching..."));
     updateTimer_ = new QTimer(this);
     updateTimer_->setInterval(kPollIntervalMs);
     connect(updateTimer_, &QTimer::timeout, this, &NXProgressController::updateInfomation);
@@ -166,14 +235,16 @@ void NXProgressController::setInfoWithNode(const NXMediaNodePtr &node)
     // item from the step that counts it, so that its names never show under the previous count.
     NXProgressItemTimes times = NXProgressTimesForNode(node.get());
     onMainThread([this, node, times] {
+        const OneFrame frame(progressPanel_);
         followItem(node, times);
         itemStarted_ = false;
         lastFigures_.reset();
         ++currentConvertCount_;
         state_remain_->setText(tr("%1 / %2 Converting").arg(currentConvertCount_).arg(totoalConvertCount_));
         // The count, the item's names and its figures change together: the item has done nothing
-        // yet, whatever the last poll showed of the one before.
+        // yet, whatever the last poll showed of the one before (a slideshow before it too).
         showNothingDone();
+        showNoPhotoDone();
         showItem();
         onConvertStarting();
     });
@@ -218,6 +289,7 @@ void NXProgressController::converterStateDidChanged(int code)
     if (code != kEncodeStateStarted)
         return;
     onMainThread([this] {
+        const OneFrame frame(progressPanel_);
         // The remaining time is reckoned from the item's start: a group's members, the passes of
         // a two-pass item and a join each report their own start, while the percent runs over
         // the whole item.
@@ -245,6 +317,7 @@ void NXProgressController::setConvertingNode(const NXMediaNodePtr &node)
     // What follows is reckoned anew (a slideshow's movie after its pictures), and shown from
     // nothing done: the video face still shows the item before.
     onMainThread([this, following = bool(node)] {
+        const OneFrame frame(progressPanel_);
         itemStarted_ = false;
         lastFigures_.reset();
         if (following) {
@@ -265,6 +338,7 @@ void NXProgressController::followItem(const NXMediaNodePtr &node, const NXProgre
 
 void NXProgressController::stopProgress()
 {
+    const OneFrame frame(progressPanel_);
     stopRequested_ = true;
     if (ptrInterrupter_)
         ptrInterrupter_(target_.data());
@@ -283,12 +357,17 @@ bool NXProgressController::requestClose()
 
 bool NXProgressController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Close && running_ && watched == progressPanel_->parentWidget()) {
+    QWidget *window = progressPanel_->parentWidget();
+    if (!running_ || !window || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    if (watched == window && event->type() == QEvent::Close) {
         requestClose();
         event->ignore();
         return true;
     }
-    return QObject::eventFilter(watched, event);
+    // What the user does to the window's content while the sheet is up does not reach it (the
+    // batch works on the list as it was); its menu bar stays the user's.
+    return isUserInput(event->type()) && isWindowContent(static_cast<QWidget *>(watched), window);
 }
 
 void NXProgressController::stopTimer()
@@ -307,6 +386,7 @@ void NXProgressController::updateInfomation()
     const std::optional<QVariantMap> info = ptrUpdater_(target_.data());
     if (!info)
         return;
+    const OneFrame frame(progressPanel_);
     const int category = info->value(QStringLiteral("EncodeCategory")).toInt();
     if (category == 1 || category == 2) {
         // Until the item reports its start the engine's figures are not the item's: the driver
@@ -385,23 +465,30 @@ void NXProgressController::showNothingDone()
     setConvertFPS(-1);
     timeRemaid_->setText(kUnknownTime);
     // The next estimate is reckoned afresh.
-    lastPercent = 0;
-    lastEstimate = -1.0;
+    resetRemainingTimeEstimate();
+}
+
+void NXProgressController::showNoPhotoDone()
+{
+    encodePhotoProgress_->setValue(0);
+    encodeFrameLabel_->setText(tr("%1 / %2 Frame Finished").arg(kUnknownFigure, kUnknownFigure));
+    photoEncodeProgress_->forgetPhotos();
 }
 
 void NXProgressController::setConvertProgress(int percent, bool advanced)
 {
     progress_->setText(QStringLiteral("%1 % ").arg(percent));
-    const int p = percent < 1 ? 1 : percent;
     const qint64 elapsed = now() - startConvertDate_;
-    if (!itemStarted_ || (p != lastPercent && elapsed <= 0)) {
-        // Before the item produces output, or in the very second it began, its pace is not known:
-        // an estimate from no time spent would read as "done".
+    if (!itemStarted_ || percent < 1 || (percent != lastPercent && elapsed <= 0)) {
+        // Before the item produces output, before its first percent is done, or in the very
+        // second it began, its pace is not known: an estimate from no work done would be made up
+        // (it would count down from a hundred times the seconds spent), one from no time spent
+        // would read as "done".
         lastPercent = 0;
         lastEstimate = -1.0;
-    } else if (p != lastPercent) {
-        lastEstimate = (100.0 - p) * double(elapsed) / p;
-        lastPercent = p;
+    } else if (percent != lastPercent) {
+        lastEstimate = (100.0 - percent) * double(elapsed) / percent;
+        lastPercent = percent;
     } else if (lastEstimate >= 0 && advanced) {
         // Between percent steps, while the engine goes on, the estimate counts down a second per
         // poll, but never past zero: a slow step must not show the time growing again.
@@ -463,6 +550,7 @@ void NXProgressController::onConvertStopped()
 
 void NXProgressController::cleanAllFieldData()
 {
+    const OneFrame frame(progressPanel_);
     const QString zeroTime = QStringLiteral("00:00:00");
     stopButton_->setEnabled(false);
     convertfps_->setText(QStringLiteral("0"));
@@ -506,6 +594,7 @@ void NXProgressController::progressDidEnd()
     }
     progressPanel_->done(QDialog::Accepted);
     running_ = false;
+    qApp->removeEventFilter(this);
     if (!failures.isEmpty())
         showConvertFailures(failures);
     DNNotificationCenter::defaultCenter().enqueueNotification(progressDidEndNotificationName(),

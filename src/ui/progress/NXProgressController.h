@@ -140,7 +140,8 @@ public:
     QMessageBox *failureAlert() const { return failureAlert_; }
 
 protected:
-    // Closing the window the sheet sits on while a batch runs is closing the sheet.
+    // While a batch runs: closing the window the sheet sits on is closing the sheet, and what
+    // the user does to that window's content (not its menus) does not reach it.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -157,6 +158,8 @@ private:
     void showItem();
     // The figures of an item that has done nothing yet; its speed and time left are not known.
     void showNothingDone();
+    // The photo face of a slideshow that has rendered nothing yet, with no photo of another.
+    void showNoPhotoDone();
     qint64 now() const;
     template <class F>
     void onMainThread(F f);

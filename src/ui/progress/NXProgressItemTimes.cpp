@@ -109,15 +109,16 @@ NXProgressItemTimes NXProgressTimesForNode(const NXBasicMediaNode *node)
             const Span span = trimmedSpan(*title);
             total += span.end - span.start;
         }
-        // The joined output runs from where its first title's part starts to where its last
-        // title's part ends; its duration is the parts' sum.
+        // The joined output starts where its first title's part starts and runs on for the
+        // parts' sum, which is its duration: the last title's own end is a place in another
+        // title.
         if (titles.isEmpty()) {
             times.startTime = times.endTime = kNoTime;
+            times.duration = DNTimeStringFromSeconds(total);
         } else {
-            times.startTime = DNTimeStringFromSeconds(trimmedSpan(*titles.first()).start);
-            times.endTime = DNTimeStringFromSeconds(trimmedSpan(*titles.last()).end);
+            const int start = trimmedSpan(*titles.first()).start;
+            showSpan(times, {start, start + total});
         }
-        times.duration = DNTimeStringFromSeconds(total);
         break;
     }
     case NXMediaTypeFile: {
@@ -127,10 +128,17 @@ NXProgressItemTimes NXProgressTimesForNode(const NXBasicMediaNode *node)
         break;
     }
     case NXMediaTypeFileGroup: {
-        // The joined file lasts its members' parts one after the other: it has a length, but no
-        // place in any one source.
-        times.startTime = times.endTime = kNoTime;
-        times.duration = DNTimeStringFromSeconds(int(std::trunc(expectedOutputSeconds(node, -1))));
+        // As a merged disc: the joined file starts where its first member's part starts and runs
+        // on for the parts' sum, as the driver expects of the join. A member of unknown length
+        // leaves all three unknown.
+        const int total = int(std::trunc(expectedOutputSeconds(node, -1)));
+        const auto *first = node->children().isEmpty() ? nullptr : dynamic_cast<const DNFileNode *>(node->children().first().get());
+        if (total <= 0 || !first) {
+            times.startTime = times.endTime = times.duration = kNoTime;
+            break;
+        }
+        const int start = trimmedSpan(selectedVideoSeconds(*first), first->setting().get()).start;
+        showSpan(times, {start, start + total});
         break;
     }
     case NXMediaTypeGraphics: {

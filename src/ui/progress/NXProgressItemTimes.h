@@ -36,10 +36,10 @@ struct NXProgressItemNames
     std::optional<QString> currentTargetName;
 };
 
-// The times for a DVD title (trim-aware; none for the ISO backup), a DVD group title (the summed
-// trimmed length), a file item (its selected video track, trim-aware), a file group (the summed
-// trimmed length of its members, as the driver expects of the join) or a slideshow (its movie's
-// length); nothing for other items.
+// The times for a DVD title (trim-aware; none for the ISO backup), a DVD group title or a file
+// group (from where its first part starts, for the summed trimmed length of its parts, as the
+// driver expects of the join), a file item (its selected video track, trim-aware) or a slideshow
+// (its movie's length); nothing for other items.
 NXProgressItemTimes NXProgressTimesForNode(const NXBasicMediaNode *node);
 
 // The names for a DVD title (its source name and number), a DVD group title (its source name and

@@ -94,13 +94,17 @@ void DNCountDown::countDownCallback()
         reserve_->setNumber(n - 1);
         return;
     }
-    reserve_->setNumber(0);
     if (countdownTimer_) {
         countdownTimer_->stop();
         countdownTimer_->deleteLater();
     }
+    // The window goes before the number reaches 0 and before its owner acts: it never shows 0,
+    // however long the owner takes to start (the screen is repainted meanwhile), and a recording
+    // that starts now does not hold the window in its first pictures.
+    setWindowOpacity(0.0);
+    hide();
+    reserve_->setNumber(0);
     if (action_)
         action_();
-    setWindowOpacity(0.0);
     close();
 }

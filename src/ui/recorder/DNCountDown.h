@@ -24,7 +24,8 @@ private:
 
 // A borderless floating window in the middle of the screen that counts its number down once a
 // second and then calls its owner: with a start number N it shows N, N - 1, ... 1 for a second
-// each, runs the action N seconds after displayCountdown(), and goes away. Made for one count.
+// each, then goes away and runs the action, N seconds after displayCountdown(). Made for one
+// count.
 class DNCountDown : public QWidget
 {
     Q_OBJECT

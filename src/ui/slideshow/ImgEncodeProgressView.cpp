@@ -146,6 +146,19 @@ bool ImgEncodeProgressView::imageBeginEncoding(const QString &path)
     return true;
 }
 
+void ImgEncodeProgressView::forgetPhotos()
+{
+    if (flight_)
+        flight_->stop();
+    myCurrentLayer_.contents = QImage();
+    animateLayer_.contents = QImage();
+    animateLayer_.hidden = true;
+    thumbnailLayer_.contents = QImage();
+    thumbnailLayer_.frame = tbRect_;
+    aniamtionStoped_ = true;
+    update();
+}
+
 void ImgEncodeProgressView::moveAlongFlight(double progress)
 {
     const double at = std::clamp(progress, 0.0, 1.0);

@@ -49,6 +49,9 @@ public:
     static QImage createStackImage(QSize size);
     // Shows the photo at path; true only when that started a flight.
     bool imageBeginEncoding(const QString &path);
+    // A new slideshow begins: no photo of the one before stays on the stack, in flight or in
+    // the movie.
+    void forgetPhotos();
     void animationDidStop(bool finished);
     void delay_enable_animation() { aniamtionStoped_ = true; }
 

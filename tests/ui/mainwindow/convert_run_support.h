@@ -7,6 +7,7 @@
 #include "shell_test_support.h"
 
 #include "../../convert/driver/DriverTestSupport.h"
+#include "../progress/sheet_frames.h"
 
 #include "convert/files/DNMediaFileProbe.h"
 #include "core/settings/DNSetting.h"
@@ -130,6 +131,35 @@ struct Batch
         return ended;
     }
 };
+
+// Clicks Convert and waits for the batch, its sheet polled far more often than its second; every
+// frame the screen got of the sheet meanwhile, with the picture of the first for which keep held
+// (saved as <build>/test-output/<folder>/<picture>.png).
+inline std::unique_ptr<sheetframes::ShownFrames> runWatchingFrames(Batch &batch,
+                                                                   std::function<bool(const sheetframes::Frame &)> keep,
+                                                                   const QString &folder, const QString &picture)
+{
+    std::unique_ptr<sheetframes::ShownFrames> frames;
+    QTimer poll;
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        NXProgressController *sheet = batch.controller.progressController;
+        if (sheet && sheet->isRunning())
+            sheet->updateInfomation();
+    });
+    poll.start();
+    EXPECT_TRUE(batch.run([&] {
+        frames = std::make_unique<sheetframes::ShownFrames>(*batch.controller.progressController);
+        frames->keep = keep;
+    }));
+    poll.stop();
+    if (frames && !frames->kept.isNull()) {
+        const QString dir = testsupport::buildDir() + QStringLiteral("/test-output/") + folder;
+        QDir().mkpath(dir);
+        EXPECT_TRUE(frames->kept.save(dir + QLatin1Char('/') + picture + QStringLiteral(".png")));
+    }
+    return frames;
+}
 
 // What the progress sheet showed of each item while it converted (from its start report on),
 // polled far more often than the sheet's own second so that an item of a moment is seen too.

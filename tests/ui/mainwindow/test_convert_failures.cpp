@@ -114,6 +114,97 @@ TEST(ConvertFailures, AFailedItemIsNamedWithTheEnginesReason)
     alert->buttons().first()->click();
 }
 
+// A copy of a fixture in folder under name, which the test may damage.
+QString copyNamed(const char *relative, const QString &folder, const QString &name)
+{
+    const QString copy = folder + QLatin1Char('/') + name;
+    QFile::remove(copy);
+    EXPECT_TRUE(QFile::copy(testsupport::fixturePath(QString::fromLatin1(relative)), copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
+// A join of clipA.mp4 and clipB.mp4, then clipC.mkv: clipB was damaged after it was added, so the
+// join fails (it does not even start its joining pass). clipC is converted all the same, and the
+// sheet ends naming the join with its reason.
+TEST(ConvertFailures, AJoinThatFailsDoesNotEndTheBatch)
+{
+    Batch batch;
+    QTemporaryDir sources;
+    const DNFileNodePtr clipA = batch.addFileAt(copyNamed("media/clip.mp4", sources.path(), QStringLiteral("clipA.mp4")),
+                                                "Video_MP4_H264.plist");
+    const QString clipBPath = copyNamed("media/clip.mp4", sources.path(), QStringLiteral("clipB.mp4"));
+    const DNFileNodePtr clipB = batch.addFileAt(clipBPath, "Video_MP4_H264.plist");
+    const DNFileNodePtr clipC = batch.addFileAt(copyNamed("media/clip.mkv", sources.path(), QStringLiteral("clipC.mkv")),
+                                                "Video_MP4_H264.plist");
+    ASSERT_TRUE(clipA && clipB && clipC);
+    // As the list's merge command makes a group entry of the first two.
+    batch.controller.mediaFiles->removeAll(clipA);
+    batch.controller.mediaFiles->removeAll(clipB);
+    const DNFileGroupNodePtr join = DNFileGroupNode::fileGroupNodeWithNodes({clipA, clipB});
+    join->setProfile(clipA->profile());
+    batch.controller.mediaFiles->insert(0, join);
+    {
+        QFile damaged(clipBPath);
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+        damaged.write(QByteArray(damaged.size(), '\x5A'));
+    }
+
+    ASSERT_TRUE(batch.run());
+
+    EXPECT_EQ(batch.startedSeen, 2);
+    QMessageBox *alert = failureAlert(batch);
+    ASSERT_TRUE(alert);
+    const QStringList lines = alert->informativeText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 1) << alert->informativeText().toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^clip[AB]\\.mp4: the AV encoder engine failed: .+$")).match(lines.first()).hasMatch())
+        << lines.first().toStdString();
+    shelltest::saveWindowPicture(alert, QStringLiteral("ui_mainwindow"), QStringLiteral("convert_failed_join_then_file"));
+    // The file after the join was converted whole; the join left nothing.
+    ASSERT_TRUE(QFileInfo(clipC->outputName()).isFile()) << clipC->outputName().toStdString();
+    EXPECT_NEAR(durationOf(testsupport::ffprobe(clipC->outputName())), 4.0, 0.5);
+    EXPECT_EQ(filesIn(batch.out.path()), QStringList{QFileInfo(clipC->outputName()).fileName()});
+    alert->buttons().first()->click();
+}
+
+// Titles 1, 2 and 3 of a disc whose first title set lost its data after the disc was loaded:
+// titles 1 and 2 are refused for the damage before any engine runs, and title 3, in the other
+// title set, is converted all the same. The sheet ends naming both refused titles, each with its
+// reason.
+TEST(ConvertFailures, TitlesRefusedForDamageDoNotDropTheTitlesAfterThem)
+{
+    Batch batch;
+    QTemporaryDir work;
+    const QString copy = testsupport::copyFixture(QStringLiteral("titlesets/pal"), work.path());
+    ASSERT_FALSE(copy.isEmpty());
+    const DNDVDNodePtr dvd = batch.addDiscAt(copy, "Video_Other_AVI_DIVX.plist", {0, 1, 2}, 2.0);
+    ASSERT_TRUE(dvd);
+    {
+        QFile vob(copy + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"));
+        ASSERT_TRUE(vob.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(vob.resize(vob.size() / 50));
+    }
+
+    ASSERT_TRUE(batch.run());
+
+    EXPECT_EQ(batch.startedSeen, 3);
+    QMessageBox *alert = failureAlert(batch);
+    ASSERT_TRUE(alert);
+    const QStringList lines = alert->informativeText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << alert->informativeText().toStdString();
+    for (int title : {1, 2})
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^pal\\(%1\\): the DVD's data is damaged: .+$").arg(title))
+                        .match(lines.at(title - 1))
+                        .hasMatch())
+            << lines.at(title - 1).toStdString();
+    shelltest::saveWindowPicture(alert, QStringLiteral("ui_mainwindow"), QStringLiteral("convert_failed_titles_then_title"));
+    const QString third = dvd->titleAt(2)->outputName();
+    ASSERT_TRUE(QFileInfo(third).isFile()) << third.toStdString();
+    EXPECT_NEAR(durationOf(testsupport::ffprobe(third)), 2.0, 0.5);
+    EXPECT_EQ(filesIn(batch.out.path()), QStringList{QFileInfo(third).fileName()});
+    alert->buttons().first()->click();
+}
+
 // "Open the output folder when done" opens the folder after a batch that wrote a file, and not
 // after one in which every item failed.
 TEST(ConvertFailures, TheOutputFolderOpensOnlyWhenSomethingWasWritten)

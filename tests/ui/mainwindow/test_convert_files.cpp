@@ -77,9 +77,9 @@ TEST(ConvertFiles, ConvertsEveryFileAndGroupBehindTheProgressSheet)
     EXPECT_EQ(filesIn(batch.out.path()), written);
 
     // What the sheet showed of each entry while it converted: its name (a join's member under
-    // way), the very file it wrote from the start on, its times (a join lasts its members' parts)
-    // and the frames its passes reached, which come from the engine.
-    const QString none = QStringLiteral("--:--:--");
+    // way), the very file it wrote from the start on, its times (a join runs from its first
+    // member's start for its members' parts) and the frames its passes reached, which come from
+    // the engine.
     struct Shown
     {
         QSet<QString> titles;
@@ -89,7 +89,7 @@ TEST(ConvertFiles, ConvertsEveryFileAndGroupBehindTheProgressSheet)
     const Shown shown[] = {
         {{"h264_aac.mp4"}, "h264_aac.mp4", "00:00:00", "00:00:03", "00:00:03", 3},
         {{"two_audio.mov"}, "two_audio.mov", "00:00:00", "00:00:03", "00:00:03", 3},
-        {{"fps50.mp4", "quadrants.mp4"}, "joined clips (1).mp4", none, none, "00:00:06", 6},
+        {{"fps50.mp4", "quadrants.mp4"}, "joined clips (1).mp4", "00:00:00", "00:00:06", "00:00:06", 6},
     };
     ASSERT_EQ(watch.items.keys(), (QList<int>{1, 2, 3}));
     for (int i = 0; i < 3; ++i) {

@@ -106,13 +106,13 @@ TEST(ConvertRun, MergedSourceRunsAsOneGroup)
     EXPECT_NEAR(durationOf(testsupport::ffprobe(batch.out.filePath(files.first()))), 4.0, 0.8);
 
     // The sheet named the joined file from the first title's part on, and gave the group the
-    // length of its parts, from where the first title's part starts to where the last one's ends.
+    // length of its parts, from where the first title's part starts on for that length.
     ASSERT_EQ(watch.items.keys(), QList<int>{1});
     const SheetWatch::Item &shown = watch.items.value(1);
     EXPECT_EQ(shown.titles, QSet<QString>{QStringLiteral("ntsc(1,3)")});
     EXPECT_EQ(shown.targets, QSet<QString>{files.first()});
     EXPECT_EQ(shown.starts, QSet<QString>{QStringLiteral("00:00:00")});
-    EXPECT_EQ(shown.ends, QSet<QString>{QStringLiteral("00:00:02")});
+    EXPECT_EQ(shown.ends, QSet<QString>{QStringLiteral("00:00:04")});
     EXPECT_EQ(shown.durations, QSet<QString>{QStringLiteral("00:00:04")});
     EXPECT_GT(shown.mostFrames(), 0) << shown.framesShown().toStdString();
     EXPECT_LE(shown.mostFrames(), 124) << shown.framesShown().toStdString();

@@ -250,4 +250,57 @@ TEST(ConvertSlideshows, StopWhileRenderingLeavesNothing)
     EXPECT_TRUE(filesIn(batch.out.path()).isEmpty()) << filesIn(batch.out.path()).join(", ").toStdString();
 }
 
+// Two slideshows in a batch, as a user converts them: when the second is handed over, its photo
+// face shows nothing of the first (no frame count, no photo), from the first frame the screen
+// gets it in (a small slideshow renders while its face still slides in), until its own engine's
+// figures come.
+TEST(ConvertSlideshows, TheSecondSlideshowShowsNothingOfTheFirst)
+{
+    Batch batch;
+    QTemporaryDir folders;
+    const auto folderOf = [&](const QString &name, const QStringList &photos) {
+        const QString folder = folders.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        for (const QString &photo : photos)
+            EXPECT_TRUE(QFile::copy(photosFolder() + QLatin1Char('/') + photo, folder + QLatin1Char('/') + photo));
+        return folder;
+    };
+    const DNGraphicsNodePtr trip = slideshowui::dropPhotoFolder(
+        batch.controller, folderOf(QStringLiteral("trip"), {QStringLiteral("p01.jpg"), QStringLiteral("p02.jpg"), QStringLiteral("p03.jpg")}));
+    const DNGraphicsNodePtr party = slideshowui::dropPhotoFolder(
+        batch.controller, folderOf(QStringLiteral("party"), {QStringLiteral("p04.jpg"), QStringLiteral("p05.jpg")}));
+    ASSERT_TRUE(trip && party);
+    trip->setting()->setInterval(1.0f);
+    party->setting()->setInterval(1.0f);
+
+    const auto ofParty = [](const sheetframes::Frame &frame) { return frame.title == QStringLiteral("party") && frame.photoFace; };
+    const auto frames = runWatchingFrames(batch, ofParty, kPictures, QStringLiteral("second_slideshow_first_frame"));
+    ASSERT_TRUE(frames);
+    EXPECT_EQ(filesIn(batch.out.path()), (QStringList{QStringLiteral("party.mp4"), QStringLiteral("trip.mp4")}));
+
+    SCOPED_TRACE(frames->all());
+    ASSERT_FALSE(frames->kept.isNull());
+    // What the first slideshow's photo face last showed.
+    QString tripShown;
+    for (const sheetframes::Frame &frame : frames->frames)
+        if (frame.title == QStringLiteral("trip") && frame.photoFace)
+            tripShown = frame.photoFrames;
+    ASSERT_FALSE(tripShown.isEmpty());
+    const QString nothing = NXProgressController::tr("%1 / %2 Frame Finished").arg(QStringLiteral("--"), QStringLiteral("--"));
+    bool first = true;
+    for (const sheetframes::Frame &frame : frames->frames) {
+        if (!ofParty(frame))
+            continue;
+        SCOPED_TRACE(frame.text());
+        EXPECT_NE(frame.photoFrames, tripShown);
+        if (first) {
+            EXPECT_EQ(frame.photoFrames, nothing);
+            EXPECT_EQ(frame.photoBar, QStringLiteral("0"));
+            EXPECT_EQ(frame.photo, QStringLiteral("no"));
+        }
+        first = false;
+    }
+    EXPECT_FALSE(first) << "the second slideshow's photo face was never shown";
+}
+
 } // namespace

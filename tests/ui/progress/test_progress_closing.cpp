@@ -1,7 +1,8 @@
 // The progress sheet never hides a running batch: closing it (its title bar's button), or closing
-// the window it sits on (the Quit command closes the main window), is pressing Stop; the sheet
-// stays until the batch has ended. Escape does nothing to it. While Stop cannot be pressed (the
-// item's engine has not started yet) a close does nothing either.
+// the window it sits on, is pressing Stop; the sheet stays until the batch has ended. Escape does
+// nothing to it. While Stop cannot be pressed (the item's engine has not started yet) a close does
+// nothing either. (The window system's own close request and the Quit command, as the program's
+// main window gets them, are tried in tests/app/test_wm_quit_during_batch.cpp.)
 #include "progress_sheet_support.h"
 
 #include <QDialog>
@@ -88,7 +89,6 @@ TEST_P(ClosingTheSheet, IsStopAndTheSheetStaysUntilTheBatchHasEnded)
 INSTANTIATE_TEST_SUITE_P(
     Ways, ClosingTheSheet,
     ::testing::Values(CloseCase{"sheet", [](NXProgressController &sheet, QWidget &) { return sheet.progressPanel()->close(); }},
-                      // The Quit command closes the main window.
                       CloseCase{"window", [](NXProgressController &, QWidget &window) { return window.close(); }}),
     [](const ::testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.what); });
 

@@ -167,7 +167,11 @@ TEST(ProgressRealBatch, TwoTitlesConvertOnTheWorkerWhileTheSheetPolls)
     trim(batch.disc->titleAt(1), 1, 2);
     trim(batch.disc->titleAt(2), 1, 2);
     batch.titles = {1, 2};
+    // Each of the test's polls is a second of the sheet's clock: a title of a moment has the time
+    // to show a pace however fast the engines are.
+    qint64 clock = 1000000;
     NXProgressController sheet;
+    sheet.setClock([&] { return clock; });
     batch.sheet = &sheet;
     batch.open(&window);
     ASSERT_TRUE(sheet.updateTimer());
@@ -182,6 +186,7 @@ TEST(ProgressRealBatch, TwoTitlesConvertOnTheWorkerWhileTheSheetPolls)
     ASSERT_TRUE(uitest::waitFor(
         [&] {
             if (sheet.stopButton()->isEnabled()) {
+                ++clock;
                 sheet.updateInfomation();
                 titlesShown.insert(sheet.currentTitle()->text());
                 counts.insert(sheet.stateRemain()->text());

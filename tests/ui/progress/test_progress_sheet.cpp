@@ -128,7 +128,7 @@ TEST(ProgressSheet, PollShowsTitleTimesSpeedAndRemainingTime)
     uitest::serve(50);
     uitest::savePicture(sheet.progressPanel(), kTest, QStringLiteral("video_face"));
 
-    // The next item restarts the clock; 0 % is taken as 1 %.
+    // The next item restarts the clock; until it has done a percent its pace is not known.
     batch.release();
     // The count text comes with the item's "Waiting..." step, the enabled Stop with its start
     // report after it: both seen means the second item's clock has been restarted.
@@ -154,6 +154,11 @@ TEST(ProgressSheet, PollShowsTitleTimesSpeedAndRemainingTime)
     sheet.updateInfomation();
     EXPECT_EQ(sheet.totalFrams()->text(), QStringLiteral("0"));
     EXPECT_EQ(sheet.progress()->text(), QStringLiteral("0 % "));
+    EXPECT_EQ(sheet.timeRemaid()->text(), QStringLiteral("--:--:--"));
+    // Its first percent, 3 s after its start.
+    batch.progress = progressInfo(1, 25, 6, 150);
+    sheet.updateInfomation();
+    EXPECT_EQ(sheet.progress()->text(), QStringLiteral("1 % "));
     EXPECT_EQ(sheet.timeRemaid()->text(), QStringLiteral("00:04:57"));
     EXPECT_EQ(sheet.currentTitle()->text(), QStringLiteral("MOVIE(3)"));
     EXPECT_EQ(sheet.medioDuration()->text(), QStringLiteral("00:10:00"));
@@ -249,8 +254,9 @@ TEST(ProgressSheet, EveryKindOfItemShowsItsNamesTimesAndFrames)
     disc->setMergeIntoOne(true);
     for (int i : {1, 4})
         disc->titleAt(i)->setIsSelected(true);
-    // Title 2 from its 3rd second, title 5 to its 30th: the joined output runs from the one to the
-    // other, 27 s and 30 s.
+    // Title 2 from its 3rd second, title 5 to its 24th: the joined output starts where title 2's
+    // part starts and lasts the parts' 27 s and 24 s, so it ends at 54 s (neither at the first
+    // part's end, 30 s, nor at the last's, 24 s).
     const auto trimTo = [](const DNDVDTitlePtr &title, float from, float to) {
         DNDVDTitleSetting trimmed = *title->setting();
         trimmed.setTrimEnable(true);
@@ -259,7 +265,7 @@ TEST(ProgressSheet, EveryKindOfItemShowsItsNamesTimesAndFrames)
         title->setSetting(trimmed);
     };
     trimTo(disc->titleAt(1), 0.1f, 1.0f);
-    trimTo(disc->titleAt(4), 0.0f, 0.5f);
+    trimTo(disc->titleAt(4), 0.0f, 0.4f);
     auto group = DNDVDGroupTitle::dvdGroupTitleWithDVDNode(disc);
     ASSERT_TRUE(group);
     group->setOutputName(QStringLiteral("/out/MOVIE_Group.mp4"));
@@ -277,10 +283,11 @@ TEST(ProgressSheet, EveryKindOfItemShowsItsNamesTimesAndFrames)
 
     auto file = makeFile(QStringLiteral("/media/clip.mp4"), 600.5f, 0.1f, 0.6f);
     file->setOutputName(QStringLiteral("/out/clip.m4v"));
-    // A join lasts its members' parts: 10.6 s, 20 s of 40.4 s, and 30.2 s.
+    // A join lasts its members' parts, 10 s of a.mp4 from its 2.5th second, 20 s of b.mp4 and
+    // 30.5 s: 60.5 s from where its first part starts.
     auto fileGroup = DNFileGroupNode::fileGroupNodeWithNodes(
-        {makeFile(QStringLiteral("/media/a.mp4"), 10.6f), makeFile(QStringLiteral("/media/b.mp4"), 40.4f, 0.25f, 0.75f),
-         makeFile(QStringLiteral("/media/c.mp4"), 30.2f)});
+        {makeFile(QStringLiteral("/media/a.mp4"), 12.5f, 0.2f), makeFile(QStringLiteral("/media/b.mp4"), 40.0f, 0.25f, 0.75f),
+         makeFile(QStringLiteral("/media/c.mp4"), 30.5f)});
     fileGroup->setOutputName(QStringLiteral("/out/joined (1).mp4"));
 
     // A slideshow of 12 photos at 2 s each (36 s with its transitions), named after its folder.
@@ -313,15 +320,15 @@ TEST(ProgressSheet, EveryKindOfItemShowsItsNamesTimesAndFrames)
     const QString polled = QStringLiteral("00:00:07");
     const Case cases[] = {
         {"group of titles 2 and 5", group, QStringLiteral("MOVIE(2,5)"), QStringLiteral("MOVIE_Group.mp4"),
-         QStringLiteral("00:00:03"), QStringLiteral("00:00:30"), QStringLiteral("00:00:57"), polled,
+         QStringLiteral("00:00:03"), QStringLiteral("00:00:54"), QStringLiteral("00:00:51"), polled,
          QStringLiteral("210")},
         {"group of title 2 alone", singleGroup, QStringLiteral("MOVIE(2)"), QStringLiteral("MOVIE_T2.mp4"),
          QStringLiteral("00:00:00"), QStringLiteral("00:00:30"), QStringLiteral("00:00:30"), polled,
          QStringLiteral("210")},
         {"file item", file, QStringLiteral("clip.mp4"), QStringLiteral("clip.m4v"), QStringLiteral("00:01:00"),
          QStringLiteral("00:06:00"), QStringLiteral("00:05:00"), polled, QStringLiteral("210")},
-        {"file group", fileGroup, QStringLiteral("a.mp4"), QStringLiteral("joined (1).mp4"), none, none,
-         QStringLiteral("00:01:00"), polled, QStringLiteral("210")},
+        {"file group", fileGroup, QStringLiteral("a.mp4"), QStringLiteral("joined (1).mp4"), QStringLiteral("00:00:02"),
+         QStringLiteral("00:01:02"), QStringLiteral("00:01:00"), polled, QStringLiteral("210")},
         {"slideshow being rendered", slideshow, QStringLiteral("photos"), QStringLiteral("photos (1).mp4"),
          QStringLiteral("00:00:00"), QStringLiteral("00:00:36"), QStringLiteral("00:00:36"), polled,
          QStringLiteral("210")},

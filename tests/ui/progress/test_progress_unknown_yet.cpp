@@ -6,6 +6,7 @@
 
 #include "dvd/DNDVDGroupTitle.h"
 #include "dvd/file/DNFileGroupNode.h"
+#include "dvd/slideshow/DNGraphicsNode.h"
 #include "profiles/DNProfile.h"
 
 #include <QDialog>
@@ -58,7 +59,8 @@ protected:
 // Each road's item after one that converted to its end: handed over, it waits for its engine
 // while the driver still shows the item before at 100 %, then its engine's own first figures
 // (nothing converted, speed 0) come. Until the item's start report the sheet shows nothing done,
-// no speed and no time left, and makes no estimate; from it on, the item's own figures.
+// no speed and no time left, and makes no estimate; from it on, the item's own figures, and a
+// time left once it has done a percent.
 TEST_P(WaitingItem, ShowsNothingDoneAndNoSpeedOrTimeLeftOnEveryRoad)
 {
     uitest::app();
@@ -70,6 +72,8 @@ TEST_P(WaitingItem, ShowsNothingDoneAndNoSpeedOrTimeLeftOnEveryRoad)
     auto iso = std::make_shared<DNProfile>(QString());
     iso->setGlobalID(kNXISOBackupProfileGlobalID);
     backup->setProfile(iso);
+    auto slideshow = DNGraphicsNode::graphicsNodeWithDir(testsupport::fixturePath(QStringLiteral("slideshow/photos")));
+    ASSERT_TRUE(slideshow);
 
     struct Road
     {
@@ -91,6 +95,7 @@ TEST_P(WaitingItem, ShowsNothingDoneAndNoSpeedOrTimeLeftOnEveryRoad)
              {makeFile(QStringLiteral("/media/a.mov"), 300), makeFile(QStringLiteral("/media/b.mov"), 300)}),
          zero, QStringLiteral("0"), QStringLiteral("25 ")},
         {"disc image", backup->titleAt(0), kNoTime, QStringLiteral("--"), QStringLiteral("--")},
+        {"slideshow", slideshow, zero, QStringLiteral("0"), QStringLiteral("25 ")},
     };
     for (const Road &road : roads) {
         SCOPED_TRACE(road.what);
@@ -140,10 +145,19 @@ TEST_P(WaitingItem, ShowsNothingDoneAndNoSpeedOrTimeLeftOnEveryRoad)
         sheet.setConvertProgress(10);
         EXPECT_EQ(sheet.timeRemaid()->text(), kNoTime);
 
-        // Its engine starts producing output; 30 s later it is at 10 %.
+        // Its engine starts producing output, and for 5 s shows no percent done, no frame and no
+        // speed: the time left is not known yet, not a hundred times the seconds spent.
         batch.letStart();
         ASSERT_TRUE(uitest::waitFor([&] { return sheet.stopButton()->isEnabled(); }));
-        clock += 30;
+        for (int poll = 0; poll < 5; ++poll) {
+            ++clock;
+            batch.progress = progressInfo(0, -1, 0, 0);
+            sheet.updateInfomation();
+            EXPECT_EQ(sheet.progress()->text(), QStringLiteral("0 % "));
+            EXPECT_EQ(sheet.timeRemaid()->text(), kNoTime) << "at 0 %, " << poll + 1 << " s after its start";
+        }
+        // 30 s after its start it is at 10 %.
+        clock += 25;
         batch.progress = progressInfo(10, 25, 30, 750);
         sheet.updateInfomation();
         EXPECT_EQ(sheet.progress()->text(), QStringLiteral("10 % "));

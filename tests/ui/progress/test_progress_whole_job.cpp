@@ -160,11 +160,25 @@ TEST(ProgressWholeJob, AMergedDiscShowsItsTitlesTogether)
     dvd->setMergeIntoOne(true);
 
     FaceWatch watch(batch);
-    ASSERT_TRUE(batch.run());
+    SheetWatch times(batch);
+    ASSERT_TRUE(batch.run([&] {
+        // The sheet while the second title's part converts, for the eye.
+        NXProgressController *sheet = batch.controller.progressController;
+        const auto second = [&] { return sheet->stopButton()->isEnabled() && sheet->converttime()->text() >= QStringLiteral("00:00:04"); };
+        if (QTest::qWaitFor([&] { return second() || !sheet->isRunning(); }, kRunTimeoutMs) && second())
+            shelltest::saveWindowPicture(sheet->progressPanel(), QStringLiteral("ui_progress_whole_job"),
+                                         QStringLiteral("merged_disc_second_title"));
+    }));
     EXPECT_FALSE(batch.controller.progressController->startConvertFailed());
     const QStringList files = filesIn(batch.out.path());
     ASSERT_EQ(files.size(), 1);
     EXPECT_NEAR(durationOf(testsupport::ffprobe(batch.out.filePath(files.first()))), 5.0, 0.8);
+    // The joined file runs from the first title's start for the parts' 5 s: it ends neither where
+    // the first part ends (3 s) nor where the last one does (2 s).
+    ASSERT_EQ(times.items.keys(), QList<int>{1});
+    EXPECT_EQ(times.items.value(1).starts, QSet<QString>{QStringLiteral("00:00:00")});
+    EXPECT_EQ(times.items.value(1).ends, QSet<QString>{QStringLiteral("00:00:05")});
+    EXPECT_EQ(times.items.value(1).durations, QSet<QString>{QStringLiteral("00:00:05")});
     // The titles' parts shared the bar by their lengths.
     EXPECT_NEAR(DNVideoConverterState().totalWork, 5.0, 0.1);
 
@@ -176,6 +190,25 @@ TEST(ProgressWholeJob, AMergedDiscShowsItsTitlesTogether)
     expectWholeGroupFigures(watch, QString(), 4);
 }
 
+// Calls handed when the widget it watches is shown: the waiting indicator, the last thing the
+// sheet sets up when an item is handed over.
+class HandedOver : public QObject
+{
+public:
+    explicit HandedOver(std::function<void()> handed) : handed_(std::move(handed)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent)
+            handed_();
+        return false;
+    }
+
+private:
+    std::function<void()> handed_;
+};
+
 // A batch of two files, as a user converts it: while each item waits for its engine (the
 // second after the first has ended at 100 %), the sheet shows it with nothing done, no speed and
 // no time left; it never shows the item before's figures under the next item's count.
@@ -185,12 +218,12 @@ TEST(ProgressWholeJob, AWaitingItemShowsNothingDoneAndNothingOfTheItemBefore)
     ASSERT_TRUE(batch.addFile("fileroad/h264_aac.mp4", "Video_MP4_H264.plist"));
     ASSERT_TRUE(batch.addFile("fileroad/quadrants.mp4", "Video_MP4_H264.plist"));
 
-    // Every change of the sheet while an item waits, polled far more often than its second.
+    // Every change of the sheet while an item waits: polled at the moment the item is handed
+    // over (its waiting indicator shows; a busy machine may let its engine's start report follow
+    // before any timer comes), and far more often than its second after that.
     QList<Shown> waiting;
     QSet<int> itemsSeenWaiting;
-    QTimer timer;
-    timer.setInterval(2);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+    const auto poll = [&] {
         NXProgressController *sheet = batch.controller.progressController;
         if (!sheet || !sheet->isRunning() || sheet->currentConvertCount() < 1 || sheet->stopButton()->isEnabled()
             || sheet->stateRemainAboveProgress()->text() != NXProgressController::tr("Waiting..."))
@@ -200,9 +233,13 @@ TEST(ProgressWholeJob, AWaitingItemShowsNothingDoneAndNothingOfTheItemBefore)
         const Shown now = shownBy(sheet);
         if (waiting.isEmpty() || !(waiting.last() == now))
             waiting.append(now);
-    });
+    };
+    QTimer timer;
+    timer.setInterval(2);
+    QObject::connect(&timer, &QTimer::timeout, poll);
     timer.start();
-    ASSERT_TRUE(batch.run());
+    HandedOver handedOver(poll);
+    ASSERT_TRUE(batch.run([&] { batch.controller.progressController->waitingProgress()->installEventFilter(&handedOver); }));
     timer.stop();
     EXPECT_EQ(filesIn(batch.out.path()).size(), 2);
 
@@ -212,7 +249,7 @@ TEST(ProgressWholeJob, AWaitingItemShowsNothingDoneAndNothingOfTheItemBefore)
     SCOPED_TRACE(shown);
     // Each item waits at least while its engine is started; the second's wait is the one that
     // follows an item at 100 %.
-    EXPECT_FALSE(itemsSeenWaiting.isEmpty());
+    EXPECT_EQ(itemsSeenWaiting, (QSet<int>{1, 2}));
     for (const Shown &s : waiting) {
         EXPECT_EQ(s.percent, QStringLiteral("0 % ")) << s.text();
         EXPECT_EQ(s.converted, QStringLiteral("00:00:00")) << s.text();
@@ -337,6 +374,47 @@ TEST(ProgressWholeJob, ADiscImageShowsWhatItCannotKnowAsUnknownAndWaitsWhileHeld
         EXPECT_EQ(s.frames, QStringLiteral("--")) << s.text();
         EXPECT_EQ(s.converted, QStringLiteral("--:--:--")) << s.text();
         EXPECT_EQ(s.fps, QStringLiteral("--")) << s.text();
+    }
+}
+
+// Two disc images in a batch, as a user converts them, the sheet polled far more often than its
+// second: every frame the screen gets shows one item, its count with its own title and output,
+// and a bar with its own percent. The second image's first frame is kept for the eye.
+TEST(ProgressWholeJob, TwoDiscImagesShowEachItsOwnFromTheFirstFrame)
+{
+    Batch batch;
+    ASSERT_TRUE(batch.addDiscAt(testsupport::fixturePath(QStringLiteral("dvd/ntsc.iso")), "DVDBackupISO.plist", {1}, 0));
+    QString error;
+    const DNDVDNodePtr pal = NXDVDUtilities::loadDVDNode(
+        NXDVDUtilities::sourceInfoForDVDPath(testsupport::fixturePath(QStringLiteral("dvd/pal.iso"))), &error);
+    ASSERT_TRUE(pal) << error.toStdString();
+    pal->setProfile(shippedProfile(QStringLiteral("DVDBackupISO.plist")));
+    for (const DNDVDTitlePtr &title : pal->titles())
+        title->setIsSelected(title->index() == 1);
+    batch.controller.actionForDVDScaner(pal);
+    ASSERT_EQ(batch.controller.mediaFiles->size(), 2);
+
+    const auto count = [](int item) { return NXProgressController::tr("%1 / %2 Converting").arg(item).arg(2); };
+    const auto frames = runWatchingFrames(batch, [&](const sheetframes::Frame &frame) { return frame.count == count(2); },
+                                          QStringLiteral("ui_progress_whole_job"), QStringLiteral("second_disc_image_first_frame"));
+    ASSERT_TRUE(frames);
+    EXPECT_EQ(filesIn(batch.out.path()), (QStringList{QStringLiteral("ntsc.iso"), QStringLiteral("pal.iso")}));
+
+    SCOPED_TRACE(frames->all());
+    ASSERT_FALSE(frames->kept.isNull());
+    const QString names[] = {QStringLiteral("ntsc"), QStringLiteral("pal")};
+    for (const sheetframes::Frame &frame : frames->frames) {
+        if (frame.percent.isEmpty())
+            continue; // not drawn yet
+        SCOPED_TRACE(frame.text());
+        EXPECT_EQ(frame.percent, QStringLiteral("%1 % ").arg(frame.bar));
+        for (int item : {1, 2}) {
+            if (frame.count != count(item))
+                continue;
+            EXPECT_EQ(frame.title, QStringLiteral("%1(2)").arg(names[item - 1]));
+            EXPECT_TRUE(frame.target == names[item - 1] + QStringLiteral(".iso")
+                        || frame.target == NXProgressController::tr("fetching..."));
+        }
     }
 }
 

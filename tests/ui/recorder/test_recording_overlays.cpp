@@ -35,22 +35,66 @@ int redPixels(const QImage &image, const QRect &area)
     return count;
 }
 
-// When a countdown's action ran, and the number it showed then.
+// How many pixels of area on the screen picture and of the widget picture drawn (the same size as
+// area) differ in being red.
+int redPixelsDiffer(const QImage &screen, const QRect &area, const QImage &drawn)
+{
+    const auto red = [](const QColor &c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+    int count = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            count += red(screen.pixelColor(area.x() + x, area.y() + y)) != red(drawn.pixelColor(x, y));
+    return count;
+}
+
+// The number 0 to 3 whose plate, as the number view draws it, is most like area of the screen
+// picture in its red pixels; -1 when the area shows no red.
+int figureShown(const QImage &screen, const QRect &area)
+{
+    if (redPixels(screen, area) == 0)
+        return -1;
+    int best = -1, fewest = 0;
+    for (int number = 0; number <= 3; ++number) {
+        DNBGView view;
+        view.resize(area.size());
+        view.setNumber(number);
+        const int differ = redPixelsDiffer(screen, area, view.grab().toImage());
+        if (best < 0 || differ < fewest) {
+            best = number;
+            fewest = differ;
+        }
+    }
+    return best;
+}
+
+// When a countdown's action ran: how often, the number it held then, and whether its window was
+// still on the screen.
 struct CountdownWatch
 {
-    QElapsedTimer clock;
-    qint64 firedAt = -1;
-    int shownAtEnd = -1;
+    int fired = 0;
+    int numberAtEnd = -1;
+    bool shownAtEnd = false;
 
     void watch(DNCountDown *countdown)
     {
         countdown->setAction([this, countdown] {
-            firedAt = clock.elapsed();
-            shownAtEnd = countdown->reserve()->number();
+            ++fired;
+            numberAtEnd = countdown->reserve()->number();
+            shownAtEnd = countdown->isVisible();
         });
-        clock.start();
     }
 };
+
+// Shows the countdown and takes its one-second ticks over: the test gives them one at a time, so
+// that what each second shows is looked at however late a busy machine's timer would come.
+void displayTickingByHand(DNCountDown *countdown)
+{
+    countdown->displayCountdown();
+    ASSERT_TRUE(countdown->countdownTimer());
+    EXPECT_EQ(countdown->countdownTimer()->interval(), 1000);
+    EXPECT_TRUE(countdown->countdownTimer()->isActive());
+    countdown->countdownTimer()->stop();
+}
 
 // A bright page over the whole screen, so that darkening and plates show against it.
 struct Backdrop : QWidget
@@ -75,48 +119,50 @@ TEST_F(RecordingOverlays, CountdownShowsEachNumberForASecondThenCallsItsOwner)
     EXPECT_EQ(countdown->geometry(), QRect((screen.width() - 300) / 2, (screen.height() - 200) / 2, 300, 200));
     CountdownWatch watch;
     watch.watch(countdown);
-    countdown->displayCountdown();
+    displayTickingByHand(countdown);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(countdown));
-    std::vector<int> seen;
-    ASSERT_TRUE(recordertest::waitFor([&] {
-        if (!countdown)
-            return true;
-        const int n = countdown->reserve()->number();
-        if (seen.empty() || seen.back() != n) {
-            seen.push_back(n);
-            if (n == 3) {
-                // The red figure on its dark plate, in the middle of the screen; the plate's
-                // rounded corners leave the page showing.
-                const QRect plate = countdown->geometry();
-                const QImage shot = recordertest::screenShowing([&](const QImage &p) { return redPixels(p, plate) > 300; });
-                recordertest::savePicture(shot, QStringLiteral("countdown_3"));
-                EXPECT_GT(redPixels(shot, plate), 300);
-                EXPECT_EQ(redPixels(shot, QRect(0, 0, 200, 200)), 0);
-                EXPECT_LT(qGray(shot.pixel(plate.left() + 30, plate.top() + 100)), 120);
-                EXPECT_GT(qGray(shot.pixel(plate.topLeft() + QPoint(1, 1))), 200);
-            }
-        }
-        return false;
-    }));
-    EXPECT_EQ(seen, (std::vector<int>{3, 2, 1}));
-    EXPECT_EQ(watch.shownAtEnd, 0);
-    // Three ticks of one second (a busy machine makes them late, never early; a coarse timer
-    // may come 5 % early).
-    EXPECT_GE(watch.firedAt, 3 * 950);
+    const QRect plate = countdown->geometry();
+    for (int shown : {3, 2, 1}) {
+        SCOPED_TRACE(shown);
+        ASSERT_TRUE(countdown);
+        EXPECT_EQ(countdown->reserve()->number(), shown);
+        EXPECT_EQ(watch.fired, 0);
+        // The red figure on its dark plate, in the middle of the screen; the plate's rounded
+        // corners leave the page showing. The figure is the one the plate draws now, not the one
+        // the screen showed a tick before.
+        const QImage shot =
+            recordertest::screenShowing([&](const QImage &p) { return figureShown(p, plate) == shown; });
+        EXPECT_EQ(figureShown(shot, plate), shown);
+        recordertest::savePicture(shot, QStringLiteral("countdown_%1").arg(shown));
+        EXPECT_GT(redPixels(shot, plate), 300);
+        EXPECT_EQ(redPixels(shot, QRect(0, 0, 200, 200)), 0);
+        EXPECT_LT(qGray(shot.pixel(plate.left() + 30, plate.top() + 100)), 120);
+        EXPECT_GT(qGray(shot.pixel(plate.topLeft() + QPoint(1, 1))), 200);
+        countdown->countDownCallback();
+    }
+    // The third tick: the window has gone when its owner starts (a recording starting then does
+    // not hold it), and it never showed 0, though its number ends there.
+    EXPECT_EQ(watch.fired, 1);
+    EXPECT_FALSE(watch.shownAtEnd);
+    EXPECT_EQ(watch.numberAtEnd, 0);
+    const QImage after = recordertest::screenShowing([&](const QImage &p) { return figureShown(p, plate) == -1; });
+    recordertest::savePicture(after, QStringLiteral("countdown_done"));
+    EXPECT_EQ(redPixels(after, plate), 0);
+    EXPECT_TRUE(recordertest::waitFor([&] { return !countdown; }));
 }
 
-TEST_F(RecordingOverlays, CountdownFromOneFiresAfterOneSecond)
+TEST_F(RecordingOverlays, CountdownFromOneFiresAtItsFirstTick)
 {
     DNCountDown *countdown = DNCountDown::countDown();
     countdown->setCountDownNumber(1);
     CountdownWatch watch;
     watch.watch(countdown);
-    countdown->displayCountdown();
-    ASSERT_TRUE(countdown->countdownTimer());
-    EXPECT_EQ(countdown->countdownTimer()->interval(), 1000);
-    ASSERT_TRUE(recordertest::waitFor([&] { return watch.firedAt >= 0; }));
-    EXPECT_GE(watch.firedAt, 950);
-    EXPECT_EQ(watch.shownAtEnd, 0);
+    displayTickingByHand(countdown);
+    EXPECT_EQ(countdown->reserve()->number(), 1);
+    countdown->countDownCallback();
+    EXPECT_EQ(watch.fired, 1);
+    EXPECT_FALSE(watch.shownAtEnd);
+    EXPECT_EQ(watch.numberAtEnd, 0);
 }
 
 TEST_F(RecordingOverlays, RecordFrameDarkensAllButTheRegionAndLetsClicksThrough)

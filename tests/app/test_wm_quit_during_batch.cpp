@@ -1,0 +1,222 @@
+// Quitting while a batch runs, as a user quits, in the program's main window under a window
+// manager (openbox, as a desktop session has one): Ctrl+Q typed on the progress sheet or on the
+// main window, the window system's close request on the main window (what its title bar's button
+// sends), or Quit chosen in the application menu, which opens while the sheet is up; a restart
+// for another language asked for then too. Each is Stop: the engine is ended, nothing is left in
+// the output folder, the program stays open (and is not restarted); the same request once the
+// batch has ended quits. The window's content stays out of reach meanwhile.
+#include "app/DNMainInterface.h"
+
+#include "../convert/driver/DriverTestSupport.h"
+#include "../convert/driver/UnfinishedOutputSupport.h"
+#include "../ui/mainwindow/shell_test_support.h"
+#include "../ui/wm_test_support.h"
+
+#include "core/settings/DNAppSetting.h"
+#include "core/settings/DNSetting.h"
+#include "support/process.h"
+#include "ui/controls/DNButton.h"
+#include "ui/controls/QtXConnection.h"
+#include "ui/mainwindow/DNWindow.h"
+#include "ui/progress/NXProgressController.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <csignal>
+
+namespace {
+
+using namespace drivertest;
+
+const QString kTest = QStringLiteral("app_wm_quit_during_batch");
+
+// The window system's request to close window: the WM_DELETE_WINDOW message a window manager
+// sends when the title bar's close button is pressed.
+void askWindowSystemToClose(QWidget *window)
+{
+    xcb_connection_t *x = qtXConnection();
+    ASSERT_TRUE(x);
+    const auto atom = [x](const char *name) {
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : XCB_ATOM_NONE;
+        free(reply);
+        return found;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    xcb_flush(x);
+}
+
+// Makes window the active one, as a click on it does.
+bool activate(QWidget *window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window, 30000);
+}
+
+void typeQuit(QWidget *window)
+{
+    ASSERT_TRUE(activate(window)) << window->objectName().toStdString();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+}
+
+// The application menu opened with a click on its title in the menu bar, and Quit clicked in it.
+void chooseQuitInTheMenu(DNMainInterface &shell, const QString &picture)
+{
+    QMenuBar *bar = shell.ui.window->menuBar();
+    QAction *application = bar->actions().value(0);
+    ASSERT_TRUE(application && application->menu());
+    QMenu *menu = application->menu();
+    const QPoint title = bar->actionGeometry(application).center();
+    QTest::mouseClick(shell.ui.window->windowHandle(), Qt::LeftButton, {},
+                      bar->mapTo(shell.ui.window, title));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, 30000)) << "the application menu did not open";
+    if (!picture.isEmpty()) {
+        uitest::serve(200);
+        const QString dir = testsupport::buildDir() + QStringLiteral("/test-output/") + kTest;
+        QDir().mkpath(dir);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + picture + QStringLiteral(".png"));
+    }
+    const QRect item = menu->actionGeometry(shell.ui.quitItem);
+    ASSERT_TRUE(item.isValid());
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, item.center());
+}
+
+struct QuitWay
+{
+    const char *name;
+    void (*quit)(DNMainInterface &shell, const QString &picture);
+    // The request ends the program by closing its main window (the window system's close), not
+    // through the Quit command.
+    bool closesTheWindow = false;
+    // The request is a restart (for a language chosen in the Help menu).
+    bool restarts = false;
+};
+
+class QuitDuringBatch : public ::testing::TestWithParam<QuitWay>
+{
+};
+
+TEST_P(QuitDuringBatch, IsStopAndTheProgramStaysUntilAskedAgain)
+{
+    shelltest::app();
+    if (!wmtest::framesWindows())
+        GTEST_SKIP() << "needs the X display and window manager of tests/support/with-desktop.sh";
+    QTemporaryDir out;
+    useOutputFolder(out.path());
+    DNSetting::shareSetting().appSetting()->setIsAdd2iTunesLib(false);
+    DNSetting::shareSetting().appSetting()->setIsOpenFolderWhenDone(false);
+    auto shell = DNLoadMainInterface();
+    int terminations = 0, relaunches = 0;
+    shell->delegate.prompts().terminate = [&] { ++terminations; };
+    // A language chosen in the Help menu, and the restart it asks for accepted.
+    shell->delegate.prompts().restartNow = [](QWidget *) { return true; };
+    shell->delegate.prompts().startDetached = [&](const QString &, const QStringList &) { return ++relaunches > 0; };
+    shell->ui.window->show();
+    ASSERT_TRUE(shell->delegate.applicationDidFinishLaunching());
+    ASSERT_TRUE(wmtest::arrived(shell->ui.window));
+    NXAppController &controller = shell->controller;
+    int runsEnded = 0;
+    QObject::connect(&controller, &NXAppController::conversionRunEnded, &controller, [&] { ++runsEnded; });
+
+    // Two titles of the NTSC disc, as the disc loader hands the source over.
+    QString error;
+    const DNDVDNodePtr dvd = NXDVDUtilities::loadDVDNode(
+        NXDVDUtilities::sourceInfoForDVDPath(testsupport::fixturePath(QStringLiteral("dvd/ntsc"))), &error);
+    ASSERT_TRUE(dvd) << error.toStdString();
+    dvd->setProfile(shippedProfile(QStringLiteral("Video_Other_AVI_DIVX.plist")));
+    for (const DNDVDTitlePtr &title : dvd->titles())
+        title->setIsSelected(title->index() == 1 || title->index() == 2);
+    controller.actionForDVDScaner(dvd);
+
+    QTest::mouseClick(controller.right_run_btn.data(), Qt::LeftButton);
+    NXProgressController *sheet = controller.progressController;
+    ASSERT_TRUE(sheet);
+    // The first title's engine has started its output; it is held there, so that the batch is
+    // still running whenever the request comes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->stopButton()->isEnabled() || runsEnded > 0; }, 300000));
+    QList<qint64> engines = testsupport::descendantProcesses(QStringLiteral("mencoder"));
+    for (const qint64 engine : engines)
+        holdProcess(engine);
+    ASSERT_EQ(runsEnded, 0) << "the batch ended before the request";
+    ASSERT_FALSE(engines.isEmpty()) << "the title's engine ended before the request";
+    ASSERT_TRUE(wmtest::arrived(sheet->progressPanel()));
+    // The window's content stays out of reach while the sheet is up: a click on Clear does not
+    // empty the list under the batch.
+    ASSERT_TRUE(controller.clearButton && controller.clearButton->isEnabled());
+    QTest::mouseClick(shell->ui.window->windowHandle(), Qt::LeftButton, {},
+                      controller.clearButton->mapTo(shell->ui.window, controller.clearButton->rect().center()));
+    uitest::serve(50);
+    EXPECT_EQ(controller.mediaFiles->size(), 1);
+
+    GetParam().quit(*shell, QStringLiteral("%1_during_batch").arg(QString::fromLatin1(GetParam().name)));
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // As Stop: the batch is told to stop at once, and ends without the second title.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runsEnded > 0 && !sheet->isRunning(); }, 60000))
+        << sheet->stateRemainAboveProgress()->text().toStdString();
+    EXPECT_EQ(terminations, 0);
+    EXPECT_EQ(relaunches, 0);
+    EXPECT_TRUE(shell->ui.window->isVisible());
+    EXPECT_FALSE(sheet->progressPanel()->isVisible());
+    EXPECT_EQ(entriesIn(out.path()), QStringList()) << "nothing unfinished is left";
+    EXPECT_TRUE(dvd->titleAt(2)->outputName().isEmpty()) << "the second title did not start";
+    for (const qint64 engine : engines)
+        EXPECT_NE(processState(engine), 'T') << "the held engine was ended";
+    uitest::serve(100);
+    const QString dir = testsupport::buildDir() + QStringLiteral("/test-output/") + kTest;
+    QDir().mkpath(dir);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(
+        dir + QStringLiteral("/%1_after_stop.png").arg(QString::fromLatin1(GetParam().name)));
+
+    // Asked again with no batch running, the program ends.
+    GetParam().quit(*shell, QString());
+    if (GetParam().closesTheWindow) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shell->ui.window->isVisible(); }, 30000));
+    } else {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return terminations == 1; }, 30000));
+    }
+    EXPECT_EQ(relaunches, GetParam().restarts ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, QuitDuringBatch,
+    ::testing::Values(
+        QuitWay{"KeysOnTheSheet",
+                [](DNMainInterface &shell, const QString &) {
+                    NXProgressController *sheet = shell.controller.progressController;
+                    // With no batch, the sheet has gone: the keys go to the window then.
+                    typeQuit(sheet && sheet->progressPanel()->isVisible() ? static_cast<QWidget *>(sheet->progressPanel())
+                                                                          : shell.ui.window);
+                }},
+        QuitWay{"KeysOnTheWindow", [](DNMainInterface &shell, const QString &) { typeQuit(shell.ui.window); }},
+        QuitWay{"WindowSystemClose", [](DNMainInterface &shell, const QString &) { askWindowSystemToClose(shell.ui.window); },
+                true},
+        QuitWay{"TheMenusQuit", [](DNMainInterface &shell, const QString &picture) { chooseQuitInTheMenu(shell, picture); }},
+        QuitWay{"ARestartForAnotherLanguage",
+                [](DNMainInterface &shell, const QString &) {
+                    QMenu *languages = shell.delegate.languageMenu();
+                    ASSERT_TRUE(languages);
+                    languages->actions().value(2)->trigger();
+                },
+                false, true}),
+    [](const ::testing::TestParamInfo<QuitWay> &info) { return std::string(info.param.name); });
+
+} // namespace
