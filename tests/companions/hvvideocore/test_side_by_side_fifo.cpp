@@ -1,7 +1,7 @@
-// The pass that runs mencoder and ffmpeg side by side opens their FIFO itself for a moment, to let
-// an engine waiting in its open() go. An engine that another thread starts meanwhile (another
-// pass's, a player's) must not inherit that side: holding the writing side would keep ffmpeg from
-// ever reading the end of mencoder's stream.
+// The pass that runs mencoder and ffmpeg side by side holds their FIFO open on both sides while
+// they run, and opens one side itself for a moment to let an engine waiting in its open() go. An
+// engine that another thread starts meanwhile (another pass's, a player's) must not inherit a
+// side: holding the writing side would keep ffmpeg from ever reading the end of mencoder's stream.
 #include "enginekit/EngineProcess.h"
 #include "hvvideocore/FifoRelease.h"
 
@@ -45,9 +45,9 @@ TEST_P(FifoSide, IsNotInheritedByAChildStartedWhileItIsOpen)
     EXPECT_EQ(listing.find(fifo), std::string::npos) << listing;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSides, FifoSide, ::testing::Values(O_RDONLY, O_WRONLY),
+INSTANTIATE_TEST_SUITE_P(EverySide, FifoSide, ::testing::Values(O_RDONLY, O_WRONLY, O_RDWR),
                          [](const ::testing::TestParamInfo<int> &info) {
-                             return std::string(info.param == O_RDONLY ? "Reading" : "Writing");
+                             return std::string(info.param == O_RDONLY ? "Reading" : info.param == O_WRONLY ? "Writing" : "Both");
                          });
 
 } // namespace
