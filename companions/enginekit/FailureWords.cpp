@@ -1,10 +1,18 @@
 #include "enginekit/FailureWords.h"
 
+#include "enginekit/ProgramPhrase.h"
+
 #include <regex>
 
 namespace {
 
 constexpr std::string_view kFailedFirst = " failed first: ";
+// The lines every failing run ends with, and the words that name a problem.
+constexpr const char *kClosingLines =
+    R"(^(Conversion failed!?|(ffmpeg|HandBrakeCLI) failed with status|pass failed: (mencoder|ffmpeg) ended with status|)"
+    R"(encoder stopped|Exiting\.\.\.))";
+constexpr const char *kProblemWords = R"(error|no space|invalid|denied|no such|not found|no \w+ found|cannot|can't|)"
+                                      R"(could not|unable|failed|corrupt|truncated|unsupported|not supported)";
 
 bool matches(const std::regex &pattern, std::string_view line)
 {
@@ -38,19 +46,13 @@ std::string plainEngineLine(std::string_view line)
 
 bool isClosingEngineLine(std::string_view line)
 {
-    static const std::regex closing(
-        R"(^(Conversion failed!?|(ffmpeg|HandBrakeCLI) failed with status|pass failed: (mencoder|ffmpeg) ended with status|)"
-        R"(encoder stopped|Exiting\.\.\.))",
-        std::regex::icase);
+    static const std::regex closing(kClosingLines, std::regex::icase);
     return matches(closing, line);
 }
 
 bool namesAProblem(std::string_view line)
 {
-    static const std::regex problem(
-        R"(error|no space|invalid|denied|no such|not found|no \w+ found|cannot|can't|could not|unable|)"
-        R"(failed|corrupt|truncated|unsupported|not supported)",
-        std::regex::icase);
+    static const std::regex problem(kProblemWords, std::regex::icase);
     return matches(problem, line);
 }
 
@@ -76,15 +78,9 @@ std::string firstFailureLine(std::string_view program, std::string_view words)
 
 std::optional<FirstFailure> parseFirstFailureLine(std::string_view line)
 {
-    const size_t at = line.find(kFailedFirst);
-    if (at == std::string_view::npos || at == 0)
+    const std::optional<ProgramPhrase> found = findProgramPhrase(line, kFailedFirst);
+    const std::string_view words = found ? trimmed(found->rest) : std::string_view();
+    if (words.empty())
         return std::nullopt;
-    // The program is the one word before the phrase.
-    const std::string_view before = line.substr(0, at);
-    const size_t space = before.find_last_of(' ');
-    const std::string_view program = space == std::string_view::npos ? before : before.substr(space + 1);
-    const std::string_view words = trimmed(line.substr(at + kFailedFirst.size()));
-    if (program.empty() || words.empty())
-        return std::nullopt;
-    return FirstFailure{std::string(program), std::string(words)};
+    return FirstFailure{std::string(found->program), std::string(words)};
 }

@@ -214,6 +214,8 @@ int EncoderPass::runSideBySide(const MEncoderPlan &plan, const std::vector<std::
     SideStep *first = nullptr;
     EngineEnd ffmpegEnd, mencoderEnd;
     // Each end is noted before the FIFO is let go: until then the other engine cannot end for it.
+    // mencoder's end lets ffmpeg read to the end of what it wrote; ffmpeg's leaves mencoder no
+    // reader.
     std::thread reader([&] {
         ffmpeg.status = runStep(kFFmpegPath, ffmpegArgs, false, &ffmpeg.lines);
         ffmpegEnd.set();
@@ -224,9 +226,10 @@ int EncoderPass::runSideBySide(const MEncoderPlan &plan, const std::vector<std::
     mencoder.status = runStep(kMEncoderPath, mencoderArgs, true, &mencoder.lines);
     mencoderEnd.set();
     endSideStep(mencoder, ffmpeg, first);
-    hold.release();
+    hold.endWriting();
     releaseUntil(plan.streamPath, O_WRONLY, ffmpegEnd);
     reader.join();
+    hold.release();
 
     if (mencoder.status == -2 || ffmpeg.status == -2)
         return -2;
@@ -260,7 +263,8 @@ void EncoderPass::endSideStep(SideStep &step, SideStep &other, SideStep *&first)
             if (process->program() == other.program)
                 process->requestStop({std::string(), SIGTERM, kStopGraceMilliseconds});
     }
-    // Not the engine's own end: no reason is read from it.
+    // The other engine's end that follows is the pass's doing, as this line tells: no reason is
+    // read from it.
     if (m_hooks.log)
         m_hooks.log(std::string("hvvideocore: ") + step.name + " ended first (" + childEndText(step.name, step.status)
                     + "): " + other.name + " is stopped");

@@ -24,7 +24,7 @@ int openFifoSide(const std::string &path, int side)
 }
 
 FifoHold::FifoHold(const std::string &path)
-    : m_fd(openFifoSide(path, O_RDWR))
+    : m_path(path), m_both(openFifoSide(path, O_RDWR))
 {
 }
 
@@ -36,15 +36,28 @@ FifoHold::~FifoHold()
 bool FifoHold::isHeld()
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    return m_fd >= 0;
+    return m_both >= 0;
+}
+
+void FifoHold::endWriting()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_both < 0)
+        return;
+    // The reading side is opened before the other goes, so that the FIFO is never without both.
+    m_reading = openFifoSide(m_path, O_RDONLY);
+    ::close(m_both);
+    m_both = -1;
 }
 
 void FifoHold::release()
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
+    for (int *fd : {&m_both, &m_reading}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
 }
 
 void releaseUntil(const std::string &path, int otherSide, EngineEnd &otherEnd)

@@ -44,12 +44,18 @@ public:
     FifoHold &operator=(const FifoHold &) = delete;
 
     bool isHeld();
-    // Thread-safe; lets go once, later calls do nothing.
+    // The writing side goes, once the writer has ended: a reader reads what is in the FIFO, then
+    // its end. The reading side stays until release(), so that what was written is kept for a
+    // reader still to come (a FIFO that nothing holds open drops it).
+    void endWriting();
+    // Both sides go (thread-safe, any number of times): a writer's writes then fail.
     void release();
 
 private:
     std::mutex m_lock;
-    int m_fd = -1;
+    std::string m_path;
+    int m_both = -1;
+    int m_reading = -1;
 };
 
 // Opens the FIFO from otherSide for a moment, again and again until otherEnd is set: an engine

@@ -51,3 +51,33 @@ INSTANTIATE_TEST_SUITE_P(EverySide, FifoSide, ::testing::Values(O_RDONLY, O_WRON
                          });
 
 } // namespace
+
+namespace {
+
+// mencoder may write all it has and end before ffmpeg has come to open the FIFO: what it wrote
+// waits there for ffmpeg, which then reads it and the end of the stream.
+TEST(FifoHold, KeepsWhatTheWriterWroteForAReaderStillToCome)
+{
+    QTemporaryDir folder;
+    const std::string fifo = folder.filePath(QStringLiteral("stream.fifo")).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    FifoHold hold(fifo);
+    ASSERT_TRUE(hold.isHeld());
+    // The writer opens without waiting: the pass holds the reading side.
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "stream", 6), 6);
+    ::close(writer);
+    hold.endWriting();
+
+    const int reader = openFifoSide(fifo, O_RDONLY);
+    ASSERT_GE(reader, 0);
+    char buffer[16] = {};
+    EXPECT_EQ(::read(reader, buffer, sizeof buffer), 6);
+    EXPECT_EQ(std::string(buffer, 6), "stream");
+    // No writer is left: the end of the stream.
+    EXPECT_EQ(::read(reader, buffer, sizeof buffer), 0);
+    ::close(reader);
+}
+
+} // namespace
