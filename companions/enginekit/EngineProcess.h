@@ -61,6 +61,8 @@ public:
     bool stopRequested() const { return m_stopRequested.load(); }
 
     pid_t pid() const { return m_pid.load(); }
+    // The program given to start(); read it where start() is known to have returned.
+    const std::string &program() const { return m_program; }
     const std::string &errorText() const { return m_errorText; }
     // After wait(), for the log: that a process of the group outlived the wait for its end
     // ("<program>: a process of its group still ran 5 s after it was killed"); empty when none did.

@@ -1,5 +1,7 @@
 #include "enginekit/SignalEnd.h"
 
+#include "enginekit/ProgramPhrase.h"
+
 #include <csignal>
 
 namespace {
@@ -81,17 +83,11 @@ std::string childEndText(std::string_view program, int status, std::string_view 
 
 std::optional<SignalEndFact> parseSignalEndLine(std::string_view line)
 {
-    const size_t at = line.find(kEndedBy);
-    if (at == std::string_view::npos || at == 0)
+    const std::optional<ProgramPhrase> found = findProgramPhrase(line, kEndedBy);
+    if (!found)
         return std::nullopt;
-    // The program is the one word before the phrase.
-    const std::string_view before = line.substr(0, at);
-    const size_t space = before.find_last_of(' ');
-    const std::string_view program = space == std::string_view::npos ? before : before.substr(space + 1);
-    std::string_view rest = line.substr(at + kEndedBy.size());
-    rest = rest.substr(0, rest.find(':'));
-    if (program.empty())
-        return std::nullopt;
+    const std::string_view program = found->program;
+    const std::string_view rest = found->rest.substr(0, found->rest.find(':'));
     for (int signal = 1; signal <= kHighestSignal; ++signal) {
         if (signalName(signal) == rest) {
             const SignalEnd end = signalEndOfStatus(128 + signal);

@@ -3,6 +3,7 @@
 #include "DvdTitleReader.h"
 #include "MediaFacts.h"
 
+#include "enginekit/FailureWords.h"
 #include "enginekit/FFmpegProgress.h"
 #include "enginekit/FileText.h"
 #include "enginekit/LineSplitter.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 
 #include <fcntl.h>
@@ -34,6 +36,8 @@ namespace {
 constexpr int kStopGraceMilliseconds = 600;
 // With a second (ffmpeg) step the mencoder run makes up this share of the pass.
 constexpr int kFirstStepPercent = 95;
+// The last lines of an engine kept for its account of a failure.
+constexpr size_t kKeptLines = 24;
 
 std::string folderOf(const std::string &path)
 {
@@ -199,52 +203,125 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
 int EncoderPass::runSideBySide(const MEncoderPlan &plan, const std::vector<std::string> &mencoderArgs,
                                const std::vector<std::string> &ffmpegArgs)
 {
-    int ffmpegResult = -1;
+    FifoHold hold(plan.streamPath);
+    if (!hold.isHeld()) {
+        if (m_hooks.log)
+            m_hooks.log("hvvideocore: pass failed: cannot open the FIFO " + plan.streamPath + " (" + std::strerror(errno)
+                        + ")");
+        return -1;
+    }
+    SideStep ffmpeg{"ffmpeg", kFFmpegPath, -1, {}}, mencoder{"mencoder", kMEncoderPath, -1, {}};
+    SideStep *first = nullptr;
     EngineEnd ffmpegEnd, mencoderEnd;
+    // Each end is noted before the FIFO is let go: until then the other engine cannot end for it.
+    // mencoder's end lets ffmpeg read to the end of what it wrote; ffmpeg's leaves mencoder no
+    // reader.
     std::thread reader([&] {
-        ffmpegResult = runStep(kFFmpegPath, ffmpegArgs, false);
+        ffmpeg.status = runStep(kFFmpegPath, ffmpegArgs, false, &ffmpeg.lines);
         ffmpegEnd.set();
-        if (ffmpegResult != 0 && ffmpegResult != -2) {
-            if (ffmpegResult > 0 && m_hooks.log)
-                m_hooks.log("hvvideocore: pass failed: " + childEndText("ffmpeg", ffmpegResult));
-            // Without its reader mencoder's writes fail: it is not left to encode the rest for nothing.
-            std::lock_guard<std::mutex> lock(m_lock);
-            for (EngineProcess *process : m_processes)
-                process->requestStop({std::string(), SIGTERM, kStopGraceMilliseconds});
-        }
+        endSideStep(ffmpeg, mencoder, first);
+        hold.release();
         releaseUntil(plan.streamPath, O_RDONLY, mencoderEnd);
     });
-    const int mencoderResult = runStep(kMEncoderPath, mencoderArgs, true);
+    mencoder.status = runStep(kMEncoderPath, mencoderArgs, true, &mencoder.lines);
     mencoderEnd.set();
-    if (mencoderResult > 0 && m_hooks.log)
-        m_hooks.log("hvvideocore: pass failed: " + childEndText("mencoder", mencoderResult));
+    endSideStep(mencoder, ffmpeg, first);
+    hold.endWriting();
     releaseUntil(plan.streamPath, O_WRONLY, ffmpegEnd);
     reader.join();
-    if (mencoderResult == -2 || ffmpegResult == -2)
+    hold.release();
+
+    if (mencoder.status == -2 || ffmpeg.status == -2)
         return -2;
-    if (ffmpegResult != 0)
-        return ffmpegResult;   // the cause; mencoder's failure then only follows from it
-    return mencoderResult;
+    if (first == &mencoder && mencoder.status == 0) {
+        if (ffmpeg.status != 0)
+            logFirstFailure(ffmpeg, plan);
+        return ffmpeg.status;
+    }
+    if (first->status == 0) {
+        // ffmpeg ended of itself before mencoder had written all: what it wrote is the output.
+        if (m_hooks.log)
+            m_hooks.log("hvvideocore: ffmpeg ended before mencoder had written all; its output is checked");
+        return 0;
+    }
+    logFirstFailure(*first, plan);
+    return first->status;
+}
+
+void EncoderPass::endSideStep(SideStep &step, SideStep &other, SideStep *&first)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (first)
+            return;
+        first = &step;
+        // A stop ends both already; mencoder that ended well leaves ffmpeg to read to the end.
+        if (step.status == -2 || (std::string_view(step.name) == "mencoder" && step.status == 0))
+            return;
+        m_sideEnding = true;
+        for (EngineProcess *process : m_processes)
+            if (process->program() == other.program)
+                process->requestStop({std::string(), SIGTERM, kStopGraceMilliseconds});
+    }
+    // The other engine's end that follows is the pass's doing, as this line tells: no reason is
+    // read from it.
+    if (m_hooks.log)
+        m_hooks.log(std::string("hvvideocore: ") + step.name + " ended first (" + childEndText(step.name, step.status)
+                    + "): " + other.name + " is stopped");
+}
+
+void EncoderPass::logFirstFailure(const SideStep &step, const MEncoderPlan &plan)
+{
+    // A signal says more than the lines before it; an engine that said nothing is told by its status.
+    std::string words = signalEndLine(step.name, step.status);
+    if (words.empty())
+        words = mostTellingEngineLine(step.lines);
+    if (words.empty())
+        words = childEndText(step.name, step.status, "failed");
+    // The FIFO lies in the pass's working folder, which the user never sees: for mencoder it is
+    // the output it writes, for ffmpeg what mencoder hands it.
+    const std::string shown = std::string_view(step.name) == "ffmpeg" ? "the stream from mencoder" : plan.output;
+    for (size_t at = words.find(plan.streamPath); !plan.streamPath.empty() && at != std::string::npos;
+         at = words.find(plan.streamPath, at + shown.size()))
+        words.replace(at, plan.streamPath.size(), shown);
+    if (m_hooks.log)
+        m_hooks.log("hvvideocore: pass failed: " + firstFailureLine(step.name, words));
 }
 
 // Runs one engine to its end: its exit status, -2 when stopped, -1 when it could not start or its
-// end could not be read (both logged here with their reason, so callers log only a status).
-int EncoderPass::runStep(const std::string &program, const std::vector<std::string> &args, bool mencoderOutput)
+// end could not be read (both logged here with their reason, so callers log only a status), -3
+// when the other engine of a side-by-side pass ended before this one started.
+int EncoderPass::runStep(const std::string &program, const std::vector<std::string> &args, bool mencoderOutput,
+                         std::vector<std::string> *lastLines)
 {
+    const auto keep = [lastLines](std::string_view line) {
+        if (!lastLines)
+            return;
+        std::string plain = plainEngineLine(line);
+        if (plain.empty())
+            return;
+        lastLines->push_back(std::move(plain));
+        if (lastLines->size() > kKeptLines)
+            lastLines->erase(lastLines->begin());
+    };
     EngineProcess process;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         if (m_stopped)
             return -2;
+        if (m_sideEnding)
+            return -3;
         if (!process.start(program, args)) {
             if (m_hooks.log)
                 m_hooks.log("hvvideocore: pass failed: " + process.errorText());
+            keep(process.errorText());
             return -1;
         }
         m_processes.push_back(&process);
     }
 
-    const auto message = [this](std::string_view line) {
+    const auto message = [this, &keep](std::string_view line) {
+        keep(line);
         if (m_hooks.log)
             m_hooks.log(std::string(line));
     };
@@ -276,8 +353,11 @@ int EncoderPass::runStep(const std::string &program, const std::vector<std::stri
     out.finish();
     err.finish();
     ffmpegErrors.finish(message);
-    if (status < 0 && !process.errorText().empty() && m_hooks.log)
-        m_hooks.log("hvvideocore: pass failed: " + process.errorText());
+    if (status < 0 && !process.errorText().empty()) {
+        keep(process.errorText());
+        if (m_hooks.log)
+            m_hooks.log("hvvideocore: pass failed: " + process.errorText());
+    }
     if (!process.groupLeftText().empty() && m_hooks.log)
         m_hooks.log("hvvideocore: " + process.groupLeftText());
 

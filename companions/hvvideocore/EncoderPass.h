@@ -47,10 +47,26 @@ public:
     int partSeconds() const;
 
 private:
-    int runStep(const std::string &program, const std::vector<std::string> &args, bool mencoderOutput);
-    // mencoder and ffmpeg at once, joined by the plan's FIFO: the first failure of the two.
+    // One engine of a side-by-side pass: its end and its last lines (plain, oldest first).
+    struct SideStep
+    {
+        const char *name;
+        const char *program;
+        int status = -1;
+        std::vector<std::string> lines;
+    };
+
+    // lastLines, when given, keeps the engine's last lines (and why it could not run).
+    int runStep(const std::string &program, const std::vector<std::string> &args, bool mencoderOutput,
+                std::vector<std::string> *lastLines = nullptr);
+    // mencoder and ffmpeg at once, joined by the plan's FIFO: as the one that ended first says.
     int runSideBySide(const MEncoderPlan &plan, const std::vector<std::string> &mencoderArgs,
                       const std::vector<std::string> &ffmpegArgs);
+    // Notes that step has ended; when it is the first of the two, and not mencoder that ended well
+    // (which leaves ffmpeg to read its stream to the end), the other is ended at once.
+    void endSideStep(SideStep &step, SideStep &other, SideStep *&first);
+    // Logs the words of step, which failed first, as the pass's account of its failure.
+    void logFirstFailure(const SideStep &step, const MEncoderPlan &plan);
     void onStatus(double seconds, long frames, int percent, double fps, bool mencoderOutput);
     bool makeTemporaryFolder();
     void removeTemporaryFolder();
@@ -60,6 +76,7 @@ private:
     mutable std::mutex m_lock;
     std::vector<EngineProcess *> m_processes;   // the running steps, under m_lock
     bool m_stopped = false;
+    bool m_sideEnding = false;   // one engine of a side-by-side pass ended: the other is not started
     bool m_startedSent = false;
     Progress m_progress;
     double m_partSeconds = 0;

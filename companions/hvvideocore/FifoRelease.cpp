@@ -23,6 +23,43 @@ int openFifoSide(const std::string &path, int side)
     return ::open(path.c_str(), side | O_NONBLOCK | O_CLOEXEC);
 }
 
+FifoHold::FifoHold(const std::string &path)
+    : m_path(path), m_both(openFifoSide(path, O_RDWR))
+{
+}
+
+FifoHold::~FifoHold()
+{
+    release();
+}
+
+bool FifoHold::isHeld()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_both >= 0;
+}
+
+void FifoHold::endWriting()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_both < 0)
+        return;
+    // The reading side is opened before the other goes, so that the FIFO is never without both.
+    m_reading = openFifoSide(m_path, O_RDONLY);
+    ::close(m_both);
+    m_both = -1;
+}
+
+void FifoHold::release()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    for (int *fd : {&m_both, &m_reading}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
 void releaseUntil(const std::string &path, int otherSide, EngineEnd &otherEnd)
 {
     do {

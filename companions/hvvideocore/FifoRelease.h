@@ -5,9 +5,10 @@
 #include <mutex>
 #include <string>
 
-// The FIFO that joins mencoder and ffmpeg when they run side by side, as the pass sees it: when
-// one engine ends before the other has opened its side, the other would wait in its open()
-// forever, so the pass opens that side itself for a moment to let it go.
+// The FIFO that joins mencoder and ffmpeg when they run side by side, as the pass sees it: the
+// pass holds it open while both run, and once it has let go, an engine that only now comes to
+// open its side would wait in its open() for the one that has ended forever, so the pass opens
+// that side itself for a moment to let it go.
 
 // That one engine of the two has ended, told to the thread that waits for it at once.
 class EngineEnd
@@ -23,11 +24,39 @@ private:
     bool m_ended = false;
 };
 
-// The FIFO at path opened on side (O_RDONLY or O_WRONLY) without waiting for the other side, and
-// close-on-exec: an engine another thread starts meanwhile must not keep a side open, or ffmpeg
-// would never read the end of mencoder's stream. -1 when it cannot be opened (a writing side while
-// no reader is there).
+// The FIFO at path opened on side (O_RDONLY, O_WRONLY, or O_RDWR for both) without waiting for
+// the other side, and close-on-exec: an engine another thread starts meanwhile must not keep a
+// side open, or ffmpeg would never read the end of mencoder's stream. -1 when it cannot be opened
+// (a writing side while no reader is there).
 int openFifoSide(const std::string &path, int side);
+
+// The FIFO held open on both sides by the pass while its engines run. Each engine's open() then
+// returns at once, and neither engine's end reaches the other through the FIFO: mencoder's writes
+// do not fail for want of a reader, and ffmpeg reads no end of stream, until the pass lets go. So
+// the engine that ends first ended of itself, and its end is the one that tells what happened;
+// the pass ends the other itself, or lets it read to the end.
+class FifoHold
+{
+public:
+    explicit FifoHold(const std::string &path);
+    ~FifoHold();
+    FifoHold(const FifoHold &) = delete;
+    FifoHold &operator=(const FifoHold &) = delete;
+
+    bool isHeld();
+    // The writing side goes, once the writer has ended: a reader reads what is in the FIFO, then
+    // its end. The reading side stays until release(), so that what was written is kept for a
+    // reader still to come (a FIFO that nothing holds open drops it).
+    void endWriting();
+    // Both sides go (thread-safe, any number of times): a writer's writes then fail.
+    void release();
+
+private:
+    std::mutex m_lock;
+    std::string m_path;
+    int m_both = -1;
+    int m_reading = -1;
+};
 
 // Opens the FIFO from otherSide for a moment, again and again until otherEnd is set: an engine
 // still waiting in its open() for the one that has ended is let go (a writer then fails writing,

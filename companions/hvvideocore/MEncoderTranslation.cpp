@@ -165,13 +165,18 @@ std::string secondsWord(double seconds)
 // the disc plays next (the title again, a menu, a still picture) and mencoder either writes
 // without end or waits for data that never comes and never exits. dvd:// reads the title's own
 // cells and stops after the last. The title's length (with a margin, so an IFO time a frame
-// short cuts nothing) bounds the run all the same.
+// short cuts nothing) bounds the run all the same. The -endpos near the end of a trim that starts
+// later than the title is moved to that bound: after -ss the picture starts at the next group of
+// pictures, up to 0.6 s late, so it ends that much before the sound, and an -endpos between the
+// two ends leaves mencoder spinning there, writing nothing and never exiting (-ss 4 -endpos 6 of
+// a 10 s title).
 std::string ruleDvdTitleEnd(Context &c)
 {
+    constexpr double kLongestGroupOfPictures = 0.6;
     if (!c.dvdInput || c.words.list.empty() || !c.dvd.known || c.dvd.seconds <= 0)
         return {};
     const double rest = c.dvd.seconds - c.plan.startSeconds;
-    if (rest <= 0 || (c.plan.endposSeconds > 0 && c.plan.endposSeconds < rest - 0.5))
+    if (rest <= 0 || (c.plan.endposSeconds > 0 && c.plan.endposSeconds < rest - kLongestGroupOfPictures))
         return {};
     std::string before, after;
     for (std::string &word : c.words.list) {
@@ -182,11 +187,15 @@ std::string ruleDvdTitleEnd(Context &c)
             break;
         }
     }
+    const std::string bound = secondsWord(rest + 1);
     if (!c.words.has("-endpos")) {
-        const std::string bound = secondsWord(rest + 1);
         c.words.list.emplace_back("-endpos");
         c.words.list.push_back(bound);
         before += (before.empty() ? "" : " ") + std::string("(no -endpos)");
+        after += (after.empty() ? "" : " ") + std::string("-endpos ") + bound;
+    } else if (c.plan.startSeconds > 0 && c.plan.endposSeconds > 0 && c.plan.endposSeconds < rest + 1) {
+        before += (before.empty() ? "" : " ") + std::string("-endpos ") + c.words.value("-endpos");
+        c.words.set("-endpos", bound);
         after += (after.empty() ? "" : " ") + std::string("-endpos ") + bound;
     }
     return before.empty() ? std::string() : before + " -> " + after;

@@ -1,11 +1,14 @@
 // The developer aid's convert: a signal stops it as the Stop button does (and says how many of its
 // titles were written before it), it logs where the program logs, a title that fails does not end
-// its list, and a run killed mid-pass leaves nothing the next start does not remove.
+// its list, a run killed mid-pass leaves nothing the next start does not remove, and a trim goes
+// no further than its title.
 
 #include "DevtoolRunSupport.h"
 
+#include "support/ffprobe.h"
 #include "support/fixturecopy.h"
 
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <csignal>
@@ -155,4 +158,43 @@ TEST(DevtoolConvert, AListGoesOnPastATitleThatFails)
     const QString written = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     EXPECT_EQ(QFileInfo(written).fileName(), QStringLiteral("pal_T3.avi")) << errors.toStdString();
     EXPECT_EQ(entriesIn(run.output()), QStringList{QStringLiteral("pal_T3.avi")});
+}
+
+// A trim is held to the title as the editor's time fields hold it: one that ends past the 10 s
+// title ends at its end (and the pass, which then reads the title to its end after a seek, ends
+// there with the part converted), one that starts at its end is refused with nothing written.
+TEST(DevtoolConvert, ATrimPastTheTitlesEndEndsThereOrIsRefused)
+{
+    struct Case
+    {
+        const char *start;
+        const char *end;
+        int exitCode;
+        const char *said;   // on standard error
+    } cases[] = {
+        {"5", "13", 0, "--trim 5 13 ends past the end of title 1 (10 s): the trim ends there"},
+        {"10", "13", 1, "talvane-devtool convert: --trim 10 13 starts at or past the end of title 1 (10 s)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.said);
+        DevtoolRun run;
+        QProcess process;
+        run.start(process, convertArguments("iPod5_H264.plist")
+                               << QStringLiteral("--trim") << QString::fromLatin1(c.start) << QString::fromLatin1(c.end));
+        // The stall limit (120 s) ends a pass whose engine never ends: well within this.
+        ASSERT_TRUE(process.waitForFinished(600000));
+        const QByteArray errors = process.readAllStandardError();
+        EXPECT_EQ(process.exitCode(), c.exitCode) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(c.said)) << errors.toStdString();
+        if (c.exitCode != 0) {
+            EXPECT_EQ(entriesIn(run.output()), QStringList());
+            continue;
+        }
+        const QString output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        EXPECT_EQ(entriesIn(run.output()), QStringList{QFileInfo(output).fileName()});
+        // The last 5 s of the title, whose picture starts at the group of pictures after the 5th
+        // second.
+        const QJsonObject probe = testsupport::ffprobe(output);
+        EXPECT_NEAR(testsupport::durationOf(probe), 5, 1);
+    }
 }

@@ -57,27 +57,49 @@ int printState(void *, int code)
     return 0;
 }
 
-// DVD and file items take trims in seconds and the volume through the same calls.
+// DVD and file items take trims in seconds and the volume through the same calls. The trim is
+// held to the item's length in whole seconds (what) as the editor's time fields hold it: an end
+// past the length is the end, said on standard error; a start at or past it trims nothing the
+// item has and is refused (false, with *error set). A length of 0 is not known: nothing is held.
 template <class Item>
-void applyTrimAndVolume(Item &item, const DevtoolEditFlags &flags)
+bool applyTrimAndVolume(Item &item, const DevtoolEditFlags &flags, int lengthSeconds, const QString &what,
+                        QString *error)
 {
     if (flags.trim) {
+        int end = flags.trimEnd;
+        if (lengthSeconds > 0 && flags.trimStart >= lengthSeconds) {
+            if (error)
+                *error = QStringLiteral("--trim %1 %2 starts at or past the end of %3 (%4 s)")
+                             .arg(flags.trimStart)
+                             .arg(flags.trimEnd)
+                             .arg(what)
+                             .arg(lengthSeconds);
+            return false;
+        }
+        if (lengthSeconds > 0 && end > lengthSeconds) {
+            std::fprintf(stderr, "--trim %d %d ends past the end of %s (%d s): the trim ends there\n", flags.trimStart,
+                         flags.trimEnd, qPrintable(what), lengthSeconds);
+            end = lengthSeconds;
+        }
         item.setEnableTrimming(true);
         item.setTrimStartTime(quint32(flags.trimStart));
-        item.setTrimEndTime(quint32(flags.trimEnd));
+        item.setTrimEndTime(quint32(end));
     }
     if (flags.volume >= 0)
         item.setGeneralVolume(quint32(flags.volume));
+    return true;
 }
 
-// The flags' edits on a file item; false with *error set for a subtitle file that does not exist.
+// The flags' edits on a file item; false with *error set for a trim that starts past its end or a
+// subtitle file that does not exist.
 bool applyFileEdits(DNFileNode &item, const DevtoolEditFlags &flags, QString *error)
 {
     const auto setting = item.setting();
-    applyTrimAndVolume(item, flags);
+    const DNTVideoPtr video = item.selectedVideoTrack();
+    if (!applyTrimAndVolume(item, flags, video ? int(video->duration) : 0, QFileInfo(item.path()).fileName(), error))
+        return false;
     if (flags.rotate >= 0)
         item.setRotationAngle(flags.rotate);
-    const DNTVideoPtr video = item.selectedVideoTrack();
     if (flags.crop && video && video->width > 0 && video->height > 0) {
         // The edit keeps the rectangle as fractions with the origin at the bottom.
         const float w = float(video->width), h = float(video->height);
@@ -256,7 +278,8 @@ DNDVDNodePtr devtoolLoadDVDRow(const QString &source, const QList<int> &titleInd
         title->setIsSelected(titleIndexes.contains(title->index()));
         if (title->isSelected()) {
             dvd->setTitleSelected(title->index());
-            applyTrimAndVolume(*dvd, flags);
+            if (!applyTrimAndVolume(*dvd, flags, title->length(), QStringLiteral("title %1").arg(title->index()), error))
+                return nullptr;
         }
     }
     dvd->setTitleSelected(titleIndexes.isEmpty() ? 0 : titleIndexes.first());

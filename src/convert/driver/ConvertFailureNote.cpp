@@ -1,6 +1,7 @@
 #include "convert/driver/ConvertFailureNote.h"
 
 #include "convert/driver/OutputProblemReason.h"
+#include "enginekit/FailureWords.h"
 #include "enginekit/OutputCheckLine.h"
 #include "enginekit/SignalEnd.h"
 
@@ -9,7 +10,10 @@
 #include <QStringList>
 
 #include <mutex>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 constexpr int kKeptEngineLines = 24;
@@ -23,16 +27,6 @@ QString toolStatement;
 QList<std::pair<QString, QString>> outputNames;
 // The output of the join whose parts are being made; empty outside a join.
 QString joinPath;
-
-// The lines every failing run ends with, which name no cause.
-bool isClosingLine(const QString &line)
-{
-    static const QRegularExpression closing(QStringLiteral(
-        "^(Conversion failed!?|(ffmpeg|HandBrakeCLI) failed with status|pass failed: (mencoder|ffmpeg) ended with status|"
-        "encoder stopped|Exiting\\.\\.\\.)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return closing.match(line).hasMatch();
-}
 
 // The vectors and commands the engines log before they run.
 bool isCommandLine(const QString &line)
@@ -53,28 +47,9 @@ bool isToolStatement(const QString &line)
     return line.startsWith(tool) && !line.mid(tool.size()).startsWith(QLatin1String("image maker:"));
 }
 
-bool namesAProblem(const QString &line)
+QString plainLine(const QString &line)
 {
-    static const QRegularExpression problem(
-        QStringLiteral("error|no space|invalid|denied|no such|not found|no \\w+ found|cannot|can't|could not|unable|"
-                       "failed|corrupt|truncated|unsupported|not supported"),
-        QRegularExpression::CaseInsensitiveOption);
-    return problem.match(line).hasMatch();
-}
-
-// "[out#0/mp4 @ 0x55d...] Error ..." reads "Error ..."; the companions' own prefixes go too.
-QString plainLine(QString line)
-{
-    static const QRegularExpression prefixes(
-        QStringLiteral("^(hvvideocore: |HVDVDISOBackup: |dvd2mkv: |(\\[[^\\]]*\\] ?)+)"));
-    line = line.trimmed();
-    for (int i = 0; i < 3; ++i) {
-        const QString stripped = line.remove(prefixes).trimmed();
-        if (stripped == line)
-            break;
-        line = stripped;
-    }
-    return line;
+    return QString::fromStdString(plainEngineLine(line.toStdString()));
 }
 } // namespace
 
@@ -174,6 +149,23 @@ QString outputCheckFinding()
     return {};
 }
 
+// What it means that a signal ended program.
+ConvertFailureReason signalEndFactReason(const QString &engineName, const SignalEndFact &fact)
+{
+    const QString program = QString::fromStdString(fact.program);
+    const QString signal = QString::fromStdString(signalName(fact.end.signal));
+    switch (fact.end.kind) {
+    case SignalEndKind::FileSizeLimit:
+        return ConvertFailureReason(ConvertFailureKind::EngineFileSizeLimit, {engineName, program});
+    case SignalEndKind::Crash:
+        return ConvertFailureReason(ConvertFailureKind::EngineCrashed, {engineName, program, signal});
+    case SignalEndKind::Kill:
+        return ConvertFailureReason(ConvertFailureKind::EngineKilled, {engineName, program});
+    default:
+        return ConvertFailureReason(ConvertFailureKind::EngineEndedBySignal, {engineName, program, signal});
+    }
+}
+
 // What it means that a signal ended one of the engine's processes, from the first line of the
 // pass that tells it (a process that fails after it, such as its reader, only follows from it);
 // empty when no signal ended one.
@@ -182,23 +174,22 @@ ConvertFailureReason signalEndReason(const QString &engineName)
     std::lock_guard<std::mutex> guard(noteLock);
     for (const QString &line : std::as_const(engineLines)) {
         const QByteArray text = line.toUtf8();
-        const auto fact = parseSignalEndLine(std::string_view(text.constData(), size_t(text.size())));
-        if (!fact)
-            continue;
-        const QString program = QString::fromStdString(fact->program);
-        const QString signal = QString::fromStdString(signalName(fact->end.signal));
-        switch (fact->end.kind) {
-        case SignalEndKind::FileSizeLimit:
-            return ConvertFailureReason(ConvertFailureKind::EngineFileSizeLimit, {engineName, program});
-        case SignalEndKind::Crash:
-            return ConvertFailureReason(ConvertFailureKind::EngineCrashed, {engineName, program, signal});
-        case SignalEndKind::Kill:
-            return ConvertFailureReason(ConvertFailureKind::EngineKilled, {engineName, program});
-        default:
-            return ConvertFailureReason(ConvertFailureKind::EngineEndedBySignal, {engineName, program, signal});
-        }
+        if (const auto fact = parseSignalEndLine(std::string_view(text.constData(), size_t(text.size()))))
+            return signalEndFactReason(engineName, *fact);
     }
     return {};
+}
+
+// The words of the engine that failed first, where a companion ran two and told which; empty
+// otherwise. The last such line of the pass is its account.
+std::optional<FirstFailure> firstFailureFinding()
+{
+    std::lock_guard<std::mutex> guard(noteLock);
+    for (auto it = engineLines.crbegin(); it != engineLines.crend(); ++it) {
+        if (auto first = parseFirstFailureLine(it->toStdString()))
+            return first;
+    }
+    return std::nullopt;
 }
 } // namespace
 
@@ -214,6 +205,12 @@ ConvertFailureReason engineFailure(const QString &engineName, int result)
             return ConvertFailureReason(ConvertFailureKind::OutputNotWhole, {outputProblemReason(*problem)});
         return ConvertFailureReason(ConvertFailureKind::OutputNotWhole, {finding});
     }
+    // Of two engines the first that failed is the cause; what the other said after it only follows.
+    if (const std::optional<FirstFailure> first = firstFailureFinding()) {
+        if (const auto fact = parseSignalEndLine(first->words))
+            return signalEndFactReason(engineName, *fact);
+        return ConvertFailureReason(ConvertFailureKind::EngineFailed, {engineName, QString::fromStdString(first->words)});
+    }
     if (ConvertFailureReason bySignal = signalEndReason(engineName); !bySignal.isEmpty())
         return bySignal;
     if (const QString why = engineFailureReason(); !why.isEmpty())
@@ -226,15 +223,9 @@ QString engineFailureReason()
     std::lock_guard<std::mutex> guard(noteLock);
     if (!toolStatement.isEmpty() && !engineLines.isEmpty() && engineLines.last() == toolStatement)
         return toolStatement;
-    QString closing;
-    for (auto it = engineLines.crbegin(); it != engineLines.crend(); ++it) {
-        if (isClosingLine(*it)) {
-            if (closing.isEmpty())
-                closing = *it;
-            continue;
-        }
-        if (namesAProblem(*it))
-            return *it;
-    }
-    return closing;
+    std::vector<std::string> lines;
+    lines.reserve(size_t(engineLines.size()));
+    for (const QString &line : std::as_const(engineLines))
+        lines.push_back(line.toStdString());
+    return QString::fromStdString(mostTellingEngineLine(lines));
 }

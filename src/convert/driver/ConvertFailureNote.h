@@ -46,7 +46,9 @@ void beginEnginePass();
 QString engineFailureReason();
 // Why the pass of the engine named engineName failed with result: what the output check of the
 // engine's companion found, when it logged that (the lines the engine wrote on its way, a cut
-// input's complaints among them, then say less); else what a signal that ended one of its
-// processes means (a crash, the file-size limit), which the lines after it only follow from;
-// else the most telling line as above; else the result.
+// input's complaints among them, then say less); else, where the companion ran two programs at
+// once, the words of the one that failed first (the other's failure, and the companion's own
+// ending of it, only follow from them); else what a signal that ended one of its processes
+// means (a crash, the file-size limit), which the lines after it only follow from; else the
+// most telling line as above; else the result.
 ConvertFailureReason engineFailure(const QString &engineName, int result);

@@ -214,9 +214,16 @@ TEST(MEncoderTranslation, TitleShapeAndEndComeFromTheDisc)
           "dvd-title-end: dvdnav://2 (no -endpos) -> dvd://2 -endpos 11"}},
         {"dvd://1 -dvd-device /wide -ss 2.5 " + tail, "dvd://1 -dvd-device /wide -ss 2.5 " + tail + " -aspect 16:9 -endpos 4.5",
          {"dvd-display-aspect: (no -aspect) -> -aspect 16:9", "dvd-title-end: (no -endpos) -> -endpos 4.5"}},
-        // A trim that reaches the title's end: its -endpos stays, the input cannot be dvdnav://.
+        // A trim that reaches the title's end (or ends within a group of pictures of it) ends
+        // with the title's data: the input cannot be dvdnav://, and its -endpos goes past the end.
         {"dvdnav://2 -dvd-device /d -ss 4 -endpos 6 -aspect 16:9 " + tail,
-         "dvd://2 -dvd-device /d -ss 4 -endpos 6 -aspect 16:9 " + tail, {"dvd-title-end: dvdnav://2 -> dvd://2"}},
+         "dvd://2 -dvd-device /d -ss 4 -endpos 7 -aspect 16:9 " + tail,
+         {"dvd-title-end: dvdnav://2 -endpos 6 -> dvd://2 -endpos 7"}},
+        {"dvd://2 -dvd-device /d -ss 5 -endpos 4.5 -aspect 16:9 " + tail,
+         "dvd://2 -dvd-device /d -ss 5 -endpos 6 -aspect 16:9 " + tail, {"dvd-title-end: -endpos 4.5 -> -endpos 6"}},
+        // A trim past the end keeps its bound.
+        {"dvd://2 -dvd-device /d -ss 4 -endpos 9 -aspect 16:9 " + tail,
+         "dvd://2 -dvd-device /d -ss 4 -endpos 9 -aspect 16:9 " + tail, {}},
         // A trim inside the title stays on dvdnav://.
         {"dvdnav://2 -dvd-device /d -ss 4 -endpos 5 -aspect 16:9 " + tail,
          "dvdnav://2 -dvd-device /d -ss 4 -endpos 5 -aspect 16:9 " + tail, {}},

@@ -1,7 +1,7 @@
-// The pass that runs mencoder and ffmpeg side by side opens their FIFO itself for a moment, to let
-// an engine waiting in its open() go. An engine that another thread starts meanwhile (another
-// pass's, a player's) must not inherit that side: holding the writing side would keep ffmpeg from
-// ever reading the end of mencoder's stream.
+// The pass that runs mencoder and ffmpeg side by side holds their FIFO open on both sides while
+// they run, and opens one side itself for a moment to let an engine waiting in its open() go. An
+// engine that another thread starts meanwhile (another pass's, a player's) must not inherit a
+// side: holding the writing side would keep ffmpeg from ever reading the end of mencoder's stream.
 #include "enginekit/EngineProcess.h"
 #include "hvvideocore/FifoRelease.h"
 
@@ -45,9 +45,39 @@ TEST_P(FifoSide, IsNotInheritedByAChildStartedWhileItIsOpen)
     EXPECT_EQ(listing.find(fifo), std::string::npos) << listing;
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSides, FifoSide, ::testing::Values(O_RDONLY, O_WRONLY),
+INSTANTIATE_TEST_SUITE_P(EverySide, FifoSide, ::testing::Values(O_RDONLY, O_WRONLY, O_RDWR),
                          [](const ::testing::TestParamInfo<int> &info) {
-                             return std::string(info.param == O_RDONLY ? "Reading" : "Writing");
+                             return std::string(info.param == O_RDONLY ? "Reading" : info.param == O_WRONLY ? "Writing" : "Both");
                          });
+
+} // namespace
+
+namespace {
+
+// mencoder may write all it has and end before ffmpeg has come to open the FIFO: what it wrote
+// waits there for ffmpeg, which then reads it and the end of the stream.
+TEST(FifoHold, KeepsWhatTheWriterWroteForAReaderStillToCome)
+{
+    QTemporaryDir folder;
+    const std::string fifo = folder.filePath(QStringLiteral("stream.fifo")).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    FifoHold hold(fifo);
+    ASSERT_TRUE(hold.isHeld());
+    // The writer opens without waiting: the pass holds the reading side.
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "stream", 6), 6);
+    ::close(writer);
+    hold.endWriting();
+
+    const int reader = openFifoSide(fifo, O_RDONLY);
+    ASSERT_GE(reader, 0);
+    char buffer[16] = {};
+    EXPECT_EQ(::read(reader, buffer, sizeof buffer), 6);
+    EXPECT_EQ(std::string(buffer, 6), "stream");
+    // No writer is left: the end of the stream.
+    EXPECT_EQ(::read(reader, buffer, sizeof buffer), 0);
+    ::close(reader);
+}
 
 } // namespace
