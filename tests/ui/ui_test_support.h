@@ -7,11 +7,13 @@
 #include "support/paths.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QThread>
+#include <QToolTip>
 #include <QTranslator>
 #include <QWidget>
 
@@ -143,6 +145,19 @@ public:
 private:
     QTranslator translator_;
 };
+
+// The tooltip that shows when the pointer rests on widget, as the window system asks for it;
+// empty when none shows. The tooltip is hidden again.
+inline QString toolTipShownOver(QWidget *widget)
+{
+    QToolTip::hideText();
+    const QPoint centre = widget->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
+    QApplication::sendEvent(widget, &rest);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
 
 // Whether shown is whole, or whole cut with one ellipsis where the room ran out: how wide a label
 // is depends on the machine's fonts, so a test of the words shown accepts either.
