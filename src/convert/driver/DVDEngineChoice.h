@@ -39,4 +39,5 @@ enum class TitleJoinRefusal
 };
 TitleJoinRefusal titleJoinRefusal(const DNProfile &profile);
 
+// The profile refuses a merge (titleJoinRefusal says why).
 bool cannotJoinTitles(const DNProfile &profile);

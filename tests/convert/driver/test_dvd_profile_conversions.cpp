@@ -134,16 +134,27 @@ INSTANTIATE_TEST_SUITE_P(EveryDVDFamily, DVDProfileConversion, ::testing::Values
                              return name;
                          });
 
+namespace {
+// Title index of the fixture disc converted whole with the profile through the driver, into out.
+DNDVDNodePtr convertWholeTitle(const QTemporaryDir &out, const char *disc, const char *profile, int index)
+{
+    useOutputFolder(out.path());
+    DNDVDNodePtr node = loadDisc(QString::fromLatin1(disc), QString::fromLatin1(profile));
+    if (!node)
+        return nullptr;
+    StateLog log;
+    EXPECT_EQ(DNVideoConverterStart(node.get(), index, StateLog::callback, &log), 0);
+    EXPECT_EQ(log.started, 1);
+    return node;
+}
+} // namespace
+
 // The ISO backup copies the whole disc: the image loads as the same DVD.
 TEST(DVDBackupConversion, ISOBackupWritesTheDiscAsAnImage)
 {
     QTemporaryDir out;
-    useOutputFolder(out.path());
-    DNDVDNodePtr node = loadDisc(QStringLiteral("dvd/ntsc"), QStringLiteral("DVDBackupISO.plist"));
+    const DNDVDNodePtr node = convertWholeTitle(out, "dvd/ntsc", "DVDBackupISO.plist", 1);
     ASSERT_TRUE(node);
-    StateLog log;
-    ASSERT_EQ(DNVideoConverterStart(node.get(), 1, StateLog::callback, &log), 0);
-    EXPECT_EQ(log.started, 1);
     const QString image = node->titleAt(1)->outputName();
     EXPECT_TRUE(image.endsWith(QLatin1String(".iso")));
     QString error;
@@ -161,11 +172,8 @@ TEST(DVDBackupConversion, ISOBackupWritesTheDiscAsAnImage)
 TEST(DVDBackupConversion, MainTitleBackupOfOneTitleDecodesFromItsStart)
 {
     QTemporaryDir out;
-    useOutputFolder(out.path());
-    DNDVDNodePtr node = loadDisc(QStringLiteral("dvd/pal"), QStringLiteral("DVDMainBackup.plist"));
+    const DNDVDNodePtr node = convertWholeTitle(out, "dvd/pal", "DVDMainBackup.plist", 0);
     ASSERT_TRUE(node);
-    StateLog log;
-    ASSERT_EQ(DNVideoConverterStart(node.get(), 0, StateLog::callback, &log), 0);
     const QString backup = node->titleAt(0)->outputName();
     const QJsonObject probe = testsupport::ffprobe(backup);
     EXPECT_EQ(codecsOf(probe, QStringLiteral("video")), QStringList{QStringLiteral("mpeg2video")});

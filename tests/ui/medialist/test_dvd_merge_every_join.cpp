@@ -35,6 +35,11 @@ struct JoinRow
     const char *refusal = "";  // not empty: the switch stays off and says this
 };
 
+void PrintTo(const JoinRow &row, std::ostream *out)
+{
+    *out << row.form;
+}
+
 const JoinRow kRows[] = {
     {"MP4 of H.264", "iPhone5_H264.plist", 2, "mp4"},
     {"MP4 of H.264, three titles", "iPhone5_H264.plist", 3, "mp4"},
