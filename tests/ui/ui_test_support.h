@@ -7,10 +7,10 @@
 #include "support/paths.h"
 
 #include <QApplication>
-#include <QHelpEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QHelpEvent>
 #include <QImage>
 #include <QThread>
 #include <QToolTip>
@@ -146,14 +146,20 @@ private:
     QTranslator translator_;
 };
 
-// The tooltip that shows when the pointer rests on widget, as the window system asks for it;
-// empty when none shows. The tooltip is hidden again.
-inline QString toolTipShownOver(QWidget *widget)
+// The pointer rests on the middle of widget: the window system asks it for its tooltip.
+inline void restPointerOn(QWidget *widget)
 {
-    QToolTip::hideText();
     const QPoint centre = widget->rect().center();
     QHelpEvent rest(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
     QApplication::sendEvent(widget, &rest);
+}
+
+// The tooltip that shows when the pointer rests on widget; empty when none shows. The tooltip is
+// hidden again.
+inline QString toolTipShownOver(QWidget *widget)
+{
+    QToolTip::hideText();
+    restPointerOn(widget);
     const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
     QToolTip::hideText();
     return shown;

@@ -44,10 +44,7 @@ struct RowHost
 // The row and, beside it, the tooltip its Merge switch shows.
 void saveMergeSwitchToolTip(RowHost &host, const QString &name)
 {
-    NXSwitch *mergeSwitch = host.root()->mergeSwitch();
-    const QPoint centre = mergeSwitch->rect().center();
-    QHelpEvent rest(QEvent::ToolTip, centre, mergeSwitch->mapToGlobal(centre));
-    QApplication::sendEvent(mergeSwitch, &rest);
+    uitest::restPointerOn(host.root()->mergeSwitch());
     uitest::savePicture(&host.f.window, QStringLiteral("medialist"), name);
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->inherits("QTipLabel"))
