@@ -1,4 +1,5 @@
 #include "hvvideocore/MEncoderTranslation.h"
+#include "hvvideocore/MEncoderJoinRules.h"
 #include "hvvideocore/MEncoderRules.h"
 #include "hvvideocore/MEncoderWords.h"
 
@@ -11,61 +12,6 @@
 namespace {
 
 using namespace mencoder_words;
-
-// The lavc audio encoder names of the builders and what ffmpeg calls the encoder today.
-std::string ffmpegAudioEncoder(const std::string &lavcName)
-{
-    if (lavcName == "aac" || lavcName == "libfaac" || lavcName == "libfdk_aac" || lavcName == "libvo_aacenc"
-        || lavcName == "libaacplus" || lavcName == "faac")
-        return "aac";
-    if (lavcName == "ac3" || lavcName == "ac3_fixed")
-        return "ac3";
-    if (lavcName == "mp3" || lavcName == "libmp3lame")
-        return "libmp3lame";
-    if (lavcName == "vorbis")
-        return "libvorbis";
-    return lavcName;
-}
-
-// The ffmpeg muxer that writes what mencoder's output options asked for.
-std::string ffmpegMuxer(const Words &w, const std::string &output, const std::string &audioEncoder)
-{
-    const std::string of = w.value("-of");
-    if (of == "lavf") {
-        const std::string format = itemValue(splitColons(w.value("-lavfopts")), "format");
-        return format == "wmv" ? "asf" : format;   // empty: ffmpeg goes by the file name
-    }
-    if (of == "mpeg") {
-        const std::string format = itemValue(splitColons(w.value("-mpegopts")), "format");
-        if (format == "dvd")
-            return "dvd";
-        if (format == "svcd" || format == "xsvcd")
-            return "svcd";
-        if (format == "vcd" || format == "xvcd")
-            return "vcd";
-        if (format == "mpeg1")
-            return "mpeg";
-        return "vob";
-    }
-    if (of == "avi")
-        return "avi";
-    if (of == "rawaudio") {
-        const std::string ext = lowerExtension(output);
-        if (ext == "m4a" || ext == "mp4" || ext == "m4b" || ext == "m4r")
-            return "ipod";
-        if (audioEncoder == "ac3")
-            return "ac3";
-        if (audioEncoder == "libmp3lame")
-            return "mp3";
-        return "adts";
-    }
-    return {};
-}
-
-std::vector<std::string> ffmpegHead()
-{
-    return {"-nostdin", "-hide_banner", "-nostats", "-v", "error", "-progress", "pipe:1", "-y"};
-}
 
 // ---- the rules --------------------------------------------------------------------------------
 
@@ -201,6 +147,21 @@ std::string ruleDvdTitleEnd(Context &c)
     return before.empty() ? std::string() : before + " -> " + after;
 }
 
+// mencoder reading a title from its very first pack hands that pack's picture and sound on twice,
+// the first time cut short: every title it converted began with a damaged picture (two, with the
+// one leaning on it), its picture came that much after its sound, and copied AC-3 began with
+// blocks that do not decode. A seek to the title's start reads the first pack once; a start past
+// 0 is what makes mencoder seek, and the title's first picture is still the first it writes.
+std::string ruleDvdTitleStart(Context &c)
+{
+    if (!c.dvdInput || c.words.list.empty() || c.plan.startSeconds > 0)
+        return {};
+    static const std::string kSeekToTheStart = "0.01";
+    const std::string before = c.words.has("-ss") ? "-ss " + c.words.value("-ss") : std::string("(no -ss)");
+    c.words.set("-ss", kSeekToTheStart);
+    return before + " -> -ss " + kSeekToTheStart;
+}
+
 // mencoder has no "wmv" muxer; "asf" is the same container.
 std::string ruleLavfFormatWmv(Context &c)
 {
@@ -282,91 +243,6 @@ std::string ruleLavcCoderMpeg4(Context &c)
     });
 }
 
-// ".mp4" of "/tmp/Disc 1.mp4"; empty when the name has no extension.
-std::string extensionOf(const std::string &path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t dot = path.find_last_of('.');
-    return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? std::string() : path.substr(dot);
-}
-
-// "%.6f" of seconds, as ffmpeg's concat list reads a time.
-std::string listSeconds(double seconds)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", seconds);
-    return text;
-}
-
-// Joins of parts with copied streams: mencoder no longer reads back what its lavf muxer wrote
-// ("moov atom not found"), and its MPEG muxer drops pictures and sound about each join (a main
-// title backup of two titles lost 37 of its 400 pictures). ffmpeg's concat reader joins them with
-// the streams copied. A part's sound may run on past its last picture (an encoder's last audio
-// block); each part is cut where its picture ends, so that the next part's picture and sound
-// start there together, with no gap in the picture and no sound overlapping. AVI parts stay with
-// mencoder: their pictures carry no times for the concat reader to go by.
-std::string ruleCopyJoin(Context &c)
-{
-    const std::string of = c.words.value("-of");
-    if (c.dvdInput || c.fileInputs.size() < 2 || c.words.value("-ovc") != "copy" || (of != "lavf" && of != "mpeg"))
-        return {};
-    const std::string listPath = c.environment.temporaryPath ? c.environment.temporaryPath(".txt") : std::string();
-    if (listPath.empty()) {
-        c.plan.error = "no temporary folder for the join list";
-        return {};
-    }
-    std::string list = "ffconcat version 1.0\n";
-    for (std::size_t part = 0; part < c.fileInputs.size(); ++part) {
-        std::string input = c.fileInputs[part];
-        if (input.find_first_of("\r\n") != std::string::npos) {
-            const std::string link = c.environment.temporaryPath(extensionOf(input));
-            if (link.empty()) {
-                c.plan.error = "no temporary folder for the join list";
-                return {};
-            }
-            c.plan.links.emplace_back(link, input);
-            c.plan.temporaries.push_back(link);
-            input = link;
-        }
-        std::string quoted;
-        for (char ch : input) {
-            if (ch == '\'')
-                quoted += "'\\''";
-            else
-                quoted += ch;
-        }
-        list += "file '" + quoted + "'\n";
-        const double pictureEnd = part < c.fileFacts.size() ? c.fileFacts[part].pictureEnd : 0;
-        if (pictureEnd > 0)
-            list += "outpoint " + listSeconds(pictureEnd) + "\n";
-    }
-    const std::string before = joined(c.words.list);
-    std::vector<std::string> args = ffmpegHead();
-    for (const char *w : {"-f", "concat", "-safe", "0", "-i"})
-        args.emplace_back(w);
-    args.push_back(listPath);
-    // The picture and the sound: an MPEG part also holds streams no muxer takes as they are.
-    for (const char *w : {"-map", "0:v?", "-map", "0:a?", "-c", "copy"})
-        args.emplace_back(w);
-    const std::string aspect = c.words.value("-aspect");
-    if (!aspect.empty()) {
-        args.emplace_back("-aspect");
-        args.push_back(aspect);
-    }
-    const std::string muxer = ffmpegMuxer(c.words, c.plan.output, {});
-    if (!muxer.empty()) {
-        args.emplace_back("-f");
-        args.push_back(muxer);
-    }
-    args.push_back(c.plan.output);
-    c.plan.ffmpeg = args;
-    c.plan.concatList = list;
-    c.plan.concatListPath = listPath;
-    c.plan.temporaries.push_back(listPath);
-    c.words.list.clear();
-    return before + " -> ffmpeg " + joined(args);
-}
-
 // mencoder's MPEG program stream muxer leaves out the end of a part: the last group of pictures
 // of a DVD-format stream (15 frames of the MPEG-2 builders) and the sound beside it, of a plain
 // one the last frames of both. Its outputs go through ffmpeg's muxer instead (below).
@@ -421,12 +297,14 @@ std::string ruleDvdSoundSync(Context &c)
 // an AVI (its AVI muxer keeps every byte) streamed through a FIFO, and ffmpeg copies both into the
 // program stream the builder asked for. Not NUT, as for encoded sound: mencoder hands copied sound
 // on in blocks of half a second, which ffmpeg's AVI reader cuts back into the frames a program
-// stream's packets must count. AVI keeps no presentation times, so ffmpeg makes them. DVD LPCM is
-// left to mencoder's own muxer: neither the AVI nor ffmpeg's muxer carry it as the disc has it.
+// stream's packets must count. AVI keeps no presentation times, so ffmpeg makes them. A picture
+// copied from the disc (the main title backup) takes the same road: mencoder's MPEG muxer gives
+// the copied sound repeated times and cuts its last block. DVD LPCM is left to mencoder's own
+// muxer: neither the AVI nor ffmpeg's muxer carry it as the disc has it.
 std::string ruleMpegCopiedSound(Context &c)
 {
     if (c.words.list.empty() || !mencoderMpegMuxerWrites(c.words) || c.words.value("-oac") != "copy"
-        || !encodesPicture(c.words) || c.plan.output == "/dev/null")
+        || !(encodesPicture(c.words) || (c.dvdInput && writesPicture(c.words))) || c.plan.output == "/dev/null")
         return {};
     const int stream = c.dvdInput ? copiedDvdStreamId(c) : -1;
     if (c.dvdInput && (stream < 0 || (stream >= 0xA0 && stream < 0xA8)))
@@ -550,14 +428,7 @@ std::string ruleAudioThroughFFmpeg(Context &c)
         for (const char *w : {"-map", "0:v?", "-map", "0:a?", "-c:v", "copy"})
             args.emplace_back(w);
     }
-    args.emplace_back("-c:a");
-    args.push_back(encoder);
-    args.emplace_back("-b:a");
-    args.push_back(bitrate + "k");
-    if (encoder == "dca" || encoder == "dts") {
-        args.emplace_back("-strict");
-        args.emplace_back("-2");
-    }
+    appendAudioEncoder(args, encoder, bitrate);
     if (!muxer.empty()) {
         args.emplace_back("-f");
         args.push_back(muxer);
@@ -576,16 +447,18 @@ struct NamedRule
 
 // In the order they apply: the join replaces the whole mencoder run, so it comes before the
 // audio rules, which only touch a run that is left; the rules that only save time come last.
-constexpr std::array<NamedRule, 15> kRules{{
+constexpr std::array<NamedRule, 17> kRules{{
     {"dvd-audio-stream-id", ruleDvdAudioStreamId},
     {"dvd-display-aspect", ruleDvdDisplayAspect},
     {"dvd-title-end", ruleDvdTitleEnd},
+    {"dvd-title-start", ruleDvdTitleStart},
     {"dvd-subtitle-stream", ruleDvdSubtitleStream},
     {"dvd-ac3-decoder", ruleDvdAc3Decoder},
     {"dvd-sound-sync", ruleDvdSoundSync},
     {"lavf-format-wmv", ruleLavfFormatWmv},
     {"lavc-mv0-cbp", ruleLavcMv0Cbp},
     {"lavc-coder-mpeg4", ruleLavcCoderMpeg4},
+    {"join-sound-in-step", ruleJoinSoundInStep},
     {"copy-join", ruleCopyJoin},
     {"mpeg-copied-sound", ruleMpegCopiedSound},
     {"lavc-audio-mp2", ruleLavcAudioMp2},

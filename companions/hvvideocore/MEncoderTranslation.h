@@ -33,6 +33,16 @@ struct MEncoderInputFacts
     // Where the last picture ends, in the file's own timestamps (seconds); 0 when not known or
     // the file has no picture.
     double pictureEnd = 0;
+    // Where the first picture starts, and where the file's timeline starts (the earliest time of
+    // any of its streams, which ffmpeg takes as the file's zero), in the same timestamps.
+    double pictureStart = 0;
+    double startTime = 0;
+    // The first audio stream: libavcodec's name of its codec ("ac3"), its bit rate (bit/s, 0 when
+    // not known), sample rate (Hz) and channel layout as ffmpeg names it ("stereo").
+    std::string audioCodec;
+    long audioBitRate = 0;
+    int audioSampleRate = 0;
+    std::string audioLayout;
 };
 
 struct MEncoderEnvironment

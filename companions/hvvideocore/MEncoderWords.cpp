@@ -115,4 +115,76 @@ std::string lowerExtension(const std::string &path)
     return ext;
 }
 
+std::string ffmpegAudioEncoder(const std::string &lavcName)
+{
+    if (lavcName == "aac" || lavcName == "libfaac" || lavcName == "libfdk_aac" || lavcName == "libvo_aacenc"
+        || lavcName == "libaacplus" || lavcName == "faac")
+        return "aac";
+    if (lavcName == "ac3" || lavcName == "ac3_fixed")
+        return "ac3";
+    if (lavcName == "mp3" || lavcName == "libmp3lame")
+        return "libmp3lame";
+    if (lavcName == "vorbis")
+        return "libvorbis";
+    if (lavcName == "dts")
+        return "dca";
+    // A DVD's LPCM, as the program stream muxer writes it.
+    if (lavcName == "pcm_dvd")
+        return "pcm_s16be";
+    return lavcName;
+}
+
+std::string ffmpegMuxer(const Words &w, const std::string &output, const std::string &audioEncoder)
+{
+    const std::string of = w.value("-of");
+    if (of == "lavf") {
+        const std::string format = itemValue(splitColons(w.value("-lavfopts")), "format");
+        return format == "wmv" ? "asf" : format;   // empty: ffmpeg goes by the file name
+    }
+    if (of == "mpeg") {
+        const std::string format = itemValue(splitColons(w.value("-mpegopts")), "format");
+        if (format == "dvd")
+            return "dvd";
+        if (format == "svcd" || format == "xsvcd")
+            return "svcd";
+        if (format == "vcd" || format == "xvcd")
+            return "vcd";
+        if (format == "mpeg1")
+            return "mpeg";
+        return "vob";
+    }
+    if (of == "avi")
+        return "avi";
+    if (of == "rawaudio") {
+        const std::string ext = lowerExtension(output);
+        if (ext == "m4a" || ext == "mp4" || ext == "m4b" || ext == "m4r")
+            return "ipod";
+        if (audioEncoder == "ac3")
+            return "ac3";
+        if (audioEncoder == "libmp3lame")
+            return "mp3";
+        return "adts";
+    }
+    return {};
+}
+
+std::vector<std::string> ffmpegHead()
+{
+    return {"-nostdin", "-hide_banner", "-nostats", "-v", "error", "-progress", "pipe:1", "-y"};
+}
+
+void appendAudioEncoder(std::vector<std::string> &args, const std::string &encoder, const std::string &kbits)
+{
+    args.emplace_back("-c:a");
+    args.push_back(encoder);
+    if (!kbits.empty()) {
+        args.emplace_back("-b:a");
+        args.push_back(kbits + "k");
+    }
+    if (encoder == "dca" || encoder == "dts") {
+        args.emplace_back("-strict");
+        args.emplace_back("-2");
+    }
+}
+
 } // namespace mencoder_words

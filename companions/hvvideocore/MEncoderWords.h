@@ -93,6 +93,18 @@ struct Words
 // Writes a -lavcopts list back; an emptied list leaves the option out (mencoder refuses "").
 void setLavcopts(Words &words, const std::vector<std::string> &items);
 
+// What ffmpeg calls the encoder of an audio codec that a builder names the lavc way ("libfaac")
+// or that libavcodec names a stream's codec ("mp3").
+std::string ffmpegAudioEncoder(const std::string &lavcName);
+// The ffmpeg muxer that writes what mencoder's output options asked for; empty: ffmpeg goes by
+// the file name.
+std::string ffmpegMuxer(const Words &w, const std::string &output, const std::string &audioEncoder);
+// The words every ffmpeg run of a pass starts with: quiet but for errors, progress on standard output.
+std::vector<std::string> ffmpegHead();
+// "-c:a" and the encoder, "-b:a" and the bit rate in kbit/s (when given), and what an encoder
+// still called experimental needs.
+void appendAudioEncoder(std::vector<std::string> &args, const std::string &encoder, const std::string &kbits);
+
 struct Context
 {
     Context(Words w, const MEncoderEnvironment &e, MEncoderPlan &p) : words(std::move(w)), environment(e), plan(p) {}

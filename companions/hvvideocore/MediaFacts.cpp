@@ -3,7 +3,9 @@
 #include <algorithm>
 
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 }
 
 namespace {
@@ -32,24 +34,57 @@ bool headerTellsAll(const AVFormatContext *context)
     return true;
 }
 
-// Where the last picture of path's first video stream ends, in the file's timestamps (seconds):
-// the latest presentation time plus that picture's length, read packet by packet from a little
-// before the file's stated end (a part may be an hour-long title; no picture is decoded), or from
-// its start where it cannot seek. 0 when the file has no picture or cannot be read.
-double readPictureEnd(const std::string &path)
+struct PictureSpan
+{
+    double start = 0;
+    double end = 0;
+    double fileStart = 0;
+};
+
+// Where the first picture of path's first video stream starts and where its last one ends, in
+// the file's timestamps (seconds), and where the file's timeline starts. The start is the
+// earliest presentation time among the first pictures (reordered pictures come after the key
+// picture they lean on); the end is the latest presentation time plus that picture's length,
+// read packet by packet from a little before the file's stated end (a part may be an hour-long
+// title; no picture is decoded), or from its start where it cannot seek. All 0 when the file has
+// no picture or cannot be read.
+PictureSpan readPictureSpan(const std::string &path)
 {
     AVFormatContext *context = nullptr;
     if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) != 0)
-        return 0;
-    double end = 0;
+        return {};
+    PictureSpan span;
     const int index = avformat_find_stream_info(context, nullptr) >= 0
         ? av_find_best_stream(context, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)
         : -1;
     AVPacket *packet = index >= 0 ? av_packet_alloc() : nullptr;
     if (packet) {
+        if (context->start_time != AV_NOPTS_VALUE)
+            span.fileStart = double(context->start_time) / AV_TIME_BASE;
         const AVStream *stream = context->streams[index];
         const AVRational rate = av_guess_frame_rate(context, context->streams[index], nullptr);
         const double frameSeconds = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 0;
+        const auto pictureTime = [&](double *seconds, double *length) {
+            const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+            if (packet->stream_index != index || time == AV_NOPTS_VALUE)
+                return false;
+            *seconds = double(time) * av_q2d(stream->time_base);
+            *length = packet->duration > 0 ? double(packet->duration) * av_q2d(stream->time_base) : frameSeconds;
+            return true;
+        };
+        // The pictures a key picture's group shows before it lie within its first few packets.
+        constexpr int kFirstPictures = 16;
+        bool started = false;
+        for (int seen = 0; seen < kFirstPictures && av_read_frame(context, packet) >= 0;) {
+            double seconds = 0, length = 0;
+            if (pictureTime(&seconds, &length)) {
+                span.start = started ? std::min(span.start, seconds) : seconds;
+                span.end = std::max(span.end, seconds + length);
+                started = true;
+                ++seen;
+            }
+            av_packet_unref(packet);
+        }
         // Reordered pictures and a late key picture lie well within the last ten seconds.
         constexpr int64_t kTailSeconds = 10;
         if (context->duration > kTailSeconds * AV_TIME_BASE) {
@@ -59,18 +94,15 @@ double readPictureEnd(const std::string &path)
                 av_seek_frame(context, -1, 0, AVSEEK_FLAG_BACKWARD);
         }
         while (av_read_frame(context, packet) >= 0) {
-            const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-            if (packet->stream_index == index && time != AV_NOPTS_VALUE) {
-                const double length = packet->duration > 0 ? double(packet->duration) * av_q2d(stream->time_base)
-                                                           : frameSeconds;
-                end = std::max(end, double(time) * av_q2d(stream->time_base) + length);
-            }
+            double seconds = 0, length = 0;
+            if (pictureTime(&seconds, &length))
+                span.end = std::max(span.end, seconds + length);
             av_packet_unref(packet);
         }
         av_packet_free(&packet);
     }
     avformat_close_input(&context);
-    return end;
+    return span;
 }
 
 } // namespace
@@ -103,8 +135,15 @@ MediaFacts readMediaFacts(const std::string &path)
             && stream->codecpar->codec_id != AV_CODEC_ID_NONE)
             facts.hasVideo = true;
         if (type == AVMEDIA_TYPE_AUDIO && !facts.hasAudio) {
+            const AVCodecParameters *audio = stream->codecpar;
             facts.hasAudio = true;
             facts.audioSeconds = s;
+            facts.audioCodec = avcodec_get_name(audio->codec_id);
+            facts.audioBitRate = long(audio->bit_rate);
+            facts.audioSampleRate = audio->sample_rate;
+            char layout[128] = {};
+            if (av_channel_layout_describe(&audio->ch_layout, layout, sizeof layout) > 0)
+                facts.audioLayout = layout;
         }
     }
     facts.seconds = context->duration > 0 ? double(context->duration) / AV_TIME_BASE : longest;
@@ -121,8 +160,16 @@ MEncoderInputFacts readInputFacts(const std::string &path)
     input.seconds = facts.seconds;
     input.hasAudio = facts.hasAudio;
     input.hasVideo = facts.hasVideo;
-    if (facts.hasVideo)
-        input.pictureEnd = readPictureEnd(path);
+    input.audioCodec = facts.audioCodec;
+    input.audioBitRate = facts.audioBitRate;
+    input.audioSampleRate = facts.audioSampleRate;
+    input.audioLayout = facts.audioLayout;
+    if (facts.hasVideo) {
+        const PictureSpan span = readPictureSpan(path);
+        input.pictureStart = span.start;
+        input.pictureEnd = span.end;
+        input.startTime = span.fileStart;
+    }
     return input;
 }
 

@@ -12,6 +12,10 @@ struct MediaFacts
     OutputProblem problem;      // when not readable
     double seconds = 0;         // the container's length, 0 when unknown
     double audioSeconds = 0;    // the first audio stream's length, 0 when unknown
+    std::string audioCodec;     // the first audio stream's codec, rate and layout, as
+    long audioBitRate = 0;      // MEncoderInputFacts gives them
+    int audioSampleRate = 0;
+    std::string audioLayout;
     bool hasVideo = false;
     bool hasAudio = false;
 };

@@ -332,6 +332,18 @@
         <source>Edit tags</source>
         <translation>Tags bearbeiten</translation>
     </message>
+    <message>
+        <source>Audio-only profiles write each title to a file of its own: titles are not merged.</source>
+        <translation>Reine Audioprofile schreiben jeden Titel in eine eigene Datei: Titel werden nicht zusammengefügt.</translation>
+    </message>
+    <message>
+        <source>The title stream backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>Die Sicherung der Titelstreams kopiert jeden Titel in eine eigene Datei: Titel werden nicht zusammengefügt.</translation>
+    </message>
+    <message>
+        <source>The Matroska backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>Die Matroska-Sicherung kopiert jeden Titel in eine eigene Datei: Titel werden nicht zusammengefügt.</translation>
+    </message>
 </context>
 <context>
     <name>DNDVDTitleCell</name>

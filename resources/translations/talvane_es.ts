@@ -332,6 +332,18 @@
         <source>Edit tags</source>
         <translation>Editar etiquetas</translation>
     </message>
+    <message>
+        <source>Audio-only profiles write each title to a file of its own: titles are not merged.</source>
+        <translation>Los perfiles de solo audio escriben cada título en un archivo propio: los títulos no se unen.</translation>
+    </message>
+    <message>
+        <source>The title stream backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>La copia de los flujos de títulos copia cada título en un archivo propio: los títulos no se unen.</translation>
+    </message>
+    <message>
+        <source>The Matroska backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>La copia Matroska copia cada título en un archivo propio: los títulos no se unen.</translation>
+    </message>
 </context>
 <context>
     <name>DNDVDTitleCell</name>

@@ -332,6 +332,18 @@
         <source>Edit tags</source>
         <translation>Modifier les tags</translation>
     </message>
+    <message>
+        <source>Audio-only profiles write each title to a file of its own: titles are not merged.</source>
+        <translation>Les profils audio uniquement écrivent chaque titre dans un fichier distinct : les titres ne sont pas fusionnés.</translation>
+    </message>
+    <message>
+        <source>The title stream backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>La sauvegarde des flux de titres copie chaque titre dans un fichier distinct : les titres ne sont pas fusionnés.</translation>
+    </message>
+    <message>
+        <source>The Matroska backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>La sauvegarde Matroska copie chaque titre dans un fichier distinct : les titres ne sont pas fusionnés.</translation>
+    </message>
 </context>
 <context>
     <name>DNDVDTitleCell</name>

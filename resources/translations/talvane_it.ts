@@ -332,6 +332,18 @@
         <source>Edit tags</source>
         <translation>Modifica tag</translation>
     </message>
+    <message>
+        <source>Audio-only profiles write each title to a file of its own: titles are not merged.</source>
+        <translation>I profili solo audio scrivono ogni titolo in un file a sé: i titoli non vengono uniti.</translation>
+    </message>
+    <message>
+        <source>The title stream backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>Il backup dei flussi dei titoli copia ogni titolo in un file a sé: i titoli non vengono uniti.</translation>
+    </message>
+    <message>
+        <source>The Matroska backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>Il backup Matroska copia ogni titolo in un file a sé: i titoli non vengono uniti.</translation>
+    </message>
 </context>
 <context>
     <name>DNDVDTitleCell</name>

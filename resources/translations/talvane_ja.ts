@@ -332,6 +332,18 @@
         <source>Edit tags</source>
         <translation>タグを編集</translation>
     </message>
+    <message>
+        <source>Audio-only profiles write each title to a file of its own: titles are not merged.</source>
+        <translation>オーディオのみのプロファイルはタイトルごとに別のファイルに書き出します：タイトルは結合されません。</translation>
+    </message>
+    <message>
+        <source>The title stream backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>タイトルストリームのバックアップは各タイトルを別のファイルにコピーします：タイトルは結合されません。</translation>
+    </message>
+    <message>
+        <source>The Matroska backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>Matroska バックアップは各タイトルを別のファイルにコピーします：タイトルは結合されません。</translation>
+    </message>
 </context>
 <context>
     <name>DNDVDTitleCell</name>

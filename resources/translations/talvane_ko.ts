@@ -332,6 +332,18 @@
         <source>Edit tags</source>
         <translation>태그 편집</translation>
     </message>
+    <message>
+        <source>Audio-only profiles write each title to a file of its own: titles are not merged.</source>
+        <translation>오디오 전용 프로필은 타이틀마다 별도의 파일로 저장합니다: 타이틀은 병합되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The title stream backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>타이틀 스트림 백업은 각 타이틀을 별도의 파일로 복사합니다: 타이틀은 병합되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The Matroska backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>Matroska 백업은 각 타이틀을 별도의 파일로 복사합니다: 타이틀은 병합되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DNDVDTitleCell</name>

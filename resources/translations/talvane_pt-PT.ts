@@ -332,6 +332,18 @@
         <source>Edit tags</source>
         <translation>Editar etiquetas</translation>
     </message>
+    <message>
+        <source>Audio-only profiles write each title to a file of its own: titles are not merged.</source>
+        <translation>Os perfis apenas de áudio escrevem cada título num ficheiro próprio: os títulos não são juntados.</translation>
+    </message>
+    <message>
+        <source>The title stream backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>A cópia dos fluxos de títulos copia cada título para um ficheiro próprio: os títulos não são juntados.</translation>
+    </message>
+    <message>
+        <source>The Matroska backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>A cópia Matroska copia cada título para um ficheiro próprio: os títulos não são juntados.</translation>
+    </message>
 </context>
 <context>
     <name>DNDVDTitleCell</name>

@@ -332,6 +332,18 @@
         <source>Edit tags</source>
         <translation>编辑标签</translation>
     </message>
+    <message>
+        <source>Audio-only profiles write each title to a file of its own: titles are not merged.</source>
+        <translation>仅音频预设会将每个标题写入单独的文件：标题不会合并。</translation>
+    </message>
+    <message>
+        <source>The title stream backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>标题流备份会将每个标题复制到单独的文件：标题不会合并。</translation>
+    </message>
+    <message>
+        <source>The Matroska backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>Matroska 备份会将每个标题复制到单独的文件：标题不会合并。</translation>
+    </message>
 </context>
 <context>
     <name>DNDVDTitleCell</name>

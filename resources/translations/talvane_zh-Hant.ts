@@ -332,6 +332,18 @@
         <source>Edit tags</source>
         <translation>編輯標籤</translation>
     </message>
+    <message>
+        <source>Audio-only profiles write each title to a file of its own: titles are not merged.</source>
+        <translation>僅音訊設定檔會將每個標題寫入各自的檔案：標題不會合併。</translation>
+    </message>
+    <message>
+        <source>The title stream backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>標題串流備份會將每個標題複製到各自的檔案：標題不會合併。</translation>
+    </message>
+    <message>
+        <source>The Matroska backup copies each title to a file of its own: titles are not merged.</source>
+        <translation>Matroska 備份會將每個標題複製到各自的檔案：標題不會合併。</translation>
+    </message>
 </context>
 <context>
     <name>DNDVDTitleCell</name>

@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QHelpEvent>
 #include <QImage>
 #include <QThread>
+#include <QToolTip>
 #include <QTranslator>
 #include <QWidget>
 
@@ -143,6 +145,25 @@ public:
 private:
     QTranslator translator_;
 };
+
+// The pointer rests on the middle of widget: the window system asks it for its tooltip.
+inline void restPointerOn(QWidget *widget)
+{
+    const QPoint centre = widget->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
+    QApplication::sendEvent(widget, &rest);
+}
+
+// The tooltip that shows when the pointer rests on widget; empty when none shows. The tooltip is
+// hidden again.
+inline QString toolTipShownOver(QWidget *widget)
+{
+    QToolTip::hideText();
+    restPointerOn(widget);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
 
 // Whether shown is whole, or whole cut with one ellipsis where the room ran out: how wide a label
 // is depends on the machine's fonts, so a test of the words shown accepts either.

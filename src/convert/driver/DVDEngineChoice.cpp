@@ -3,8 +3,6 @@
 #include "convert/driver/ConvertState.h"
 #include "profiles/DNProfile.h"
 
-#include <QStringList>
-
 namespace {
 struct BackupEngineRow
 {
@@ -46,17 +44,21 @@ bool isDVDAudioOnlyProfile(const DNProfile &profile)
     return profile.majorClassID() == 13;
 }
 
-bool hasNoWholeJoinedForm(const DNProfile &profile)
+TitleJoinRefusal titleJoinRefusal(const DNProfile &profile)
 {
-    static const QStringList unjoinable = {QStringLiteral("avi"), QStringLiteral("mpg"), QStringLiteral("mpeg"),
-                                           QStringLiteral("vob"), QStringLiteral("ts"), QStringLiteral("mts"),
-                                           QStringLiteral("m2ts")};
-    return unjoinable.contains(profile.fileNameSuffix().toLower());
+    if (isDVDAudioOnlyProfile(profile))
+        return TitleJoinRefusal::AudioOnly;
+    switch (engineKindForDVDProfile(profile)) {
+    case ConvertEngineMPlayerDump:
+        return TitleJoinRefusal::TitleStreamBackup;
+    case ConvertEngineMKV:
+        return TitleJoinRefusal::MatroskaBackup;
+    default:
+        return TitleJoinRefusal::None;
+    }
 }
 
 bool cannotJoinTitles(const DNProfile &profile)
 {
-    const int engine = engineKindForDVDProfile(profile);
-    return engine == ConvertEngineMPlayerDump || engine == ConvertEngineMKV || isDVDAudioOnlyProfile(profile)
-        || (engine == ConvertEngineMEncoder && hasNoWholeJoinedForm(profile));
+    return titleJoinRefusal(profile) != TitleJoinRefusal::None;
 }

@@ -26,16 +26,18 @@ bool copiesWholeDisc(const DNProfile &profile);
 // The audio-only files (major class 13: MP3, AAC, AC-3).
 bool isDVDAudioOnlyProfile(const DNProfile &profile);
 
-// The containers whose parts the joining pass cannot make one whole file of: parts copied into
-// an AVI lose their pictures' times (the join drops pictures, or its sound drifts from its
-// picture by what each part's sound runs on); a transport stream carries its sound ahead of its
-// picture, so a part cut at its last picture loses pictures; an MPEG program stream of copied
-// MPEG-2 drops the pictures about each join that lean on the part before, and the main title
-// backup's parts already hold damaged sound.
-bool hasNoWholeJoinedForm(const DNProfile &profile);
+// Why a profile writes each title of a merged row to its own file, if it does: the title
+// backups that run outside MEncoder (the stream dump, the Matroska backup) copy each title on its
+// own, and the audio-only builders join no titles. A merge under them is refused before anything
+// is written, and the row's Merge switch is off and says why.
+enum class TitleJoinRefusal
+{
+    None,
+    AudioOnly,
+    TitleStreamBackup,
+    MatroskaBackup,
+};
+TitleJoinRefusal titleJoinRefusal(const DNProfile &profile);
 
-// The title backups that run outside MEncoder (the stream dump, the Matroska backup) write each
-// title on its own, the audio-only builders join no titles, and the containers above have no
-// whole joined form: a merge under them is refused before anything is written, and the row's
-// Merge switch is off.
+// The profile refuses a merge (titleJoinRefusal says why).
 bool cannotJoinTitles(const DNProfile &profile);

@@ -13,6 +13,7 @@
 #include "ui/controls/NXSwitch.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -26,6 +27,26 @@ DNButton *actionButton(const char *image, const char *pressed, const char *tip, 
     button->setToolTip(QObject::tr(tip));
     button->hide();
     return button;
+}
+
+// Why the row's Merge switch is off for a profile that writes each title to its own file, in the
+// interface's language; empty for a profile that joins titles.
+QString mergeRefusalText(TitleJoinRefusal refusal)
+{
+    switch (refusal) {
+    case TitleJoinRefusal::AudioOnly:
+        return QCoreApplication::translate("DNDVDRootCell",
+                                           "Audio-only profiles write each title to a file of its own: titles are not merged.");
+    case TitleJoinRefusal::TitleStreamBackup:
+        return QCoreApplication::translate("DNDVDRootCell",
+                                           "The title stream backup copies each title to a file of its own: titles are not merged.");
+    case TitleJoinRefusal::MatroskaBackup:
+        return QCoreApplication::translate("DNDVDRootCell",
+                                           "The Matroska backup copies each title to a file of its own: titles are not merged.");
+    case TitleJoinRefusal::None:
+        break;
+    }
+    return {};
 }
 
 // The title whose own file the conversion writes under the row's output name: the one selected
@@ -221,14 +242,18 @@ void DNDVDRootCell::updateCellContent()
     mergeLabel_->setVisible(!wholeDisc);
     mergeSwitch_->setVisible(!wholeDisc);
     // The merge flag is cleared here without telling the observers: this row is the observer.
-    // Audio-only outputs and the title backups outside MEncoder have no joined form.
-    if (profile && cannotJoinTitles(*profile)) {
+    // Audio-only outputs and the title backups outside MEncoder have no joined form; the switch
+    // says so to whoever points at it.
+    const QString refusal = profile ? mergeRefusalText(titleJoinRefusal(*profile)) : QString();
+    if (!refusal.isEmpty()) {
         node->setMergeIntoOneQuietly(false);
         mergeSwitch_->setOn(false);
         mergeSwitch_->setEnable(false);
     } else {
         mergeSwitch_->setEnable(selected.size() > 1);
     }
+    mergeSwitch_->setToolTip(refusal);
+    mergeLabel_->setToolTip(refusal);
     if (major != 1) {
         openupButton_->show();
     } else if (wholeDisc) {

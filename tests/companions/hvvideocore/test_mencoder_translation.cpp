@@ -68,104 +68,105 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
     const Case cases[] = {
         {"dvd-audio-stream-id",   // a track position becomes the title's stream id (MPEG track: 0)
          "dvd://2 -dvd-device /d -ss 0 -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 1 -of avi -o /o/a.avi",
-         "dvd://2 -dvd-device /d -ss 0 -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 0 -of avi -o /o/a.avi -ac a52, -mc 0",
+         "dvd://2 -dvd-device /d -ss 0.01 -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 0 -of avi -o /o/a.avi -ac a52, -mc 0",
          ""},
-        {"dvd-sound-sync",   // a stream id already given stays; a copied stream needs no decoder; every
-                                // copied picture once (the main title backup keeps mencoder's muxer)
+        {"mpeg-copied-sound",   // the main title backup: a stream id already given stays; a copied stream
+                                // needs no decoder; every copied picture once; ffmpeg muxes the program stream
          "dvdnav://1 -dvd-device /d -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 129 -o /o/b.mpg",
-         "dvdnav://1 -dvd-device /d -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 129 -o /o/b.mpg -mc 0", ""},
+         "dvdnav://1 -dvd-device /d -ovc copy -oac copy -of avi -aid 129 -o /tmp/t/part1.avi -ss 0.01 -mc 0",
+         kHead + "-fflags +genpts -i /tmp/t/part1.avi -map 0:v? -map 0:a? -c copy -f dvd /o/b.mpg", true},
+        {"dvd-title-start",   // read from the title's start: mencoder seeks there first
+         "dvd://1 -dvd-device /d -ss 0 -ovc copy -oac copy -of avi -aid 129 -o /o/b.avi",
+         "dvd://1 -dvd-device /d -ss 0.01 -ovc copy -oac copy -of avi -aid 129 -o /o/b.avi -mc 0", ""},
         {"dvd-subtitle-stream",   // the second subtitle track is sub-picture stream 2
          "dvd://1 -dvd-device /d -ovc lavc -oac copy -sid 1 -spualign 0 -subpos 100 -aid 0 -o /o/s.avi",
-         "dvd://1 -dvd-device /d -ovc lavc -oac copy -sid 2 -spualign 0 -subpos 100 -aid 128 -o /o/s.avi -mc 0", ""},
+         "dvd://1 -dvd-device /d -ovc lavc -oac copy -sid 2 -spualign 0 -subpos 100 -aid 128 -o /o/s.avi -ss 0.01 -mc 0", ""},
         {"lavf-format-wmv",
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=wmv -ovc lavc -lavcopts aglobal=1:vglobal=1:vcodec=wmv2:autoaspect "
          "-oac mp3lame -lameopts mode=0:cbr:br=128 -nosound -o /o/c.wmv",
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=asf -ovc lavc -lavcopts aglobal=1:vglobal=1:vcodec=wmv2:autoaspect "
-         "-oac mp3lame -lameopts mode=0:cbr:br=128 -nosound -o /o/c.wmv",
+         "-oac mp3lame -lameopts mode=0:cbr:br=128 -nosound -o /o/c.wmv -ss 0.01",
          ""},
         {"lavc-mv0-cbp",
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=flv -ovc lavc -lavcopts vcodec=flv:vbitrate=500:mbd=2:mv0:trell:v4mv:cbp:last_pred=3 "
          "-oac mp3lame -nosound -o /o/f.flv",
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=flv -ovc lavc -lavcopts "
-         "vcodec=flv:vbitrate=500:mbd=2:trell:v4mv:last_pred=3:o=mpv_flags=+mv0+cbp_rd -oac mp3lame -nosound -o /o/f.flv",
+         "vcodec=flv:vbitrate=500:mbd=2:trell:v4mv:last_pred=3:o=mpv_flags=+mv0+cbp_rd -oac mp3lame -nosound -o /o/f.flv -ss 0.01",
          ""},
         {"lavc-coder-mpeg4",
          "dvd://1 -dvd-device /d -ovc lavc -lavcopts vcodec=mpeg4:coder=1:vbitrate=900 -oac mp3lame -nosound -of avi -o /o/g.avi",
-         "dvd://1 -dvd-device /d -ovc lavc -lavcopts vcodec=mpeg4:vbitrate=900 -oac mp3lame -nosound -of avi -o /o/g.avi", ""},
+         "dvd://1 -dvd-device /d -ovc lavc -lavcopts vcodec=mpeg4:vbitrate=900 -oac mp3lame -nosound -of avi -o /o/g.avi -ss 0.01", ""},
         {"lavc-audio-mp2",
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=mpegts -oac lavc -ovc lavc "
          "-lavcopts vcodec=mpeg2video:vbitrate=5000:acodec=mp2:abitrate=224 -aid 0 -o /o/h.ts",
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=mpegts -oac twolame -ovc lavc -lavcopts vcodec=mpeg2video:vbitrate=5000 "
-         "-aid 128 -o /o/h.ts -ac a52, -mc 0 -twolameopts br=224",
+         "-aid 128 -o /o/h.ts -ss 0.01 -ac a52, -mc 0 -twolameopts br=224",
          ""},
         {"audio-through-ffmpeg",   // MP2 into an MPEG program stream: mencoder's muxer would cut its end; ffmpeg writes it
          "dvd://1 -dvd-device /d -of mpeg -mpegopts format=mpeg2 -oac lavc -ovc lavc "
          "-lavcopts vcodec=mpeg2video:vbitrate=5000:acodec=mp2:abitrate=224 -aid 0 -o /o/h.mpg",
          "dvd://1 -dvd-device /d -of lavf -oac pcm -ovc lavc -lavcopts vcodec=mpeg2video:vbitrate=5000 "
-         "-aid 128 -o /tmp/t/part1.nut -ac a52, -mc 0 -lavfopts format=nut",
+         "-aid 128 -o /tmp/t/part1.nut -ss 0.01 -ac a52, -mc 0 -lavfopts format=nut",
          kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -c:a mp2 -b:a 224k -f vob /o/h.mpg", true},
         {"dvd-sound-sync",   // copied sound in an AVI: every picture once, none doubled or dropped
          "dvd://1 -dvd-device /d -of avi -ovc xvid -xvidencopts bitrate=3000 -aid 0 -oac copy -channels 2 -o /o/x.avi",
-         "dvd://1 -dvd-device /d -of avi -ovc xvid -xvidencopts bitrate=3000 -aid 128 -oac copy -channels 2 -o /o/x.avi -mc 0",
+         "dvd://1 -dvd-device /d -of avi -ovc xvid -xvidencopts bitrate=3000 -aid 128 -oac copy -channels 2 -o /o/x.avi -ss 0.01 -mc 0",
          ""},
         {"mpeg-copied-sound",   // copied sound into a DVD program stream: through a streamed AVI, ffmpeg muxes
          "dvd://1 -dvd-device /d -oac copy -channels 2 -ovc lavc -of mpeg -mpegopts format=dvd:tsaf "
          "-lavcopts vcodec=mpeg2video:vbitrate=5000 -aid 0 -o /o/p.mpg -mc 0",
          "dvd://1 -dvd-device /d -oac copy -channels 2 -ovc lavc -of avi -lavcopts vcodec=mpeg2video:vbitrate=5000 "
-         "-aid 128 -o /tmp/t/part1.avi -mc 0",
+         "-aid 128 -o /tmp/t/part1.avi -mc 0 -ss 0.01",
          kHead + "-fflags +genpts -i /tmp/t/part1.avi -map 0:v? -map 0:a? -c copy -f dvd /o/p.mpg", true},
-        {"",   // copied sound alone: no picture to keep in step
-         "dvd://1 -dvd-device /d -ovc frameno -of rawaudio -oac copy -aid 128 -o /o/m.ac3",
-         "dvd://1 -dvd-device /d -ovc frameno -of rawaudio -oac copy -aid 128 -o /o/m.ac3", ""},
+        {"",   // copied sound alone (from a second in): no picture to keep in step
+         "dvd://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 128 -o /o/m.ac3",
+         "dvd://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 128 -o /o/m.ac3", ""},
         {"",   // DVD LPCM stays with mencoder's muxer, the one that writes it as the disc has it
-         "dvd://1 -dvd-device /d -oac copy -ovc lavc -of mpeg -mpegopts format=dvd:tsaf -aid 160 -o /o/l.mpg -mc 0",
-         "dvd://1 -dvd-device /d -oac copy -ovc lavc -of mpeg -mpegopts format=dvd:tsaf -aid 160 -o /o/l.mpg -mc 0", ""},
+         "dvd://1 -dvd-device /d -ss 1 -oac copy -ovc lavc -of mpeg -mpegopts format=dvd:tsaf -aid 160 -o /o/l.mpg -mc 0",
+         "dvd://1 -dvd-device /d -ss 1 -oac copy -ovc lavc -of mpeg -mpegopts format=dvd:tsaf -aid 160 -o /o/l.mpg -mc 0", ""},
         {"audio-through-ffmpeg",   // faac: video and PCM into a streamed intermediate, ffmpeg writes AAC into the container
          "dvd://2 -dvd-device /d -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 "
          "-oac faac -faacopts br=128:mpeg=4:object=2:raw -aid 0 -o /o/d.mp4",
          "dvd://2 -dvd-device /d -of lavf -lavfopts format=nut -ovc x264 -x264encopts bitrate=800 -oac pcm -aid 128 "
-         "-o /tmp/t/part1.nut -ac a52, -mc 0",
+         "-o /tmp/t/part1.nut -ss 0.01 -ac a52, -mc 0",
          kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -c:a aac -b:a 128k -f ipod /o/d.mp4", true},
         {"audio-through-ffmpeg",   // lavc AC-3 into a transport stream
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=mpegts -oac lavc -ovc lavc -lavcopts vcodec=mpeg4:acodec=ac3:abitrate=384 "
          "-aid 0 -o /o/i.ts",
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=nut -oac pcm -ovc lavc -lavcopts vcodec=mpeg4 -aid 128 "
-         "-o /tmp/t/part1.nut -ac a52, -mc 0",
+         "-o /tmp/t/part1.nut -ss 0.01 -ac a52, -mc 0",
          kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -c:a ac3 -b:a 384k -f mpegts /o/i.ts", true},
         {"audio-through-ffmpeg",   // lavc libfaac into an MPEG program stream muxer: the DVD muxer of ffmpeg
          "dvd://1 -dvd-device /d -of mpeg -mpegopts format=dvd:tsaf -oac lavc -ovc lavc -lavcopts vcodec=mpeg2video:acodec=libfaac "
          "-aid 0 -o /o/k.mpg",
-         "dvd://1 -dvd-device /d -of lavf -oac pcm -ovc lavc -lavcopts vcodec=mpeg2video -aid 128 -o /tmp/t/part1.nut -ac a52, -mc 0 "
-         "-lavfopts format=nut",
+         "dvd://1 -dvd-device /d -of lavf -oac pcm -ovc lavc -lavcopts vcodec=mpeg2video -aid 128 -o /tmp/t/part1.nut -ss 0.01 "
+         "-ac a52, -mc 0 -lavfopts format=nut",
          kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -c:a aac -b:a 128k -f dvd /o/k.mpg", true},
         {"audio-through-ffmpeg",   // audio only: the PCM goes through an AVI, ffmpeg writes an ADTS stream
          "dvd://1 -dvd-device /d -ovc frameno -of rawaudio -oac faac -faacopts br=160:mpeg=4:object=2 -aid 0 -o /o/e.aac",
-         "dvd://1 -dvd-device /d -ovc frameno -of avi -oac pcm -aid 128 -o /tmp/t/part1.avi -ac a52,",
+         "dvd://1 -dvd-device /d -ovc frameno -of avi -oac pcm -aid 128 -o /tmp/t/part1.avi -ss 0.01 -ac a52,",
          kHead + "-i /tmp/t/part1.avi -map 0:a:0 -vn -c:a aac -b:a 160k -f adts /o/e.aac"},
         {"audio-through-ffmpeg",   // a first pass of two: the run of the second, its output thrown away
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=ipod -ovc lavc -lavcopts vcodec=mpeg4:vpass=1:acodec=libfaac:abitrate=128 "
          "-oac lavc -passlogfile /tmp/HV_x -aid 0 -o /dev/null",
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=nut -ovc lavc -lavcopts vcodec=mpeg4:vpass=1 -oac pcm "
-         "-passlogfile /tmp/HV_x -aid 128 -o /dev/null -ac a52, -mc 0",
+         "-passlogfile /tmp/HV_x -aid 128 -o /dev/null -ss 0.01 -ac a52, -mc 0",
          ""},
         {"copy-join",   // joined MP4 parts: ffmpeg's concat reader, streams copied
          "/t/a.mp4 /t/b'c.mp4 -of lavf -lavfopts format=ipod -aspect 16:9 -oac faac -faacopts br=128:mpeg=4:object=2:raw "
          "-ovc copy -o /o/j.mp4 -cache 8192",
          "",
          kHead + "-f concat -safe 0 -i /tmp/t/part1.txt -map 0:v? -map 0:a? -c copy -aspect 16:9 -f ipod /o/j.mp4"},
-        {"",   // AVI joins still work in mencoder
-         "/t/a.avi /t/b.avi -of avi -oac copy -ovc copy -o /o/j.avi -cache 8192",
-         "/t/a.avi /t/b.avi -of avi -oac copy -ovc copy -o /o/j.avi -cache 8192", ""},
         {"",   // words this mencoder takes as they are
-         "dvd://1 -dvd-device /d -ss 0 -ovc x264 -x264encopts bitrate=900:threads=4 -oac mp3lame -lameopts abr:br=128 "
+         "dvd://1 -dvd-device /d -ss 2 -ovc x264 -x264encopts bitrate=900:threads=4 -oac mp3lame -lameopts abr:br=128 "
          "-vf pp,scale=640:-2,harddup,fixpts -ofps 30000/1001 -nosound -o /o/m.mp4 -of lavf -lavfopts format=mp4",
-         "dvd://1 -dvd-device /d -ss 0 -ovc x264 -x264encopts bitrate=900:threads=4 -oac mp3lame -lameopts abr:br=128 "
+         "dvd://1 -dvd-device /d -ss 2 -ovc x264 -x264encopts bitrate=900:threads=4 -oac mp3lame -lameopts abr:br=128 "
          "-vf pp,scale=640:-2,harddup,fixpts -ofps 30000/1001 -nosound -o /o/m.mp4 -of lavf -lavfopts format=mp4",
          ""},
         {"identity-eq2",   // the builders' neutral eq2 changes no pixel: mencoder is spared it
          "dvd://1 -dvd-device /d -ss 0 -ovc x264 -x264encopts bitrate=900 -vf pp,scale=640:-2,eq2=1:1:0:1,harddup,fixpts "
          "-nosound -o /o/m.mp4 -of lavf -lavfopts format=mp4",
-         "dvd://1 -dvd-device /d -ss 0 -ovc x264 -x264encopts bitrate=900 -vf pp,scale=640:-2,harddup,fixpts "
+         "dvd://1 -dvd-device /d -ss 0.01 -ovc x264 -x264encopts bitrate=900 -vf pp,scale=640:-2,harddup,fixpts "
          "-nosound -o /o/m.mp4 -of lavf -lavfopts format=mp4",
          ""},
     };
@@ -209,9 +210,9 @@ TEST(MEncoderTranslation, TitleShapeAndEndComeFromTheDisc)
     };
     const std::string tail = "-ovc x264 -vf scale=-2:480 -oac mp3lame -nosound -o /o/a.mp4";
     const Case cases[] = {
-        {"dvdnav://2 -dvd-device /d -ss 0 " + tail, "dvd://2 -dvd-device /d -ss 0 " + tail + " -aspect 4:3 -endpos 11",
+        {"dvdnav://2 -dvd-device /d -ss 0 " + tail, "dvd://2 -dvd-device /d -ss 0.01 " + tail + " -aspect 4:3 -endpos 11",
          {"dvd-display-aspect: (no -aspect) -> -aspect 4:3",
-          "dvd-title-end: dvdnav://2 (no -endpos) -> dvd://2 -endpos 11"}},
+          "dvd-title-end: dvdnav://2 (no -endpos) -> dvd://2 -endpos 11", "dvd-title-start: -ss 0 -> -ss 0.01"}},
         {"dvd://1 -dvd-device /wide -ss 2.5 " + tail, "dvd://1 -dvd-device /wide -ss 2.5 " + tail + " -aspect 16:9 -endpos 4.5",
          {"dvd-display-aspect: (no -aspect) -> -aspect 16:9", "dvd-title-end: (no -endpos) -> -endpos 4.5"}},
         // A trim that reaches the title's end (or ends within a group of pictures of it) ends
@@ -228,7 +229,7 @@ TEST(MEncoderTranslation, TitleShapeAndEndComeFromTheDisc)
         {"dvdnav://2 -dvd-device /d -ss 4 -endpos 5 -aspect 16:9 " + tail,
          "dvdnav://2 -dvd-device /d -ss 4 -endpos 5 -aspect 16:9 " + tail, {}},
         // Nothing known of the disc: nothing added.
-        {"dvdnav://2 -dvd-device /unreadable " + tail, "dvdnav://2 -dvd-device /unreadable " + tail, {}},
+        {"dvdnav://2 -dvd-device /unreadable -ss 1 " + tail, "dvdnav://2 -dvd-device /unreadable -ss 1 " + tail, {}},
         // Files have no IFO.
         {"/t/a.mpg " + tail, "/t/a.mpg " + tail, {}},
     };
@@ -264,8 +265,7 @@ TEST(MEncoderTranslation, JoinListQuotesPathsForTheConcatReader)
 }
 
 // Each part of a join ends where its picture ends, in its own timestamps, so that the sound it
-// runs on with does not push the next part's sound after its picture; an MPEG program stream's
-// parts join the same way, an AVI's stay with mencoder.
+// runs on with does not push the next part's sound after its picture.
 TEST(MEncoderTranslation, JoinCutsEachPartAtItsLastPicture)
 {
     int temporaries = 0;
@@ -274,15 +274,97 @@ TEST(MEncoderTranslation, JoinCutsEachPartAtItsLastPicture)
         MEncoderInputFacts f;
         f.readable = f.hasAudio = f.hasVideo = true;
         f.seconds = 4;
-        f.pictureEnd = path == "/t/a.mpg" ? 6.24 : 10.24;
+        f.pictureEnd = path == "/t/a.mp4" ? 6.24 : 10.24;
         return f;
     };
-    const MEncoderPlan plan =
-        planMEncoderPass(split("encoder /t/a.mpg /t/b.mpg -of mpeg -oac copy -ovc copy -o /o/j.mpg"), environment);
+    const MEncoderPlan plan = planMEncoderPass(
+        split("encoder /t/a.mp4 /t/b.mp4 -of lavf -lavfopts format=ipod -oac copy -ovc copy -o /o/j.mp4"), environment);
     EXPECT_TRUE(plan.mencoder.empty());
     EXPECT_EQ(plan.concatList,
-              "ffconcat version 1.0\nfile '/t/a.mpg'\noutpoint 6.240000\nfile '/t/b.mpg'\noutpoint 10.240000\n");
-    EXPECT_EQ(plan.ffmpeg.back(), "/o/j.mpg");
+              "ffconcat version 1.0\nfile '/t/a.mp4'\noutpoint 6.240000\nfile '/t/b.mp4'\noutpoint 10.240000\n");
+    EXPECT_EQ(plan.ffmpeg.back(), "/o/j.mp4");
+}
+
+// Joins into AVI, MPEG program and transport streams copy the pictures one after the other, each
+// part's first following the last of the one before, and take each part's sound from where its
+// picture starts to where it ends, padded or cut there, encoded once more with the parts' codec.
+TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
+{
+    // Part a: its picture runs 0.54-4.54 s of a timeline starting at 0.5 s (the program stream's
+    // delay, the sound a little ahead); part b the same for 5 s; part c has no sound.
+    const auto facts = [](const std::string &path) {
+        MEncoderInputFacts f;
+        f.readable = f.hasVideo = true;
+        f.seconds = path == "/t/b" ? 5 : 4;
+        f.startTime = 0.5;
+        f.pictureStart = 0.54;
+        f.pictureEnd = path == "/t/b" ? 5.54 : 4.54;
+        f.hasAudio = path != "/t/c";
+        if (f.hasAudio) {
+            f.audioCodec = "ac3";
+            f.audioBitRate = 192000;
+            f.audioSampleRate = 48000;
+            f.audioLayout = "5.1(side)";
+        }
+        return f;
+    };
+    const std::string part = "aresample=async=1:first_pts=0,atrim=end=";
+    struct Case
+    {
+        std::string inputs;
+        std::string container;
+        std::string list;
+        std::string ffmpeg;
+    };
+    const Case cases[] = {
+        {"/t/a /t/b", "-of mpeg",
+         "file '/t/a'\nduration 4.000000\nfile '/t/b'\nduration 5.040000\n",
+         "-i /t/a -i /t/b -filter_complex [1:a:0]asetpts=PTS-0.040000/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "[2:a:0]asetpts=PTS-0.040000/TB," + part + "5.000000,apad=whole_dur=5.000000[a1];"
+         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.040000/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k -f dvd"},
+        {"/t/a /t/c /t/b", "-of lavf -lavfopts format=mpegts",
+         "file '/t/a'\nduration 4.000000\nfile '/t/c'\nduration 4.000000\nfile '/t/b'\nduration 5.040000\n",
+         "-i /t/a -i /t/b -filter_complex [1:a:0]asetpts=PTS-0.040000/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "anullsrc=r=48000:cl=5.1(side),atrim=end=4.000000[a1];"
+         "[2:a:0]asetpts=PTS-0.040000/TB," + part + "5.000000,apad=whole_dur=5.000000[a2];"
+         "[a0][a1][a2]concat=n=3:v=0:a=1,asetpts=PTS+0.040000/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k -f mpegts"},
+        // An AVI places its pictures by count: the encoder's first sound block may not move them.
+        {"/t/a /t/b", "-of avi",
+         "file '/t/a'\nduration 4.000000\nfile '/t/b'\nduration 5.040000\n",
+         "-i /t/a -i /t/b -filter_complex [1:a:0]asetpts=PTS-0.040000/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "[2:a:0]asetpts=PTS-0.040000/TB," + part + "5.000000,apad=whole_dur=5.000000[a1];"
+         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.040000/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k "
+         "-avoid_negative_ts disabled -f avi"},
+        {"/t/c /t/c", "-of avi", "file '/t/c'\nduration 4.000000\nfile '/t/c'\nduration 4.040000\n",
+         "-map 0:v:0 -c copy -f avi"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.inputs + " " + c.container);
+        int temporaries = 0;
+        MEncoderEnvironment environment = fakeEnvironment(&temporaries);
+        environment.inputFacts = facts;
+        const MEncoderPlan plan = planMEncoderPass(
+            split("encoder " + c.inputs + " " + c.container + " -oac copy -ovc copy -o /o/j -cache 8192"), environment);
+        EXPECT_EQ(plan.error, "");
+        EXPECT_TRUE(plan.mencoder.empty());
+        ASSERT_EQ(plan.notes.size(), 1u);
+        EXPECT_EQ(plan.notes.front().rfind("join-sound-in-step: ", 0), 0u) << plan.notes.front();
+        EXPECT_EQ(plan.concatList, "ffconcat version 1.0\n" + c.list);
+        EXPECT_EQ(plan.ffmpeg, split(kHead + "-f concat -safe 0 -i /tmp/t/part1.txt " + c.ffmpeg + " /o/j"));
+    }
+
+    // A part whose picture cannot be read would leave the parts after it out of place.
+    int temporaries = 0;
+    MEncoderEnvironment environment = fakeEnvironment(&temporaries);
+    environment.inputFacts = [&facts](const std::string &path) {
+        MEncoderInputFacts f = facts(path);
+        if (path == "/t/b")
+            f.pictureEnd = 0;
+        return f;
+    };
+    const MEncoderPlan unreadable =
+        planMEncoderPass(split("encoder /t/a /t/b -of avi -oac copy -ovc copy -o /o/j.avi"), environment);
+    EXPECT_NE(unreadable.error.find("/t/b"), std::string::npos) << unreadable.error;
 }
 
 // What the output is checked against: the length of the part and the streams it must hold.
@@ -388,15 +470,15 @@ TEST(MEncoderTranslation, TimeSavingRulesKeepEveryWordThatChangesThePicture)
         {"/t/a.mpg -vf eq2=1:1.2:0:1,harddup" + tail, 0, "/t/a.mpg -vf eq2=1:1.2:0:1,harddup" + tail},
         {"/t/a.mpg -vf eq2=1:1:0.1,eq2=1:1:0:1" + tail, 0, "/t/a.mpg -vf eq2=1:1:0.1" + tail},
         {"/t/a.mpg -vf eq2=1:1:0:1:1:0.9,eq2=x" + tail, 0, "/t/a.mpg -vf eq2=1:1:0:1:1:0.9,eq2=x" + tail},
-        {"dvd://1 -dvd-device /d -aspect 4:3 -endpos 6" + tail, 8,
-         "dvd://1 -dvd-device /d -aspect 4:3 -endpos 6" + tail + " -lavdopts threads=4"},
-        {"dvd://1 -dvd-device /d -aspect 4:3 -endpos 6" + tail, 2,
-         "dvd://1 -dvd-device /d -aspect 4:3 -endpos 6" + tail + " -lavdopts threads=2"},
-        {"dvd://1 -dvd-device /d -aspect 4:3 -endpos 6" + tail, 1, "dvd://1 -dvd-device /d -aspect 4:3 -endpos 6" + tail},
-        {"dvd://1 -dvd-device /d -aspect 4:3 -endpos 6 -lavdopts threads=1" + tail, 8,
-         "dvd://1 -dvd-device /d -aspect 4:3 -endpos 6 -lavdopts threads=1" + tail},
-        {"dvd://1 -dvd-device /d -aspect 4:3 -endpos 6 -ovc copy -nosound -o /o/a.mpg", 8,
-         "dvd://1 -dvd-device /d -aspect 4:3 -endpos 6 -ovc copy -nosound -o /o/a.mpg"},
+        {"dvd://1 -dvd-device /d -ss 1 -aspect 4:3 -endpos 6" + tail, 8,
+         "dvd://1 -dvd-device /d -ss 1 -aspect 4:3 -endpos 6" + tail + " -lavdopts threads=4"},
+        {"dvd://1 -dvd-device /d -ss 1 -aspect 4:3 -endpos 6" + tail, 2,
+         "dvd://1 -dvd-device /d -ss 1 -aspect 4:3 -endpos 6" + tail + " -lavdopts threads=2"},
+        {"dvd://1 -dvd-device /d -ss 1 -aspect 4:3 -endpos 6" + tail, 1, "dvd://1 -dvd-device /d -ss 1 -aspect 4:3 -endpos 6" + tail},
+        {"dvd://1 -dvd-device /d -ss 1 -aspect 4:3 -endpos 6 -lavdopts threads=1" + tail, 8,
+         "dvd://1 -dvd-device /d -ss 1 -aspect 4:3 -endpos 6 -lavdopts threads=1" + tail},
+        {"dvd://1 -dvd-device /d -ss 1 -aspect 4:3 -endpos 6 -ovc copy -nosound -o /o/a.mpg", 8,
+         "dvd://1 -dvd-device /d -ss 1 -aspect 4:3 -endpos 6 -ovc copy -nosound -o /o/a.mpg"},
         {"/t/a.mpg" + tail, 8, "/t/a.mpg" + tail},
     };
     for (const Case &c : cases) {

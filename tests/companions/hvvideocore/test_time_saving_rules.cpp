@@ -41,7 +41,9 @@ TEST(MEncoderTimeSavingRules, LeaveEveryPictureAsTheBuildersWordsMakeIt)
     const std::string disc = testsupport::fixturePath(QStringLiteral("dvd/pal")).toStdString();
     const std::string planned = folder.filePath(QStringLiteral("planned.avi")).toStdString();
     // A DVD builder's picture words; the sound is left out, the picture is what the rules touch.
-    const std::vector<std::string> builder{"encoder", "dvd://1", "-dvd-device", disc, "-endpos", "3", "-sws", "2",
+    // From a second in: a pass from the title's start is also made to seek there, which changes
+    // its first pictures (rule dvd-title-start), not what these rules are about.
+    const std::vector<std::string> builder{"encoder", "dvd://1", "-dvd-device", disc, "-ss", "1", "-endpos", "3", "-sws", "2",
                                            "-vf", "pp,scale=480:-2,eq2=1:1:0:1,harddup,fixpts", "-ovc", "lavc",
                                            "-lavcopts", "vcodec=mpeg4:vbitrate=1200", "-nosound", "-of", "avi",
                                            "-o", planned};

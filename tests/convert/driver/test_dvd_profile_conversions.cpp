@@ -6,6 +6,7 @@
 
 #include "convert/engine/OutputReading.h"
 #include "dvd/NXDVDUtilities.h"
+#include "support/frames.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -133,16 +134,27 @@ INSTANTIATE_TEST_SUITE_P(EveryDVDFamily, DVDProfileConversion, ::testing::Values
                              return name;
                          });
 
+namespace {
+// Title index of the fixture disc converted whole with the profile through the driver, into out.
+DNDVDNodePtr convertWholeTitle(const QTemporaryDir &out, const char *disc, const char *profile, int index)
+{
+    useOutputFolder(out.path());
+    DNDVDNodePtr node = loadDisc(QString::fromLatin1(disc), QString::fromLatin1(profile));
+    if (!node)
+        return nullptr;
+    StateLog log;
+    EXPECT_EQ(DNVideoConverterStart(node.get(), index, StateLog::callback, &log), 0);
+    EXPECT_EQ(log.started, 1);
+    return node;
+}
+} // namespace
+
 // The ISO backup copies the whole disc: the image loads as the same DVD.
 TEST(DVDBackupConversion, ISOBackupWritesTheDiscAsAnImage)
 {
     QTemporaryDir out;
-    useOutputFolder(out.path());
-    DNDVDNodePtr node = loadDisc(QStringLiteral("dvd/ntsc"), QStringLiteral("DVDBackupISO.plist"));
+    const DNDVDNodePtr node = convertWholeTitle(out, "dvd/ntsc", "DVDBackupISO.plist", 1);
     ASSERT_TRUE(node);
-    StateLog log;
-    ASSERT_EQ(DNVideoConverterStart(node.get(), 1, StateLog::callback, &log), 0);
-    EXPECT_EQ(log.started, 1);
     const QString image = node->titleAt(1)->outputName();
     EXPECT_TRUE(image.endsWith(QLatin1String(".iso")));
     QString error;
@@ -151,4 +163,32 @@ TEST(DVDBackupConversion, ISOBackupWritesTheDiscAsAnImage)
     ASSERT_EQ(copy->titleCount(), node->titleCount());
     for (int i = 0; i < node->titleCount(); ++i)
         EXPECT_NEAR(copy->titleAt(i)->length(), node->titleAt(i)->length(), 1);
+}
+
+// The main title backup of one whole title copies the disc's picture and sound so that both
+// decode from their first packet to their last: mencoder's reading of a title from its very
+// first pack once left the first picture damaged and the first AC-3 blocks undecodable, and its
+// program stream muxer gave the copied sound repeated times.
+TEST(DVDBackupConversion, MainTitleBackupOfOneTitleDecodesFromItsStart)
+{
+    QTemporaryDir out;
+    const DNDVDNodePtr node = convertWholeTitle(out, "dvd/pal", "DVDMainBackup.plist", 0);
+    ASSERT_TRUE(node);
+    const QString backup = node->titleAt(0)->outputName();
+    const QJsonObject probe = testsupport::ffprobe(backup);
+    EXPECT_EQ(codecsOf(probe, QStringLiteral("video")), QStringList{QStringLiteral("mpeg2video")});
+    EXPECT_EQ(codecsOf(probe, QStringLiteral("audio")), QStringList{QStringLiteral("ac3")});
+    QString errors;
+    EXPECT_TRUE(testsupport::decodesToEnd(backup, &errors)) << errors.toStdString();
+    // Title 1 lasts 6 s; its sound is heard from its start.
+    const double zero = probe.value(QStringLiteral("format")).toObject().value(QStringLiteral("start_time")).toString().toDouble();
+    for (const char *kind : {"v", "a"}) {
+        SCOPED_TRACE(kind);
+        const testsupport::DecodedSpan span = testsupport::decodedSpan(backup, QString::fromLatin1(kind));
+        EXPECT_NEAR(span.start - zero, 0.0, 0.12);
+        EXPECT_NEAR(span.end - zero, 6.0, 0.12);
+    }
+    const std::optional<testsupport::Tone> start = testsupport::measureTone(backup, 0, 0.0, 0.25);
+    ASSERT_TRUE(start);
+    EXPECT_NEAR(start->frequencyHz, 440, 20);
 }

@@ -41,6 +41,18 @@ struct RowHost
     DNDVDTitleCell *title(int i) const { return qobject_cast<DNDVDTitleCell *>(f.row(0, i)); }
 };
 
+// The row and, beside it, the tooltip its Merge switch shows.
+void saveMergeSwitchToolTip(RowHost &host, const QString &name)
+{
+    uitest::restPointerOn(host.root()->mergeSwitch());
+    uitest::savePicture(&host.f.window, QStringLiteral("medialist"), name);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->inherits("QTipLabel"))
+            uitest::savePicture(window, QStringLiteral("medialist"), name + QStringLiteral("_tooltip"));
+    }
+    QToolTip::hideText();
+}
+
 void choose(DNPopUpButton *popUp, int position)
 {
     popUp->setCurrentIndex(position);
@@ -81,39 +93,60 @@ TEST(DVDSourceRow, TitleLinesNameMainAndReadyTitles)
 }
 
 // The whole-disc backup (1000002) takes no title choice and joins nothing: the row shows neither
-// the titles line nor the switch, and keeps the flag for another profile. The title stream dump
-// and the Matroska backup write each title on its own; AVI, MPEG program streams (the main title
-// backup's too) and transport streams have no whole joined form.
+// the titles line nor the switch, and keeps the flag for another profile. The title stream dump,
+// the Matroska backup and the audio-only profiles write each title on its own: their switch is
+// off and says why to whoever points at it, in the interface's language. Every other form joins:
+// AVI, MPEG program and transport streams too.
 TEST(DVDSourceRow, MergeSwitchIsOffForProfilesThatCannotJoin)
 {
+    const char *audioOnly = "Audio-only profiles write each title to a file of its own: titles are not merged.";
+    const char *titleStream = "The title stream backup copies each title to a file of its own: titles are not merged.";
+    const char *matroska = "The Matroska backup copies each title to a file of its own: titles are not merged.";
     const struct
     {
         int globalID;
         bool enabled;
         bool shown = true;
         const char *suffix = "mp4";
-    } cases[] = {{2000001, true},        {13000001, false}, {1000003, false},
-                 {1000004, true},        {1000005, false},  {1000002, true, false},
-                 {2000001, false, true, "avi"}, {1000004, false, true, "mpg"}, {2000001, false, true, "m2ts"},
+        const char *why = "";
+    } cases[] = {{2000001, true},
+                 {13000001, false, true, "mp3", audioOnly},
+                 {1000003, false, true, "vob", titleStream},
+                 {1000004, true},
+                 {1000005, false, true, "mkv", matroska},
+                 {1000002, true, false},
+                 {2000001, true, true, "avi"},
+                 {1000001, true, true, "mpg"},
+                 {2000001, true, true, "m2ts"},
                  {2000001, true, true, "flv"}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::to_string(c.globalID) + " " + c.suffix);
-        auto dvd = makeDVD({5, 6});
-        dvd->titleAt(0)->setIsSelected(true);
-        dvd->titleAt(1)->setIsSelected(true);
-        dvd->setMergeIntoOne(true);
-        dvd->setProfile(profileWith(c.suffix, c.globalID));
-        RowHost host(dvd);
-        EXPECT_EQ(host.root()->mergeSwitch()->enable(), c.enabled);
-        EXPECT_EQ(dvd->mergeIntoOne(), c.enabled);
-        EXPECT_EQ(host.root()->mergeSwitch()->isHidden(), !c.shown);
-        EXPECT_EQ(host.root()->mergeLabel()->isHidden(), !c.shown);
-        EXPECT_EQ(host.root()->titlesSelected()->isHidden(), !c.shown);
-        EXPECT_EQ(host.root()->openupButton()->isHidden(), !c.shown);
-        if (!c.shown)
-            uitest::savePicture(&host.f.window, QStringLiteral("medialist"), QStringLiteral("dvd_row_whole_disc"));
-        if (QLatin1String(c.suffix) == QLatin1String("avi"))
-            uitest::savePicture(&host.f.window, QStringLiteral("medialist"), QStringLiteral("dvd_row_avi_no_merge"));
+    for (const char *language : {"", "ja"}) {
+        uitest::InterfaceLanguage interfaceLanguage(language);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::to_string(c.globalID) + " " + c.suffix + " " + language);
+            auto dvd = makeDVD({5, 6});
+            dvd->titleAt(0)->setIsSelected(true);
+            dvd->titleAt(1)->setIsSelected(true);
+            dvd->setMergeIntoOne(true);
+            dvd->setProfile(profileWith(c.suffix, c.globalID));
+            RowHost host(dvd);
+            EXPECT_EQ(host.root()->mergeSwitch()->enable(), c.enabled);
+            EXPECT_EQ(dvd->mergeIntoOne(), c.enabled);
+            EXPECT_EQ(host.root()->mergeSwitch()->isHidden(), !c.shown);
+            EXPECT_EQ(host.root()->mergeLabel()->isHidden(), !c.shown);
+            EXPECT_EQ(host.root()->titlesSelected()->isHidden(), !c.shown);
+            EXPECT_EQ(host.root()->openupButton()->isHidden(), !c.shown);
+            const QString why = QCoreApplication::translate("DNDVDRootCell", c.why);
+            if (*language && *c.why)
+                EXPECT_NE(why, QString::fromLatin1(c.why));
+            if (c.shown) {
+                EXPECT_EQ(uitest::toolTipShownOver(host.root()->mergeSwitch()), why);
+                EXPECT_EQ(uitest::toolTipShownOver(host.root()->mergeLabel()), why);
+            }
+            if (!c.shown && !*language)
+                uitest::savePicture(&host.f.window, QStringLiteral("medialist"), QStringLiteral("dvd_row_whole_disc"));
+            if (c.globalID == 1000003)
+                saveMergeSwitchToolTip(host, QStringLiteral("dvd_row_merge_off_%1").arg(QLatin1String(*language ? language : "en")));
+        }
     }
 }
 

@@ -1,0 +1,244 @@
+#include "hvvideocore/MEncoderJoinRules.h"
+
+#include <cstdio>
+
+namespace mencoder_words {
+
+namespace {
+
+// ".mp4" of "/tmp/Disc 1.mp4"; empty when the name has no extension.
+std::string extensionOf(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? std::string() : path.substr(dot);
+}
+
+// "%.6f" of seconds, as ffmpeg's concat list and filters read a time.
+std::string seconds(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", value);
+    return text;
+}
+
+// The concat list a join's ffmpeg run reads, in the temporary folder.
+struct JoinList
+{
+    std::string path;
+    std::string text = "ffconcat version 1.0\n";
+};
+
+// False, with the plan's error, when no list can be made.
+bool startJoinList(Context &c, JoinList &list)
+{
+    list.path = c.environment.temporaryPath ? c.environment.temporaryPath(".txt") : std::string();
+    if (list.path.empty())
+        c.plan.error = "no temporary folder for the join list";
+    return !list.path.empty();
+}
+
+// The list's line naming the part. The list is read a line at a time: a part whose path holds a
+// line break is named by a link to it in the temporary folder. False, with the plan's error, when
+// no link can be made.
+bool addJoinListFile(Context &c, JoinList &list, std::size_t part)
+{
+    std::string input = c.fileInputs[part];
+    if (input.find_first_of("\r\n") != std::string::npos) {
+        const std::string link = c.environment.temporaryPath(extensionOf(input));
+        if (link.empty()) {
+            c.plan.error = "no temporary folder for the join list";
+            return false;
+        }
+        c.plan.links.emplace_back(link, input);
+        c.plan.temporaries.push_back(link);
+        input = link;
+    }
+    std::string quoted;
+    for (char ch : input) {
+        if (ch == '\'')
+            quoted += "'\\''";
+        else
+            quoted += ch;
+    }
+    list.text += "file '" + quoted + "'\n";
+    return true;
+}
+
+// The join replaces the mencoder run: ffmpeg runs args, then the picture's shape the vector asks
+// for, the muxer of its container (empty: ffmpeg goes by the file name) and the output.
+std::string finishJoin(Context &c, const JoinList &list, std::vector<std::string> args, const std::string &muxer)
+{
+    const std::string before = joined(c.words.list);
+    const std::string aspect = c.words.value("-aspect");
+    if (!aspect.empty()) {
+        args.emplace_back("-aspect");
+        args.push_back(aspect);
+    }
+    if (!muxer.empty()) {
+        args.emplace_back("-f");
+        args.push_back(muxer);
+    }
+    args.push_back(c.plan.output);
+    c.plan.ffmpeg = args;
+    c.plan.concatList = list.text;
+    c.plan.concatListPath = list.path;
+    c.plan.temporaries.push_back(list.path);
+    c.words.list.clear();
+    return before + " -> ffmpeg " + joined(args);
+}
+
+std::vector<std::string> concatInput(const JoinList &list)
+{
+    std::vector<std::string> args = ffmpegHead();
+    for (const char *w : {"-f", "concat", "-safe", "0", "-i"})
+        args.emplace_back(w);
+    args.push_back(list.path);
+    return args;
+}
+
+bool joinsMuxer(const Words &w, const char *muxer)
+{
+    return ffmpegMuxer(w, std::string(), {}) == muxer;
+}
+
+// The containers whose joins put each part's sound beside its picture by the rule below.
+bool joinsSoundBesidePicture(const Words &w)
+{
+    return w.value("-of") == "avi" || w.value("-of") == "mpeg" || joinsMuxer(w, "mpegts");
+}
+
+// The bit rate of the joined sound, in kbit/s: the parts' own, else the one the vector names for
+// the AAC it would encode, else the encoder's choice (empty).
+std::string joinedSoundKbits(const Words &w, const MEncoderInputFacts &part)
+{
+    if (part.audioBitRate >= 1000)
+        return std::to_string(part.audioBitRate / 1000);
+    return itemValue(splitColons(w.value("-faacopts")), "br");
+}
+
+} // namespace
+
+// Joins of parts with copied streams: mencoder no longer reads back what its lavf muxer wrote
+// ("moov atom not found"), and its MPEG muxer drops pictures and sound about each join (a main
+// title backup of two titles lost 37 of its 400 pictures). ffmpeg's concat reader joins them with
+// the streams copied. A part's sound may run on past its last picture (an encoder's last audio
+// block); each part is cut where its picture ends, so that the next part's picture and sound
+// start there together, with no gap in the picture and no sound overlapping.
+std::string ruleCopyJoin(Context &c)
+{
+    if (c.dvdInput || c.fileInputs.size() < 2 || c.words.value("-ovc") != "copy" || c.words.value("-of") != "lavf"
+        || joinsSoundBesidePicture(c.words))
+        return {};
+    JoinList list;
+    if (!startJoinList(c, list))
+        return {};
+    for (std::size_t part = 0; part < c.fileInputs.size(); ++part) {
+        if (!addJoinListFile(c, list, part))
+            return {};
+        const double pictureEnd = part < c.fileFacts.size() ? c.fileFacts[part].pictureEnd : 0;
+        if (pictureEnd > 0)
+            list.text += "outpoint " + seconds(pictureEnd) + "\n";
+    }
+    std::vector<std::string> args = concatInput(list);
+    // The picture and the sound: a part may also hold streams no muxer takes as they are.
+    for (const char *w : {"-map", "0:v?", "-map", "0:a?", "-c", "copy"})
+        args.emplace_back(w);
+    return finishJoin(c, list, args, ffmpegMuxer(c.words, c.plan.output, {}));
+}
+
+// Joins into an AVI, an MPEG program stream or a transport stream. A part's sound may start a
+// little before or after its picture and run on past its end or stop short of it (an encoder's
+// first and last audio blocks, sound copied from the disc). Parts copied one after the other let
+// each part's difference push the sound of every part after it away from its picture: an AVI
+// keeps no times that could set it right. In a program or transport stream the sound that runs on
+// overlaps the next part's, and a part cut where its picture ends (the rule above) loses pictures:
+// the sound is written ahead of the picture, and the concat reader leaves a part at the first
+// packet past its end. So the pictures are copied, each part's first following the last of the
+// part before (the list gives each part the length that puts it there), and the sound is taken
+// from each part on its own: from where its picture starts to where it ends, cut there or padded
+// with silence, and encoded once more with the parts' codec and bit rate. A part without sound
+// gives silence of its picture's length.
+std::string ruleJoinSoundInStep(Context &c)
+{
+    if (c.dvdInput || c.fileInputs.size() < 2 || c.words.value("-ovc") != "copy" || !joinsSoundBesidePicture(c.words))
+        return {};
+    const std::size_t parts = c.fileInputs.size();
+    const MEncoderInputFacts *withSound = nullptr;
+    for (std::size_t part = 0; part < parts; ++part) {
+        const MEncoderInputFacts *facts = part < c.fileFacts.size() ? &c.fileFacts[part] : nullptr;
+        if (!facts || !facts->readable || facts->pictureEnd <= facts->pictureStart) {
+            c.plan.error = "where the picture of " + c.fileInputs[part] + " starts and ends cannot be read";
+            return {};
+        }
+        if (!withSound && facts->hasAudio)
+            withSound = facts;
+    }
+    // Where a part's first picture lies after the part's zero, from which ffmpeg counts an input.
+    const auto lead = [&c](std::size_t part) { return c.fileFacts[part].pictureStart - c.fileFacts[part].startTime; };
+
+    JoinList list;
+    if (!startJoinList(c, list))
+        return {};
+    std::string graph;
+    std::string segments;
+    int soundInputs = 0;
+    for (std::size_t part = 0; part < parts; ++part) {
+        if (!addJoinListFile(c, list, part))
+            return {};
+        const MEncoderInputFacts &facts = c.fileFacts[part];
+        // The concat reader starts each part where the one before it ends by this length: the
+        // next part's first picture then follows this part's last.
+        const double length = facts.pictureEnd - facts.startTime - (part + 1 < parts ? lead(part + 1) : 0);
+        if (length <= 0) {
+            c.plan.error = "the picture of " + c.fileInputs[part] + " is too short to join";
+            return {};
+        }
+        list.text += "duration " + seconds(length) + "\n";
+        if (!withSound)
+            continue;
+        const std::string span = seconds(facts.pictureEnd - facts.pictureStart);
+        const std::string label = "[a" + std::to_string(part) + "]";
+        if (facts.hasAudio) {
+            graph += "[" + std::to_string(++soundInputs) + ":a:0]asetpts=PTS-" + seconds(lead(part))
+                + "/TB,aresample=async=1:first_pts=0,atrim=end=" + span + ",apad=whole_dur=" + span + label + ";";
+        } else {
+            graph += "anullsrc=r=" + std::to_string(withSound->audioSampleRate > 0 ? withSound->audioSampleRate : 48000)
+                + ":cl=" + (withSound->audioLayout.empty() ? std::string("stereo") : withSound->audioLayout)
+                + ",atrim=end=" + span + label + ";";
+        }
+        segments += label;
+    }
+
+    // A program stream is written as a DVD's: ffmpeg's reader takes some sound packets twice in
+    // its plain program stream of copied disc pictures (the main title backup's).
+    const std::string muxer = c.words.value("-of") == "mpeg" ? std::string("dvd") : ffmpegMuxer(c.words, c.plan.output, {});
+    std::vector<std::string> args = concatInput(list);
+    if (!withSound) {
+        for (const char *w : {"-map", "0:v:0", "-c", "copy"})
+            args.emplace_back(w);
+        return finishJoin(c, list, args, muxer);
+    }
+    for (std::size_t part = 0; part < parts; ++part) {
+        if (c.fileFacts[part].hasAudio) {
+            args.emplace_back("-i");
+            args.push_back(c.fileInputs[part]);
+        }
+    }
+    // The joined sound starts where the joined picture does.
+    graph += segments + "concat=n=" + std::to_string(parts) + ":v=0:a=1,asetpts=PTS+" + seconds(lead(0)) + "/TB[a]";
+    for (const std::string &w : {std::string("-filter_complex"), graph, std::string("-map"), std::string("0:v:0"),
+                                 std::string("-map"), std::string("[a]"), std::string("-c:v"), std::string("copy")})
+        args.push_back(w);
+    appendAudioEncoder(args, ffmpegAudioEncoder(withSound->audioCodec), joinedSoundKbits(c.words, *withSound));
+    // An AVI places its pictures by count: the encoder's first audio block, which ffmpeg times
+    // before 0 and would otherwise move every stream forward by, leaves a picture's slot empty
+    // after the first picture.
+    if (muxer == "avi") {
+        for (const char *w : {"-avoid_negative_ts", "disabled"})
+            args.emplace_back(w);
+    }
+    return finishJoin(c, list, args, muxer);
+}
+
+} // namespace mencoder_words
