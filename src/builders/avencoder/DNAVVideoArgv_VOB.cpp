@@ -66,8 +66,16 @@ constexpr AVFileStep DVDSteps[] = {
     stepDVDTarget<standard>, stepChapters, stepOutput,
 };
 
+// [join] The sound the DVD target gives the parts, written afresh as CopyJoinSteps write it.
+void stepDVDJoinedSound(AVFileBuild &build)
+{
+    AppendArguments(build.argument.get(), {"-c:a", "ac3", "-b:a", "448k", "-ar", "48000"});
+}
+
+constexpr AVFileStep DVDJoinSteps[] = {stepCopyJoinedStreams, stepDVDJoinedSound, stepJoinedSoundAtItsTimes};
+
 template <const DVDStandard &standard>
-constexpr AVFileRecipe DVDRecipe{"Video_To_DVD_With_AVEncoder", DVDSteps<standard>, {}, {}, nullptr};
+constexpr AVFileRecipe DVDRecipe{"Video_To_DVD_With_AVEncoder", DVDSteps<standard>, {}, {}, nullptr, false, DVDJoinSteps};
 
 } // namespace
 

@@ -1,8 +1,9 @@
 // Every video file builder hands a file group whole to the join and returns the join's vector,
-// whatever its profile would have it encode; only SWF and RealMedia, whose packets the engine
-// cannot copy into another file, encode the joined parts with their own codecs, and DV, whose
-// frames of sound cannot be copied into the joined frames, writes its sound afresh (the
-// audio-only builders join on a road of their own, test_audio_only_builders.cpp).
+// whatever its profile would have it encode: the parts copied but their sound, written afresh at
+// its own times; only SWF and RealMedia, whose packets the engine cannot copy into another file,
+// encode the joined parts with their own codecs, and DV, whose frames of sound cannot be copied
+// into the joined frames, writes its sound afresh its own way (the audio-only builders join on a
+// road of their own, test_audio_only_builders.cpp).
 
 #include "AVBuilderRun.h"
 
@@ -100,6 +101,11 @@ TEST_P(FileBuilderWithGroup, ReturnsTheJoinsVector)
     if (row.encoding.isEmpty()) {
         EXPECT_EQ(w.mid(7, 2), (QStringList{"-c", "copy"}));
         EXPECT_EQ(w.indexOf(QStringLiteral("-c:v")), -1);
+        // The sound alone is written afresh, each part's at its own times.
+        EXPECT_EQ(w.at(9), QStringLiteral("-c:a"));
+        const qsizetype filter = w.indexOf(QStringLiteral("-filter:a"));
+        ASSERT_GT(filter, 9);
+        EXPECT_EQ(w.at(filter + 1), QStringLiteral("aresample=async=1:min_hard_comp=0.001"));
     } else {
         EXPECT_EQ(w.mid(7, row.encoding.size()), row.encoding);
     }
