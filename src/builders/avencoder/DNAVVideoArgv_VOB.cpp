@@ -21,7 +21,8 @@ constexpr AVFileStep VOBSteps[] = {
 };
 
 constexpr AVFileRecipe VOBRecipe{
-    "Video_To_VOB_With_AVEncoder", VOBSteps, MPEG2VideoCodecWords, MPEGVideoQualityRows, "mp2",
+    "Video_To_VOB_With_AVEncoder", VOBSteps, MPEG2VideoCodecWords, MPEGVideoQualityRows, "mp2", false,
+    ProgramStreamJoinSteps,
 };
 
 // --- DVD
@@ -66,16 +67,9 @@ constexpr AVFileStep DVDSteps[] = {
     stepDVDTarget<standard>, stepChapters, stepOutput,
 };
 
-// [join] The sound the DVD target gives the parts, written afresh as CopyJoinSteps write it.
-void stepDVDJoinedSound(AVFileBuild &build)
-{
-    AppendArguments(build.argument.get(), {"-c:a", "ac3", "-b:a", "448k", "-ar", "48000"});
-}
-
-constexpr AVFileStep DVDJoinSteps[] = {stepCopyJoinedStreams, stepDVDJoinedSound, stepJoinedSoundAtItsTimes};
-
 template <const DVDStandard &standard>
-constexpr AVFileRecipe DVDRecipe{"Video_To_DVD_With_AVEncoder", DVDSteps<standard>, {}, {}, nullptr, false, DVDJoinSteps};
+constexpr AVFileRecipe DVDRecipe{
+    "Video_To_DVD_With_AVEncoder", DVDSteps<standard>, {}, {}, nullptr, false, ProgramStreamJoinSteps};
 
 } // namespace
 

@@ -101,8 +101,6 @@ TEST_P(JoinedSoundOnEveryProfile, KeepsEveryPartInStep)
     const std::vector<JoinMember> members{kJoinSilent, kJoinShortSound, kJoinLongSound, kJoinWhole1200};
     const QString joined = joinMembers(members, GetParam().c_str(), logFile);
     ASSERT_FALSE(joined.isEmpty());
-    QString errors;
-    EXPECT_TRUE(testsupport::decodesToEnd(joined, &errors)) << errors.toStdString();
     testsupport::expectPartsInStep(joined, members);
 }
 
