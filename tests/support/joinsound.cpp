@@ -15,11 +15,11 @@ constexpr double kInStepSeconds = 0.1;
 constexpr double kSilentDb = -50;
 } // namespace
 
-const JoinMember kJoinWhole600{"joins/whole_600.mp4", {255, 0, 0}, 600};
-const JoinMember kJoinWhole1200{"joins/whole_1200.mkv", {0, 0, 255}, 1200};
-const JoinMember kJoinShortSound{"joins/short_900.mp4", {0, 255, 0}, 900};
-const JoinMember kJoinLongSound{"joins/long_1500.mp4", {255, 255, 0}, 1500};
-const JoinMember kJoinSilent{"joins/silent.mp4", {255, 0, 255}, 0};
+const JoinMember kJoinWhole600{"joins/whole_600.mp4", {255, 0, 0}, 600, 3.0};
+const JoinMember kJoinWhole1200{"joins/whole_1200.mkv", {0, 0, 255}, 1200, 2.5};
+const JoinMember kJoinShortSound{"joins/short_900.mp4", {0, 255, 0}, 900, 3.08};
+const JoinMember kJoinLongSound{"joins/long_1500.mp4", {255, 255, 0}, 1500, 2.52};
+const JoinMember kJoinSilent{"joins/silent.mp4", {255, 0, 255}, 0, 2.04};
 
 void expectPartsInStep(const QString &joined, const std::vector<JoinMember> &members)
 {
@@ -44,6 +44,9 @@ void expectPartsInStep(const QString &joined, const std::vector<JoinMember> &mem
             EXPECT_GT(*pictures[i], *pictures[i - 1]);
         }
         const double end = i + 1 < members.size() && pictures[i + 1] ? *pictures[i + 1] : picture.end;
+        // A part's sound that ran on past its picture would hold the picture still until it ended.
+        EXPECT_NEAR(end - *pictures[i], member.seconds, kInStepSeconds) << "its part lasts from " << *pictures[i]
+                                                                       << " s to " << end << " s";
         if (member.pitch > 0) {
             const std::optional<double> tone = tones[pitch++];
             ASSERT_TRUE(tone) << "its sound is not in the joined file";

@@ -16,6 +16,7 @@ struct JoinMember
     const char *file;   // below the fixtures folder
     Rgb colour;
     double pitch;       // Hz; 0 for a member without sound
+    double seconds;     // its picture's length
 };
 
 // Picture and sound of one length (3 s, and 2.5 s in Matroska).
@@ -28,8 +29,9 @@ extern const JoinMember kJoinLongSound;
 extern const JoinMember kJoinSilent;
 
 // Expects the file joined of members, in their order, to play each member's part in step: its
-// sound (or, for a member without sound, silence) starts where its picture starts, within a
-// tenth of a second, and the sound runs from the picture's start to its end.
+// picture lasts as long as the member's, its sound (or, for a member without sound, silence)
+// starts where its picture starts, within a tenth of a second, and the sound runs from the
+// picture's start to its end.
 void expectPartsInStep(const QString &joined, const std::vector<JoinMember> &members);
 
 } // namespace testsupport
