@@ -1,6 +1,5 @@
 #include "builders/avencoder/frame/AVFileBuild.h"
 
-#include "builders/avencoder/DNAVVideoArgvPublic.h"
 #include "builders/avencoder/frame/JoinPartSound.h"
 #include "builders/common/ArgumentLog.h"
 #include "dvd/file/DNFileNode.h"
