@@ -15,11 +15,11 @@ constexpr double kInStepSeconds = 0.1;
 constexpr double kSilentDb = -50;
 } // namespace
 
-const JoinMember kJoinWhole600{"joins/whole_600.mp4", {255, 0, 0}, 600, 3.0};
-const JoinMember kJoinWhole1200{"joins/whole_1200.mkv", {0, 0, 255}, 1200, 2.5};
-const JoinMember kJoinShortSound{"joins/short_900.mp4", {0, 255, 0}, 900, 3.08};
-const JoinMember kJoinLongSound{"joins/long_1500.mp4", {255, 255, 0}, 1500, 2.52};
-const JoinMember kJoinSilent{"joins/silent.mp4", {255, 0, 255}, 0, 2.04};
+const JoinMember kJoinWhole600{"filejoins/whole_600.mp4", {255, 0, 0}, 600, 3.0};
+const JoinMember kJoinWhole1200{"filejoins/whole_1200.mkv", {0, 0, 255}, 1200, 2.5};
+const JoinMember kJoinShortSound{"filejoins/short_900.mp4", {0, 255, 0}, 900, 3.08};
+const JoinMember kJoinLongSound{"filejoins/long_1500.mp4", {255, 255, 0}, 1500, 2.52};
+const JoinMember kJoinSilent{"filejoins/silent.mp4", {255, 0, 255}, 0, 2.04};
 
 void expectPartsInStep(const QString &joined, const std::vector<JoinMember> &members)
 {
