@@ -1,6 +1,5 @@
 #include "MediaProbe.h"
 
-#include "enginekit/OutputCheckLine.h"
 #include "enginekit/OutputProblem.h"
 
 #include <algorithm>
@@ -57,7 +56,35 @@ bool probeMedia(const std::string &path, MediaProbeResult &result, std::string &
     return true;
 }
 
-bool outputIsCompleteMedia(const std::string &path, double expectedSeconds, std::string &why)
+double readMediaDataEnd(const std::string &path, double from, double seconds)
+{
+    AVFormatContext *context = nullptr;
+    if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) != 0)
+        return 0;
+    double end = 0;
+    AVPacket *packet = avformat_find_stream_info(context, nullptr) >= 0 ? av_packet_alloc() : nullptr;
+    if (packet) {
+        const double start = context->start_time != AV_NOPTS_VALUE ? double(context->start_time) / AV_TIME_BASE : 0;
+        // Where the data should still be: pictures that lean on others lie well within ten seconds.
+        constexpr double kLeadSeconds = 10;
+        const double near = from + seconds - kLeadSeconds;
+        if (near > 0 && av_seek_frame(context, -1, int64_t((start + near) * AV_TIME_BASE), AVSEEK_FLAG_BACKWARD) < 0)
+            av_seek_frame(context, -1, 0, AVSEEK_FLAG_BACKWARD);
+        while (av_read_frame(context, packet) >= 0) {
+            const AVStream *stream = context->streams[packet->stream_index];
+            const AVMediaType type = stream->codecpar->codec_type;
+            const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+            if ((type == AVMEDIA_TYPE_VIDEO || type == AVMEDIA_TYPE_AUDIO) && time != AV_NOPTS_VALUE)
+                end = std::max(end, double(time + std::max<int64_t>(packet->duration, 0)) * av_q2d(stream->time_base) - start);
+            av_packet_unref(packet);
+        }
+        av_packet_free(&packet);
+    }
+    avformat_close_input(&context);
+    return end;
+}
+
+bool outputIsCompleteMedia(const std::string &path, double expectedSeconds, std::string &why, const MediaSource &source)
 {
     if (const OutputProblem missing = outputFileProblem(path); missing.found()) {
         why = outputProblemSentence(missing);
@@ -73,7 +100,12 @@ bool outputIsCompleteMedia(const std::string &path, double expectedSeconds, std:
     if (expectedSeconds > 0 && probe.durationSeconds > 0) {
         const double tolerance = std::max(1.0, expectedSeconds * 0.05);
         if (probe.durationSeconds + tolerance < expectedSeconds) {
-            why = outputTooShortProblem(probe.durationSeconds, expectedSeconds);
+            const bool sourceEndsEarly = !source.path.empty()
+                && readMediaDataEnd(source.path, source.from, expectedSeconds) + tolerance < source.from + expectedSeconds;
+            why = outputProblemSentence({sourceEndsEarly ? OutputProblemKind::SourceCutShort : OutputProblemKind::StopsShort,
+                                         path,
+                                         {probe.durationSeconds, expectedSeconds},
+                                         {}});
             return false;
         }
     }

@@ -73,9 +73,16 @@ double parseSeconds(const std::string &text)
     return total;
 }
 
-// How long the output should last: "-t" when given, otherwise the single input's length less
-// the start offset. 0 when it cannot be told (several inputs, a concat list, a device).
-double expectedOutputSeconds(const std::vector<std::string> &a)
+// What the output should be: how long it should last ("-t" when given, otherwise the single
+// input's length less the start offset; 0 when it cannot be told: several inputs, a concat list,
+// a device) and the source it is made of (a single input read from a file).
+struct ExpectedOutput
+{
+    double seconds = 0;
+    MediaSource source;
+};
+
+ExpectedOutput expectedOutput(const std::vector<std::string> &a)
 {
     double limit = 0, start = 0;
     std::vector<std::string> inputs;
@@ -85,21 +92,27 @@ double expectedOutputSeconds(const std::vector<std::string> &a)
             limit = parseSeconds(a[i + 1]);
         else if (a[i] == "-ss")
             start = parseSeconds(a[i + 1]);
-        else if (a[i] == "-i")
+        // A generated input ("-f lavfi": the silence a join's part may get) is no source.
+        else if (a[i] == "-i" && !(i >= 2 && a[i - 2] == "-f" && a[i - 1] == "lavfi"))
             inputs.push_back(a[i + 1]);
         else if (a[i] == "-f" && a[i + 1] == "concat")
             concat = true;
     }
+    ExpectedOutput expected;
     double inputLength = 0;
     if (inputs.size() == 1 && !concat) {
         MediaProbeResult probe;
         std::string why;
-        if (probeMedia(inputs.front(), probe, why) && probe.durationSeconds > 0)
+        if (probeMedia(inputs.front(), probe, why) && probe.durationSeconds > 0) {
             inputLength = std::max(0.0, probe.durationSeconds - start);
+            expected.source = {inputs.front(), start};
+        }
     }
     if (limit > 0 && inputLength > 0)
-        return std::min(limit, inputLength);
-    return limit > 0 ? limit : inputLength;
+        expected.seconds = std::min(limit, inputLength);
+    else
+        expected.seconds = limit > 0 ? limit : inputLength;
+    return expected;
 }
 
 bool writesNoFile(const std::string &output)
@@ -167,7 +180,8 @@ int avRun(int argc, char *argv[])
     command.insert(command.end(), a.begin(), a.end());
     logLine("engine command: " + joined(command));
 
-    const double expected = isJob ? 0 : expectedOutputSeconds(a);
+    const ExpectedOutput expectedOutcome = isJob ? ExpectedOutput() : expectedOutput(a);
+    const double expected = expectedOutcome.seconds;
     EngineProcess process;
     {
         std::lock_guard<std::mutex> lock(runLock);
@@ -235,7 +249,7 @@ int avRun(int argc, char *argv[])
             const OutputProblem missing = outputFileProblem(output);
             why = outputProblemSentence(missing.found() ? missing : OutputProblem{OutputProblemKind::Empty, output, {}, {}});
         } else {
-            complete = outputIsCompleteMedia(output, wanted, why);
+            complete = outputIsCompleteMedia(output, wanted, why, expectedOutcome.source);
         }
         if (!complete) {
             logLine(outputCheckLine("ffmpeg", why));

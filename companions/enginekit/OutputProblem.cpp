@@ -14,6 +14,8 @@ std::string figureText(char slot, double value)
     char text[48];
     if (slot == 'N')
         std::snprintf(text, sizeof text, "%lld", (long long)value);
+    else if (slot == 'T')
+        std::snprintf(text, sizeof text, "%.1f", value);
     else
         std::snprintf(text, sizeof text, "%.2f", value);
     return text;
@@ -29,7 +31,7 @@ std::regex patternOf(const OutputProblemText &row)
         const char c = row.english[i];
         if (c == '%' && i + 1 < row.english.size() && row.english[i + 1] >= '1' && row.english[i + 1] <= '9') {
             const char slot = row.facts[size_t(row.english[++i] - '1')];
-            pattern += slot == 'S' ? "([0-9]+(?:\\.[0-9]+)?)" : slot == 'N' ? "([0-9]+)" : "(.+)";
+            pattern += slot == 'S' || slot == 'T' ? "([0-9]+(?:\\.[0-9]+)?)" : slot == 'N' ? "([0-9]+)" : "(.+)";
             continue;
         }
         if (special.find(c) != std::string::npos)
@@ -61,7 +63,7 @@ std::string outputProblemSentence(const OutputProblem &problem)
             // Figures come in slot order, the path and the words left out.
             size_t figure = 0;
             for (size_t s = 0; s < slotIndex; ++s)
-                figure += row.facts[s] == 'S' || row.facts[s] == 'N';
+                figure += row.facts[s] == 'S' || row.facts[s] == 'T' || row.facts[s] == 'N';
             text += figureText(slot, figure < problem.figures.size() ? problem.figures[figure] : 0);
         }
     }

@@ -35,11 +35,14 @@ enum class OutputProblemKind {
     VideoTooLong,       // seconds its video lasts, seconds of the title
     AudioTooLong,       // the same of its audio
     StreamCounts,       // its video streams, its audio streams, the audio streams asked for
-    Last = StreamCounts
+    SourceCutShort,     // seconds it lasts, seconds expected: its source, read again, ends early
+    StopsShort,         // seconds it lasts, seconds expected: its source, read again, is whole
+    Last = StopsShort
 };
 
-// One row of the table of sentences: its facts in order ('P' the path, 'S' seconds, 'N' a count,
-// 'W' the reading library's own words) and the English sentence, %1, %2... where they go.
+// One row of the table of sentences: its facts in order ('P' the path, 'S' seconds to the
+// hundredth, 'T' seconds to the tenth, 'N' a count, 'W' the reading library's own words) and the
+// English sentence, %1, %2... where they go.
 struct OutputProblemText
 {
     OutputProblemKind kind;
@@ -71,6 +74,11 @@ inline constexpr OutputProblemText kOutputProblemTexts[] = {
     {OutputProblemKind::AudioTooLong, "SS", TALVANE_TOO_LONG "(its audio lasts %1 s, the title %2 s)"},
     {OutputProblemKind::StreamCounts, "NNN",
      "the output holds %1 video and %2 audio streams where 1 and %3 were asked for"},
+    // An output that stops early blames its source only where the source, read again to its end,
+    // holds less than its header promised when it was probed (a copy or a download that stopped).
+    {OutputProblemKind::SourceCutShort, "TT",
+     "the output lasts %1 s where %2 s were expected: the source may be cut short"},
+    {OutputProblemKind::StopsShort, "TT", "the output stops at %1 s of %2 s"},
 };
 #undef TALVANE_TOO_LONG
 
@@ -98,7 +106,8 @@ struct OutputProblem
     bool found() const { return kind != OutputProblemKind::None; }
 };
 
-// The English sentence; empty for no problem. Seconds are written to the hundredth.
+// The English sentence; empty for no problem. Seconds are written to the hundredth or the tenth,
+// as the row says.
 std::string outputProblemSentence(const OutputProblem &problem);
 // The problem such a sentence tells; nothing for any other text.
 std::optional<OutputProblem> parseOutputProblem(std::string_view sentence);

@@ -220,6 +220,10 @@
         <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
         <translation>Die Ausgabe enthält %1 Video- und %2 Audiostreams, verlangt waren 1 und %3</translation>
     </message>
+    <message>
+        <source>the output stops at %1 s of %2 s</source>
+        <translation>Die Ausgabe endet bei %1 s von %2 s</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

@@ -220,6 +220,10 @@
         <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
         <translation>la salida contiene %1 flujos de vídeo y %2 de audio cuando se pidieron 1 y %3</translation>
     </message>
+    <message>
+        <source>the output stops at %1 s of %2 s</source>
+        <translation>la salida se detiene en %1 s de %2 s</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

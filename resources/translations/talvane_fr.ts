@@ -220,6 +220,10 @@
         <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
         <translation>la sortie contient %1 flux vidéo et %2 flux audio alors que 1 et %3 étaient demandés</translation>
     </message>
+    <message>
+        <source>the output stops at %1 s of %2 s</source>
+        <translation>la sortie s&apos;arrête à %1 s sur %2 s</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

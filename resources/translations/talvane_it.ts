@@ -220,6 +220,10 @@
         <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
         <translation>l&apos;output contiene %1 flussi video e %2 flussi audio, mentre ne erano richiesti 1 e %3</translation>
     </message>
+    <message>
+        <source>the output stops at %1 s of %2 s</source>
+        <translation>l&apos;output si ferma a %1 s di %2 s</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

@@ -220,6 +220,10 @@
         <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
         <translation>出力には映像ストリームが %1 本、音声ストリームが %2 本あります（求めたのは 1 本と %3 本です）</translation>
     </message>
+    <message>
+        <source>the output stops at %1 s of %2 s</source>
+        <translation>出力は %2 秒のうち %1 秒で止まっています</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

@@ -220,6 +220,10 @@
         <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
         <translation>출력에 비디오 스트림 %1개와 오디오 스트림 %2개가 있지만 요청한 것은 1개와 %3개입니다</translation>
     </message>
+    <message>
+        <source>the output stops at %1 s of %2 s</source>
+        <translation>출력이 %2초 중 %1초에서 멈춥니다</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

@@ -220,6 +220,10 @@
         <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
         <translation>a saída contém %1 fluxos de vídeo e %2 de áudio quando foram pedidos 1 e %3</translation>
     </message>
+    <message>
+        <source>the output stops at %1 s of %2 s</source>
+        <translation>a saída para aos %1 s de %2 s</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

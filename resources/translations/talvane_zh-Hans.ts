@@ -220,6 +220,10 @@
         <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
         <translation>输出有 %1 个视频流和 %2 个音频流，但要求的是 1 个和 %3 个</translation>
     </message>
+    <message>
+        <source>the output stops at %1 s of %2 s</source>
+        <translation>输出在 %2 秒中的 %1 秒处停止</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

@@ -220,6 +220,10 @@
         <source>the output holds %1 video and %2 audio streams where 1 and %3 were asked for</source>
         <translation>輸出有 %1 個視訊串流與 %2 個音訊串流，但要求的是 1 個與 %3 個</translation>
     </message>
+    <message>
+        <source>the output stops at %1 s of %2 s</source>
+        <translation>輸出在 %2 秒中的 %1 秒處停止</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

@@ -3,6 +3,7 @@
 // status for each failure.
 
 #include "support/ffprobe.h"
+#include "support/joinsound.h"
 #include "support/paths.h"
 #include "support/process.h"
 
@@ -77,6 +78,23 @@ TEST(DevtoolFileRoad, ConvertAndJoinWriteTheirOutputs)
     const QString joined = out.filePath(QStringLiteral("joined/h264_aac.mp4"));
     EXPECT_TRUE(lines(run.output).contains(joined));
     EXPECT_NEAR(testsupport::durationOf(testsupport::ffprobe(joined)), 6.0, 0.5);
+}
+
+// The aid's join is the window's: a member whose sound stops a second before its picture, and one
+// with no sound at all, between whole ones, and every member's part plays in step.
+TEST(DevtoolFileRoad, JoinKeepsEveryMembersSoundInStep)
+{
+    using namespace testsupport;
+    QTemporaryDir out;
+    const std::vector<JoinMember> members{kJoinWhole600, kJoinShortSound, kJoinSilent, kJoinWhole1200};
+    QStringList arguments{QStringLiteral("join"), QStringLiteral("Video_MP4_H264.plist"), out.path()};
+    for (const JoinMember &member : members)
+        arguments << fixture(member.file);
+    const auto run = devtool(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    const QString joined = out.filePath(QStringLiteral("whole_600.mp4"));
+    ASSERT_TRUE(lines(run.output).contains(joined)) << run.output.toStdString();
+    expectPartsInStep(joined, members);
 }
 
 TEST(DevtoolFileRoad, FailuresExitNonZeroWithOneLine)

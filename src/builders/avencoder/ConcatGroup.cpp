@@ -113,6 +113,12 @@ Argument *Video_Concat_With_AVEncoder(NXBasicMediaNode *node, int, VideoConvertO
     return finishJoin(std::move(argument), *dynamic_cast<DNFileNode *>(node), options, list.total);
 }
 
+namespace {
+constexpr AVFileStep kCopyJoinSteps[] = {stepCopyJoinedStreams, stepAudio, stepJoinedSoundAtItsTimes};
+} // namespace
+
+const std::span<const AVFileStep> CopyJoinSteps = kCopyJoinSteps;
+
 Argument *JoinAVFileGroupEncoding(const AVFileRecipe &recipe, NXBasicMediaNode *node, int titleIndex,
                                   const VideoConvertOptions &options)
 {
@@ -132,7 +138,7 @@ Argument *JoinAVFileGroupEncoding(const AVFileRecipe &recipe, NXBasicMediaNode *
         return nullptr;
     }
     appendConcatInput(build.argument.get(), list.path);
-    for (const AVFileStep step : recipe.joinSteps) {
+    for (const AVFileStep step : recipe.joinSteps.empty() ? CopyJoinSteps : recipe.joinSteps) {
         step(build);
         if (build.failed)
             return nullptr;

@@ -109,7 +109,9 @@ QString GenExtSubtitleFilter(const QString &path, const QString &charset);
 // The join of a file group (exactly a DNFileGroupNode) whose members were converted on their
 // own: a concat list of the members' outputs in the temporary folder (prefix "qvfl"), copied
 // into the group's output without encoding again. Members without video are left out. nullptr,
-// with a log line, when the list cannot be written or the item is not a file group.
+// with a log line, when the list cannot be written or the item is not a file group. The builders
+// join through JoinAVFileGroupEncoding (frame/AVFileBuild.h) instead: the same list and copy,
+// with the parts' sound written afresh beside their pictures.
 Argument *Video_Concat_With_AVEncoder(NXBasicMediaNode *group, int titleIndex, VideoConvertOptions options);
 
 // One line of a concat list for path, quoted so that blanks, quotes and any letters survive.

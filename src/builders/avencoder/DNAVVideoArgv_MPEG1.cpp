@@ -16,7 +16,8 @@ constexpr AVFileStep MPEG1Steps[] = {
 constexpr AVOptionWord MPEG1CodecWords[] = {{"-c:v", "mpeg1video"}};
 
 constexpr AVFileRecipe MPEG1Recipe{
-    "Video_To_MPEG1_With_AVEncoder", MPEG1Steps, MPEG1CodecWords, MPEGVideoQualityRows, "mp2",
+    "Video_To_MPEG1_With_AVEncoder", MPEG1Steps, MPEG1CodecWords, MPEGVideoQualityRows, "mp2", false,
+    ProgramStreamJoinSteps,
 };
 
 } // namespace

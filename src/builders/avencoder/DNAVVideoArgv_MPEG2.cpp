@@ -25,11 +25,13 @@ constexpr AVFileStep MPEG2AC3Steps[] = {
 };
 
 constexpr AVFileRecipe MPEG2Recipe{
-    "Video_To_MPEG2_With_AVEncoder", MPEG2Steps, MPEG2VideoCodecWords, MPEGVideoQualityRows, "mp2",
+    "Video_To_MPEG2_With_AVEncoder", MPEG2Steps, MPEG2VideoCodecWords, MPEGVideoQualityRows, "mp2", false,
+    ProgramStreamJoinSteps,
 };
 
 constexpr AVFileRecipe MPEG2AC3Recipe{
-    "Video_To_MPEG2AC3_With_AVEncoder", MPEG2AC3Steps, MPEG2VideoCodecWords, MPEGVideoQualityRows, "ac3",
+    "Video_To_MPEG2AC3_With_AVEncoder", MPEG2AC3Steps, MPEG2VideoCodecWords, MPEGVideoQualityRows, "ac3", false,
+    ProgramStreamJoinSteps,
 };
 
 } // namespace

@@ -21,7 +21,8 @@ constexpr AVFileStep VOBSteps[] = {
 };
 
 constexpr AVFileRecipe VOBRecipe{
-    "Video_To_VOB_With_AVEncoder", VOBSteps, MPEG2VideoCodecWords, MPEGVideoQualityRows, "mp2",
+    "Video_To_VOB_With_AVEncoder", VOBSteps, MPEG2VideoCodecWords, MPEGVideoQualityRows, "mp2", false,
+    ProgramStreamJoinSteps,
 };
 
 // --- DVD
@@ -67,7 +68,8 @@ constexpr AVFileStep DVDSteps[] = {
 };
 
 template <const DVDStandard &standard>
-constexpr AVFileRecipe DVDRecipe{"Video_To_DVD_With_AVEncoder", DVDSteps<standard>, {}, {}, nullptr};
+constexpr AVFileRecipe DVDRecipe{
+    "Video_To_DVD_With_AVEncoder", DVDSteps<standard>, {}, {}, nullptr, false, ProgramStreamJoinSteps};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "builders/avencoder/frame/AVFileBuild.h"
+#include "builders/avencoder/frame/AVFileSteps.h"
 
 // Steps and constants that the MPEG-family file builders share (MPEG-4 Part 2 in MP4 with MP3,
 // MPEG-1, MPEG-2, VOB), in the frame's step labels. Each stands in for the frame's step of the
@@ -28,3 +29,11 @@ inline constexpr AVQualityPhaseRow MPEGVideoQualityRows[] = {
     {0, MPEGVideoLowQuality},
     {AnyOtherPhase, MPEGVideoNormalQuality},
 };
+
+// --- joins of MPEG program streams (the MPEG-1, MPEG-2, VOB and DVD builders)
+
+// [join] The parts copied whole, sound included, as the plain join of a group copies them. Every
+// packet of a program stream carries its time, and the parts' picture and sound start together,
+// so copied sound keeps its step; written afresh beside copied pictures, ffmpeg's program stream
+// muxer repeats timestamps, and the joined file no longer decodes cleanly.
+inline constexpr AVFileStep ProgramStreamJoinSteps[] = {stepCopyJoinedStreams};

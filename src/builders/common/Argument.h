@@ -34,7 +34,11 @@ struct VideoConvertOptions
     uint8_t safeMode;        // builders use their safe-mode option variants
     uint8_t engineSafeMode;  // handed to the MEncoder library's configuration call
     uint8_t highQuality;     // builders use their high-quality option variants
-    uint8_t reserved0[3];
+    // 1 while the pass makes a part of a file group's join that carries sound: the part's sound
+    // runs exactly as long as its picture (cut, or padded with silence; silence alone where the
+    // member has none), so that every part after it plays in step.
+    uint8_t joinPartSound;
+    uint8_t reserved0[2];
     int32_t cpuCore;         // processor count for the encoder's thread option
     char outputDirectory[MaxCharLength];  // NUL-terminated UTF-8 folder of the outputs
     uint8_t twoPass;         // 1 while a two-pass run is under way

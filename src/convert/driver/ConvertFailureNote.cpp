@@ -197,12 +197,12 @@ ConvertFailureReason engineFailure(const QString &engineName, int result)
 {
     if (const QString finding = outputCheckFinding(); !finding.isEmpty()) {
         const QByteArray text = finding.toUtf8();
-        if (const auto lengths = parseOutputTooShortProblem(std::string_view(text.constData(), size_t(text.size()))))
-            return ConvertFailureReason(ConvertFailureKind::OutputTooShort,
-                                        {ConvertFailureDetail::seconds(lengths->lastsSeconds),
-                                         ConvertFailureDetail::seconds(lengths->expectedSeconds)});
-        if (const auto problem = parseOutputProblem(std::string_view(text.constData(), size_t(text.size()))))
+        if (const auto problem = parseOutputProblem(std::string_view(text.constData(), size_t(text.size())))) {
+            // An output that stops early says so itself, and whether its source is to blame.
+            if (problem->kind == OutputProblemKind::SourceCutShort || problem->kind == OutputProblemKind::StopsShort)
+                return outputProblemReason(*problem);
             return ConvertFailureReason(ConvertFailureKind::OutputNotWhole, {outputProblemReason(*problem)});
+        }
         return ConvertFailureReason(ConvertFailureKind::OutputNotWhole, {finding});
     }
     // Of two engines the first that failed is the cause; what the other said after it only follows.

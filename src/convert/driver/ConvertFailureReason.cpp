@@ -58,8 +58,6 @@ constexpr KindText kTexts[] = {
     {ConvertFailureKind::EngineEndedBySignal,
      QT_TRANSLATE_NOOP("ConvertFailure", "the %1 engine was ended by a signal: %2 ended with %3")},
     {ConvertFailureKind::OutputNotWhole, QT_TRANSLATE_NOOP("ConvertFailure", "the output is not whole: %1")},
-    {ConvertFailureKind::OutputTooShort,
-     QT_TRANSLATE_NOOP("ConvertFailure", "the output lasts %1 s where %2 s were expected: the source may be cut short")},
     {ConvertFailureKind::ProfileUnusable, QT_TRANSLATE_NOOP("ConvertFailure", "the profile %1 cannot be used: %2")},
     {ConvertFailureKind::VectorRefused,
      QT_TRANSLATE_NOOP("ConvertFailure", "the engine cannot take the argument vector the profile makes")},
@@ -91,6 +89,9 @@ constexpr KindText kTexts[] = {
     {ConvertFailureKind::OutputVideoTooLong, QT_TRANSLATE_NOOP("ConvertFailure", "the output is longer than its title: the disc's data is damaged (its video lasts %1 s, the title %2 s)")},
     {ConvertFailureKind::OutputAudioTooLong, QT_TRANSLATE_NOOP("ConvertFailure", "the output is longer than its title: the disc's data is damaged (its audio lasts %1 s, the title %2 s)")},
     {ConvertFailureKind::OutputStreamCounts, QT_TRANSLATE_NOOP("ConvertFailure", "the output holds %1 video and %2 audio streams where 1 and %3 were asked for")},
+    {ConvertFailureKind::OutputSourceCutShort,
+     QT_TRANSLATE_NOOP("ConvertFailure", "the output lasts %1 s where %2 s were expected: the source may be cut short")},
+    {ConvertFailureKind::OutputStopsShort, QT_TRANSLATE_NOOP("ConvertFailure", "the output stops at %1 s of %2 s")},
 };
 
 constexpr bool textsInOrder()

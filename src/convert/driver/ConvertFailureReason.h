@@ -39,7 +39,6 @@ enum class ConvertFailureKind {
     EngineKilled,           // engine, program
     EngineEndedBySignal,    // engine, program, signal name
     OutputNotWhole,         // what the output check found
-    OutputTooShort,         // seconds the output lasts, seconds expected
     ProfileUnusable,        // profile, its problems
     VectorRefused,
     OutputNameTooLong,      // file name, its bytes, the most file systems take
@@ -69,7 +68,9 @@ enum class ConvertFailureKind {
     OutputVideoTooLong,
     OutputAudioTooLong,
     OutputStreamCounts,
-    Last = OutputStreamCounts
+    OutputSourceCutShort,
+    OutputStopsShort,
+    Last = OutputStopsShort
 };
 
 class ConvertFailureReason;

@@ -80,7 +80,9 @@ DNNodeInfoPtr partInfo(const DNNodeInfo &groupInfo)
 // A member dressed as a part of the group for its own conversion: the group's tags and
 // profile (at the group's frame, padded out to it), its own tracks and its own edits (trim,
 // crop, turn, watermark, subtitle, volume), which the join keeps as the member's own conversion
-// makes them. The member gets its own profile, setting and tags back when this goes.
+// makes them. (The part's sound is made to last its picture by the pass options the parts are
+// converted with, joinPartSound.) The member gets its own profile, setting and tags back when
+// this goes.
 class GroupPart
 {
 public:
@@ -173,6 +175,7 @@ int convertFileGroup(DNFileGroupNode *group, int titleIndex, ConvertState *state
     VideoConvertOptions partOptions = options;
     if (!SetOptionText(partOptions.outputDirectory, DNTemporaryFolder::path()))
         return failConversion("no temporary folder for the group's parts... \n", ConvertFailureKind::NoTemporaryRoom);
+    partOptions.joinPartSound = fileJoinPartsCarrySound(*group) ? 1 : 0;
     const JoinedOutputName partsOfTheJoin(group->outputName());
     const GroupFrame frame = groupFrame(*profile, members);
     const QString groupPath = group->path();

@@ -26,6 +26,10 @@ ConvertFailureReason outputProblemReason(const OutputProblem &problem)
             details << ConvertFailureDetail::number(qint64(value));
             ++figure;
             break;
+        case 'T':
+            details << ConvertFailureDetail::seconds(value, 1);
+            ++figure;
+            break;
         default:
             // To the hundredth, as the check measures: a second and a half of a long title matters.
             details << ConvertFailureDetail::seconds(value, 2);

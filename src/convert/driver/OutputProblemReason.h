@@ -31,6 +31,8 @@ inline constexpr OutputProblemKinds kOutputProblemKinds[] = {
     {OutputProblemKind::VideoTooLong, ConvertFailureKind::OutputVideoTooLong},
     {OutputProblemKind::AudioTooLong, ConvertFailureKind::OutputAudioTooLong},
     {OutputProblemKind::StreamCounts, ConvertFailureKind::OutputStreamCounts},
+    {OutputProblemKind::SourceCutShort, ConvertFailureKind::OutputSourceCutShort},
+    {OutputProblemKind::StopsShort, ConvertFailureKind::OutputStopsShort},
 };
 static_assert(std::size(kOutputProblemKinds) == size_t(OutputProblemKind::Last), "a reason for every finding");
 

@@ -58,7 +58,29 @@ double fileAudioSeconds(const DNFileNode &file, double expected)
     return audioLeft < expected ? std::max(audioLeft, 0.0) : 0;
 }
 
+template <typename Test>
+bool anyMember(const DNFileGroupNode &group, Test test)
+{
+    for (const NXMediaNodePtr &child : group.children()) {
+        const auto *member = dynamic_cast<const DNFileNode *>(child.get());
+        if (member && test(*member))
+            return true;
+    }
+    return false;
+}
+
+bool anyMemberHasSound(const DNFileGroupNode &group)
+{
+    return anyMember(group, [](const DNFileNode &member) { return bool(member.selectedAudioTrack()); });
+}
+
 } // namespace
+
+bool fileJoinPartsCarrySound(const DNFileGroupNode &group)
+{
+    const std::shared_ptr<DNProfile> &profile = group.profile();
+    return profile && profile->videoCodec() && profile->audioCodec() && anyMemberHasSound(group);
+}
 
 std::shared_ptr<DNProfile> profileOfItem(NXBasicMediaNode *node)
 {
@@ -145,6 +167,12 @@ PassCheck passCheckFor(NXBasicMediaNode *node, int titleIndex, int engineKind, d
                                           : dvd->titleAt(titleIndex);
         check.media.video = videoProfile && title;
         check.media.audio = audioProfile && titleHasAudio(title);
+    } else if (const auto *group = dynamic_cast<const DNFileGroupNode *>(node)) {
+        // What the members hold: a picture, and sound from start to end when any member has sound
+        // (the parts without it carry silence).
+        check.media.video =
+            videoProfile && anyMember(*group, [](const DNFileNode &member) { return bool(member.selectedVideoTrack()); });
+        check.media.audio = audioProfile && anyMemberHasSound(*group);
     } else if (auto *file = dynamic_cast<DNFileNode *>(node)) {
         check.media.video = videoProfile && file->selectedVideoTrack();
         check.media.audio = audioProfile && file->selectedAudioTrack();

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class DNFileGroupNode;
 class DNProfile;
 class NXBasicMediaNode;
 
@@ -23,6 +24,11 @@ void setPassOutputName(NXBasicMediaNode *node, int titleIndex, const QString &pa
 // The seconds the item's output lasts: its trimmed part or its whole length (a group: the sum of
 // its members'); 0 when unknown.
 double expectedOutputSeconds(const NXBasicMediaNode *node, int titleIndex);
+
+// Whether the parts of a file group's join carry sound: its profile writes a picture and sound,
+// and a member has sound chosen. Each part's sound then lasts its picture, silence where its
+// member has none, and the joined file has sound from its start to its end.
+bool fileJoinPartsCarrySound(const DNFileGroupNode &group);
 
 // How the output of a pass of the item on engineKind is found whole. titleSecondsRead, when above
 // 0, is the length the DVD title's data has when the pass runs (checkPassSource).

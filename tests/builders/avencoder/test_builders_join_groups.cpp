@@ -1,8 +1,9 @@
 // Every video file builder hands a file group whole to the join and returns the join's vector,
-// whatever its profile would have it encode; only SWF and RealMedia, whose packets the engine
-// cannot copy into another file, encode the joined parts with their own codecs, and DV, whose
-// frames of sound cannot be copied into the joined frames, writes its sound afresh (the
-// audio-only builders join on a road of their own, test_audio_only_builders.cpp).
+// whatever its profile would have it encode: the parts copied but their sound, written afresh at
+// its own times; only SWF and RealMedia, whose packets the engine cannot copy into another file,
+// encode the joined parts with their own codecs, and DV, whose frames of sound cannot be copied
+// into the joined frames, writes its sound afresh its own way (the audio-only builders join on a
+// road of their own, test_audio_only_builders.cpp).
 
 #include "AVBuilderRun.h"
 
@@ -36,6 +37,8 @@ struct GroupRow
     const char *videoCodec = nullptr;  // the profile's choice (null: its own)
     // The words that stand for "-c copy" in a join that encodes (empty: the join copies).
     QStringList encoding = {};
+    // The join copies the sound too (a program stream's), rather than writing it afresh.
+    bool soundCopied = false;
 };
 
 void PrintTo(const GroupRow &row, std::ostream *out)
@@ -50,12 +53,12 @@ const GroupRow groupRows[] = {
     {"MP4_MP3", Video_To_MP4_MP3Audio_With_AVEncoder, "Video_MP4_MP3.plist"},
     {"AVI", Video_To_AVI_With_AVEncoder, "Video_AVI.plist"},
     {"WMV", Video_To_WMV2_With_AVEncoder, "Video_WMV.plist"},
-    {"MPEG1", Video_To_MPEG1_With_AVEncoder, "Video_MPEG1.plist"},
-    {"MPEG2", Video_To_MPEG2_With_AVEncoder, "Video_MPEG2.plist"},
-    {"MPEG2_AC3", Video_To_MPEG2AC3_With_AVEncoder, "Video_MPEG2_AC3.plist"},
-    {"VOB", Video_To_VOB_With_AVEncoder, "Video_VOB.plist"},
-    {"NTSC_DVD", Video_To_NTSCDVD_With_AVEncoder, "Video_NTSC_DVD.plist"},
-    {"PAL_DVD", Video_To_PALDVD_With_AVEncoder, "Video_PAL_DVD.plist"},
+    {"MPEG1", Video_To_MPEG1_With_AVEncoder, "Video_MPEG1.plist", nullptr, {}, true},
+    {"MPEG2", Video_To_MPEG2_With_AVEncoder, "Video_MPEG2.plist", nullptr, {}, true},
+    {"MPEG2_AC3", Video_To_MPEG2AC3_With_AVEncoder, "Video_MPEG2_AC3.plist", nullptr, {}, true},
+    {"VOB", Video_To_VOB_With_AVEncoder, "Video_VOB.plist", nullptr, {}, true},
+    {"NTSC_DVD", Video_To_NTSCDVD_With_AVEncoder, "Video_NTSC_DVD.plist", nullptr, {}, true},
+    {"PAL_DVD", Video_To_PALDVD_With_AVEncoder, "Video_PAL_DVD.plist", nullptr, {}, true},
     {"MKV", Video_To_MKV_With_AVEncoder, "Video_MKV.plist"},
     {"HD_MKV", Video_To_HD_MKV_With_AVEncoder, "Video_HD_MKV.plist"},
     {"WEBM", Video_To_WEBM_With_AVEncoder, "Video_WEBM.plist"},
@@ -100,6 +103,15 @@ TEST_P(FileBuilderWithGroup, ReturnsTheJoinsVector)
     if (row.encoding.isEmpty()) {
         EXPECT_EQ(w.mid(7, 2), (QStringList{"-c", "copy"}));
         EXPECT_EQ(w.indexOf(QStringLiteral("-c:v")), -1);
+        // The sound alone is written afresh, each part's at its own times.
+        if (row.soundCopied) {
+            EXPECT_EQ(w.indexOf(QStringLiteral("-c:a")), -1);
+        } else {
+            EXPECT_EQ(w.at(9), QStringLiteral("-c:a"));
+            const qsizetype filter = w.indexOf(QStringLiteral("-filter:a"));
+            ASSERT_GT(filter, 9);
+            EXPECT_EQ(w.at(filter + 1), QStringLiteral("aresample=async=1:min_hard_comp=0.001"));
+        }
     } else {
         EXPECT_EQ(w.mid(7, row.encoding.size()), row.encoding);
     }

@@ -97,9 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CutSourceAfterComplaints",
                     {"[mov,mp4,m4a,3gp,3g2,mj2 @ 0x55aa] stream 1, offset 0x6b3f: partial file",
                      "Error while decoding stream #0:0: Invalid data found when processing input",
-                     "ffmpeg reported success but the output lasts 6.1 s where 20.0 s were expected"},
+                     "ffmpeg reported success but the output lasts 6.1 s where 20.0 s were expected: the source may "
+                     "be cut short"},
                     "the output lasts 6.1 s where 20.0 s were expected: the source may be cut short",
                     "the output lasts 6,1 s where 20,0 s were expected: the source may be cut short"},
+        // A whole source, read again: the output stops where the engine stopped writing it.
+        FailureCase{"OutputStopsShort",
+                    {"Error while decoding stream #0:0: Invalid data found when processing input",
+                     "ffmpeg reported success but the output stops at 1.0 s of 10.0 s"},
+                    "the output stops at 1.0 s of 10.0 s",
+                    "the output stops at 1,0 s of 10,0 s"},
         FailureCase{"OtherFindingOfTheCheck",
                     {"Error while decoding stream #0:0: Invalid data found when processing input",
                      "HandBrakeCLI reported success but the output /o/a.mkv holds no stream"},

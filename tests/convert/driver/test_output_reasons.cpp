@@ -15,6 +15,7 @@
 #include "convert/slideshow/NXSlideshowConversion.h"
 #include "dvd/slideshow/DNGraphicsNode.h"
 
+#include "support/fixturecopy.h"
 #include "support/privatemounts.h"
 
 #include <QFile>
@@ -238,6 +239,82 @@ INSTANTIATE_TEST_SUITE_P(EveryRoad, OutputReasons, ::testing::Combine(::testing:
                          [](const ::testing::TestParamInfo<std::tuple<Road, Fault>> &info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
+
+namespace {
+
+// An output that stops early, on the file road and in a join: the source is blamed only where
+// it is cut short in truth, that is where reading it again finds less than it was probed to hold.
+struct StopRow
+{
+    const char *name;
+    bool join;           // the source is the first member of a group
+    bool cutSource;      // a copy of the source that stops at 30 % of its 10 s
+    bool standIn;        // ffmpeg stood in for by one that writes a one-second clip, else the real one
+    ConvertFailureKind kind;
+    const char *reason;  // a pattern of the whole English reason
+};
+
+void PrintTo(const StopRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const StopRow kStopRows[] = {
+    {"FileOfAWholeSource", false, false, true, ConvertFailureKind::OutputStopsShort,
+     R"(the output stops at 1\.0 s of 10\.0 s)"},
+    {"JoinOfAWholeSource", true, false, true, ConvertFailureKind::OutputStopsShort,
+     R"(the output stops at 1\.0 s of 10\.0 s)"},
+    {"FileOfACutSource", false, true, false, ConvertFailureKind::OutputSourceCutShort,
+     R"(the output lasts \d\.\d s where 10\.0 s were expected: the source may be cut short)"},
+    {"JoinOfACutSource", true, true, false, ConvertFailureKind::OutputSourceCutShort,
+     R"(the output lasts \d\.\d s where 10\.0 s were expected: the source may be cut short)"},
+};
+
+class OutputThatStopsEarly : public ::testing::TestWithParam<StopRow>
+{
+};
+
+} // namespace
+
+TEST_P(OutputThatStopsEarly, BlamesTheSourceOnlyWhenItIsCutShort)
+{
+    app();
+    const StopRow &row = GetParam();
+    QTemporaryDir work, out;
+    ASSERT_TRUE(makeMedia(work.path()));
+    useOutputFolder(out.path());
+    const QString ten = QStringLiteral("fileroad/ten_seconds.webm");
+    const QString source =
+        row.cutSource ? testsupport::copyFixtureCutShort(ten, work.path(), 30) : testsupport::fixturePath(ten);
+    ASSERT_FALSE(source.isEmpty());
+    QString error;
+    const DNFileNodePtr file = fileNodeWithFile(source, false, &error);
+    ASSERT_TRUE(file) << error.toStdString();
+    file->setProfile(videoProfile(QStringLiteral("Video_MP4_H264.plist")));
+    NXMediaNodePtr item = file;
+    if (row.join) {
+        const DNFileNodePtr second = loadFile(QStringLiteral("fileroad/h264_aac.mp4"));
+        ASSERT_TRUE(second);
+        const DNFileGroupNodePtr group = DNFileGroupNode::fileGroupNodeWithNodes({file, second});
+        group->setProfile(file->profile());
+        item = group;
+    }
+
+    testsupport::PrivateMounts mounts;
+    const Fault clip{"OneSecondClip", "cp \"$work/short.mkv\" \"$out\"", false};
+    if (row.standIn && !mounts.replaceWithScript(QString::fromLatin1(kFFmpeg), standIn(work.path(), clip), work.path()))
+        GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
+
+    EXPECT_NE(DNVideoConverterStart(item.get(), row.join ? -1 : 0, nullptr, nullptr), 0);
+    const ConvertFailureReason reason = DNVideoConverterFailureReason();
+    EXPECT_EQ(reason.kind(), row.kind) << reason.text().toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1$").arg(QLatin1String(row.reason))).match(reason.text()).hasMatch())
+        << reason.text().toStdString();
+    EXPECT_EQ(entriesIn(out.path()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(FileAndJoin, OutputThatStopsEarly, ::testing::ValuesIn(kStopRows),
+                         [](const ::testing::TestParamInfo<StopRow> &info) { return std::string(info.param.name); });
 
 // The driver's own check, which every road ends with: what it finds names the output by its final
 // name, in the reason's structure as well as in its English sentence.

@@ -5,6 +5,7 @@
 
 #include "dvd/file/DNFileGroupNode.h"
 #include "profiles/DNProfileManager.h"
+#include "support/joinsound.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -109,6 +110,31 @@ TEST(ConvertFiles, ConvertsEveryFileAndGroupBehindTheProgressSheet)
     ASSERT_FALSE(recent.isEmpty());
     EXPECT_EQ(recent.first()->GlobalID(), first->profile()->GlobalID());
     EXPECT_FALSE(batch.controller.isConverting());
+}
+
+// A group whose members' sound stops a second before their picture, or is not there at all,
+// between whole ones, converted as the window runs it: every member's part plays in step.
+TEST(ConvertFiles, AJoinKeepsEveryMembersSoundInStep)
+{
+    using namespace testsupport;
+    Batch batch;
+    const std::vector<JoinMember> members{kJoinWhole600, kJoinShortSound, kJoinSilent, kJoinWhole1200};
+    QList<DNFileNodePtr> files;
+    for (const JoinMember &member : members) {
+        const DNFileNodePtr file = batch.addFile(member.file, "Video_MP4_H264.plist");
+        ASSERT_TRUE(file);
+        files << file;
+    }
+    // As the list's merge command makes a group entry of them.
+    for (const DNFileNodePtr &file : std::as_const(files))
+        batch.controller.mediaFiles->removeAll(file);
+    const DNFileGroupNodePtr group = DNFileGroupNode::fileGroupNodeWithNodes(files);
+    group->setProfile(files.first()->profile());
+    batch.controller.mediaFiles->append(group);
+
+    ASSERT_TRUE(batch.run());
+    ASSERT_TRUE(QFileInfo(group->outputName()).isFile()) << group->outputName().toStdString();
+    expectPartsInStep(group->outputName(), members);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "builders/avencoder/frame/AVFileBuild.h"
 
-#include "builders/avencoder/DNAVVideoArgvPublic.h"
+#include "builders/avencoder/frame/JoinPartSound.h"
 #include "builders/common/ArgumentLog.h"
 #include "dvd/file/DNFileNode.h"
 
@@ -54,6 +54,23 @@ bool openBuild(AVFileBuild &build, DNFileNode *item)
     return true;
 }
 
+// The member's sound as the join needs it (JoinPartSound.h): the vector written again with it.
+ArgumentPtr joinPartVector(const AVFileBuild &build)
+{
+    const int audioIndex = build.setting->audioIndex();
+    const bool hasSound = audioIndex >= 0 && audioIndex < build.item->audioTracks().size();
+    const QStringList words =
+        withSoundThroughPicture(ArgumentList(build.argument.get()), hasSound, double(build.video->duration));
+    ArgumentPtr argument(CreateArgument());
+    if (!argument)
+        return nullptr;
+    // A word that does not fit marks the vector overflowed, and the pass refuses it.
+    for (const QString &word : words)
+        AppendArgument(argument.get(), word);
+    argument->endpos = build.endpos;
+    return argument;
+}
+
 } // namespace
 
 void failAVFileBuild(AVFileBuild &build, const QString &why)
@@ -70,8 +87,7 @@ Argument *BuildAVFileArgument(const AVFileRecipe &recipe, NXBasicMediaNode *node
         return nullptr;
     }
     if (isExactlyFileGroup(node)) {
-        return recipe.joinSteps.empty() ? Video_Concat_With_AVEncoder(node, titleIndex, options)
-                                        : JoinAVFileGroupEncoding(recipe, node, titleIndex, options);
+        return JoinAVFileGroupEncoding(recipe, node, titleIndex, options);
     }
     auto *item = dynamic_cast<DNFileNode *>(node);
     if (!item) {
@@ -90,5 +106,8 @@ Argument *BuildAVFileArgument(const AVFileRecipe &recipe, NXBasicMediaNode *node
             return nullptr;
     }
     build.argument->endpos = build.endpos;
+    // A vector that overflowed already is refused as it is.
+    if (options.joinPartSound && ArgumentIsUsable(build.argument.get()))
+        return joinPartVector(build).release();
     return build.argument.release();
 }

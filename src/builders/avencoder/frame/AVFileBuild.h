@@ -71,8 +71,9 @@ struct AVFileRecipe
     // The video codec flags no pixel aspect (Sorenson H.263, RealVideo): the picture is given
     // square pixels.
     bool squarePixels = false;
-    // For a container whose packets the engine cannot copy from one file into another (SWF,
-    // RealMedia), the steps that encode a group's joined parts into it; empty: the join copies.
+    // The steps that follow a group's joined parts (the concat input): for a container whose
+    // packets the engine cannot copy from one file into another (SWF, RealMedia) they encode the
+    // parts again, for DV they write its sound afresh; empty: CopyJoinSteps.
     std::span<const AVFileStep> joinSteps = {};
 };
 
@@ -82,9 +83,18 @@ struct AVFileRecipe
 Argument *BuildAVFileArgument(const AVFileRecipe &recipe, NXBasicMediaNode *node, int titleIndex,
                               const VideoConvertOptions &options);
 
-// The join of a file group whose parts cannot be copied into the recipe's container: the parts,
-// read as one by the concat input, encoded by the recipe's joinSteps. nullptr, with a log line,
-// as Video_Concat_With_AVEncoder.
+// How a join copies its parts: their pictures (and any other stream) as they are, their sound
+// written afresh in the recipe's audio at the profile's rates. A copied sound stream lays the
+// parts' sound end to end, and a container keeps no hole inside a stream: each part's encoder
+// delay and last block (a few hundredths of a second past its picture), or a picture that starts
+// a little after its sound, would set every later part's sound that much out of step with its
+// picture, more at each join. Written afresh, each part's samples are placed at their own
+// timestamps, beside its picture.
+extern const std::span<const AVFileStep> CopyJoinSteps;
+
+// The join of a file group: the parts, read as one by the concat input, then the recipe's
+// joinSteps (CopyJoinSteps where it names none). nullptr, with a log line, as
+// Video_Concat_With_AVEncoder.
 Argument *JoinAVFileGroupEncoding(const AVFileRecipe &recipe, NXBasicMediaNode *group, int titleIndex,
                                   const VideoConvertOptions &options);
 

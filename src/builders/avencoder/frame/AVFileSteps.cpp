@@ -324,6 +324,17 @@ void stepOutput(AVFileBuild &build)
     appendOutputArgument(build.argument.get(), *build.item, build.options);
 }
 
+void stepCopyJoinedStreams(AVFileBuild &build)
+{
+    AppendArguments(build.argument.get(), {"-c", "copy"});
+}
+
+void stepJoinedSoundAtItsTimes(AVFileBuild &build)
+{
+    // Hard corrections from a millisecond on: the hole or overlap at every join is set right.
+    AppendArguments(build.argument.get(), {"-filter:a", "aresample=async=1:min_hard_comp=0.001"});
+}
+
 void appendTagArguments(Argument *argument, const DNNodeInfo *info)
 {
     if (!info)

@@ -43,6 +43,12 @@ void stepChapters(AVFileBuild &build);          // [B21] "-t" length again after
                                                 //       went before the input (so the chapters end with the output)
 void stepOutput(AVFileBuild &build);            // [B22] the output path, last; the item's output name
 
+// The steps of a join of a group's parts (after the concat input), where the recipe names none
+// of its own: the parts' streams copied, their sound written afresh in the recipe's audio at
+// the profile's rates, each part's samples placed at their timestamps (see CopyJoinSteps).
+void stepCopyJoinedStreams(AVFileBuild &build);      // [join] "-c" "copy"
+void stepJoinedSoundAtItsTimes(AVFileBuild &build);  // [join] "-filter:a" holes filled, overlaps cut
+
 // A trim in whole seconds of the selected video track.
 struct AVTrim
 {

@@ -1,0 +1,201 @@
+#include "support/onsets.h"
+
+#include "support/process.h"
+
+#include <QTemporaryFile>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <algorithm>
+
+namespace testsupport {
+namespace {
+
+// Sound is read at a rate that holds every pitch the fixtures use, in windows of 20 ms every 5 ms.
+constexpr int kRate = 8000;
+constexpr int kWindow = kRate / 50;
+constexpr int kHop = kRate / 200;
+// A window sounds a pitch when this share of its energy lies there, at a level above -40 dBFS.
+constexpr double kPitchShare = 0.5;
+constexpr double kLeastLevel = 32768.0 * 0.01;
+// Each picture is read as this many pixels square, their mean its colour.
+constexpr int kPictureSide = 4;
+
+// What ffmpeg writes of path with arguments in between (raw pixels or samples); empty on failure.
+QByteArray decoded(const QString &path, const QStringList &arguments)
+{
+    QTemporaryFile raw;
+    if (!raw.open())
+        return {};
+    const ProcessResult decode = runProcess(QStringLiteral("ffmpeg"),
+        QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                    QStringLiteral("-i"), path}
+            + arguments + QStringList{raw.fileName()});
+    if (!decode.finished || decode.exitCode != 0)
+        return {};
+    return raw.readAll();
+}
+
+// The timestamps of the decoded frames of the first stream of kind ("v" or "a"), in the order
+// they decode; only the first when first is set.
+std::vector<double> frameTimes(const QString &path, const char *kind, bool first)
+{
+    QStringList arguments{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                          QStringLiteral("%1:0").arg(QLatin1String(kind)), QStringLiteral("-show_entries"),
+                          QStringLiteral("frame=best_effort_timestamp_time"), QStringLiteral("-of"),
+                          QStringLiteral("csv=p=0")};
+    // The first seconds hold the first frame, wherever the container puts the stream's packets.
+    if (first)
+        arguments << QStringLiteral("-read_intervals") << QStringLiteral("%+5");
+    const ProcessResult probe = runProcess(QStringLiteral("ffprobe"), arguments << path);
+    std::vector<double> times;
+    if (!probe.finished || probe.exitCode != 0)
+        return times;
+    // A frame that carries side data is followed by a line of its own, and its time by a comma.
+    for (const QByteArray &line : probe.output.split('\n')) {
+        bool ok = false;
+        const double time = line.split(',').first().trimmed().toDouble(&ok);
+        if (ok)
+            times.push_back(time);
+    }
+    return times;
+}
+
+std::vector<int16_t> samplesOf(const QByteArray &bytes)
+{
+    std::vector<int16_t> samples(size_t(bytes.size()) / sizeof(int16_t));
+    if (!samples.empty())
+        std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(int16_t));
+    return samples;
+}
+
+// The sound of the first audio stream as mono samples at kRate, and the time of the first.
+struct Sound
+{
+    std::vector<int16_t> samples;
+    double start = 0;
+};
+
+std::optional<Sound> soundOf(const QString &path)
+{
+    const std::vector<double> first = frameTimes(path, "a", true);
+    if (first.empty())
+        return std::nullopt;
+    Sound sound{samplesOf(decoded(path, {QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-ac"),
+                                         QStringLiteral("1"), QStringLiteral("-ar"), QString::number(kRate),
+                                         QStringLiteral("-f"), QStringLiteral("s16le")})),
+                first.front()};
+    if (sound.samples.empty())
+        return std::nullopt;
+    return sound;
+}
+
+// The share of a window's energy that lies at pitch (Goertzel's filter), and the window's level
+// as the root of its mean square.
+struct Window
+{
+    double share = 0;
+    double level = 0;
+};
+
+Window windowAt(const std::vector<int16_t> &samples, size_t from, double pitch)
+{
+    const double k = 2 * std::cos(2 * M_PI * pitch / kRate);
+    double s1 = 0, s2 = 0, energy = 0;
+    for (size_t i = from; i < from + kWindow; ++i) {
+        const double x = samples[i];
+        const double s0 = x + k * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+        energy += x * x;
+    }
+    Window window;
+    window.level = std::sqrt(energy / kWindow);
+    if (energy > 0)
+        window.share = (s1 * s1 + s2 * s2 - k * s1 * s2) / (energy * kWindow / 2);
+    return window;
+}
+
+double distance(const Rgb &a, const Rgb &b)
+{
+    const double r = a.red - b.red, g = a.green - b.green, bl = a.blue - b.blue;
+    return r * r + g * g + bl * bl;
+}
+
+} // namespace
+
+std::vector<std::optional<double>> colourOnsets(const QString &path, const std::vector<Rgb> &colours)
+{
+    std::vector<std::optional<double>> onsets(colours.size());
+    const std::vector<double> times = frameTimes(path, "v", false);
+    const QByteArray pixels = decoded(path, {QStringLiteral("-map"), QStringLiteral("0:v:0"), QStringLiteral("-fps_mode"),
+                                             QStringLiteral("passthrough"), QStringLiteral("-vf"),
+                                             QStringLiteral("scale=%1:%1:flags=area").arg(kPictureSide),
+                                             QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"), QStringLiteral("-f"),
+                                             QStringLiteral("rawvideo")});
+    const qsizetype frameBytes = kPictureSide * kPictureSide * 3;
+    const size_t frames = std::min(times.size(), size_t(pixels.size() / frameBytes));
+    for (size_t f = 0; f < frames; ++f) {
+        Rgb mean;
+        const auto *bytes = reinterpret_cast<const unsigned char *>(pixels.constData() + f * frameBytes);
+        for (int p = 0; p < kPictureSide * kPictureSide; ++p) {
+            mean.red += bytes[3 * p];
+            mean.green += bytes[3 * p + 1];
+            mean.blue += bytes[3 * p + 2];
+        }
+        mean = {mean.red / (kPictureSide * kPictureSide), mean.green / (kPictureSide * kPictureSide),
+                mean.blue / (kPictureSide * kPictureSide)};
+        size_t nearest = 0;
+        for (size_t c = 1; c < colours.size(); ++c)
+            if (distance(mean, colours[c]) < distance(mean, colours[nearest]))
+                nearest = c;
+        if (!colours.empty() && !onsets[nearest])
+            onsets[nearest] = times[f];
+    }
+    return onsets;
+}
+
+std::vector<std::optional<double>> toneOnsets(const QString &path, const std::vector<double> &pitches)
+{
+    std::vector<std::optional<double>> onsets(pitches.size());
+    const std::optional<Sound> sound = soundOf(path);
+    if (!sound)
+        return onsets;
+    for (size_t p = 0; p < pitches.size(); ++p) {
+        for (size_t from = 0; from + kWindow <= sound->samples.size(); from += kHop) {
+            const Window window = windowAt(sound->samples, from, pitches[p]);
+            if (window.share > kPitchShare && window.level > kLeastLevel) {
+                onsets[p] = sound->start + (double(from) + kWindow / 2.0) / kRate;
+                break;
+            }
+        }
+    }
+    return onsets;
+}
+
+std::optional<double> soundEndOf(const QString &path)
+{
+    const std::optional<Sound> sound = soundOf(path);
+    if (!sound)
+        return std::nullopt;
+    return sound->start + double(sound->samples.size()) / kRate;
+}
+
+std::optional<double> soundLevelDb(const QString &path, double from, double to)
+{
+    const std::optional<Sound> sound = soundOf(path);
+    if (!sound)
+        return std::nullopt;
+    const auto first = size_t(std::max(0.0, (from - sound->start) * kRate));
+    const auto last = std::min(sound->samples.size(), size_t(std::max(0.0, (to - sound->start) * kRate)));
+    if (first >= last)
+        return std::nullopt;
+    double energy = 0;
+    for (size_t i = first; i < last; ++i)
+        energy += double(sound->samples[i]) * sound->samples[i];
+    const double rms = std::sqrt(energy / double(last - first)) / 32768.0;
+    return rms > 0 ? 20 * std::log10(rms) : -200.0;
+}
+
+} // namespace testsupport

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/frames.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// Where things begin in a joined file whose parts each show a plain colour of their own and sound
+// a pitch of their own: times in seconds on the file's own clock (its streams' timestamps), read
+// by decoding with ffmpeg.
+namespace testsupport {
+
+// For each of colours, when the picture of path first shows it: the time of the first frame
+// whose mean colour is nearer to it than to any other of colours. Nothing for a colour never shown.
+std::vector<std::optional<double>> colourOnsets(const QString &path, const std::vector<Rgb> &colours);
+
+// For each of pitches (Hz), when the first audio stream of path first sounds it: the middle of
+// the first 20 ms of sound whose energy lies mostly at that pitch, as decoded sample after sample
+// from the stream's first timestamp on (a hole in the timestamps does not play as silence).
+// Nothing for a pitch never heard.
+std::vector<std::optional<double>> toneOnsets(const QString &path, const std::vector<double> &pitches);
+
+// Where the first audio stream of path ends when played sample after sample from its first
+// timestamp on; nothing when no sound decodes.
+std::optional<double> soundEndOf(const QString &path);
+
+// The loudness of the first audio stream of path between from and to seconds on its clock, in
+// dBFS (-200 for digital silence); nothing when no sound decodes there.
+std::optional<double> soundLevelDb(const QString &path, double from, double to);
+
+} // namespace testsupport
