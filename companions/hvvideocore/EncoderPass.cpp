@@ -15,6 +15,7 @@
 #include "hvvideocore/MEncoderWords.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -38,6 +39,38 @@ constexpr int kStopGraceMilliseconds = 600;
 constexpr int kFirstStepPercent = 95;
 // The last lines of an engine kept for its account of a failure.
 constexpr size_t kKeptLines = 24;
+
+std::string nameOf(const std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A character that goes on with a file name or a path around it.
+bool continuesName(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80 || c == '_' || c == '-'
+        || c == '.' || c == '/' || c == '~' || c == '+';
+}
+
+// Replaces name where it stands whole in text: a part of a longer name or of another path is left.
+void replaceWholeName(std::string &text, const std::string &name, const std::string &by)
+{
+    if (name.empty())
+        return;
+    for (size_t at = text.find(name); at != std::string::npos;) {
+        const size_t end = at + name.size();
+        const bool whole = (at == 0 || !continuesName(text[at - 1]))
+            && (end == text.size() || !continuesName(text[end])
+                || (text[end] == '.' && (end + 1 == text.size() || !continuesName(text[end + 1]))));
+        if (!whole) {
+            at = text.find(name, at + 1);
+            continue;
+        }
+        text.replace(at, name.size(), by);
+        at = text.find(name, at + by.size());
+    }
+}
 
 std::string folderOf(const std::string &path)
 {
@@ -280,10 +313,12 @@ void EncoderPass::logFirstFailure(const SideStep &step, const MEncoderPlan &plan
         words = childEndText(step.name, step.status, "failed");
     // The FIFO lies in the pass's working folder, which the user never sees: for mencoder it is
     // the output it writes, for ffmpeg what mencoder hands it.
-    const std::string shown = std::string_view(step.name) == "ffmpeg" ? "the stream from mencoder" : plan.output;
-    for (size_t at = words.find(plan.streamPath); !plan.streamPath.empty() && at != std::string::npos;
-         at = words.find(plan.streamPath, at + shown.size()))
-        words.replace(at, plan.streamPath.size(), shown);
+    // An engine run in that folder may name it without the folder: that name is shown as the
+    // output's own, which the program then gives as the user knows it.
+    const bool ffmpeg = std::string_view(step.name) == "ffmpeg";
+    const std::string shown = ffmpeg ? "the stream from mencoder" : plan.output;
+    replaceWholeName(words, plan.streamPath, shown);
+    replaceWholeName(words, nameOf(plan.streamPath), ffmpeg ? shown : nameOf(plan.output));
     if (m_hooks.log)
         m_hooks.log("hvvideocore: pass failed: " + firstFailureLine(step.name, words));
 }

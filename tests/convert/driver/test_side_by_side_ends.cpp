@@ -15,6 +15,7 @@
 #include "support/privatemounts.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -45,7 +46,7 @@ private:
 };
 
 // What the user reads, and how it is checked: the reason's kind, and its engine's words ("$output"
-// stands for the output's final path) or a text the reason holds.
+// stands for the output's final path, "$name" for its name) or a text the reason holds.
 struct Expected
 {
     ConvertFailureKind kind;
@@ -76,6 +77,9 @@ void PrintTo(const Pair &pair, std::ostream *out)
 const Pair kPairs[] = {
     {"MEncoderFailsFirst", "echo \"Cannot write to $out: the stand-in fails.\"; exit 1", "", "mencoder",
      {ConvertFailureKind::EngineFailed, "Cannot write to $output: the stand-in fails."}},
+    // An engine run in the working folder names its output without the folder.
+    {"MEncoderFailsFirstNamingItsOutputBare", "echo \"${out##*/}: Invalid argument\"; exit 1", "", "mencoder",
+     {ConvertFailureKind::EngineFailed, "$name: Invalid argument"}},
     // The real mencoder, given a title the disc does not have.
     {"RealMEncoderFailsFirst",
      "for a; do shift; case \"$a\" in dvd://*|dvdnav://*) a=dvd://9;; esac; set -- \"$@\" \"$a\"; done; "
@@ -197,7 +201,9 @@ TEST_P(SideBySideEnds, ThePassEndsWithTheFirstEnginesAccount)
     const ConvertFailureReason failure = failureOf(reason);
     ASSERT_EQ(failure.kind(), pair.expected.kind);
     const QString output = node->titleAt(1)->outputName();
-    const QString words = QString::fromLatin1(pair.expected.words).replace(QLatin1String("$output"), output);
+    const QString words = QString::fromLatin1(pair.expected.words)
+                              .replace(QLatin1String("$output"), output)
+                              .replace(QLatin1String("$name"), QFileInfo(output).fileName());
     if (pair.expected.kind == ConvertFailureKind::EngineFailed) {
         ASSERT_EQ(failure.details().size(), 2);
         EXPECT_EQ(failure.details().at(0).text, QStringLiteral("MEncoder"));
