@@ -10,6 +10,7 @@
 #include "enginekit/FFmpegProgress.h"
 #include "enginekit/OutputCheckLine.h"
 #include "enginekit/OutputProblem.h"
+#include "enginekit/ProgramStreamSoundTimes.h"
 #include "enginekit/SignalEnd.h"
 
 #include <algorithm>
@@ -238,6 +239,14 @@ int avRun(int argc, char *argv[])
         return rc;
     }
     if (!writesNoFile(output)) {
+        // A program stream is read with its sound times right only once mended.
+        const SoundTimesMend mend = mendProgramStreamSoundTimes(output);
+        if (!mend.failure.empty()) {
+            logLine(mend.failure);
+            return 1;
+        }
+        if (const std::string note = soundTimesMendNote(mend, output); !note.empty())
+            logLine(note);
         std::string why;
         const double wanted = isLengthless(a) ? 0 : expected;
         bool complete = false;

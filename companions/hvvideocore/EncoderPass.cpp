@@ -9,6 +9,7 @@
 #include "enginekit/LineSplitter.h"
 #include "enginekit/OutputCheckLine.h"
 #include "enginekit/ProcessIdentity.h"
+#include "enginekit/ProgramStreamSoundTimes.h"
 #include "enginekit/SignalEnd.h"
 #include "hvvideocore/FifoRelease.h"
 #include "hvvideocore/MEncoderStatus.h"
@@ -216,6 +217,17 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     }
     if (result != 0)
         return -1;
+
+    // A program stream ffmpeg wrote is read with its sound times right only once mended.
+    if (!plan.ffmpeg.empty() && plan.ffmpeg.back() == plan.output) {
+        const SoundTimesMend mend = mendProgramStreamSoundTimes(plan.output);
+        if (!mend.failure.empty()) {
+            log("pass failed: " + mend.failure);
+            return -1;
+        }
+        if (const std::string note = soundTimesMendNote(mend, plan.output); !note.empty())
+            log(note);
+    }
 
     // Told as an output check's finding: the program reads it back and gives it in the user's words.
     const OutputProblem problem = checkPassOutput(plan);
