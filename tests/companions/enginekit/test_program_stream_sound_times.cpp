@@ -1,0 +1,189 @@
+// The mend of the sound times of program streams, on small streams of AC-3 that ffmpeg writes:
+// each packs its frames so that one frame's start is split from the rest of its header at a known
+// place (the sound, the muxer and the packet size decide it, so it falls there on every run).
+// Before the mend ffmpeg reads two frames at one time; after it every frame follows the one
+// before by one frame's time, the file decodes cleanly to the same sound, and it keeps its size
+// and its packets. Streams whose frames a reader sees whole are left byte for byte.
+#include "enginekit/ProgramStreamSoundTimes.h"
+
+#include "support/frames.h"
+#include "support/process.h"
+#include "support/testname.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// An AC-3 frame of 1536 samples at 48 kHz, in the 90 kHz clock of a program stream.
+constexpr qint64 kFrameTicks = 2880;
+
+struct AuthoredStream
+{
+    const char *name;
+    const char *muxer;     // ffmpeg's: dvd and vob write MPEG-2 packs, mpeg MPEG-1
+    int kilobits;          // of the AC-3
+    int packetSize;        // 0: the muxer's own
+    int mended;            // packets the mend takes the time stamp of
+};
+
+void PrintTo(const AuthoredStream &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+// Three seconds of a tone; where a frame's start falls in a packet follows from the rest.
+const AuthoredStream kStreams[] = {
+    {"DVD form, a frame's first 2 bytes end a packet", "dvd", 160, 0, 1},
+    {"VOB, a frame's first 5 bytes end a packet", "vob", 192, 2000, 1},
+    {"VOB, a frame's first 6 bytes end a packet", "vob", 448, 2500, 1},
+    {"MPEG-1, a frame's first 6 bytes end a packet", "mpeg", 192, 0, 1},
+    {"VOB, a frame's first 7 bytes end a packet", "vob", 160, 0, 0},
+    // The packet after the split holds no frame start and no time: the frame is read untimed.
+    {"VOB, a split before a packet without a frame start", "vob", 448, 1500, 0},
+};
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes the stream of row at path.
+bool author(const AuthoredStream &row, const QString &path)
+{
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                     QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("sine=frequency=440:sample_rate=48000:duration=3"), QStringLiteral("-ac"),
+                     QStringLiteral("2"), QStringLiteral("-c:a"), QStringLiteral("ac3"), QStringLiteral("-b:a"),
+                     QStringLiteral("%1k").arg(row.kilobits)};
+    if (row.packetSize > 0)
+        args << QStringLiteral("-packetsize") << QString::number(row.packetSize);
+    args << QStringLiteral("-f") << QString::fromLatin1(row.muxer) << path;
+    const testsupport::ProcessResult made = testsupport::runProcess(QStringLiteral("ffmpeg"), args);
+    return made.finished && made.exitCode == 0;
+}
+
+// The times ffmpeg's reader gives the sound's frames, in order.
+QList<qint64> frameTimes(const QString &path)
+{
+    const testsupport::ProcessResult probe = testsupport::runProcess(
+        QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                    QStringLiteral("a:0"), QStringLiteral("-show_entries"), QStringLiteral("packet=pts"),
+                                    QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    QList<qint64> times;
+    for (const QByteArray &line : probe.output.split('\n'))
+        if (!line.trimmed().isEmpty())
+            times.append(line.trimmed().toLongLong());
+    return times;
+}
+
+// The frames whose time does not follow the frame before by one frame's time.
+int framesOutOfStep(const QList<qint64> &times)
+{
+    int out = 0;
+    for (qsizetype i = 1; i < times.size(); ++i)
+        out += times.at(i) - times.at(i - 1) != kFrameTicks;
+    return out;
+}
+
+// The sound decoded to raw samples.
+QByteArray decodedSound(const QString &path, const QString &raw)
+{
+    testsupport::runProcess(QStringLiteral("ffmpeg"),
+                            {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-y"),
+                             QStringLiteral("-i"), path, QStringLiteral("-map"), QStringLiteral("0:a"),
+                             QStringLiteral("-f"), QStringLiteral("s16le"), raw});
+    return contentOf(raw);
+}
+
+int bytesDiffering(const QByteArray &a, const QByteArray &b)
+{
+    int differing = 0;
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        differing += a.at(i) != b.at(i);
+    return differing;
+}
+
+class ProgramStreamSoundTimes : public ::testing::TestWithParam<AuthoredStream>
+{
+};
+
+TEST_P(ProgramStreamSoundTimes, EveryFrameIsReadAtItsOwnTime)
+{
+    const AuthoredStream &row = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sound.mpg"));
+    ASSERT_TRUE(author(row, path));
+    const QByteArray before = contentOf(path);
+    const QByteArray soundBefore = decodedSound(path, dir.filePath(QStringLiteral("before.raw")));
+    ASSERT_FALSE(soundBefore.isEmpty());
+    QString errors;
+    // The stream shows what it is made for: two frames read at one time where a frame is split.
+    EXPECT_EQ(testsupport::decodesToEnd(path, &errors), row.mended == 0) << errors.toStdString();
+    EXPECT_EQ(framesOutOfStep(frameTimes(path)) > 0, row.mended > 0);
+
+    const SoundTimesMend mend = mendProgramStreamSoundTimes(path.toStdString());
+    EXPECT_TRUE(mend.programStream);
+    EXPECT_EQ(mend.failure, "");
+    EXPECT_EQ(mend.untouched, "");
+    EXPECT_EQ(mend.packets, row.mended);
+
+    const QByteArray after = contentOf(path);
+    ASSERT_EQ(after.size(), before.size());
+    if (row.mended == 0) {
+        EXPECT_TRUE(after == before);
+        EXPECT_EQ(soundTimesMendNote(mend, path.toStdString()), "");
+    } else {
+        // A flag and the five bytes of the time stamp of each packet, nothing else.
+        EXPECT_LE(bytesDiffering(before, after), 6 * row.mended);
+        EXPECT_NE(soundTimesMendNote(mend, path.toStdString()), "");
+    }
+    EXPECT_TRUE(testsupport::decodesToEnd(path, &errors)) << errors.toStdString();
+    const QList<qint64> times = frameTimes(path);
+    EXPECT_EQ(framesOutOfStep(times), 0);
+    EXPECT_EQ(times.size() * 1536 * 2 * 2, soundBefore.size());
+    EXPECT_TRUE(decodedSound(path, dir.filePath(QStringLiteral("after.raw"))) == soundBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(AuthoredStreams, ProgramStreamSoundTimes, ::testing::ValuesIn(kStreams),
+                         [](const ::testing::TestParamInfo<AuthoredStream> &info) {
+                             return testsupport::testName(info.param.name);
+                         });
+
+// A program stream not followed to its end (here cut within a packet) is mended nowhere, though
+// frames split before the cut; a file of another kind is read no further than its start.
+TEST(ProgramStreamSoundTimesLeft, AStreamNotFollowedToItsEndAndOtherFilesStayAsTheyAre)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sound.mpg"));
+    ASSERT_TRUE(author(kStreams[0], path));
+    const QByteArray whole = contentOf(path);
+    const QByteArray cut = whole.left(whole.size() - 1000);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(cut), cut.size());
+    }
+    const SoundTimesMend mend = mendProgramStreamSoundTimes(path.toStdString());
+    EXPECT_TRUE(mend.programStream);
+    EXPECT_EQ(mend.packets, 0);
+    EXPECT_EQ(mend.failure, "");
+    EXPECT_NE(mend.untouched.find("ends within a packet"), std::string::npos) << mend.untouched;
+    EXPECT_NE(soundTimesMendNote(mend, path.toStdString()).find("left as they are"), std::string::npos);
+    EXPECT_TRUE(contentOf(path) == cut);
+
+    const QString other = dir.filePath(QStringLiteral("sound.ac3"));
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(whole.mid(whole.indexOf("\x0b\x77")));
+    file.close();
+    const SoundTimesMend none = mendProgramStreamSoundTimes(other.toStdString());
+    EXPECT_FALSE(none.programStream);
+    EXPECT_EQ(none.failure, "");
+    EXPECT_EQ(soundTimesMendNote(none, other.toStdString()), "");
+}
+
+} // namespace
