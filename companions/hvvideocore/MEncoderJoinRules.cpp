@@ -1,5 +1,6 @@
 #include "hvvideocore/MEncoderJoinRules.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace mencoder_words {
@@ -20,6 +21,19 @@ std::string seconds(double value)
     char text[32];
     std::snprintf(text, sizeof text, "%.6f", value);
     return text;
+}
+
+// The filter that moves sound by seconds (later when positive), as short as asetpts reads it
+// ("asetpts=PTS+0.04/TB"); empty when it does not move it.
+std::string soundShift(double value)
+{
+    std::string magnitude = seconds(std::fabs(value));
+    magnitude.erase(magnitude.find_last_not_of('0') + 1);
+    if (magnitude.back() == '.')
+        magnitude.pop_back();
+    if (magnitude == "0")
+        return {};
+    return std::string("asetpts=PTS") + (value < 0 ? "-" : "+") + magnitude + "/TB";
 }
 
 // The concat list a join's ffmpeg run reads, in the temporary folder.
@@ -200,8 +214,9 @@ std::string ruleJoinSoundInStep(Context &c)
         const std::string span = seconds(facts.pictureEnd - facts.pictureStart);
         const std::string label = "[a" + std::to_string(part) + "]";
         if (facts.hasAudio) {
-            graph += "[" + std::to_string(++soundInputs) + ":a:0]asetpts=PTS-" + seconds(lead(part))
-                + "/TB,aresample=async=1:first_pts=0,atrim=end=" + span + ",apad=whole_dur=" + span + label + ";";
+            const std::string shift = soundShift(-lead(part));
+            graph += "[" + std::to_string(++soundInputs) + ":a:0]" + (shift.empty() ? shift : shift + ",")
+                + "aresample=async=1:first_pts=0,atrim=end=" + span + ",apad=whole_dur=" + span + label + ";";
         } else {
             graph += "anullsrc=r=" + std::to_string(withSound->audioSampleRate > 0 ? withSound->audioSampleRate : 48000)
                 + ":cl=" + (withSound->audioLayout.empty() ? std::string("stereo") : withSound->audioLayout)
@@ -226,7 +241,8 @@ std::string ruleJoinSoundInStep(Context &c)
         }
     }
     // The joined sound starts where the joined picture does.
-    graph += segments + "concat=n=" + std::to_string(parts) + ":v=0:a=1,asetpts=PTS+" + seconds(lead(0)) + "/TB[a]";
+    const std::string shift = soundShift(lead(0));
+    graph += segments + "concat=n=" + std::to_string(parts) + ":v=0:a=1" + (shift.empty() ? shift : "," + shift) + "[a]";
     for (const std::string &w : {std::string("-filter_complex"), graph, std::string("-map"), std::string("0:v:0"),
                                  std::string("-map"), std::string("[a]"), std::string("-c:v"), std::string("copy")})
         args.push_back(w);

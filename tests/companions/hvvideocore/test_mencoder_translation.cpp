@@ -319,21 +319,21 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
     const Case cases[] = {
         {"/t/a /t/b", "-of mpeg",
          "file '/t/a'\nduration 4.000000\nfile '/t/b'\nduration 5.040000\n",
-         "-i /t/a -i /t/b -filter_complex [1:a:0]asetpts=PTS-0.040000/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
-         "[2:a:0]asetpts=PTS-0.040000/TB," + part + "5.000000,apad=whole_dur=5.000000[a1];"
-         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.040000/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k -f dvd"},
+         "-i /t/a -i /t/b -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "[2:a:0]asetpts=PTS-0.04/TB," + part + "5.000000,apad=whole_dur=5.000000[a1];"
+         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k -f dvd"},
         {"/t/a /t/c /t/b", "-of lavf -lavfopts format=mpegts",
          "file '/t/a'\nduration 4.000000\nfile '/t/c'\nduration 4.000000\nfile '/t/b'\nduration 5.040000\n",
-         "-i /t/a -i /t/b -filter_complex [1:a:0]asetpts=PTS-0.040000/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "-i /t/a -i /t/b -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
          "anullsrc=r=48000:cl=5.1(side),atrim=end=4.000000[a1];"
-         "[2:a:0]asetpts=PTS-0.040000/TB," + part + "5.000000,apad=whole_dur=5.000000[a2];"
-         "[a0][a1][a2]concat=n=3:v=0:a=1,asetpts=PTS+0.040000/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k -f mpegts"},
+         "[2:a:0]asetpts=PTS-0.04/TB," + part + "5.000000,apad=whole_dur=5.000000[a2];"
+         "[a0][a1][a2]concat=n=3:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k -f mpegts"},
         // An AVI places its pictures by count: the encoder's first sound block may not move them.
         {"/t/a /t/b", "-of avi",
          "file '/t/a'\nduration 4.000000\nfile '/t/b'\nduration 5.040000\n",
-         "-i /t/a -i /t/b -filter_complex [1:a:0]asetpts=PTS-0.040000/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
-         "[2:a:0]asetpts=PTS-0.040000/TB," + part + "5.000000,apad=whole_dur=5.000000[a1];"
-         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.040000/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k "
+         "-i /t/a -i /t/b -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "[2:a:0]asetpts=PTS-0.04/TB," + part + "5.000000,apad=whole_dur=5.000000[a1];"
+         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k "
          "-avoid_negative_ts disabled -f avi"},
         {"/t/c /t/c", "-of avi", "file '/t/c'\nduration 4.000000\nfile '/t/c'\nduration 4.040000\n",
          "-map 0:v:0 -c copy -f avi"},
@@ -351,6 +351,26 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
         EXPECT_EQ(plan.notes.front().rfind("join-sound-in-step: ", 0), 0u) << plan.notes.front();
         EXPECT_EQ(plan.concatList, "ffconcat version 1.0\n" + c.list);
         EXPECT_EQ(plan.ffmpeg, split(kHead + "-f concat -safe 0 -i /tmp/t/part1.txt " + c.ffmpeg + " /o/j"));
+    }
+
+    // A part whose picture starts at its zero moves no sound, one whose picture starts before it
+    // moves its sound later: each filter word says so plainly.
+    {
+        int temporaries = 0;
+        MEncoderEnvironment environment = fakeEnvironment(&temporaries);
+        environment.inputFacts = [&facts](const std::string &path) {
+            MEncoderInputFacts f = facts(path);
+            f.pictureStart = path == "/t/a" ? 0.5 : 0.48;
+            return f;
+        };
+        const MEncoderPlan plan = planMEncoderPass(
+            split("encoder /t/a /t/b -of mpeg -oac copy -ovc copy -o /o/j -cache 8192"), environment);
+        EXPECT_EQ(plan.concatList, "ffconcat version 1.0\nfile '/t/a'\nduration 4.060000\nfile '/t/b'\nduration 5.040000\n");
+        EXPECT_EQ(plan.ffmpeg,
+                  split(kHead + "-f concat -safe 0 -i /tmp/t/part1.txt -i /t/a -i /t/b -filter_complex [1:a:0]" + part
+                        + "4.040000,apad=whole_dur=4.040000[a0];[2:a:0]asetpts=PTS+0.02/TB," + part
+                        + "5.060000,apad=whole_dur=5.060000[a1];[a0][a1]concat=n=2:v=0:a=1[a] -map 0:v:0 -map [a] "
+                          "-c:v copy -c:a ac3 -b:a 192k -f dvd /o/j"));
     }
 
     // A part whose picture cannot be read would leave the parts after it out of place.
