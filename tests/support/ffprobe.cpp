@@ -105,4 +105,27 @@ DecodedSpan decodedSpan(const QString &path, const QString &streamType)
         span.longestStep = std::max(span.longestStep, starts[i] - starts[i - 1]);
     return span;
 }
+
+QList<qint64> packetTimes(const QString &path, const QString &streamType)
+{
+    const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
+        {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-select_streams"), streamType + QStringLiteral(":0"),
+         QStringLiteral("-show_entries"), QStringLiteral("packet=pts"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    QList<qint64> times;
+    for (const QByteArray &line : probe.output.split('\n')) {
+        bool timed = false;
+        const qint64 time = line.trimmed().toLongLong(&timed);
+        if (timed)
+            times.append(time);
+    }
+    return times;
+}
+
+int timesOutOfStep(const QList<qint64> &times, qint64 step)
+{
+    int out = 0;
+    for (qsizetype i = 1; i < times.size(); ++i)
+        out += times.at(i) - times.at(i - 1) != step;
+    return out;
+}
 } // namespace testsupport

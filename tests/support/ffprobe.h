@@ -36,4 +36,13 @@ struct DecodedSpan {
     double seconds() const { return end - start; }
 };
 DecodedSpan decodedSpan(const QString &path, const QString &streamType);
+
+// The times ffprobe's reader gives the packets (for sound parsed from the container: its frames)
+// of the first stream of a type ("v" or "a"), in file order, in the stream's own ticks (a program
+// stream's 90 kHz clock). A packet the reader gives no time is left out.
+QList<qint64> packetTimes(const QString &path, const QString &streamType);
+
+// How many of times do not follow the one before by step: a frame read at another frame's time
+// (two at one time, one time missing) makes two.
+int timesOutOfStep(const QList<qint64> &times, qint64 step);
 } // namespace testsupport

@@ -6,6 +6,7 @@
 // and its packets. Streams whose frames a reader sees whole are left byte for byte.
 #include "enginekit/ProgramStreamSoundTimes.h"
 
+#include "support/ffprobe.h"
 #include "support/frames.h"
 #include "support/process.h"
 #include "support/testname.h"
@@ -66,29 +67,6 @@ bool author(const AuthoredStream &row, const QString &path)
     return made.finished && made.exitCode == 0;
 }
 
-// The times ffmpeg's reader gives the sound's frames, in order.
-QList<qint64> frameTimes(const QString &path)
-{
-    const testsupport::ProcessResult probe = testsupport::runProcess(
-        QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                    QStringLiteral("a:0"), QStringLiteral("-show_entries"), QStringLiteral("packet=pts"),
-                                    QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
-    QList<qint64> times;
-    for (const QByteArray &line : probe.output.split('\n'))
-        if (!line.trimmed().isEmpty())
-            times.append(line.trimmed().toLongLong());
-    return times;
-}
-
-// The frames whose time does not follow the frame before by one frame's time.
-int framesOutOfStep(const QList<qint64> &times)
-{
-    int out = 0;
-    for (qsizetype i = 1; i < times.size(); ++i)
-        out += times.at(i) - times.at(i - 1) != kFrameTicks;
-    return out;
-}
-
 // The sound decoded to raw samples.
 QByteArray decodedSound(const QString &path, const QString &raw)
 {
@@ -123,7 +101,7 @@ TEST_P(ProgramStreamSoundTimes, EveryFrameIsReadAtItsOwnTime)
     QString errors;
     // The stream shows what it is made for: two frames read at one time where a frame is split.
     EXPECT_EQ(testsupport::decodesToEnd(path, &errors), row.mended == 0) << errors.toStdString();
-    EXPECT_EQ(framesOutOfStep(frameTimes(path)) > 0, row.mended > 0);
+    EXPECT_EQ(testsupport::timesOutOfStep(testsupport::packetTimes(path, QStringLiteral("a")), kFrameTicks) > 0, row.mended > 0);
 
     const SoundTimesMend mend = mendProgramStreamSoundTimes(path.toStdString());
     EXPECT_TRUE(mend.programStream);
@@ -142,8 +120,8 @@ TEST_P(ProgramStreamSoundTimes, EveryFrameIsReadAtItsOwnTime)
         EXPECT_NE(soundTimesMendNote(mend, path.toStdString()), "");
     }
     EXPECT_TRUE(testsupport::decodesToEnd(path, &errors)) << errors.toStdString();
-    const QList<qint64> times = frameTimes(path);
-    EXPECT_EQ(framesOutOfStep(times), 0);
+    const QList<qint64> times = testsupport::packetTimes(path, QStringLiteral("a"));
+    EXPECT_EQ(testsupport::timesOutOfStep(times, kFrameTicks), 0);
     EXPECT_EQ(times.size() * 1536 * 2 * 2, soundBefore.size());
     EXPECT_TRUE(decodedSound(path, dir.filePath(QStringLiteral("after.raw"))) == soundBefore);
 }

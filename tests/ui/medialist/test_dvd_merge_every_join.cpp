@@ -6,13 +6,16 @@
 // fill the middle of their picture with a colour and sound a tone of their own), and that decodes
 // cleanly; an AVI carries its index and seeks. The profiles that write each title to its own file
 // keep the switch off, say why where the user points, and a merge asked for anyway is refused
-// with nothing written. One test per row, so ctest runs them side by side.
+// with nothing written. The program streams with AC-3 are merged from the standard disc too,
+// whose sound splits a frame's start from its header at a packet's end: every sound frame is
+// read at its own time. One test per row, so ctest runs them side by side.
 
 #include "medialist_test_support.h"
 
 #include "../../convert/driver/DriverTestSupport.h"
 
 #include "convert/driver/DVDRowConversions.h"
+#include "support/ffprobe.h"
 #include "support/frames.h"
 #include "support/seams.h"
 #include "support/testname.h"
@@ -209,5 +212,71 @@ TEST_P(DVDMergeEveryJoin, MergedTitlesBecomeOneWholeFile)
 
 INSTANTIATE_TEST_SUITE_P(EveryJoinedForm, DVDMergeEveryJoin, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<JoinRow> &info) {
+                             return testsupport::testName(info.param.form);
+                         });
+
+namespace {
+
+// The program streams with AC-3 sound, merged from titles 1 and 2 of the standard PAL disc: its
+// titles' sound (a tone, at 192 kbit/s) packs so that a frame's start ends a packet split from
+// the rest of its header, where ffmpeg's reader would read two frames at one time.
+struct SoundTimesRow
+{
+    const char *form;
+    const char *profile;
+};
+
+void PrintTo(const SoundTimesRow &row, std::ostream *out)
+{
+    *out << row.form;
+}
+
+const SoundTimesRow kSoundTimesRows[] = {
+    {"MPEG-2 program stream with the disc's AC-3", "PCGen_MPEG_MPEG2.plist"},
+    {"MPEG-2 program stream for the PS3", "SonyPS3_MPEG2.plist"},
+    {"Main title backup", "DVDMainBackup.plist"},
+};
+
+// Titles 1 and 2 of the standard disc, each less its last picture: the disc's titles end without
+// a sequence end code, and mencoder drops the picture it waits to end.
+constexpr double kStandardTitlesSeconds = 6 + 10 - 2 * 0.04;
+// An AC-3 frame of 1536 samples at 48 kHz, in the 90 kHz clock of a program stream.
+constexpr qint64 kAc3FrameTicks = 2880;
+
+using DVDMergeEveryJoinSoundTimes = LoggedConversionTest<SoundTimesRow>;
+
+} // namespace
+
+TEST_P(DVDMergeEveryJoinSoundTimes, EverySoundFrameIsReadAtItsOwnTime)
+{
+    const SoundTimesRow &row = GetParam();
+    DNDVDNodePtr node = loadDisc(QStringLiteral("dvd/pal"), QString::fromLatin1(row.profile));
+    ASSERT_TRUE(node);
+    for (const DNDVDTitlePtr &title : node->titles())
+        title->setIsSelected(title->index() < 2);
+    node->setMergeIntoOne(true);
+    const QList<DVDRowConversion> conversions = dvdRowConversions(node);
+    ASSERT_EQ(conversions.size(), 1);
+    StateLog log;
+    ASSERT_EQ(DNVideoConverterStart(conversions.first().node, conversions.first().titleIndex, StateLog::callback, &log), 0)
+        << DNVideoConverterFailureReason().text().toStdString() << "\n"
+        << filestest::readText(logFile).right(4000).toStdString();
+    const QString output = conversions.first().outputName();
+    EXPECT_EQ(filesIn(out.path()), QStringList{QFileInfo(output).fileName()});
+
+    const QJsonObject probe = testsupport::ffprobe(output);
+    EXPECT_TRUE(testsupport::formatNameOf(probe).split(QLatin1Char(',')).contains(QLatin1String("mpeg")));
+    ASSERT_EQ(codecsOf(probe, QStringLiteral("audio")), QStringList{QStringLiteral("ac3")});
+    QString errors;
+    EXPECT_TRUE(testsupport::decodesToEnd(output, &errors)) << errors.toStdString();
+    const QList<qint64> times = testsupport::packetTimes(output, QStringLiteral("a"));
+    EXPECT_EQ(testsupport::timesOutOfStep(times, kAc3FrameTicks), 0) << times.size() << " frames";
+    const double zero = probe.value(QStringLiteral("format")).toObject().value(QStringLiteral("start_time")).toString().toDouble();
+    expectStreamSpans(output, QStringLiteral("v"), zero, kStandardTitlesSeconds);
+    expectStreamSpans(output, QStringLiteral("a"), zero, kStandardTitlesSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(StandardDisc, DVDMergeEveryJoinSoundTimes, ::testing::ValuesIn(kSoundTimesRows),
+                         [](const ::testing::TestParamInfo<SoundTimesRow> &info) {
                              return testsupport::testName(info.param.form);
                          });
