@@ -88,10 +88,17 @@ const ConversionRow rows[] = {
      .videoCodec = "mpeg2video", .audioCodec = "mp2", .width = 720, .height = 408, .container = "mpeg", .fps = 25},
     {.name = "MPEG2_AC3", .source = "fileroad/two_audio.mov", .profile = "Video_MPEG2_AC3.plist",
      .videoCodec = "mpeg2video", .audioCodec = "ac3", .width = 640, .height = 480, .container = "mpeg", .fps = 25},
+    // Long enough for a sound frame's start to end a packet split from the rest of its header.
+    {.name = "MPEG2_AC3_twenty_seconds", .source = "fileroad/twenty_seconds_faststart.mp4",
+     .profile = "Video_MPEG2_AC3.plist", .videoCodec = "mpeg2video", .audioCodec = "ac3", .width = 640, .height = 480,
+     .seconds = 20, .container = "mpeg", .fps = 25},
     {.name = "VOB_from_MKV", .source = "fileroad/subtitle.mkv", .profile = "Video_VOB.plist", .videoCodec = "mpeg2video",
      .audioCodec = "mp2", .width = 640, .height = 480, .container = "mpeg", .fps = 25},
     {.name = "NTSC_DVD", .source = "fileroad/h264_aac.mp4", .profile = "Video_NTSC_DVD.plist",
      .videoCodec = "mpeg2video", .audioCodec = "ac3", .width = 720, .height = 480, .container = "mpeg", .fps = 29.97},
+    {.name = "PAL_DVD_twenty_seconds", .source = "fileroad/twenty_seconds_faststart.mp4", .profile = "Video_PAL_DVD.plist",
+     .videoCodec = "mpeg2video", .audioCodec = "ac3", .width = 720, .height = 576, .seconds = 20, .container = "mpeg",
+     .fps = 25},
     {.name = "PAL_DVD_phone_clip", .source = "fileroad/phone_rotated.mp4", .profile = "Video_PAL_DVD.plist",
      .videoCodec = "mpeg2video", .audioCodec = "ac3", .width = 720, .height = 576, .container = "mpeg", .fps = 25},
     // Flash, DV, RealMedia and ProRes
