@@ -128,23 +128,26 @@ bool mpeg2FieldBytes(const uint8_t *packet, std::size_t headerEnd, std::size_t &
     if (extension < 0)
         return false;
     fields += 1;
-    if (extension & 0x80)
-        fields += 16;
-    if (extension & 0x40) {
-        const int length = at(fields);
-        if (length < 0)
-            return false;
-        fields += 1 + std::size_t(length);
-    }
-    if (extension & 0x20)
-        fields += 2;
-    if (extension & 0x10)
-        fields += 2;
-    if (extension & 0x01) {
-        const int length = at(fields);
-        if (length < 0)
-            return false;
-        fields += 1 + std::size_t(length & 0x7F);
+    // Each field the extension's flags name: its bytes, and for those that count their own
+    // length, the bits of their first byte that do.
+    struct ExtensionField
+    {
+        uint8_t flag;
+        std::size_t bytes;
+        uint8_t lengthBits;
+    };
+    static constexpr std::array<ExtensionField, 5> kExtensionFields{
+        {{0x80, 16, 0}, {0x40, 1, 0xFF}, {0x20, 2, 0}, {0x10, 2, 0}, {0x01, 1, 0x7F}}};
+    for (const ExtensionField &field : kExtensionFields) {
+        if (!(extension & field.flag))
+            continue;
+        if (field.lengthBits) {
+            const int length = at(fields);
+            if (length < 0)
+                return false;
+            fields += std::size_t(length & field.lengthBits);
+        }
+        fields += field.bytes;
     }
     return 9 + fields <= headerEnd;
 }
