@@ -222,7 +222,7 @@ public:
     bool step(const uint8_t *sound, std::size_t size, int frames, int pointer)
     {
         std::size_t at = 0;
-        bool followed = m_following;
+        const bool followed = m_following;
         if (!m_following) {
             // Picks the frames up at the first one a packet points at.
             if (frames == 0 || pointer < 1 || std::size_t(pointer - 1) >= size)
