@@ -423,6 +423,7 @@ std::string soundTimesMendNote(const SoundTimesMend &mend, const std::string &pa
         return "sound times left as they are in " + path + ": " + mend.untouched;
     if (mend.packets == 0)
         return {};
-    return "sound times mended in " + path + ": the time stamps of " + std::to_string(mend.packets)
-        + " packets, which a reader would give to a frame started in the packet before, became stuffing";
+    const bool one = mend.packets == 1;
+    return "sound times mended in " + path + ": the time stamp" + (one ? " of 1 packet" : "s of " + std::to_string(mend.packets) + " packets")
+        + ", which a reader would give to a frame started in the packet before, became stuffing";
 }
