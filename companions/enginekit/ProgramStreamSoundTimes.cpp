@@ -424,6 +424,6 @@ std::string soundTimesMendNote(const SoundTimesMend &mend, const std::string &pa
     if (mend.packets == 0)
         return {};
     const bool one = mend.packets == 1;
-    return "sound times mended in " + path + ": the time stamp" + (one ? " of 1 packet" : "s of " + std::to_string(mend.packets) + " packets")
-        + ", which a reader would give to a frame started in the packet before, became stuffing";
+    const std::string packets = one ? " of 1 packet" : "s of " + std::to_string(mend.packets) + " packets";
+    return "sound times mended in " + path + ": the time stamp" + packets + ", which a reader would give to a frame started in the packet before, became stuffing";
 }

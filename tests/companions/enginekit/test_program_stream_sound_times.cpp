@@ -101,7 +101,8 @@ TEST_P(ProgramStreamSoundTimes, EveryFrameIsReadAtItsOwnTime)
     QString errors;
     // The stream shows what it is made for: two frames read at one time where a frame is split.
     EXPECT_EQ(testsupport::decodesToEnd(path, &errors), row.mended == 0) << errors.toStdString();
-    EXPECT_EQ(testsupport::timesOutOfStep(testsupport::packetTimes(path, QStringLiteral("a")), kFrameTicks) > 0, row.mended > 0);
+    const QList<qint64> timesBefore = testsupport::packetTimes(path, QStringLiteral("a"));
+    EXPECT_EQ(testsupport::timesOutOfStep(timesBefore, kFrameTicks) > 0, row.mended > 0);
 
     const SoundTimesMend mend = mendProgramStreamSoundTimes(path.toStdString());
     EXPECT_TRUE(mend.programStream);
