@@ -425,5 +425,6 @@ std::string soundTimesMendNote(const SoundTimesMend &mend, const std::string &pa
         return {};
     const bool one = mend.packets == 1;
     const std::string packets = one ? " of 1 packet" : "s of " + std::to_string(mend.packets) + " packets";
-    return "sound times mended in " + path + ": the time stamp" + packets + ", which a reader would give to a frame started in the packet before, became stuffing";
+    return "sound times mended in " + path + ": the time stamp" + packets
+        + ", which a reader would give to a frame started in the packet before, became stuffing";
 }
