@@ -22,6 +22,9 @@ namespace NXScreenPlacement {
 
 namespace {
 
+// Set on a window once it has been framed and shown.
+const char kFramedBefore[] = "NXScreenPlacement.framedBefore";
+
 QMargins &lastFrameSeen()
 {
     static QMargins seen;
@@ -231,12 +234,19 @@ public:
 private:
     // A window being shown: at the place it was given (a dialog's is worked out by Qt, centred on
     // its window), or where automaticPlace says when it has none; in either case inside its
-    // screen.
+    // screen. A window given a place and framed before opens with its content where Qt has it:
+    // what Qt says of the frame around it can be of no frame (the window manager frames a window
+    // anew at each opening).
     void opening(QWidget *window)
     {
         const bool given = window->testAttribute(Qt::WA_Moved);
         const bool dialog = qobject_cast<QDialog *>(window) != nullptr;
-        place(window, given || dialog ? window->pos() : automaticPlace(window));
+        if (given && window->property(kFramedBefore).toBool()) {
+            const QMargins frame = frameMargins(window);
+            place(window, window->geometry().topLeft() - QPoint(frame.left(), frame.top()));
+        } else {
+            place(window, given || dialog ? window->pos() : automaticPlace(window));
+        }
         // A dialog's place is no choice of the program's: it is centred again at its next opening.
         if (dialog && !given)
             window->setAttribute(Qt::WA_Moved, false);
@@ -273,8 +283,10 @@ private:
         const QRect onScreen = content.marginsAdded(frame);
         if (insideScreen(onScreen, window) != onScreen)
             place(window, onScreen.topLeft());
-        if (frame.top() > 0)
+        if (frame.top() > 0) {
+            window->setProperty(kFramedBefore, true);
             opening_.remove(window);
+        }
     }
 
     struct Opening
