@@ -160,7 +160,8 @@ TEST_P(QuitDuringBatch, IsStopAndTheProgramStaysUntilAskedAgain)
     ASSERT_FALSE(engines.isEmpty()) << "the title's engine ended before the request";
     ASSERT_TRUE(wmtest::arrived(sheet->progressPanel()));
     // Centred on the main window, as the program's other sheets open.
-    EXPECT_TRUE(wmtest::centredOn(wmtest::framedOnScreen(sheet->progressPanel()), wmtest::frameOnScreen(shell->ui.window)));
+    EXPECT_TRUE(
+        wmtest::centredOn(wmtest::framedOnScreen(sheet->progressPanel()), wmtest::frameOnScreen(shell->ui.window)));
     // The window's content stays out of reach while the sheet is up: a click on Clear does not
     // empty the list under the batch.
     ASSERT_TRUE(controller.clearButton && controller.clearButton->isEnabled());

@@ -36,6 +36,9 @@
 
 namespace wmtest {
 
+constexpr uint16_t kPlaceAndSize =
+    XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
+
 class BusyWindowManager : public QAbstractNativeEventFilter
 {
 public:
@@ -275,9 +278,7 @@ private:
     void placeInFrame(xcb_window_t window, const QPoint &at, const QSize &size)
     {
         const uint32_t values[] = {uint32_t(at.x()), uint32_t(at.y()), uint32_t(size.width()), uint32_t(size.height())};
-        configureWindow(window,
-                        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-                        values);
+        configureWindow(window, kPlaceAndSize, values);
     }
 
     // Waits until the program has handled every ConfigureNotify the manager caused window.
@@ -299,8 +300,7 @@ private:
             // A window not framed goes where it asks (its place and size: what Qt asks for).
             uint32_t values[4];
             int count = 0;
-            const uint16_t mask = request->value_mask & (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y
-                                                         | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT);
+            const uint16_t mask = request->value_mask & kPlaceAndSize;
             if (mask & XCB_CONFIG_WINDOW_X)
                 values[count++] = uint32_t(request->x);
             if (mask & XCB_CONFIG_WINDOW_Y)
@@ -327,9 +327,7 @@ private:
         const uint32_t frame[] = {uint32_t(content.x() - kFrame.left()), uint32_t(content.y() - kFrame.top()),
                                   uint32_t(content.width() + kFrame.left() + kFrame.right()),
                                   uint32_t(content.height() + kFrame.top() + kFrame.bottom())};
-        xcb_configure_window(x_, client.frame,
-                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-                             frame);
+        xcb_configure_window(x_, client.frame, kPlaceAndSize, frame);
         placeInFrame(request->window, QPoint(kFrame.left(), kFrame.top()), content.size());
         // Where the window now is on the screen.
         alignas(8) char buffer[32] = {};

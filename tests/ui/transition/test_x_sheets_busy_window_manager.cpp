@@ -40,6 +40,8 @@ using wmtest::text;
 // The main window and a sheet of each kind.
 struct Windows
 {
+    Windows() { dialog.resize(420, 260); }
+
     QWidget main;
     AfterBatch after;
     DNDVDNodePtr disc = makeDisc({600});
@@ -136,7 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         SheetCase{"WindowModalSheet",
                   [](Windows &w) -> QDialog * {
-                      w.dialog.resize(420, 260);
                       NXWindowPlacement::openSheet(&w.dialog, &w.main);
                       return &w.dialog;
                   },
