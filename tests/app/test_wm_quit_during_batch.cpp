@@ -50,7 +50,7 @@ void askWindowSystemToClose(QWidget *window)
     const auto atom = [x](const char *name) {
         xcb_intern_atom_reply_t *reply =
             xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t found = reply ? reply->atom : XCB_ATOM_NONE;
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(reply);
         return found;
     };
@@ -159,6 +159,9 @@ TEST_P(QuitDuringBatch, IsStopAndTheProgramStaysUntilAskedAgain)
     ASSERT_EQ(runsEnded, 0) << "the batch ended before the request";
     ASSERT_FALSE(engines.isEmpty()) << "the title's engine ended before the request";
     ASSERT_TRUE(wmtest::arrived(sheet->progressPanel()));
+    // Centred on the main window, as the program's other sheets open.
+    EXPECT_TRUE(
+        wmtest::centredOn(wmtest::framedOnScreen(sheet->progressPanel()), wmtest::frameOnScreen(shell->ui.window)));
     // The window's content stays out of reach while the sheet is up: a click on Clear does not
     // empty the list under the batch.
     ASSERT_TRUE(controller.clearButton && controller.clearButton->isEnabled());

@@ -37,14 +37,11 @@ namespace {
 
 const QString kTest = QStringLiteral("app_wm_windows_on_screen");
 
+using wmtest::text;
+
 QRect screenArea()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-std::string text(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
 // The window came to rest framed with its whole frame inside the screen.
@@ -210,10 +207,7 @@ TEST_F(WindowsOnScreen, TheProfileSettingsOpenCentredOnTheMainWindowAfterOtherWi
         medialisttest::makeFile(testsupport::fixturePath(QStringLiteral("media/clip.mp4"))));
     controller().profileController->beginSheetAtWindow(controller().mainWindow);
     QDialog *sheet = controller().profileController->settingPanel();
-    const QRect frame = wmtest::framedOnScreen(sheet);
-    const QRect mainFrame = wmtest::frameOnScreen(main());
-    EXPECT_LE((frame.center() - mainFrame.center()).manhattanLength(), 3)
-        << text(frame) << " on the main window " << text(mainFrame);
+    EXPECT_TRUE(wmtest::centredOn(wmtest::framedOnScreen(sheet), wmtest::frameOnScreen(main())));
     sheet->reject();
 }
 
@@ -251,8 +245,7 @@ TEST_P(SheetsReopen, OpensCentredOnTheMainWindowThenWhereItWas)
     ASSERT_TRUE(sheet);
     const QRect first = wmtest::framedOnScreen(sheet);
     ASSERT_FALSE(first.isEmpty());
-    EXPECT_LE((first.center() - mainFrame.center()).manhattanLength(), 3)
-        << text(first) << " on the main window " << text(mainFrame);
+    EXPECT_TRUE(wmtest::centredOn(first, mainFrame));
     const QString pictures = testsupport::buildDir() + QStringLiteral("/test-output/") + kTest;
     QDir().mkpath(pictures);
     QGuiApplication::primaryScreen()->grabWindow(0).save(pictures

@@ -15,8 +15,23 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace wmtest {
+
+inline std::string text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// The frame of a sheet lies centred on over, the frame of its window, as far as halving sizes
+// allows.
+inline ::testing::AssertionResult centredOn(const QRect &frame, const QRect &over)
+{
+    if (!frame.isEmpty() && (frame.center() - over.center()).manhattanLength() <= 3)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text(frame) << " is not centred on the window " << text(over);
+}
 
 // A window manager frames windows: the test runs on xcb with one.
 inline bool framesWindows()
@@ -39,12 +54,33 @@ inline std::optional<QMargins> frameExtents(const QWidget *window)
                     match.captured(4).toInt());
 }
 
-// The window's frame on the screen as the window manager drew it (with a title bar); an empty
-// rectangle while it has none.
+// Where the X server shows the window's content (xwininfo): where the user sees it, which is not
+// always where Qt believes it is; none while it is not on the screen.
+inline std::optional<QRect> contentOnScreen(const QWidget *window)
+{
+    const testsupport::ProcessResult said =
+        testsupport::runProcess(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
+    const QString text = QString::fromLocal8Bit(said.output);
+    const auto field = [&text](const char *name) -> std::optional<int> {
+        const QRegularExpression line(QStringLiteral("^\\s*%1:\\s*(-?\\d+)$").arg(QLatin1String(name)),
+                                      QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = line.match(text);
+        return match.hasMatch() ? std::optional<int>(match.captured(1).toInt()) : std::nullopt;
+    };
+    const std::optional<int> x = field("Absolute upper-left X"), y = field("Absolute upper-left Y"),
+                             width = field("Width"), height = field("Height");
+    if (said.exitCode != 0 || !text.contains(QLatin1String("Map State: IsViewable")) || !x || !y || !width || !height)
+        return std::nullopt;
+    return QRect(*x, *y, *width, *height);
+}
+
+// The window's frame on the screen as the window manager drew it (with a title bar) around the
+// content where the server shows it; an empty rectangle while it has none.
 inline QRect frameOnScreen(const QWidget *window)
 {
     const std::optional<QMargins> frame = frameExtents(window);
-    return frame && frame->top() > 0 ? window->geometry().marginsAdded(*frame) : QRect();
+    const std::optional<QRect> content = frame && frame->top() > 0 ? contentOnScreen(window) : std::nullopt;
+    return content ? content->marginsAdded(*frame) : QRect();
 }
 
 // Waits until window is framed and its frame has held still for a while: the window manager

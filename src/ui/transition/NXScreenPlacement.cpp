@@ -22,6 +22,9 @@ namespace NXScreenPlacement {
 
 namespace {
 
+// Set on a window once it has been framed and shown.
+const char kFramedBefore[] = "NXScreenPlacement.framedBefore";
+
 QMargins &lastFrameSeen()
 {
     static QMargins seen;
@@ -77,6 +80,38 @@ std::optional<QMargins> frameExtents(const QWidget *window)
     return frame;
 }
 
+// Where the X server has window's content, in its screen's coordinates; none off X11 or before
+// the window exists.
+std::optional<QPoint> contentOnServer(const QWidget *window)
+{
+    xcb_connection_t *connection = qtXConnection();
+    const WId id = window->internalWinId();
+    if (!connection || !id)
+        return std::nullopt;
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xcb_window_t(id)), nullptr), &std::free);
+    if (!geometry)
+        return std::nullopt;
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> onRoot(
+        xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, xcb_window_t(id), geometry->root, 0, 0), nullptr),
+        &std::free);
+    if (!onRoot)
+        return std::nullopt;
+    return QPoint(onRoot->dst_x, onRoot->dst_y);
+}
+
+// Puts window's content at content without making it a place the program chose: a dialog that
+// was given none is still centred on its window at its next opening.
+void setContent(QWidget *window, const QRect &content)
+{
+    const bool moved = window->testAttribute(Qt::WA_Moved);
+    const bool resized = window->testAttribute(Qt::WA_Resized);
+    window->setGeometry(content);
+    window->setAttribute(Qt::WA_Moved, moved);
+    window->setAttribute(Qt::WA_Resized, resized);
+}
+
 // Windows the window manager frames; frameless ones (overlays, full-screen views) and menus,
 // tips and pop-ups are placed by their own code.
 bool framedWindow(const QWidget *window)
@@ -119,6 +154,15 @@ QPoint automaticPlace(const QWidget *window)
 // Watches the windows the program shows: each is placed inside its screen as it is shown, with
 // the frame it is expected to get, and checked once more with the frame the window manager then
 // drew, until it is on the screen. After that the window is the user's to move.
+//
+// Until the window manager shows the window, where Qt says it is can be a place the window never
+// stays at: the window manager takes the window into a new frame, which stands at the screen's top
+// left corner until the window manager places it, and Qt asks the server where its window is
+// whenever it is told of a change. On a busy machine Qt asks before the frame has moved, and the
+// window manager tells nothing more to a window that ends where it asked to be: Qt then has the
+// window at the corner (and sends it there with its next resize). So the window manager's moves
+// count only once it shows the window; Qt is then told where the server has the window, and a
+// window Qt sent to the corner meanwhile is put back where it was given.
 class ScreenKeeper : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -134,9 +178,8 @@ public:
             break;
         case QEvent::Expose:
             // On the screen, so framed by now where a window manager frames windows.
-            if (object->isWindowType())
-                if (QWidget *window = opening_.value(static_cast<QWindow *>(object)))
-                    framed(window);
+            if (QWidget *window = openingWith(object))
+                framed(window);
             return false;
         default:
             return false;
@@ -150,10 +193,13 @@ public:
         if (event->type() == QEvent::Show && !event->spontaneous())
             opening(window);
         else if (event->type() == QEvent::Hide)
-            opening_.remove(opening_.key(window));
-        // Moves the program makes are not spontaneous: only the window manager's count here.
-        else if (event->spontaneous() && opening_.key(window))
+            opening_.remove(window);
+        // Moves the program makes are not spontaneous: the window manager's are checked, the
+        // program's are the place it gives the window.
+        else if (Opening *opened = openingOf(window); opened && event->spontaneous())
             framed(window);
+        else if (opened && event->type() == QEvent::Move && opened->given && !opened->shown)
+            opened->given = window->geometry().topLeft();
         return false;
     }
 
@@ -170,12 +216,12 @@ public:
         if (!connection || changed->atom != frameExtentsAtom(connection))
             return false;
         for (auto it = opening_.cbegin(); it != opening_.cend(); ++it) {
-            if (it.value() && it.value()->internalWinId() == WId(changed->window)) {
+            if (it->window && it->window->internalWinId() == WId(changed->window)) {
                 // Not from inside the window system's event delivery.
                 QMetaObject::invokeMethod(
                     this,
-                    [this, window = it.value()] {
-                        if (window && opening_.key(window))
+                    [this, window = it->window] {
+                        if (window && openingOf(window))
                             framed(window);
                     },
                     Qt::QueuedConnection);
@@ -188,34 +234,87 @@ public:
 private:
     // A window being shown: at the place it was given (a dialog's is worked out by Qt, centred on
     // its window), or where automaticPlace says when it has none; in either case inside its
-    // screen.
+    // screen. A window given a place and framed before opens with its content where Qt has it:
+    // what Qt says of the frame around it can be of no frame (the window manager frames a window
+    // anew at each opening).
     void opening(QWidget *window)
     {
         const bool given = window->testAttribute(Qt::WA_Moved);
         const bool dialog = qobject_cast<QDialog *>(window) != nullptr;
-        place(window, given || dialog ? window->pos() : automaticPlace(window));
+        if (given && window->property(kFramedBefore).toBool()) {
+            const QMargins frame = frameMargins(window);
+            place(window, window->geometry().topLeft() - QPoint(frame.left(), frame.top()));
+        } else {
+            place(window, given || dialog ? window->pos() : automaticPlace(window));
+        }
         // A dialog's place is no choice of the program's: it is centred again at its next opening.
         if (dialog && !given)
             window->setAttribute(Qt::WA_Moved, false);
-        if (QWindow *handle = window->windowHandle())
-            opening_.insert(handle, window);
+        // With a frame to go by, the place is the content's own; without one Qt may still hold
+        // the frame's, where the window manager puts the frame.
+        Opening opened{window, std::nullopt};
+        if (frameMargins(window).top() > 0)
+            opened.given = window->geometry().topLeft();
+        opening_.insert(window, opened);
     }
 
-    // A frame the estimate let past the edge is moved in. Framed and on the screen, the window
-    // has opened.
+    // Once the window manager shows the window: Qt is told where the server has it, and the first
+    // time the window goes back to the place it was given if it is elsewhere; a frame the estimate
+    // let past the edge is moved in. Framed and on the screen, the window has opened.
     void framed(QWidget *window)
     {
+        const QWindow *handle = window->windowHandle();
+        Opening *opened = openingOf(window);
+        if (!opened || !handle || !handle->isExposed())
+            return;
+        const std::optional<QPoint> given = opened->shown ? std::nullopt : opened->given;
+        opened->shown = true;
         const std::optional<QMargins> extents = frameExtents(window);
         const QMargins frame = extents ? *extents : measuredFrame(window);
-        const QRect onScreen = window->geometry().marginsAdded(frame);
+        QRect content = window->geometry();
+        if (const std::optional<QPoint> shown = contentOnServer(window); shown && *shown != content.topLeft()) {
+            content.moveTopLeft(*shown);
+            setContent(window, content);
+        }
+        if (given && *given != content.topLeft()) {
+            content.moveTopLeft(*given);
+            setContent(window, content);
+        }
+        const QRect onScreen = content.marginsAdded(frame);
         if (insideScreen(onScreen, window) != onScreen)
             place(window, onScreen.topLeft());
-        const QWindow *handle = window->windowHandle();
-        if (frame.top() > 0 && handle && handle->isExposed())
-            opening_.remove(opening_.key(window));
+        if (frame.top() > 0) {
+            window->setProperty(kFramedBefore, true);
+            opening_.remove(window);
+        }
     }
 
-    QHash<QWindow *, QPointer<QWidget>> opening_;
+    struct Opening
+    {
+        QPointer<QWidget> window;
+        // Where the program put the window's content as it showed it, where that is known.
+        std::optional<QPoint> given;
+        // The window manager has shown the window.
+        bool shown = false;
+    };
+
+    Opening *openingOf(const QWidget *window)
+    {
+        const auto it = opening_.find(window);
+        return it != opening_.end() ? &*it : nullptr;
+    }
+
+    // The opening window shown in handle; by its widget, as Qt may give a widget another handle
+    // while it is shown.
+    QWidget *openingWith(const QObject *handle) const
+    {
+        for (const Opening &opened : opening_)
+            if (opened.window && opened.window->windowHandle() == handle)
+                return opened.window;
+        return nullptr;
+    }
+
+    QHash<const QWidget *, Opening> opening_;
 };
 
 } // namespace
