@@ -145,7 +145,9 @@ TEST(MainWindowPreview, PlayPauseFullScreenAndStopAsAUserWould)
         EXPECT_TRUE(shown == kLongSeconds || shown == kLongSeconds - 1)
             << c.playedDuration->text().toStdString() << " played, " << c.leftDuration->text().toStdString() << " left";
     };
-    ASSERT_TRUE(waitFor([&] { return c.durationSlider->maxValue() > 0; }));
+    // The player tells the length a moment after its first pictures; until then the slider keeps
+    // its first scale, which a busy machine may let the test see.
+    ASSERT_TRUE(waitFor([&] { return seen["DurationAvailable"] >= 1; }));
     EXPECT_NEAR(c.durationSlider->maxValue(), kLongSeconds, 0.5);
     expectLengthShown();
     const QImage window = w.ui.window->grab().toImage();
