@@ -27,10 +27,7 @@ std::string seconds(double value)
 // ("asetpts=PTS+0.04/TB"); empty when it does not move it.
 std::string soundShift(double value)
 {
-    std::string magnitude = seconds(std::fabs(value));
-    magnitude.erase(magnitude.find_last_not_of('0') + 1);
-    if (magnitude.back() == '.')
-        magnitude.pop_back();
+    const std::string magnitude = decimalWord(std::fabs(value), 6);
     if (magnitude == "0")
         return {};
     return std::string("asetpts=PTS") + (value < 0 ? "-" : "+") + magnitude + "/TB";

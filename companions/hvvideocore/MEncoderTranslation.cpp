@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -95,18 +94,6 @@ std::string ruleDvdDisplayAspect(Context &c)
     return "(no -aspect) -> -aspect " + c.dvd.displayAspect;
 }
 
-std::string secondsWord(double seconds)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", seconds);
-    std::string word = text;
-    while (word.back() == '0')
-        word.pop_back();
-    if (word.back() == '.')
-        word.pop_back();
-    return word;
-}
-
 // A pass that runs to the end of a title. dvdnav:// does not end there: it goes on with whatever
 // the disc plays next (the title again, a menu, a still picture) and mencoder either writes
 // without end or waits for data that never comes and never exits. dvd:// reads the title's own
@@ -133,7 +120,7 @@ std::string ruleDvdTitleEnd(Context &c)
             break;
         }
     }
-    const std::string bound = secondsWord(rest + 1);
+    const std::string bound = decimalWord(rest + 1, 2);
     if (!c.words.has("-endpos")) {
         c.words.list.emplace_back("-endpos");
         c.words.list.push_back(bound);

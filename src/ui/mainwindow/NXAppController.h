@@ -445,9 +445,11 @@ private:
     // face, then converted as a file behind its video face; false when it was stopped, which
     // ends the batch.
     bool convertSlideshow(const NXMediaNodePtr &entry, QStringList &outputs);
-    // An item of the batch that did not write its output (result: the conversion's), for the
-    // sheet to name when the batch ends.
-    void noteConversionFailure(const NXMediaNodePtr &entry, int result, const ConvertFailureReason &reason);
+    // The end of one conversion of the batch (result: the conversion's), for the sheet: its
+    // output, or its failure to be named when the batch ends (every item is tried, whatever
+    // failed before it). False when it was stopped, which ends the batch.
+    bool noteConversionEnd(const NXMediaNodePtr &entry, int result, const std::function<ConvertFailureReason()> &failure,
+                           const std::function<QString()> &outputName, QStringList &outputs);
 
     // The entries of the running batch, taken on the main thread when it starts.
     NXMediaList batch_;

@@ -250,23 +250,27 @@ bool NXAppController::convertSlideshow(const NXMediaNodePtr &entry, QStringList 
         std::lock_guard<std::mutex> guard(imageEngineLock_);
         imageEngine_.reset();
     }
+    return noteConversionEnd(
+        entry, result, [&failure] { return failure; }, [&slideshow] { return slideshow->fileNode()->outputName(); },
+        outputs);
+}
+
+bool NXAppController::noteConversionEnd(const NXMediaNodePtr &entry, int result,
+                                        const std::function<ConvertFailureReason()> &failure,
+                                        const std::function<QString()> &outputName, QStringList &outputs)
+{
     if (result == ConvertResultStopped)
         return false;
     if (result != 0) {
-        noteConversionFailure(entry, result, failure);
+        // Once one has failed to start the batch says so at its end, whatever the items after it did.
+        if (result < 0)
+            progressController->setStartConvertFailed(true);
+        progressController->reportConvertFailure(itemName(entry), failure());
         return true;
     }
-    outputs.append(slideshow->fileNode()->outputName());
-    sheet->reportConvertOutput(outputs.last());
+    outputs.append(outputName());
+    progressController->reportConvertOutput(outputs.last());
     return true;
-}
-
-void NXAppController::noteConversionFailure(const NXMediaNodePtr &entry, int result, const ConvertFailureReason &reason)
-{
-    // Once one has failed to start the batch says so at its end, whatever the items after it did.
-    if (result < 0)
-        progressController->setStartConvertFailed(true);
-    progressController->reportConvertFailure(itemName(entry), reason);
 }
 
 void NXAppController::convertVideos()
@@ -282,15 +286,7 @@ void NXAppController::convertVideos()
                       const std::function<QString()> &outputName) {
         progressController->setInfoWithNode(shown);
         const int result = DNVideoConverterStart(node, titleIndex, ConvertStateCallback, this);
-        if (result == ConvertResultStopped)
-            return false;
-        if (result != 0) {
-            noteConversionFailure(shown, result, DNVideoConverterFailureReason());
-            return true;
-        }
-        outputs.append(outputName());
-        progressController->reportConvertOutput(outputs.last());
-        return true;
+        return noteConversionEnd(shown, result, DNVideoConverterFailureReason, outputName, outputs);
     };
 
     bool stopped = false;

@@ -484,8 +484,7 @@ void NXProgressController::setConvertProgress(int percent, bool advanced)
         // second it began, its pace is not known: an estimate from no work done would be made up
         // (it would count down from a hundred times the seconds spent), one from no time spent
         // would read as "done".
-        lastPercent = 0;
-        lastEstimate = -1.0;
+        resetRemainingTimeEstimate();
     } else if (percent != lastPercent) {
         lastEstimate = (100.0 - percent) * double(elapsed) / percent;
         lastPercent = percent;
