@@ -1,6 +1,7 @@
 #include "support/onsets.h"
 
 #include "support/process.h"
+#include "support/tone.h"
 
 #include <QTemporaryFile>
 
@@ -101,19 +102,13 @@ struct Window
 
 Window windowAt(const std::vector<int16_t> &samples, size_t from, double pitch)
 {
-    const double k = 2 * std::cos(2 * M_PI * pitch / kRate);
-    double s1 = 0, s2 = 0, energy = 0;
-    for (size_t i = from; i < from + kWindow; ++i) {
-        const double x = samples[i];
-        const double s0 = x + k * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-        energy += x * x;
-    }
+    double energy = 0;
+    for (size_t i = from; i < from + kWindow; ++i)
+        energy += double(samples[i]) * samples[i];
     Window window;
     window.level = std::sqrt(energy / kWindow);
     if (energy > 0)
-        window.share = (s1 * s1 + s2 * s2 - k * s1 * s2) / (energy * kWindow / 2);
+        window.share = tonePower(samples.data() + from, kWindow, pitch, kRate) / (energy * kWindow / 2);
     return window;
 }
 

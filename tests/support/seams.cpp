@@ -1,6 +1,7 @@
 #include "support/seams.h"
 
 #include "support/process.h"
+#include "support/tone.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -40,19 +41,6 @@ constexpr int kWindow = kSoundRate / 100;   // 10 ms
 constexpr int kWindowsInARow = 5;
 // A tone's power in a window below this is silence (a full-scale sine gives some 1e11).
 constexpr double kQuiet = 1e8;
-
-// The power of a tone in samples (Goertzel).
-double tonePower(const int16_t *samples, int count, double hz)
-{
-    const double coefficient = 2 * std::cos(2 * M_PI * hz / kSoundRate);
-    double previous = 0, beforeThat = 0;
-    for (int i = 0; i < count; ++i) {
-        const double now = samples[i] + coefficient * previous - beforeThat;
-        beforeThat = previous;
-        previous = now;
-    }
-    return previous * previous + beforeThat * beforeThat - coefficient * previous * beforeThat;
-}
 
 // For each candidate, the first index of run marks in a row equal to it; -1 where none.
 std::vector<int> runStarts(const std::vector<int> &marks, std::size_t candidates, int run)
@@ -134,7 +122,7 @@ std::vector<double> toneStarts(const QString &path, int audioIndex, const std::v
         int mark = -1;
         double loudest = kQuiet;
         for (std::size_t i = 0; i < tonesHz.size(); ++i) {
-            const double power = tonePower(samples.data() + at, kWindow, tonesHz[i]);
+            const double power = tonePower(samples.data() + at, kWindow, tonesHz[i], kSoundRate);
             if (power > loudest) {
                 loudest = power;
                 mark = int(i);

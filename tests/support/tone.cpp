@@ -54,4 +54,16 @@ std::optional<Tone> measureTone(const QString &path, int audioIndex, double star
     tone.frequencyHz = crossings / 2.0 / (double(samples.size()) / kRate);
     return tone;
 }
+double tonePower(const int16_t *samples, int count, double hz, int rate)
+{
+    const double coefficient = 2 * std::cos(2 * M_PI * hz / rate);
+    double previous = 0, beforeThat = 0;
+    for (int i = 0; i < count; ++i) {
+        const double now = samples[i] + coefficient * previous - beforeThat;
+        beforeThat = previous;
+        previous = now;
+    }
+    return previous * previous + beforeThat * beforeThat - coefficient * previous * beforeThat;
+}
+
 } // namespace testsupport
