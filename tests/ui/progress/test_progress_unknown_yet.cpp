@@ -100,6 +100,9 @@ TEST_P(WaitingItem, ShowsNothingDoneAndNoSpeedOrTimeLeftOnEveryRoad)
     for (const Road &road : roads) {
         SCOPED_TRACE(road.what);
         ASSERT_TRUE(road.node);
+        // The item before is a title of a disc of its own, which outlives the batch and its sheet
+        // as the list's discs do.
+        const DNDVDNodePtr before = makeDisc({600});
         AfterBatch after;
         // The batch outlives the sheet, which stops it and waits for it as it goes.
         Batch batch;
@@ -109,7 +112,7 @@ TEST_P(WaitingItem, ShowsNothingDoneAndNoSpeedOrTimeLeftOnEveryRoad)
         NXProgressController::resetRemainingTimeEstimate();
         batch.sheet = &sheet;
         batch.holdStarts = true;
-        batch.items = {makeDisc({600})->titleAt(0), road.node};
+        batch.items = {before->titleAt(0), road.node};
         QObject target;
         sheet.showWithInWindow(nullptr, batch.converter(), batch.updater(), batch.interrupter(), false, &target);
         sheet.updateTimer()->stop();
