@@ -65,7 +65,9 @@ Character characterBefore(std::string_view text, std::size_t at)
         --start;
     const Character found = characterAt(text, start);
     // Only a character that ends where the name begins is the one before it.
-    const std::size_t length = !found.text ? 0 : found.value < 0x80 ? 1 : found.value < 0x800 ? 2 : found.value < 0x10000 ? 3 : 4;
+    if (!found.text)
+        return {};
+    const std::size_t length = found.value < 0x80 ? 1 : found.value < 0x800 ? 2 : found.value < 0x10000 ? 3 : 4;
     return start + length == at ? found : Character{};
 }
 

@@ -273,7 +273,8 @@ TEST_P(QuitDuringBatch, IsStopAndTheProgramStaysUntilAskedAgain)
     if (!wmtest::framesWindows())
         GTEST_SKIP() << "needs the X display and window manager of tests/support/with-desktop.sh";
     const auto [way, stage] = GetParam();
-    const QString name = QStringLiteral("%1_%2").arg(QString::fromLatin1(way.name), QString::fromLatin1(stageName(stage)));
+    const QString name =
+        QStringLiteral("%1_%2").arg(QString::fromLatin1(way.name), QString::fromLatin1(stageName(stage)));
     BatchOnScreen batch;
     QString why;
     if (!batch.start(stage, &why))
