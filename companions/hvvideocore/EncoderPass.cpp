@@ -11,12 +11,12 @@
 #include "enginekit/ProcessIdentity.h"
 #include "enginekit/ProgramStreamSoundTimes.h"
 #include "enginekit/SignalEnd.h"
+#include "enginekit/WholeName.h"
 #include "hvvideocore/FifoRelease.h"
 #include "hvvideocore/MEncoderStatus.h"
 #include "hvvideocore/MEncoderWords.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -45,32 +45,6 @@ std::string nameOf(const std::string &path)
 {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A character that goes on with a file name or a path around it.
-bool continuesName(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80 || c == '_' || c == '-'
-        || c == '.' || c == '/' || c == '~' || c == '+';
-}
-
-// Replaces name where it stands whole in text: a part of a longer name or of another path is left.
-void replaceWholeName(std::string &text, const std::string &name, const std::string &by)
-{
-    if (name.empty())
-        return;
-    for (size_t at = text.find(name); at != std::string::npos;) {
-        const size_t end = at + name.size();
-        const bool whole = (at == 0 || !continuesName(text[at - 1]))
-            && (end == text.size() || !continuesName(text[end])
-                || (text[end] == '.' && (end + 1 == text.size() || !continuesName(text[end + 1]))));
-        if (!whole) {
-            at = text.find(name, at + 1);
-            continue;
-        }
-        text.replace(at, name.size(), by);
-        at = text.find(name, at + by.size());
-    }
 }
 
 std::string folderOf(const std::string &path)

@@ -157,15 +157,20 @@ void QuivraVideoConverterAppDelegate::delayCheckMethod()
     NXMainSettingController::updateCheckUpdateTime();
 }
 
-bool QuivraVideoConverterAppDelegate::applicationShouldTerminate()
+bool QuivraVideoConverterAppDelegate::applicationShouldTerminate() const
 {
-    return !appController_ || appController_->applicationMayTerminate();
+    return !appController_ || !appController_->isBatchRunning();
 }
 
 void QuivraVideoConverterAppDelegate::terminate()
 {
-    if (applicationShouldTerminate() && prompts_.terminate)
-        prompts_.terminate();
+    if (applicationShouldTerminate()) {
+        if (prompts_.terminate)
+            prompts_.terminate();
+        return;
+    }
+    if (!appController_->stopRunningBatch())
+        appController_->afterRunningBatch([this] { terminate(); });
 }
 
 void QuivraVideoConverterAppDelegate::applicationWillTerminate()
@@ -246,10 +251,14 @@ void QuivraVideoConverterAppDelegate::onAppLanguageChanged(int tag)
         settings->setValue(kCustomizeKey, codes.at(tag));
         settings->sync();
     }
+    if (!restart)
+        return;
     // A restart asked for while a batch runs is the Quit command's Stop: the batch stops, the
     // program stays, and the new language waits for the next start.
-    if (!restart || !applicationShouldTerminate())
+    if (!applicationShouldTerminate()) {
+        appController_->stopRunningBatch();
         return;
+    }
     const QString relauncher = DNBundle::pathForCompanion(QStringLiteral("appRelauncher"));
     const QStringList arguments{QCoreApplication::applicationFilePath(),
                                 QString::number(qint64(::getpid()))};

@@ -55,11 +55,12 @@ public:
     void delayCheckMethod();
     // Quits when the last window closes.
     bool applicationShouldTerminateAfterLastWindowClosed() const { return true; }
-    // Whether the program may end now. While a batch runs it may not: the request is Stop, as
-    // the batch's sheet takes it, and the program stays open (a second request, once the batch
-    // has ended, ends it).
-    bool applicationShouldTerminate();
+    // Whether the program may end now: no batch runs (a batch never ends unseen with it).
+    bool applicationShouldTerminate() const;
     // The Quit command: ends the program (the termination sequence runs) when it may end now.
+    // While a batch runs, at whatever stage, the first request is the batch's Stop and the
+    // program stays open; a second, made while the batch stops, ends the program once the batch
+    // has ended, and one made after that ends it at once.
     void terminate();
     void applicationWillTerminate();
     // Whether a single file may be opened: a supported video file. Adds nothing.

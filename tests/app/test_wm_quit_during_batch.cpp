@@ -2,9 +2,12 @@
 // manager (openbox, as a desktop session has one): Ctrl+Q typed on the progress sheet or on the
 // main window, the window system's close request on the main window (what its title bar's button
 // sends), or Quit chosen in the application menu, which opens while the sheet is up; a restart
-// for another language asked for then too. Each is Stop: the engine is ended, nothing is left in
-// the output folder, the program stays open (and is not restarted); the same request once the
-// batch has ended quits. The window's content stays out of reach meanwhile.
+// for another language asked for then too. Each is Stop at every stage of an item: while it waits
+// for its engine's first report (Stop cannot be pressed yet; an engine that says nothing stands
+// in for a slow disc read or a long probe) and while its engine converts. The engine is ended,
+// nothing is left in the output folder, the program stays open (and is not restarted); the same
+// request once the batch has ended quits, and a second one made while the batch stops quits as
+// soon as it has ended. The window's content stays out of reach meanwhile.
 #include "app/DNMainInterface.h"
 
 #include "../convert/driver/DriverTestSupport.h"
@@ -14,6 +17,7 @@
 
 #include "core/settings/DNAppSetting.h"
 #include "core/settings/DNSetting.h"
+#include "support/privatemounts.h"
 #include "support/process.h"
 #include "ui/controls/DNButton.h"
 #include "ui/controls/QtXConnection.h"
@@ -34,6 +38,8 @@
 #include <xcb/xcb.h>
 
 #include <csignal>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -111,7 +117,153 @@ struct QuitWay
     bool restarts = false;
 };
 
-class QuitDuringBatch : public ::testing::TestWithParam<QuitWay>
+const QuitWay kWays[] = {
+    QuitWay{"KeysOnTheSheet",
+            [](DNMainInterface &shell, const QString &) {
+                NXProgressController *sheet = shell.controller.progressController;
+                // With no batch, the sheet has gone: the keys go to the window then.
+                typeQuit(sheet && sheet->progressPanel()->isVisible() ? static_cast<QWidget *>(sheet->progressPanel())
+                                                                      : shell.ui.window);
+            }},
+    QuitWay{"KeysOnTheWindow", [](DNMainInterface &shell, const QString &) { typeQuit(shell.ui.window); }},
+    QuitWay{"WindowSystemClose", [](DNMainInterface &shell, const QString &) { askWindowSystemToClose(shell.ui.window); },
+            true},
+    QuitWay{"TheMenusQuit", [](DNMainInterface &shell, const QString &picture) { chooseQuitInTheMenu(shell, picture); }},
+    QuitWay{"ARestartForAnotherLanguage",
+            [](DNMainInterface &shell, const QString &) {
+                QMenu *languages = shell.delegate.languageMenu();
+                ASSERT_TRUE(languages);
+                languages->actions().value(2)->trigger();
+            },
+            false, true},
+};
+
+// Where the first title is when the request comes.
+enum class Stage
+{
+    // Its engine runs but has not reported yet: Stop cannot be pressed.
+    ItemWaitsForItsEngine,
+    // Its engine has started its output: Stop can be pressed.
+    EngineConverts,
+};
+
+// The main window over two titles of the NTSC disc, with Quit and the restart answered by the
+// test, and the first title at stage once Convert is clicked.
+class BatchOnScreen
+{
+public:
+    int terminations = 0;
+    int relaunches = 0;
+    int runsEnded = 0;
+    QTemporaryDir out;
+    QTemporaryDir standIns;
+    std::unique_ptr<testsupport::PrivateMounts> mounts;
+    DNDVDNodePtr dvd;
+    QList<qint64> engines;
+    // Goes first: its batch reports to the fields above as it ends.
+    std::unique_ptr<DNMainInterface> shell;
+    NXProgressController *sheet = nullptr;
+
+    // False (with why) when the stage cannot be made here.
+    bool start(Stage stage, QString *why)
+    {
+        useOutputFolder(out.path());
+        DNSetting::shareSetting().appSetting()->setIsAdd2iTunesLib(false);
+        DNSetting::shareSetting().appSetting()->setIsOpenFolderWhenDone(false);
+        if (stage == Stage::ItemWaitsForItsEngine) {
+            // An engine that never reports and takes its time to stop (it lets SIGTERM pass, and
+            // is ended harder after the grace period): made on this thread, whose conversion
+            // worker and engines see it.
+            mounts = std::make_unique<testsupport::PrivateMounts>();
+            if (!mounts->replaceWithScript(QStringLiteral("/usr/bin/mencoder"),
+                                           "trap '' TERM\nwhile :; do sleep 1; done\n", standIns.path())) {
+                *why = mounts->why();
+                return false;
+            }
+        }
+        shell = DNLoadMainInterface();
+        shell->delegate.prompts().terminate = [this] { ++terminations; };
+        // A language chosen in the Help menu, and the restart it asks for accepted.
+        shell->delegate.prompts().restartNow = [](QWidget *) { return true; };
+        shell->delegate.prompts().startDetached = [this](const QString &, const QStringList &) {
+            return ++relaunches > 0;
+        };
+        shell->ui.window->show();
+        EXPECT_TRUE(shell->delegate.applicationDidFinishLaunching());
+        EXPECT_TRUE(wmtest::arrived(shell->ui.window));
+        NXAppController &controller = shell->controller;
+        QObject::connect(&controller, &NXAppController::conversionRunEnded, &controller, [this] { ++runsEnded; });
+
+        // Two titles of the NTSC disc, as the disc loader hands the source over.
+        QString error;
+        dvd = NXDVDUtilities::loadDVDNode(
+            NXDVDUtilities::sourceInfoForDVDPath(testsupport::fixturePath(QStringLiteral("dvd/ntsc"))), &error);
+        if (!dvd) {
+            ADD_FAILURE() << error.toStdString();
+            return true;
+        }
+        dvd->setProfile(shippedProfile(QStringLiteral("Video_Other_AVI_DIVX.plist")));
+        for (const DNDVDTitlePtr &title : dvd->titles())
+            title->setIsSelected(title->index() == 1 || title->index() == 2);
+        controller.actionForDVDScaner(dvd);
+
+        QTest::mouseClick(controller.right_run_btn.data(), Qt::LeftButton);
+        sheet = controller.progressController;
+        if (!sheet) {
+            ADD_FAILURE() << "Convert opened no sheet";
+            return true;
+        }
+        if (stage == Stage::ItemWaitsForItsEngine) {
+            // The first title's engine runs and has said nothing yet: the sheet shows the title
+            // waiting, and Stop cannot be pressed.
+            const QString firstOfTwo = NXProgressController::tr("%1 / %2 Converting").arg(1).arg(2);
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                engines = testsupport::descendantProcesses(QStringLiteral("mencoder"));
+                return (!engines.isEmpty() && sheet->stateRemain()->text() == firstOfTwo) || runsEnded > 0;
+            }, 300000));
+            EXPECT_EQ(sheet->stateRemainAboveProgress()->text(), NXProgressController::tr("Waiting..."));
+            EXPECT_FALSE(sheet->stopButton()->isEnabled());
+        } else {
+            // The first title's engine has started its output; it is held there, so that the
+            // batch is still running whenever the request comes.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->stopButton()->isEnabled() || runsEnded > 0; }, 300000));
+            engines = testsupport::descendantProcesses(QStringLiteral("mencoder"));
+            for (const qint64 engine : engines)
+                holdProcess(engine);
+        }
+        EXPECT_EQ(runsEnded, 0) << "the batch ended before the request";
+        EXPECT_FALSE(engines.isEmpty()) << "the title's engine ended before the request";
+        return true;
+    }
+
+    // What a Stop leaves: nothing unfinished, the second title never started, the engine ended.
+    void expectStopped()
+    {
+        EXPECT_EQ(entriesIn(out.path()), QStringList()) << "nothing unfinished is left";
+        EXPECT_TRUE(dvd->titleAt(2)->outputName().isEmpty()) << "the second title did not start";
+        for (const qint64 engine : engines) {
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                const char state = processState(engine);
+                return state != 'T' && state != 'S' && state != 'R' && state != 'D';
+            }, 30000)) << "the engine " << engine << " was ended";
+        }
+    }
+
+    void savePicture(const QString &name)
+    {
+        uitest::serve(100);
+        const QString dir = testsupport::buildDir() + QStringLiteral("/test-output/") + kTest;
+        QDir().mkpath(dir);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+};
+
+const char *stageName(Stage stage)
+{
+    return stage == Stage::ItemWaitsForItsEngine ? "WhileTheItemWaitsForItsEngine" : "WhileTheEngineConverts";
+}
+
+class QuitDuringBatch : public ::testing::TestWithParam<std::tuple<QuitWay, Stage>>
 {
 };
 
@@ -120,106 +272,100 @@ TEST_P(QuitDuringBatch, IsStopAndTheProgramStaysUntilAskedAgain)
     shelltest::app();
     if (!wmtest::framesWindows())
         GTEST_SKIP() << "needs the X display and window manager of tests/support/with-desktop.sh";
-    QTemporaryDir out;
-    useOutputFolder(out.path());
-    DNSetting::shareSetting().appSetting()->setIsAdd2iTunesLib(false);
-    DNSetting::shareSetting().appSetting()->setIsOpenFolderWhenDone(false);
-    auto shell = DNLoadMainInterface();
-    int terminations = 0, relaunches = 0;
-    shell->delegate.prompts().terminate = [&] { ++terminations; };
-    // A language chosen in the Help menu, and the restart it asks for accepted.
-    shell->delegate.prompts().restartNow = [](QWidget *) { return true; };
-    shell->delegate.prompts().startDetached = [&](const QString &, const QStringList &) { return ++relaunches > 0; };
-    shell->ui.window->show();
-    ASSERT_TRUE(shell->delegate.applicationDidFinishLaunching());
-    ASSERT_TRUE(wmtest::arrived(shell->ui.window));
-    NXAppController &controller = shell->controller;
-    int runsEnded = 0;
-    QObject::connect(&controller, &NXAppController::conversionRunEnded, &controller, [&] { ++runsEnded; });
-
-    // Two titles of the NTSC disc, as the disc loader hands the source over.
-    QString error;
-    const DNDVDNodePtr dvd = NXDVDUtilities::loadDVDNode(
-        NXDVDUtilities::sourceInfoForDVDPath(testsupport::fixturePath(QStringLiteral("dvd/ntsc"))), &error);
-    ASSERT_TRUE(dvd) << error.toStdString();
-    dvd->setProfile(shippedProfile(QStringLiteral("Video_Other_AVI_DIVX.plist")));
-    for (const DNDVDTitlePtr &title : dvd->titles())
-        title->setIsSelected(title->index() == 1 || title->index() == 2);
-    controller.actionForDVDScaner(dvd);
-
-    QTest::mouseClick(controller.right_run_btn.data(), Qt::LeftButton);
-    NXProgressController *sheet = controller.progressController;
-    ASSERT_TRUE(sheet);
-    // The first title's engine has started its output; it is held there, so that the batch is
-    // still running whenever the request comes.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->stopButton()->isEnabled() || runsEnded > 0; }, 300000));
-    QList<qint64> engines = testsupport::descendantProcesses(QStringLiteral("mencoder"));
-    for (const qint64 engine : engines)
-        holdProcess(engine);
-    ASSERT_EQ(runsEnded, 0) << "the batch ended before the request";
-    ASSERT_FALSE(engines.isEmpty()) << "the title's engine ended before the request";
+    const auto [way, stage] = GetParam();
+    const QString name =
+        QStringLiteral("%1_%2").arg(QString::fromLatin1(way.name), QString::fromLatin1(stageName(stage)));
+    BatchOnScreen batch;
+    QString why;
+    if (!batch.start(stage, &why))
+        GTEST_SKIP() << "an engine of the batch's own needs the right to mount: " << why.toStdString();
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    DNMainInterface &shell = *batch.shell;
+    NXAppController &controller = shell.controller;
+    NXProgressController *sheet = batch.sheet;
     ASSERT_TRUE(wmtest::arrived(sheet->progressPanel()));
     // Centred on the main window, as the program's other sheets open.
     EXPECT_TRUE(
-        wmtest::centredOn(wmtest::framedOnScreen(sheet->progressPanel()), wmtest::frameOnScreen(shell->ui.window)));
+        wmtest::centredOn(wmtest::framedOnScreen(sheet->progressPanel()), wmtest::frameOnScreen(shell.ui.window)));
     // The window's content stays out of reach while the sheet is up: a click on Clear does not
     // empty the list under the batch.
     ASSERT_TRUE(controller.clearButton && controller.clearButton->isEnabled());
-    QTest::mouseClick(shell->ui.window->windowHandle(), Qt::LeftButton, {},
-                      controller.clearButton->mapTo(shell->ui.window, controller.clearButton->rect().center()));
+    QTest::mouseClick(shell.ui.window->windowHandle(), Qt::LeftButton, {},
+                      controller.clearButton->mapTo(shell.ui.window, controller.clearButton->rect().center()));
     uitest::serve(50);
     EXPECT_EQ(controller.mediaFiles->size(), 1);
 
-    GetParam().quit(*shell, QStringLiteral("%1_during_batch").arg(QString::fromLatin1(GetParam().name)));
+    way.quit(shell, name + QStringLiteral("_during_batch"));
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     // As Stop: the batch is told to stop at once, and ends without the second title.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return runsEnded > 0 && !sheet->isRunning(); }, 60000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return batch.runsEnded > 0 && !sheet->isRunning(); }, 60000))
         << sheet->stateRemainAboveProgress()->text().toStdString();
-    EXPECT_EQ(terminations, 0);
-    EXPECT_EQ(relaunches, 0);
-    EXPECT_TRUE(shell->ui.window->isVisible());
+    EXPECT_EQ(batch.terminations, 0);
+    EXPECT_EQ(batch.relaunches, 0);
+    EXPECT_TRUE(shell.ui.window->isVisible());
     EXPECT_FALSE(sheet->progressPanel()->isVisible());
-    EXPECT_EQ(entriesIn(out.path()), QStringList()) << "nothing unfinished is left";
-    EXPECT_TRUE(dvd->titleAt(2)->outputName().isEmpty()) << "the second title did not start";
-    for (const qint64 engine : engines)
-        EXPECT_NE(processState(engine), 'T') << "the held engine was ended";
-    uitest::serve(100);
-    const QString dir = testsupport::buildDir() + QStringLiteral("/test-output/") + kTest;
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(
-        dir + QStringLiteral("/%1_after_stop.png").arg(QString::fromLatin1(GetParam().name)));
+    batch.expectStopped();
+    batch.savePicture(name + QStringLiteral("_after_stop"));
 
     // Asked again with no batch running, the program ends.
-    GetParam().quit(*shell, QString());
-    if (GetParam().closesTheWindow) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !shell->ui.window->isVisible(); }, 30000));
+    way.quit(shell, QString());
+    if (way.closesTheWindow) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shell.ui.window->isVisible(); }, 30000));
     } else {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return terminations == 1; }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return batch.terminations == 1; }, 30000));
     }
-    EXPECT_EQ(relaunches, GetParam().restarts ? 1 : 0);
+    EXPECT_EQ(batch.relaunches, way.restarts ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, QuitDuringBatch,
-    ::testing::Values(
-        QuitWay{"KeysOnTheSheet",
-                [](DNMainInterface &shell, const QString &) {
-                    NXProgressController *sheet = shell.controller.progressController;
-                    // With no batch, the sheet has gone: the keys go to the window then.
-                    typeQuit(sheet && sheet->progressPanel()->isVisible() ? static_cast<QWidget *>(sheet->progressPanel())
-                                                                          : shell.ui.window);
-                }},
-        QuitWay{"KeysOnTheWindow", [](DNMainInterface &shell, const QString &) { typeQuit(shell.ui.window); }},
-        QuitWay{"WindowSystemClose", [](DNMainInterface &shell, const QString &) { askWindowSystemToClose(shell.ui.window); },
-                true},
-        QuitWay{"TheMenusQuit", [](DNMainInterface &shell, const QString &picture) { chooseQuitInTheMenu(shell, picture); }},
-        QuitWay{"ARestartForAnotherLanguage",
-                [](DNMainInterface &shell, const QString &) {
-                    QMenu *languages = shell.delegate.languageMenu();
-                    ASSERT_TRUE(languages);
-                    languages->actions().value(2)->trigger();
-                },
-                false, true}),
-    [](const ::testing::TestParamInfo<QuitWay> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, QuitDuringBatch,
+                         ::testing::Combine(::testing::ValuesIn(kWays),
+                                            ::testing::Values(Stage::ItemWaitsForItsEngine, Stage::EngineConverts)),
+                         [](const ::testing::TestParamInfo<std::tuple<QuitWay, Stage>> &info) {
+                             return std::string(std::get<0>(info.param).name) + stageName(std::get<1>(info.param));
+                         });
+
+class SecondQuitWhileTheBatchStops : public ::testing::TestWithParam<QuitWay>
+{
+};
+
+// The first request stops the batch; a second, made while its engine is still being ended, ends
+// the program as soon as the batch has ended, with nothing unfinished left.
+TEST_P(SecondQuitWhileTheBatchStops, EndsTheProgramOnceTheBatchHasEnded)
+{
+    shelltest::app();
+    if (!wmtest::framesWindows())
+        GTEST_SKIP() << "needs the X display and window manager of tests/support/with-desktop.sh";
+    const QuitWay &way = GetParam();
+    BatchOnScreen batch;
+    QString why;
+    if (!batch.start(Stage::ItemWaitsForItsEngine, &why))
+        GTEST_SKIP() << "an engine of the batch's own needs the right to mount: " << why.toStdString();
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    NXProgressController *sheet = batch.sheet;
+
+    way.quit(*batch.shell, QString());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->isStopping() || !sheet->isRunning(); }, 30000));
+    // The engine takes its grace period to end: the batch is still stopping.
+    ASSERT_TRUE(sheet->isRunning()) << "the batch ended before the second request";
+    EXPECT_EQ(sheet->stateRemainAboveProgress()->text(), NXProgressController::tr("Stopping..."));
+    EXPECT_EQ(batch.terminations, 0);
+
+    way.quit(*batch.shell, QString());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    if (way.closesTheWindow) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !batch.shell->ui.window->isVisible(); }, 60000));
+    } else {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return batch.terminations == 1; }, 60000));
+    }
+    // Only once the batch had ended.
+    EXPECT_FALSE(sheet->isRunning());
+    EXPECT_EQ(batch.runsEnded, 1);
+    batch.expectStopped();
+    EXPECT_EQ(batch.terminations, way.closesTheWindow ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SecondQuitWhileTheBatchStops, ::testing::ValuesIn(kWays, kWays + 4),
+                         [](const ::testing::TestParamInfo<QuitWay> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -154,14 +154,23 @@ inline void restPointerOn(QWidget *widget)
     QApplication::sendEvent(widget, &rest);
 }
 
-// The tooltip that shows when the pointer rests on widget; empty when none shows. The tooltip is
+// Hides any tooltip and waits until it has gone: a tooltip told to hide stays on the screen a
+// moment longer, and a widget without a tip of its own leaves it there.
+inline void hideToolTip()
+{
+    QToolTip::hideText();
+    EXPECT_TRUE(waitFor([] { return !QToolTip::isVisible(); }, 10000)) << "a tooltip stayed on the screen";
+}
+
+// The tooltip that shows when the pointer rests on widget; empty when none shows. Each is read
+// fresh: a tip still showing from another widget is not taken for this one's. The tooltip is
 // hidden again.
 inline QString toolTipShownOver(QWidget *widget)
 {
-    QToolTip::hideText();
+    hideToolTip();
     restPointerOn(widget);
     const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
+    hideToolTip();
     return shown;
 }
 

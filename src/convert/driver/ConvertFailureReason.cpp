@@ -2,9 +2,12 @@
 
 #include "convert/driver/OutputProblemReason.h"
 
+#include "enginekit/WholeName.h"
+
 #include <QtGlobal>
 
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -185,50 +188,13 @@ const char *ConvertFailureFormat(ConvertFailureKind kind)
 }
 
 namespace {
-// A character that continues a file name around it: a name quoted in a sentence stands between
-// blanks, quotes, brackets or punctuation, never beside one of these.
-bool continuesName(QChar c)
-{
-    return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_') || c == QLatin1Char('-')
-        || c == QLatin1Char('~') || c == QLatin1Char('+');
-}
-
-// Where text holds name at at, as a whole name: not the end of a longer name or of a path (a
-// name after "/" is a file of that folder, not the one meant), not the start of a longer one (a
-// dot followed by more of a name, as in "a.mp4.part", continues it; a full stop does not).
-bool standsWhole(const QString &text, qsizetype at, qsizetype length)
-{
-    if (at > 0) {
-        const QChar before = text.at(at - 1);
-        if (continuesName(before) || before == QLatin1Char('.') || before == QLatin1Char('/'))
-            return false;
-    }
-    const qsizetype end = at + length;
-    if (end < text.size()) {
-        const QChar after = text.at(end);
-        if (continuesName(after) || after == QLatin1Char('/'))
-            return false;
-        if (after == QLatin1Char('.') && end + 1 < text.size() && continuesName(text.at(end + 1)))
-            return false;
-    }
-    return true;
-}
-
+// The rule the companions name files by in their lines, so that a name one of them left in its
+// words is found here by the same letters.
 QString replaceWholeNames(const QString &text, const QString &from, const QString &to)
 {
-    QString result;
-    qsizetype done = 0;
-    for (qsizetype at = text.indexOf(from); at >= 0; at = text.indexOf(from, at + 1)) {
-        if (at < done || !standsWhole(text, at, from.size()))
-            continue;
-        result += QStringView(text).mid(done, at - done);
-        result += to;
-        done = at + from.size();
-    }
-    if (done == 0)
-        return text;
-    result += QStringView(text).mid(done);
-    return result;
+    std::string bytes = text.toStdString();
+    replaceWholeName(bytes, from.toStdString(), to.toStdString());
+    return QString::fromStdString(bytes);
 }
 } // namespace
 

@@ -261,9 +261,13 @@ public:
 
     bool isConverting() const { return converting_.load(); }
     bool isStopRequested() const { return stopRequested_.load(); }
-    // Whether the program may end now. A batch never ends unseen with it: while one runs the
-    // request is Stop, as closing the batch's sheet is, and the answer is no.
-    bool applicationMayTerminate();
+    // Whether a batch runs: its sheet stays up until the batch has ended.
+    bool isBatchRunning() const;
+    // Stops the running batch as the sheet's Stop does, at whatever stage its item is (also
+    // while it waits for its engine). False, doing nothing, when none runs or it is stopping.
+    bool stopRunningBatch();
+    // Runs then once the running batch has ended (a quit asked for while it stops).
+    void afterRunningBatch(std::function<void()> then);
 
     // ------------------------------------------------------------------ media list's part
     // Defined in NXAppController_AddMedia.cpp (adding media and the media-list delegate).

@@ -387,9 +387,23 @@ void NXAppController::interruptConvert()
         DNVideoConverterStop();
 }
 
-bool NXAppController::applicationMayTerminate()
+bool NXAppController::isBatchRunning() const
 {
-    return !progressController || progressController->requestClose();
+    return progressController && progressController->isRunning();
+}
+
+bool NXAppController::stopRunningBatch()
+{
+    return progressController && progressController->stopBatch();
+}
+
+void NXAppController::afterRunningBatch(std::function<void()> then)
+{
+    if (!isBatchRunning()) {
+        then();
+        return;
+    }
+    progressController->afterBatchEnds(std::move(then));
 }
 
 void NXAppController::endConvert()

@@ -243,9 +243,11 @@ void DNDVDRootCell::updateCellContent()
     mergeSwitch_->setVisible(!wholeDisc);
     // The merge flag is cleared here without telling the observers: this row is the observer.
     // Audio-only outputs and the title backups outside MEncoder have no joined form; the switch
-    // says so to whoever points at it.
-    const QString refusal = profile ? mergeRefusalText(titleJoinRefusal(*profile)) : QString();
-    if (!refusal.isEmpty()) {
+    // says so to whoever points at it. It is off by the rule the conversion refuses a merge by,
+    // whatever words the refusal has.
+    const bool refused = profile && cannotJoinTitles(*profile);
+    const QString refusal = refused ? mergeRefusalText(titleJoinRefusal(*profile)) : QString();
+    if (refused) {
         node->setMergeIntoOneQuietly(false);
         mergeSwitch_->setOn(false);
         mergeSwitch_->setEnable(false);

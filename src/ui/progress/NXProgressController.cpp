@@ -29,15 +29,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace {
-
-// The estimate continues from poll to poll, and from sheet to sheet. A percent of 0 is one no
-// estimate was made at, and a negative estimate is none.
-int lastPercent = 0;
-double lastEstimate = -1.0;
 
 const QString kUnknownTime = QStringLiteral("--:--:--");
 const QString kUnknownFigure = QStringLiteral("--");
@@ -128,12 +125,6 @@ qint64 NXProgressController::now() const
     return clock_ ? clock_() : QDateTime::currentSecsSinceEpoch();
 }
 
-void NXProgressController::resetRemainingTimeEstimate()
-{
-    lastPercent = 0;
-    lastEstimate = -1.0;
-}
-
 template <class F>
 void NXProgressController::onMainThread(F f)
 {
@@ -155,6 +146,7 @@ void NXProgressController::showWithInWindow(QWidget *window, ConvertEntry conver
         outputs_.clear();
     }
     stopRequested_ = false;
+    afterEnd_ = nullptr;
     const auto appSetting = DNSetting::shareSetting().appSetting();
     shutdownButton_->setChecked(appSetting && appSetting->isShutdowWhenDone());
     openButton_->setChecked(appSetting && appSetting->isOpenFolderWhenDone());
@@ -351,8 +343,21 @@ bool NXProgressController::requestClose()
 {
     if (!running_)
         return true;
-    stopButton_->click();
+    stopBatch();
     return false;
+}
+
+bool NXProgressController::stopBatch()
+{
+    if (!running_ || stopRequested_)
+        return false;
+    stopProgress();
+    return true;
+}
+
+void NXProgressController::afterBatchEnds(std::function<void()> then)
+{
+    afterEnd_ = std::move(then);
 }
 
 bool NXProgressController::eventFilter(QObject *watched, QEvent *event)
@@ -361,7 +366,13 @@ bool NXProgressController::eventFilter(QObject *watched, QEvent *event)
     if (!running_ || !window || !watched->isWidgetType())
         return QObject::eventFilter(watched, event);
     if (watched == window && event->type() == QEvent::Close) {
-        requestClose();
+        // The first close is Stop; one made while the batch stops closes the window once the
+        // batch has ended (closing the main window ends the program).
+        if (!stopBatch())
+            afterBatchEnds([window = QPointer<QWidget>(window)] {
+                if (window)
+                    window->close();
+            });
         event->ignore();
         return true;
     }
@@ -465,7 +476,7 @@ void NXProgressController::showNothingDone()
     setConvertFPS(-1);
     timeRemaid_->setText(kUnknownTime);
     // The next estimate is reckoned afresh.
-    resetRemainingTimeEstimate();
+    estimate_.reset();
 }
 
 void NXProgressController::showNoPhotoDone()
@@ -479,22 +490,24 @@ void NXProgressController::setConvertProgress(int percent, bool advanced)
 {
     progress_->setText(QStringLiteral("%1 % ").arg(percent));
     const qint64 elapsed = now() - startConvertDate_;
-    if (!itemStarted_ || percent < 1 || (percent != lastPercent && elapsed <= 0)) {
-        // Before the item produces output, before its first percent is done, or in the very
-        // second it began, its pace is not known: an estimate from no work done would be made up
-        // (it would count down from a hundred times the seconds spent), one from no time spent
-        // would read as "done".
-        resetRemainingTimeEstimate();
-    } else if (percent != lastPercent) {
-        lastEstimate = (100.0 - percent) * double(elapsed) / percent;
-        lastPercent = percent;
-    } else if (lastEstimate >= 0 && advanced) {
+    if (!itemStarted_ || percent < 1) {
+        // Before the item produces output, or before its first percent is done, its pace is not
+        // known: an estimate from no work done would be made up (it would count down from a
+        // hundred times the seconds spent).
+        estimate_.reset();
+    } else if (!estimate_ || estimate_->percent != percent) {
+        // A new percent step. One reached in the very second the item began has no time spent to
+        // go by: it would read as "done".
+        estimate_.reset();
+        if (elapsed > 0)
+            estimate_ = RemainingEstimate{percent, (100.0 - percent) * double(elapsed) / percent};
+    } else if (advanced) {
         // Between percent steps, while the engine goes on, the estimate counts down a second per
         // poll, but never past zero: a slow step must not show the time growing again.
-        lastEstimate = std::max(0.0, lastEstimate - 1.0);
+        estimate_->seconds = std::max(0.0, estimate_->seconds - 1.0);
     }
     // Otherwise no work was done since the last poll: nothing is nearer its end.
-    timeRemaid_->setText(lastEstimate < 0 ? kUnknownTime : DNTimeStringFromSeconds(int(std::trunc(lastEstimate))));
+    timeRemaid_->setText(estimate_ ? DNTimeStringFromSeconds(int(std::trunc(estimate_->seconds))) : kUnknownTime);
 }
 
 void NXProgressController::setConvertFPS(int fps)
@@ -599,6 +612,9 @@ void NXProgressController::progressDidEnd()
     DNNotificationCenter::defaultCenter().enqueueNotification(progressDidEndNotificationName(),
                                                               QVariant(startConvertFailed() ? 1 : 0));
     onConvertStopped();
+    // A quit asked for while the batch stopped, now that nothing runs.
+    if (std::function<void()> then = std::exchange(afterEnd_, nullptr))
+        QTimer::singleShot(0, this, std::move(then));
 }
 
 void NXProgressController::showConvertFailures(const QStringList &failures)

@@ -77,12 +77,19 @@ public:
 
     // --- actions and the poll (main thread)
     void stopProgress();
-    // The sheet, or the window it sits on, is asked to close (a title bar's close button, the
-    // Quit command). A batch never runs hidden: while one runs the sheet stays, and the request
-    // is Stop, taken as the Stop button takes it (nothing while Stop cannot be pressed: the
-    // item's engine has not started, or the batch is stopping). Answers whether the sheet may
-    // close.
+    // The sheet is asked to close (its title bar's close button). A batch never runs hidden:
+    // while one runs the sheet stays, and the request is Stop (stopBatch). Answers whether the
+    // sheet may close.
     bool requestClose();
+    // Stops the running batch as the Stop button does, at whatever stage its item is: also while
+    // the button cannot be pressed yet (the item waits for its engine's first report: a slow disc
+    // read, a long probe). False, doing nothing, when no batch runs or it is stopping already.
+    bool stopBatch();
+    // The running batch has been told to stop and has not ended yet.
+    bool isStopping() const { return running_ && stopRequested_; }
+    // Runs then once the running batch has ended and its sheet has gone: a second request to
+    // quit, made while the batch stops, is carried out then. A later request replaces an earlier.
+    void afterBatchEnds(std::function<void()> then);
     void updateInfomation();
     // The percent and the remaining time; advanced says the engine made progress since the last
     // poll (a held engine's remaining time does not count down).
@@ -108,8 +115,6 @@ public:
 
     // Seconds since 1970 "now" (tests give a clock of their own).
     void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
-    // The remaining-time estimate is one for the process, as every sheet continues it.
-    static void resetRemainingTimeEstimate();
 
     // --- the sheet's controls
     QDialog *progressPanel() const { return progressPanel_; }
@@ -140,8 +145,9 @@ public:
     QMessageBox *failureAlert() const { return failureAlert_; }
 
 protected:
-    // While a batch runs: closing the window the sheet sits on is closing the sheet, and what
-    // the user does to that window's content (not its menus) does not reach it.
+    // While a batch runs: closing the window the sheet sits on is Stop (a second close, made while
+    // the batch stops, closes the window once it has ended), and what the user does to that
+    // window's content (not its menus) does not reach it.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -218,6 +224,16 @@ private:
     bool running_ = false;
     // Stop was pressed in this batch: the batch did not complete.
     bool stopRequested_ = false;
+    // What a request made while the batch stopped asked for, carried out once it has ended.
+    std::function<void()> afterEnd_;
+    // The remaining time as last reckoned: at which percent, and how many seconds. None before
+    // the item's pace is known.
+    struct RemainingEstimate
+    {
+        int percent;
+        double seconds;
+    };
+    std::optional<RemainingEstimate> estimate_;
 
     mutable std::mutex workerMutex_; // the fields the worker writes
     bool convert_init_status_ = false;

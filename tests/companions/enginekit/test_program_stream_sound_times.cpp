@@ -132,6 +132,127 @@ INSTANTIATE_TEST_SUITE_P(AuthoredStreams, ProgramStreamSoundTimes, ::testing::Va
                              return testsupport::testName(info.param.name);
                          });
 
+// The stream with the header of every sound packet (private stream 1) that carries a time stamp
+// alone given stuffing, so that its mend would leave stuffingAfterMend bytes of stuffing in it:
+// the stamp's 5 bytes in an MPEG-2 header, 4 in an MPEG-1 one (whose byte that says "no time
+// stamp" takes the fifth's place).
+QByteArray withSoundStuffing(const QByteArray &stream, int stuffingAfterMend)
+{
+    QByteArray result;
+    qsizetype at = 0;
+    const auto byte = [&](qsizetype offset) { return quint8(stream.at(at + offset)); };
+    while (at + 4 <= stream.size()) {
+        const quint8 id = byte(3);
+        qsizetype size = 4;
+        if (id == 0xBA)
+            size = (byte(4) & 0xC0) == 0x40 ? 14 + (byte(13) & 7) : 12;
+        else if (id > 0xBA)
+            size = 6 + (qsizetype(byte(4)) << 8 | byte(5));
+        QByteArray packet = stream.mid(at, size);
+        at += size;
+        if (id != 0xBD) {
+            result += packet;
+            continue;
+        }
+        qsizetype insertAt = -1;
+        int add = 0;
+        if ((quint8(packet.at(6)) & 0xC0) == 0x80) {
+            // MPEG-2: a time stamp and no other field; the stuffing ends the header.
+            const int headerBytes = quint8(packet.at(8));
+            if (quint8(packet.at(7)) == 0x80) {
+                insertAt = 9 + headerBytes;
+                add = stuffingAfterMend - headerBytes;
+                packet[8] = char(stuffingAfterMend);
+            }
+        } else {
+            // MPEG-1: the stuffing leads the header.
+            qsizetype stamp = 6;
+            while (quint8(packet.at(stamp)) == 0xFF)
+                ++stamp;
+            const qsizetype stuffing = stamp - 6;
+            if ((quint8(packet.at(stamp)) & 0xC0) == 0x40)
+                stamp += 2;
+            if ((quint8(packet.at(stamp)) & 0xF0) == 0x20) {
+                insertAt = 6;
+                add = stuffingAfterMend - 4 - int(stuffing);
+            }
+        }
+        if (insertAt >= 0 && add > 0) {
+            packet.insert(insertAt, QByteArray(add, char(0xFF)));
+            const int length = int(packet.size()) - 6;
+            packet[4] = char(length >> 8);
+            packet[5] = char(length & 0xFF);
+        }
+        result += packet;
+    }
+    return result;
+}
+
+struct StuffedStream
+{
+    const char *name;
+    const AuthoredStream &stream;
+    int stuffingAfterMend;
+    int mended;
+};
+
+void PrintTo(const StuffedStream &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+// A packet header holds at most 32 bytes of stuffing in its MPEG-2 form, 16 in its MPEG-1 one.
+const StuffedStream kStuffedStreams[] = {
+    {"MPEG-2, the most stuffing a header holds after the mend", kStreams[0], 32, 1},
+    {"MPEG-2, one byte more than a header holds after the mend", kStreams[0], 33, 0},
+    {"MPEG-1, the most stuffing a header holds after the mend", kStreams[3], 16, 1},
+    {"MPEG-1, one byte more than a header holds after the mend", kStreams[3], 17, 0},
+};
+
+class ProgramStreamSoundTimesStuffing : public ::testing::TestWithParam<StuffedStream>
+{
+};
+
+// A packet whose stuffing and time stamp fill its header to the most stuffing it may hold is still
+// mended, and reads right; one that would hold more is left as it is.
+TEST_P(ProgramStreamSoundTimesStuffing, AHeaderIsMendedUpToTheMostStuffingItMayHold)
+{
+    const StuffedStream &row = GetParam();
+    QTemporaryDir dir;
+    const QString authored = dir.filePath(QStringLiteral("authored.mpg"));
+    ASSERT_TRUE(author(row.stream, authored));
+    const QString path = dir.filePath(QStringLiteral("stuffed.mpg"));
+    const QByteArray before = withSoundStuffing(contentOf(authored), row.stuffingAfterMend);
+    ASSERT_GT(before.size(), contentOf(authored).size());
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(before), before.size());
+    }
+    // The stuffed stream still shows the split frame: two frames read at one time.
+    ASSERT_GT(testsupport::timesOutOfStep(testsupport::packetTimes(path, QStringLiteral("a")), kFrameTicks), 0);
+
+    const SoundTimesMend mend = mendProgramStreamSoundTimes(path.toStdString());
+    EXPECT_TRUE(mend.programStream);
+    EXPECT_EQ(mend.failure, "");
+    EXPECT_EQ(mend.untouched, "");
+    EXPECT_EQ(mend.packets, row.mended);
+    const QByteArray after = contentOf(path);
+    ASSERT_EQ(after.size(), before.size());
+    if (row.mended == 0) {
+        EXPECT_TRUE(after == before);
+        return;
+    }
+    QString errors;
+    EXPECT_TRUE(testsupport::decodesToEnd(path, &errors)) << errors.toStdString();
+    EXPECT_EQ(testsupport::timesOutOfStep(testsupport::packetTimes(path, QStringLiteral("a")), kFrameTicks), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AuthoredStreams, ProgramStreamSoundTimesStuffing, ::testing::ValuesIn(kStuffedStreams),
+                         [](const ::testing::TestParamInfo<StuffedStream> &info) {
+                             return testsupport::testName(info.param.name);
+                         });
+
 // A program stream not followed to its end (here cut within a packet) is mended nowhere, though
 // frames split before the cut; a file of another kind is read no further than its start.
 TEST(ProgramStreamSoundTimesLeft, AStreamNotFollowedToItsEndAndOtherFilesStayAsTheyAre)

@@ -6,6 +6,7 @@
 
 #include "support/ffprobe.h"
 #include "support/paths.h"
+#include "support/privatemounts.h"
 #include "support/tone.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -393,6 +395,36 @@ TEST_F(MEncoderBridge, ProgramStreamHoldsTheWholeTitle)
         EXPECT_NEAR(picture.seconds(), 4.0, 0.1);
         EXPECT_NEAR(sound.seconds(), 4.032, 0.05);
     }
+}
+
+// A program stream whose sound times the mend cannot write (ffmpeg wrote it whole, then it went
+// read-only, as a disk that fails writes leaves it): the pass fails and says why, rather than
+// reporting a success whose sound every reader would find out of step.
+TEST_F(MEncoderBridge, AProgramStreamWhoseMendCannotBeWrittenFailsThePass)
+{
+    // Made on this thread, whose passes' engines see them: ffmpeg, once it has written its
+    // output, leaves it read-only.
+    QTemporaryDir standIns;
+    const QString realFFmpeg = standIns.path() + QStringLiteral("/real-ffmpeg");
+    QFile(realFFmpeg).open(QIODevice::WriteOnly);
+    testsupport::PrivateMounts mounts;
+    const QByteArray script = QFile::encodeName(realFFmpeg) + " \"$@\" || exit $?\n"
+                              "for output; do :; done\n"
+                              "exec mount --bind -o ro \"$output\" \"$output\"\n";
+    if (!mounts.bindFile(QStringLiteral("/usr/bin/ffmpeg"), realFFmpeg)
+        || !mounts.replaceWithScript(QStringLiteral("/usr/bin/ffmpeg"), script, standIns.path()))
+        GTEST_SKIP() << "an engine of the test's own needs the right to mount: " << mounts.why().toStdString();
+
+    // The main title backup's words for the second title of the PAL disc from its second second,
+    // whose sound splits a frame's start from its header at a packet's end.
+    const std::string output = (out.path() + QStringLiteral("/backup.mpg")).toStdString();
+    std::vector<std::string> words = {"encoder", "dvd://2", "-dvd-device", fixture("dvd/pal"), "-ss", "2",
+                                      "-ovc", "copy", "-oac", "copy", "-of", "mpeg", "-mpegopts", "format=dvd:tsaf",
+                                      "-aid", "0", "-o", output};
+    EXPECT_EQ(runPass(words), -1) << Recorder::shared().allLines();
+    EXPECT_TRUE(Recorder::shared().logged("pass failed: cannot write " + output + " to mend its sound times"))
+        << Recorder::shared().allLines();
+    ::umount2(output.c_str(), MNT_DETACH);
 }
 
 // The picture shape of the disc, not of its stored frame: scale=-2:480 keeps the title's 4:3 or

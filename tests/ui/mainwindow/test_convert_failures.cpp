@@ -9,6 +9,7 @@
 #include "../../convert/driver/UnfinishedOutputSupport.h"
 #include "../slideshow/slideshow_editor_support.h"
 
+#include "core/notify/DNNotificationCenter.h"
 #include "dvd/file/DNFileGroupNode.h"
 
 #include "support/discdamage.h"
@@ -202,6 +203,38 @@ TEST(ConvertFailures, TitlesRefusedForDamageDoNotDropTheTitlesAfterThem)
     ASSERT_TRUE(QFileInfo(third).isFile()) << third.toStdString();
     EXPECT_NEAR(durationOf(testsupport::ffprobe(third)), 2.0, 0.5);
     EXPECT_EQ(filesIn(batch.out.path()), QStringList{QFileInfo(third).fileName()});
+    alert->buttons().first()->click();
+}
+
+// An item refused before its engine runs (its file went after it was added), then one whose engine
+// fails (its file was damaged): the batch ends telling that a conversion failed to start, the
+// later failure clearing nothing, and names both.
+TEST(ConvertFailures, AFailureToStartIsToldWhateverFailsAfterIt)
+{
+    Batch batch;
+    QTemporaryDir sources;
+    const AddedCopy gone(batch, "fileroad/h264_aac.mp4", sources.path());
+    const AddedCopy damaged(batch, "fileroad/quadrants.mp4", sources.path());
+    ASSERT_TRUE(gone.node && damaged.node);
+    ASSERT_TRUE(QFile::remove(gone.path));
+    damaged.damage();
+    QList<QVariant> ended;
+    const DNNotificationCenter::ObserverId watch = DNNotificationCenter::defaultCenter().addObserver(
+        NXProgressController::progressDidEndNotificationName(), [&](const DNNotification &n) { ended.append(n.object); });
+
+    ASSERT_TRUE(batch.run());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ended.isEmpty(); }, 60000));
+    DNNotificationCenter::defaultCenter().removeObserver(watch);
+    EXPECT_EQ(ended, QList<QVariant>{QVariant(1)});
+    EXPECT_TRUE(batch.controller.progressController->startConvertFailed());
+    QMessageBox *alert = failureAlert(batch);
+    ASSERT_TRUE(alert);
+    const QStringList lines = alert->informativeText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << alert->informativeText().toStdString();
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("h264_aac.mp4: "))) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("quadrants.mp4: the AV encoder engine failed: ")))
+        << lines.at(1).toStdString();
+    EXPECT_EQ(filesIn(batch.out.path()), QStringList());
     alert->buttons().first()->click();
 }
 

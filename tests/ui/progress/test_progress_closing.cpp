@@ -1,8 +1,9 @@
 // The progress sheet never hides a running batch: closing it (its title bar's button), or closing
-// the window it sits on, is pressing Stop; the sheet stays until the batch has ended. Escape does
-// nothing to it. While Stop cannot be pressed (the item's engine has not started yet) a close does
-// nothing either. (The window system's own close request and the Quit command, as the program's
-// main window gets them, are tried in tests/app/test_wm_quit_during_batch.cpp.)
+// the window it sits on, is pressing Stop, at any stage of the item: also while Stop cannot be
+// pressed yet (the item's engine has not reported). The sheet stays until the batch has ended; a
+// second close of the window, made while the batch stops, closes it once the batch has ended.
+// Escape does nothing to it. (The window system's own close request and the Quit command, as the
+// program's main window gets them, are tried in tests/app/test_wm_quit_during_batch.cpp.)
 #include "progress_sheet_support.h"
 
 #include <QDialog>
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using namespace progresstest;
@@ -22,14 +25,31 @@ struct CloseCase
     const char *what;
     // Asks to close as the user does; answers whether the window asked went.
     bool (*close)(NXProgressController &sheet, QWidget &window);
+    // What is closed is the window the sheet sits on.
+    bool window;
 };
 
-class ClosingTheSheet : public ::testing::TestWithParam<CloseCase>
+const CloseCase kCloses[] = {
+    {"sheet", [](NXProgressController &sheet, QWidget &) { return sheet.progressPanel()->close(); }, false},
+    {"window", [](NXProgressController &, QWidget &window) { return window.close(); }, true},
+};
+
+// Where the first item is when the close comes.
+enum class Stage
+{
+    // Its engine has not reported yet: Stop cannot be pressed.
+    Waiting,
+    // Its engine has started its output.
+    Converting,
+};
+
+class ClosingTheSheet : public ::testing::TestWithParam<std::tuple<CloseCase, Stage>>
 {
 };
 
 TEST_P(ClosingTheSheet, IsStopAndTheSheetStaysUntilTheBatchHasEnded)
 {
+    const auto [way, stage] = GetParam();
     SheetOnWindow on;
     AfterBatch &after = on.after;
     QWidget &window = on.window;
@@ -43,28 +63,22 @@ TEST_P(ClosingTheSheet, IsStopAndTheSheetStaysUntilTheBatchHasEnded)
     QDialog *panel = sheet.progressPanel();
     ASSERT_TRUE(uitest::waitFor([&] { return panel->isVisible() && !sheet.stateRemain()->text().isEmpty(); }));
 
-    const auto stillRunning = [&](const char *when) {
-        SCOPED_TRACE(when);
-        EXPECT_TRUE(panel->isVisible());
-        EXPECT_TRUE(window.isVisible());
-        EXPECT_TRUE(sheet.isRunning());
-        EXPECT_EQ(batch.interrupts, 0);
-    };
-    // Waiting for the item's engine: Stop cannot be pressed, nor can the sheet be closed.
-    EXPECT_FALSE(GetParam().close(sheet, window));
-    uitest::serve(20);
-    stillRunning("waiting");
-    EXPECT_EQ(sheet.stateRemainAboveProgress()->text(), NXProgressController::tr("Waiting..."));
-
-    batch.letStart();
-    ASSERT_TRUE(uitest::waitFor([&] { return sheet.stopButton()->isEnabled(); }));
-    sheet.updateInfomation();
+    if (stage == Stage::Waiting) {
+        EXPECT_EQ(sheet.stateRemainAboveProgress()->text(), NXProgressController::tr("Waiting..."));
+        EXPECT_FALSE(sheet.stopButton()->isEnabled());
+    } else {
+        batch.letStart();
+        ASSERT_TRUE(uitest::waitFor([&] { return sheet.stopButton()->isEnabled(); }));
+        sheet.updateInfomation();
+    }
     // Escape, which closes other dialogs, leaves the sheet and its batch alone.
     QTest::keyClick(panel, Qt::Key_Escape);
     uitest::serve(20);
-    stillRunning("Escape");
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(sheet.isRunning());
+    EXPECT_EQ(batch.interrupts, 0);
 
-    EXPECT_FALSE(GetParam().close(sheet, window));
+    EXPECT_FALSE(way.close(sheet, window));
     // As Stop does: the batch is told to stop at once, the sheet says so and stays.
     EXPECT_EQ(batch.interrupts, 1);
     EXPECT_EQ(sheet.updateTimer(), nullptr);
@@ -72,24 +86,39 @@ TEST_P(ClosingTheSheet, IsStopAndTheSheetStaysUntilTheBatchHasEnded)
     EXPECT_EQ(sheet.stateRemainAboveProgress()->text(), NXProgressController::tr("Stopping..."));
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(window.isVisible());
+    // Asked again while the batch stops: the batch is not told twice, and nothing goes yet.
+    EXPECT_FALSE(way.close(sheet, window));
+    EXPECT_EQ(batch.interrupts, 1);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(window.isVisible());
+    // Laid out for its new texts, as it is before the screen gets it (the batch's end, queued
+    // meanwhile, is not served yet).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     uitest::savePicture(panel, QStringLiteral("ui_progress_closing"),
-                        QStringLiteral("closed_%1").arg(QString::fromLatin1(GetParam().what)));
+                        QStringLiteral("closed_%1_%2")
+                            .arg(QString::fromLatin1(way.what),
+                                 QLatin1String(stage == Stage::Waiting ? "waiting" : "converting")));
 
-    // The batch returns: the sheet goes, the window stays, and a close now does what it does.
+    // The batch returns: the sheet goes, and the window with it when it was closed twice.
     ASSERT_TRUE(uitest::waitFor([&] { return !after.ended.isEmpty(); }));
     uitest::serve(20);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.isVisible(), !way.window);
     EXPECT_TRUE(batch.returned);
-    EXPECT_EQ(batch.started, 1);
+    EXPECT_EQ(batch.started, stage == Stage::Waiting ? 0 : 1);
     EXPECT_EQ(batch.interrupts, 1);
-    EXPECT_TRUE(window.close());
+    // A close now does what it does.
+    if (window.isVisible()) {
+        EXPECT_TRUE(window.close());
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, ClosingTheSheet,
-    ::testing::Values(CloseCase{"sheet", [](NXProgressController &sheet, QWidget &) { return sheet.progressPanel()->close(); }},
-                      CloseCase{"window", [](NXProgressController &, QWidget &window) { return window.close(); }}),
-    [](const ::testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingTheSheet,
+                         ::testing::Combine(::testing::ValuesIn(kCloses),
+                                            ::testing::Values(Stage::Waiting, Stage::Converting)),
+                         [](const ::testing::TestParamInfo<std::tuple<CloseCase, Stage>> &info) {
+                             return std::string(std::get<0>(info.param).what)
+                                 + (std::get<1>(info.param) == Stage::Waiting ? "WhileWaiting" : "WhileConverting");
+                         });
 
 } // namespace

@@ -61,7 +61,6 @@ TEST(ProgressSheet, PollShowsTitleTimesSpeedAndRemainingTime)
     NXProgressController sheet;
     qint64 clock = 1000000;
     sheet.setClock([&] { return clock; });
-    NXProgressController::resetRemainingTimeEstimate();
     Batch batch;
     batch.sheet = &sheet;
     batch.items = {title, disc->titleAt(2)};
@@ -175,7 +174,6 @@ TEST(ProgressSheet, RemainingTimeNeverCountsBelowZero)
     NXProgressController sheet;
     qint64 clock = 5000;
     sheet.setClock([&] { return clock; });
-    NXProgressController::resetRemainingTimeEstimate();
     sheet.converterStateDidChanged(NXProgressController::kEncodeStateStarted);
     clock += 2;
     const char *expected[] = {"00:00:02", "00:00:01", "00:00:00", "00:00:00", "00:00:00"};
@@ -183,6 +181,34 @@ TEST(ProgressSheet, RemainingTimeNeverCountsBelowZero)
         sheet.setConvertProgress(50);
         EXPECT_EQ(sheet.timeRemaid()->text(), QString::fromLatin1(text));
     }
+}
+
+// Each sheet reckons the time left of its own item: another sheet's item starting, or polled
+// before its first percent, leaves the estimate as it was, and its own steps are its own.
+TEST(ProgressSheet, EachSheetReckonsItsOwnRemainingTime)
+{
+    uitest::app();
+    qint64 clock = 7000;
+    NXProgressController first;
+    NXProgressController second;
+    first.setClock([&] { return clock; });
+    second.setClock([&] { return clock; });
+    first.converterStateDidChanged(NXProgressController::kEncodeStateStarted);
+    clock += 30;
+    first.setConvertProgress(10);
+    EXPECT_EQ(first.timeRemaid()->text(), QStringLiteral("00:04:30"));
+
+    second.converterStateDidChanged(NXProgressController::kEncodeStateStarted);
+    clock += 10;
+    second.setConvertProgress(0);
+    EXPECT_EQ(second.timeRemaid()->text(), QStringLiteral("--:--:--"));
+    first.setConvertProgress(10);
+    EXPECT_EQ(first.timeRemaid()->text(), QStringLiteral("00:04:29"));
+    // The same percent, reached by the second item in 10 s: its own pace.
+    second.setConvertProgress(10);
+    EXPECT_EQ(second.timeRemaid()->text(), QStringLiteral("00:01:30"));
+    first.setConvertProgress(10);
+    EXPECT_EQ(first.timeRemaid()->text(), QStringLiteral("00:04:28"));
 }
 
 // The remaining time comes from the item's progress: its clock runs from the item's first start
@@ -196,7 +222,6 @@ TEST(ProgressSheet, RemainingTimeComesFromTheItemsProgress)
     NXProgressController sheet;
     qint64 clock = 2000000;
     sheet.setClock([&] { return clock; });
-    NXProgressController::resetRemainingTimeEstimate();
     Batch batch;
     batch.sheet = &sheet;
     batch.items = {disc->titleAt(0)};

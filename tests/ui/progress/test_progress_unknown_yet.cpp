@@ -109,7 +109,6 @@ TEST_P(WaitingItem, ShowsNothingDoneAndNoSpeedOrTimeLeftOnEveryRoad)
         NXProgressController sheet;
         qint64 clock = 3000000;
         sheet.setClock([&] { return clock; });
-        NXProgressController::resetRemainingTimeEstimate();
         batch.sheet = &sheet;
         batch.holdStarts = true;
         batch.items = {before->titleAt(0), road.node};
