@@ -21,6 +21,23 @@ std::mutex ConvertMutex;
 namespace {
 ConvertState state;
 std::atomic<int> runCounter{0};
+// A batch is open, and it was asked to stop (both under ConvertMutex).
+bool batchOpen = false;
+bool batchStopped = false;
+
+std::mutex beforeStartHookMutex;
+std::function<void()> beforeStartHook;
+
+void runBeforeStartHook()
+{
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(beforeStartHookMutex);
+        hook = beforeStartHook;
+    }
+    if (hook)
+        hook();
+}
 
 // The output folder the settings name; empty (with a log line and the run's reason) when none is
 // set, a name along it is not text or its path is too long for the engines. A folder that does
@@ -82,6 +99,31 @@ ConvertJobFigures::Reading readEngine(const ConvertEngine *engine)
         reading.info.frame = int(float(reading.info.time) * state.titleFrameRate);
     return reading;
 }
+
+// The item's conversion with the options the settings give; the driver is marked running.
+int startItem(NXBasicMediaNode *node, int titleIndex)
+{
+    const QString outputFolder = outputFolderFromSettings();
+    const auto mainWindow = DNSetting::shareSetting().mainWindowSetting();
+    VideoConvertOptions options = MakeVideoConvertOptions();
+    options.useDVDNav = mainWindow->safemode() ? 0 : 1;
+    options.deinterlace = mainWindow->deinterlacing() ? 1 : 0;
+    options.safeMode = mainWindow->safemode() ? 1 : 0;
+    options.engineSafeMode = options.safeMode;
+    options.highQuality = mainWindow->highQuality() ? 1 : 0;
+    options.cpuCore = mainWindow->cpuCore();
+    if (!node) {
+        DNRoughLog(QStringLiteral("Nothing to convert: no item was given."));
+        noteConvertFailure(ConvertFailureKind::Unexplained, {QStringLiteral("no item was given")});
+        return ConvertResultFailed;
+    }
+    if (outputFolder.isEmpty() || !SetOptionText(options.outputDirectory, outputFolder)) {
+        // Logged and noted where the folder was refused.
+        noteConvertFailure(ConvertFailureKind::OutputFolderTooLong);
+        return ConvertResultFailed;
+    }
+    return _VideoConverter_Start(node, titleIndex, &state, options, 0);
+}
 } // namespace
 
 ConvertState &convertState()
@@ -115,8 +157,10 @@ ConvertState DNVideoConverterState()
 int DNVideoConverterStart(NXBasicMediaNode *node, int titleIndex, EngineStateCallback stateCallback,
                           void *callbackContext)
 {
+    runBeforeStartHook();
     DNRoughLog(QStringLiteral("======================================== The %d Times Video Encode Will Start \n"),
                runCounter.load() + 1);
+    bool stoppedBeforeStart = false;
     {
         std::lock_guard<std::mutex> lock(ConvertMutex);
         if (state.running) {
@@ -125,7 +169,10 @@ int DNVideoConverterStart(NXBasicMediaNode *node, int titleIndex, EngineStateCal
             return ConvertResultFailed;
         }
         state.running = 1;
-        state.stopped = 0;
+        // A stop the batch was asked for before this item marked itself running is this item's
+        // too: the caller may have looked at its own stop flag just before the stop came.
+        stoppedBeforeStart = batchOpen && batchStopped;
+        state.stopped = stoppedBeforeStart ? 1 : 0;
         state.stateCallback = stateCallback;
         state.callbackContext = callbackContext;
         state.passesPerItem = 1;
@@ -142,25 +189,8 @@ int DNVideoConverterStart(NXBasicMediaNode *node, int titleIndex, EngineStateCal
     }
     beginConvertFailureNote();
 
-    int result = ConvertResultFailed;
-    const QString outputFolder = outputFolderFromSettings();
-    const auto mainWindow = DNSetting::shareSetting().mainWindowSetting();
-    VideoConvertOptions options = MakeVideoConvertOptions();
-    options.useDVDNav = mainWindow->safemode() ? 0 : 1;
-    options.deinterlace = mainWindow->deinterlacing() ? 1 : 0;
-    options.safeMode = mainWindow->safemode() ? 1 : 0;
-    options.engineSafeMode = options.safeMode;
-    options.highQuality = mainWindow->highQuality() ? 1 : 0;
-    options.cpuCore = mainWindow->cpuCore();
-    if (!node) {
-        DNRoughLog(QStringLiteral("Nothing to convert: no item was given."));
-        noteConvertFailure(ConvertFailureKind::Unexplained, {QStringLiteral("no item was given")});
-    } else if (outputFolder.isEmpty() || !SetOptionText(options.outputDirectory, outputFolder)) {
-        // Logged and noted where the folder was refused.
-        noteConvertFailure(ConvertFailureKind::OutputFolderTooLong);
-    } else {
-        result = _VideoConverter_Start(node, titleIndex, &state, options, 0);
-    }
+    // Nothing is started for an item stopped before it began.
+    int result = stoppedBeforeStart ? ConvertResultStopped : startItem(node, titleIndex);
 
     // A stopped job wrote nothing the caller may use, whatever its last engine said. A stop that
     // came after the job's output took its final name found the job done.
@@ -187,12 +217,34 @@ int DNVideoConverterStart(NXBasicMediaNode *node, int titleIndex, EngineStateCal
 void DNVideoConverterStop()
 {
     std::lock_guard<std::mutex> lock(ConvertMutex);
-    // A stop while idle must not carry over into the next conversion.
+    if (batchOpen)
+        batchStopped = true;
+    // Outside a batch a stop while idle must not carry over into the next conversion.
     if (!state.running)
         return;
     if (const ConvertEngine *engine = convertEngineForKind(state.engineKind))
         engine->stop();
     state.stopped = 1;
+}
+
+void DNVideoConverterBeginBatch()
+{
+    std::lock_guard<std::mutex> lock(ConvertMutex);
+    batchOpen = true;
+    batchStopped = false;
+}
+
+void DNVideoConverterEndBatch()
+{
+    std::lock_guard<std::mutex> lock(ConvertMutex);
+    batchOpen = false;
+    batchStopped = false;
+}
+
+void DNVideoConverterSetBeforeStartHook(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(beforeStartHookMutex);
+    beforeStartHook = std::move(hook);
 }
 
 void DNVideoConverterProgress(ConvertProgressInfo *info)

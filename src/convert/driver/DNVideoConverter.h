@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class NXBasicMediaNode;
 
 // The conversion driver: converts one media item at a time and offers stop, progress and state
@@ -27,6 +29,17 @@ class NXBasicMediaNode;
 int DNVideoConverterStart(NXBasicMediaNode *node, int titleIndex, EngineStateCallback stateCallback,
                           void *callbackContext);
 void DNVideoConverterStop();
+// A batch of conversions keeps its stop. Between DNVideoConverterBeginBatch and
+// DNVideoConverterEndBatch a stop is kept also when no conversion runs (between two items, or
+// while the caller is about to start one, after it last looked at its own stop flag), and every
+// DNVideoConverterStart after it returns ConvertResultStopped at once, starting nothing. Outside a
+// batch a stop while nothing runs is dropped, so that it never reaches a later conversion.
+void DNVideoConverterBeginBatch();
+void DNVideoConverterEndBatch();
+// For tests: called on the converting thread as DNVideoConverterStart begins, before the
+// conversion marks itself running (the moment a stop between two items lands in). Never set by
+// the program; an empty function removes it.
+void DNVideoConverterSetBeforeStartHook(std::function<void()> hook);
 // Why the last DNVideoConverterStart that neither wrote its output nor was stopped failed, as the
 // step that failed gave it (with the engine's own error line where an engine failed); empty
 // after a success or a stop. Read it on the thread that ran the conversion, after it returned.

@@ -95,7 +95,10 @@ QString NXImageEngine::execute_bin_path() const
 
 void NXImageEngine::beginEncoding()
 {
-    isStoped_ = false;
+    // A stop asked before the start is kept: it may have come after the caller last looked at
+    // its own stop flag, and the engine is not run at all then.
+    if (isStoped_)
+        return;
     lines_ = OutputLineSplitter();
     {
         std::lock_guard<std::mutex> guard(lock_);

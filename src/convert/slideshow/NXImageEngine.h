@@ -41,9 +41,10 @@ public:
     void setFrameRate(float fps);
     void setVideoFrameResolution(QSizeF size);
 
-    // Writes the job into the temporary folder and runs the engine with it to its end.
+    // Writes the job into the temporary folder and runs the engine with it to its end; once the
+    // engine was stopped (before this call too), nothing is run and no movie is made.
     void beginEncoding();
-    // Ends the running engine (by its process id); nothing when none runs.
+    // Ends the running engine (by its process id), and keeps the engine from running again.
     void stopEncoding();
     bool isStoped() const { return isStoped_.load(); }
 

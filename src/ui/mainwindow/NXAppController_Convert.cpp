@@ -275,6 +275,13 @@ bool NXAppController::noteConversionEnd(const NXMediaNodePtr &entry, int result,
 
 void NXAppController::convertVideos()
 {
+    // The driver keeps a stop asked while no item runs until the batch ends: one that comes after
+    // the loop last looked at the stop flag, as the next item is about to start, ends that item.
+    DNVideoConverterBeginBatch();
+    const struct BatchEnd
+    {
+        ~BatchEnd() { DNVideoConverterEndBatch(); }
+    } batchEnd;
     converting_ = false;
     progressController->setTotalConvertCount(countConversions());
     QStringList outputs;
@@ -383,8 +390,9 @@ void NXAppController::interruptConvert()
         if (imageEngine_)
             imageEngine_->stopEncoding();
     }
-    if (converting_)
-        DNVideoConverterStop();
+    // Also before the converting flag is set: the batch may be about to start its first item, and
+    // the driver keeps the stop for it (outside a batch the driver drops it).
+    DNVideoConverterStop();
 }
 
 bool NXAppController::isBatchRunning() const

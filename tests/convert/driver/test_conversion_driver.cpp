@@ -368,3 +368,29 @@ TEST(ConversionDriver, StopWhileIdleDoesNotStopTheNextConversion)
     EXPECT_EQ(DNVideoConverterStart(node.get(), 0, nullptr, nullptr), 0);
     EXPECT_TRUE(QFileInfo(node->titleAt(0)->outputName()).isFile());
 }
+
+// In a batch a stop asked while nothing runs (between two items, or as the next is about to
+// start) is kept: every item the batch starts after it ends stopped without running anything.
+// The batch's end drops it: the next conversion runs.
+TEST(ConversionDriver, AStopBetweenTheItemsOfABatchEndsTheItemsAfterIt)
+{
+    QTemporaryDir out;
+    useOutputFolder(out.path());
+    DNDVDNodePtr node = trimmedDisc("Music_AC3.plist", 0);
+    ASSERT_TRUE(node);
+    DNVideoConverterBeginBatch();
+    DNVideoConverterStop();
+    for (int item = 0; item < 2; ++item) {
+        StateLog log;
+        EXPECT_EQ(DNVideoConverterStart(node.get(), 0, StateLog::callback, &log), ConvertResultStopped) << item;
+        EXPECT_EQ(log.codes, 0) << item;
+        EXPECT_EQ(DNVideoConverterState().running, 0);
+        EXPECT_EQ(DNVideoConverterState().stopped, 0);
+        EXPECT_TRUE(DNVideoConverterFailureReason().isEmpty());
+    }
+    EXPECT_TRUE(filesIn(out.path()).isEmpty());
+    DNVideoConverterEndBatch();
+
+    EXPECT_EQ(DNVideoConverterStart(node.get(), 0, nullptr, nullptr), 0);
+    EXPECT_TRUE(QFileInfo(node->titleAt(0)->outputName()).isFile());
+}

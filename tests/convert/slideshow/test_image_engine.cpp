@@ -191,6 +191,23 @@ TEST(NXImageEngine, StopEndsTheEngineAndLeavesNoFile)
     EXPECT_TRUE(visibleAndHiddenFiles(out.path()).isEmpty());
 }
 
+// A stop that comes before the engine starts (the batch may have looked at its own stop flag just
+// before) keeps the engine from running: no frame is made and no file is left.
+TEST(NXImageEngine, AStopBeforeTheStartKeepsTheEngineFromRunning)
+{
+    filestest::app();
+    QTemporaryDir out;
+    useOutputFolder(out.path());
+    NXImageEngine engine;
+    fill(engine, photoPaths().mid(0, 2), 1.0);
+    engine.stopEncoding();
+    engine.beginEncoding();
+    EXPECT_TRUE(engine.isStoped());
+    EXPECT_TRUE(engine.finiallyVideoPath().isEmpty());
+    EXPECT_EQ(engine.currentFrame(), 0u);
+    EXPECT_TRUE(visibleAndHiddenFiles(out.path()).isEmpty());
+}
+
 // Without its engine the job fails with a log line, and the program goes on.
 TEST(NXImageEngine, AMissingEngineIsReportedNotFatal)
 {
