@@ -208,6 +208,7 @@ TEST_P(OutputReasons, NameTheOutputAsTheUserWouldHaveSeenIt)
     EXPECT_NE(result, 0);
     const QString text = reason.text();
     SCOPED_TRACE(text.toStdString());
+    fprintf(stderr, "REASON: %s\n", qPrintable(text));
     EXPECT_FALSE(text.isEmpty());
     EXPECT_FALSE(text.contains(QLatin1String(".talvane-")));
     EXPECT_EQ(entriesIn(out.path()), QStringList());

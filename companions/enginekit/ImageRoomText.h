@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The ISO backup's refusal to start an image on a disk without room for it, as the backup tool
+// writes it ("no space for the image on the disk of FOLDER: it needs 9.9 MB and 4.0 MB are free")
+// and as the program reads it back, to give it in the user's language with the same figures.
+struct ImageRoomShortage
+{
+    std::string folder;
+    double neededMegabytes = 0;
+    double freeMegabytes = -1;   // -1: the free room could not be read
+};
+
+std::string imageRoomSentence(const ImageRoomShortage &shortage);
+// The shortage such a sentence tells; nothing for any other text.
+std::optional<ImageRoomShortage> parseImageRoomSentence(std::string_view sentence);
