@@ -13,6 +13,7 @@
 #include "convert/driver/PassOutput.h"
 #include "convert/slideshow/NXImageEngine.h"
 #include "convert/slideshow/NXSlideshowConversion.h"
+#include "dvd/DNDVDGroupTitle.h"
 #include "dvd/slideshow/DNGraphicsNode.h"
 
 #include "support/fixturecopy.h"
@@ -208,7 +209,6 @@ TEST_P(OutputReasons, NameTheOutputAsTheUserWouldHaveSeenIt)
     EXPECT_NE(result, 0);
     const QString text = reason.text();
     SCOPED_TRACE(text.toStdString());
-    fprintf(stderr, "REASON: %s\n", qPrintable(text));
     EXPECT_FALSE(text.isEmpty());
     EXPECT_FALSE(text.contains(QLatin1String(".talvane-")));
     EXPECT_EQ(entriesIn(out.path()), QStringList());
@@ -316,6 +316,98 @@ TEST_P(OutputThatStopsEarly, BlamesTheSourceOnlyWhenItIsCutShort)
 
 INSTANTIATE_TEST_SUITE_P(FileAndJoin, OutputThatStopsEarly, ::testing::ValuesIn(kStopRows),
                          [](const ::testing::TestParamInfo<StopRow> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// A program that ends well having written nothing is named, with its engine and, where the pass is
+// not the item's own, its road: ffmpeg, the real one but where the stand-in's words match quiet.
+struct QuietRow
+{
+    const char *name;
+    std::function<NXMediaNodePtr()> item;
+    int titleIndex;
+    const char *quiet;   // a shell case pattern of " $* ": where ffmpeg exits 0 writing nothing
+    const char *reason;  // a pattern of the whole English reason; OUT stands for the output folder
+};
+
+void PrintTo(const QuietRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+// Titles 1 and 3 of the NTSC disc under profile, merged. The group names its disc without
+// holding it, as the media list holds it: the disc is kept here.
+NXMediaNodePtr mergedTitles(const char *profile)
+{
+    static DNDVDNodePtr node;
+    node = disc(profile);
+    if (!node)
+        return nullptr;
+    node->setMergeIntoOne(true);
+    for (const DNDVDTitlePtr &title : node->titles()) {
+        title->setIsSelected(title->index() != 1);
+        trimTitle(title, 0, 2);
+    }
+    return DNDVDGroupTitle::dvdGroupTitleWithDVDNode(node);
+}
+
+NXMediaNodePtr joinedFiles(const char *profile)
+{
+    const DNFileGroupNodePtr group =
+        groupOf({QStringLiteral("fileroad/h264_aac.mp4"), QStringLiteral("fileroad/fps50.mp4")}, QStringLiteral("Joined"));
+    if (group)
+        group->setProfile(videoProfile(QString::fromLatin1(profile)));
+    return group;
+}
+
+const QuietRow kQuietRows[] = {
+    // mencoder encodes the picture, ffmpeg beside it or after it the sound and the container.
+    {"DVDTitleWithFFmpegQuiet", [] { return disc("MacGen_MP4_MPEG4.plist"); }, 1, "*",
+     R"(ffmpeg of the MEncoder engine ended without an error but wrote nothing: no output was written at OUT/ntsc_T2\.mp4)"},
+    {"DVDMergeOfTransportStreams", [] { return mergedTitles("TS_Video_MPEG2.plist"); }, -1, "*\" concat \"*",
+     R"(ffmpeg of the MEncoder engine, joining the titles, ended without an error but wrote nothing: no output was )"
+     R"(written at OUT/[^/]+\.ts)"},
+    {"AVIJoinOfFiles", [] { return joinedFiles("Video_AVI.plist"); }, -1, "*\" concat \"*",
+     R"(ffmpeg of the AV encoder engine, joining the files, ended without an error but wrote nothing: no output was )"
+     R"(written at OUT/Joined\.avi)"},
+    {"PartOfAJoin", [] { return joinedFiles("Video_MP4_H264.plist"); }, -1, "*h264_aac.mp4*",
+     R"(ffmpeg of the AV encoder engine, converting h264_aac\.mp4 for the join, ended without an error but wrote )"
+     R"(nothing: no output was written at OUT/Joined\.mp4)"},
+};
+
+class ProgramThatWritesNothing : public ::testing::TestWithParam<QuietRow>
+{
+};
+
+} // namespace
+
+TEST_P(ProgramThatWritesNothing, IsNamedWithItsEngineAndRoad)
+{
+    app();
+    const QuietRow &row = GetParam();
+    QTemporaryDir work, out;
+    ASSERT_TRUE(makeMedia(work.path()));
+    useOutputFolder(out.path());
+    const NXMediaNodePtr item = row.item();
+    ASSERT_TRUE(item);
+
+    testsupport::PrivateMounts mounts;
+    const QByteArray standIn = QStringLiteral("case \" $* \" in %1) exit 0;; esac\nexec '%2/ffmpeg' \"$@\"\n")
+                                   .arg(QString::fromLatin1(row.quiet), work.path())
+                                   .toUtf8();
+    if (!mounts.replaceWithScript(QString::fromLatin1(kFFmpeg), standIn, work.path()))
+        GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
+
+    EXPECT_NE(DNVideoConverterStart(item.get(), row.titleIndex, nullptr, nullptr), 0);
+    const QString text = DNVideoConverterFailureReason().text();
+    const QString pattern = QString::fromLatin1(row.reason).replace(QStringLiteral("OUT"), QRegularExpression::escape(out.path()));
+    EXPECT_TRUE(QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(text).hasMatch())
+        << text.toStdString();
+    EXPECT_EQ(entriesIn(out.path()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, ProgramThatWritesNothing, ::testing::ValuesIn(kQuietRows),
+                         [](const ::testing::TestParamInfo<QuietRow> &info) { return std::string(info.param.name); });
 
 // The driver's own check, which every road ends with: what it finds names the output by its final
 // name, in the reason's structure as well as in its English sentence.
