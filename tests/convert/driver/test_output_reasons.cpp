@@ -13,11 +13,13 @@
 #include "convert/driver/PassOutput.h"
 #include "convert/slideshow/NXImageEngine.h"
 #include "convert/slideshow/NXSlideshowConversion.h"
+#include "core/platform/DNTemporaryFolder.h"
 #include "dvd/DNDVDGroupTitle.h"
 #include "dvd/slideshow/DNGraphicsNode.h"
 
 #include "support/fixturecopy.h"
 #include "support/privatemounts.h"
+#include "support/smallfs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -266,9 +268,10 @@ const StopRow kStopRows[] = {
     {"JoinOfAWholeSource", true, false, true, ConvertFailureKind::OutputStopsShort,
      R"(the output stops at 1\.0 s of 10\.0 s)"},
     {"FileOfACutSource", false, true, false, ConvertFailureKind::OutputSourceCutShort,
-     R"(the output lasts \d\.\d s where 10\.0 s were expected: the source may be cut short)"},
+     R"(the output lasts \d\.\d s where 10\.0 s were expected: the source WORK/ten_seconds\.webm may be cut short)"},
+    // The member cut short is named: the join is named by its first member.
     {"JoinOfACutSource", true, true, false, ConvertFailureKind::OutputSourceCutShort,
-     R"(the output lasts \d\.\d s where 10\.0 s were expected: the source may be cut short)"},
+     R"(the output lasts \d\.\d s where 10\.0 s were expected: the source WORK/ten_seconds\.webm may be cut short)"},
 };
 
 class OutputThatStopsEarly : public ::testing::TestWithParam<StopRow>
@@ -309,7 +312,8 @@ TEST_P(OutputThatStopsEarly, BlamesTheSourceOnlyWhenItIsCutShort)
     EXPECT_NE(DNVideoConverterStart(item.get(), row.join ? -1 : 0, nullptr, nullptr), 0);
     const ConvertFailureReason reason = DNVideoConverterFailureReason();
     EXPECT_EQ(reason.kind(), row.kind) << reason.text().toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1$").arg(QLatin1String(row.reason))).match(reason.text()).hasMatch())
+    const QString pattern = QString::fromLatin1(row.reason).replace(QStringLiteral("WORK"), QRegularExpression::escape(work.path()));
+    EXPECT_TRUE(QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(reason.text()).hasMatch())
         << reason.text().toStdString();
     EXPECT_EQ(entriesIn(out.path()), QStringList());
 }
@@ -408,6 +412,37 @@ TEST_P(ProgramThatWritesNothing, IsNamedWithItsEngineAndRoad)
 
 INSTANTIATE_TEST_SUITE_P(EveryRoad, ProgramThatWritesNothing, ::testing::ValuesIn(kQuietRows),
                          [](const ::testing::TestParamInfo<QuietRow> &info) { return std::string(info.param.name); });
+
+// A join's parts go to the run's own folder in the system's temporary folder, which is gone by the
+// time the user reads the reason: a temporary folder that fills up is named as the user knows it.
+TEST(FullTemporaryFolder, IsNamedAsTheSystemsTemporaryFolder)
+{
+    app();
+    testsupport::SmallFileSystem temporary(96 * 1024);
+    ASSERT_TRUE(temporary.isValid());
+    if (!temporary.isMounted())
+        GTEST_SKIP() << "a small file system needs the right to mount here";
+    QTemporaryDir out;
+    useOutputFolder(out.path());
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    DNTemporaryFolder::remove();
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const NXMediaNodePtr group = joinedFiles("Video_MP4_H264.plist");
+    ASSERT_TRUE(group);
+
+    EXPECT_NE(DNVideoConverterStart(group.get(), -1, nullptr, nullptr), 0);
+    const QString text = DNVideoConverterFailureReason().text();
+    DNTemporaryFolder::remove();
+    if (savedTemporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTemporary);
+
+    EXPECT_TRUE(text.startsWith(QStringLiteral("the disk of %1 ran out of space during the pass: ").arg(temporary.path())))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("talvane-"))) << text.toStdString();
+    EXPECT_EQ(entriesIn(out.path()), QStringList());
+}
 
 // The driver's own check, which every road ends with: what it finds names the output by its final
 // name, in the reason's structure as well as in its English sentence.
