@@ -233,9 +233,7 @@ std::optional<FirstFailure> firstFailureFinding()
     }
     return std::nullopt;
 }
-} // namespace
 
-namespace {
 // The lines of the pass, as written.
 std::vector<std::string> passLines()
 {

@@ -2,6 +2,7 @@
 
 #include "convert/driver/DiscProblemReason.h"
 #include "convert/driver/OutputProblemReason.h"
+#include "enginekit/ImageRoomText.h"
 
 #include <QtGlobal>
 
@@ -184,6 +185,10 @@ constexpr bool discCheckTextsAgree()
     return true;
 }
 static_assert(discCheckTextsAgree(), "the disc check's sentences as written in discrecords/DVDLayoutReport.h");
+static_assert(std::string_view(kTexts[size_t(ConvertFailureKind::ImageNoRoom)].english) == kImageRoomSentence
+                  && std::string_view(kTexts[size_t(ConvertFailureKind::ImageNoRoomFreeUnknown)].english)
+                      == kImageRoomSentenceFreeUnknown,
+              "the ISO backup's refusal as written in enginekit/ImageRoomText.h");
 
 // Puts the details into format in one scan, so that a detail holding "%1" (a path may) stays as
 // it is.
