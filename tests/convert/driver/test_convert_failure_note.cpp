@@ -15,6 +15,11 @@ struct EngineCase
     const char *reason;
 };
 
+void PrintTo(const EngineCase &engineCase, std::ostream *out)
+{
+    *out << engineCase.name;
+}
+
 class EngineReason : public ::testing::TestWithParam<EngineCase>
 {
 };
