@@ -12,7 +12,7 @@ constexpr std::string_view kFailedFirstWithStatus = " failed first with status "
 // The lines every failing run ends with, and the words that name a problem.
 constexpr const char *kClosingLines =
     R"(^(Conversion failed!?|(ffmpeg|HandBrakeCLI) failed with status|pass failed: (mencoder|ffmpeg) ended with status|)"
-    R"(encoder stopped|Exiting\.\.\.))";
+    R"(encoder stopped|Exiting\.\.\.|HandBrake has exited))";
 constexpr const char *kProblemWords = R"(error|no space|invalid|denied|no such|not found|no \w+ found|cannot|can't|)"
                                       R"(could not|unable|failed|corrupt|truncated|unsupported|not supported)";
 
@@ -60,18 +60,21 @@ bool namesAProblem(std::string_view line)
 
 bool isLibraryLine(std::string_view line)
 {
-    // The companions' prefixes go first; a library's tag then opens the line.
-    static const std::regex tagged(R"(^(hvvideocore: |HVDVDISOBackup: |dvd2mkv: )*\[[^\]]* @ 0x[0-9a-fA-F]+\])");
+    // The companions' prefixes go first; a libav tag then opens the line, or libdvdread's or
+    // libdvdnav's name.
+    static const std::regex tagged(
+        R"(^(hvvideocore: |HVDVDISOBackup: |dvd2mkv: )*(\[[^\]]* @ 0x[0-9a-fA-F]+\]|libdvd(read|nav): ))");
     return matches(tagged, trimmed(line));
 }
 
 bool isProgressLine(std::string_view line)
 {
     // ffmpeg's report lines and final figures, mencoder's status line, separators and closing
-    // figures, HandBrakeCLI's progress, the player dump's count.
+    // figures, HandBrakeCLI's progress, the player dump's count, and the boxed notice libdvdread
+    // prints in every run ("** No css library available ... **").
     static const std::regex progress(
         R"(^(frame=|size=|video:\s*\d+\S* audio:|Pos:|Video stream:|Audio stream:|\d+ duplicate frame|)"
-        R"(Flushing video frames|Writing (index|header)|={8,}$|-{8,}$|Encoding: task|Progress: \{|Muxing: |dump: ))");
+        R"(Flushing video frames|Writing (index|header)|={8,}$|-{8,}$|\*\*|Encoding: task|Progress: \{|Muxing: |dump: ))");
     return matches(progress, trimmed(line));
 }
 

@@ -15,14 +15,15 @@
 // "[mp4 @ 0x55d...] " tags of libav ("[out#0/mp4 @ 0x55d...] Error ..." reads "Error ...").
 std::string plainEngineLine(std::string_view line);
 
-// The lines every failing run ends with, which name no cause ("Conversion failed!", "Exiting...").
+// The lines every failing run ends with, which name no cause ("Conversion failed!", "Exiting...",
+// "HandBrake has exited.").
 bool isClosingEngineLine(std::string_view line);
 
 // Whether the line names a problem ("error", "cannot", "invalid", "not found" ...).
 bool namesAProblem(std::string_view line);
 
-// Whether the line is a library's report inside the engine ("[mpeg2video @ 0x7f..] ...", after
-// a companion's prefix), not the engine's own word. Such reports are often warnings the engine
+// Whether the line is a library's report inside the engine ("[mpeg2video @ 0x7f..] ...",
+// "libdvdread: ...", after a companion's prefix), not the engine's own word. Such reports are often warnings the engine
 // goes on after (mencoder's libavcodec says "... is not supported anymore" in every run).
 bool isLibraryLine(std::string_view line);
 

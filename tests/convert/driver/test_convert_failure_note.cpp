@@ -166,6 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "mencoder of the MEncoder engine failed with status 1; its last line: Audio format 0x10001 is "
                     "incompatible with '-oac copy', please try '-oac pcm' instead or use '-fafmttag' to override it.",
                     "", "MEncoder"},
+        // HandBrakeCLI's closing words and libdvdread's notice are no line of its own.
+        FailureCase{"HandBrakeInWordsOfItsOwn",
+                    {"dvd2mkv: [18:05:00] scan: the title's cells run backwards",
+                     "dvd2mkv: HandBrake has exited.",
+                     "dvd2mkv: libdvdread: Encrypted DVD support unavailable.************************************************",
+                     "dvd2mkv: **  No css library available. See                 **",
+                     "dvd2mkv: ************************************************",
+                     "dvd2mkv: HandBrakeCLI failed with status 3"},
+                    "HandBrakeCLI of the MKV backup engine failed with status 3; its last line: scan: the title's cells "
+                    "run backwards",
+                    "", "MKV backup"},
         FailureCase{"OnlyTheStatus",
                     {"frame=   41 fps=0.0 q=2.0 size=     256kB time=00:00:01.60", "ffmpeg failed with status 1"},
                     "ffmpeg of the AV encoder engine failed with status 1"},
