@@ -54,6 +54,15 @@ QString plainLine(const QString &line)
 {
     return QString::fromStdString(plainEngineLine(line.toStdString()));
 }
+
+// Puts value in held and the value it had in value, under the note's lock: a scope that sets what
+// the passes inside it run under keeps the outer value to give back at its end.
+template <typename T>
+void exchangeHeld(T &held, T &value)
+{
+    std::lock_guard<std::mutex> guard(noteLock);
+    std::swap(held, value);
+}
 } // namespace
 
 void beginConvertFailureNote()
@@ -78,30 +87,24 @@ void noteOutputNames(const QString &hiddenPath, const QString &finalPath)
     outputNames.append({finalPath, joinPath});
 }
 
-JoinedOutputName::JoinedOutputName(const QString &path)
+JoinedOutputName::JoinedOutputName(const QString &path) : m_outer(path)
 {
-    std::lock_guard<std::mutex> guard(noteLock);
-    m_outer = joinPath;
-    joinPath = path;
+    exchangeHeld(joinPath, m_outer);
 }
 
 JoinedOutputName::~JoinedOutputName()
 {
-    std::lock_guard<std::mutex> guard(noteLock);
-    joinPath = m_outer;
+    exchangeHeld(joinPath, m_outer);
 }
 
-PassRoad::PassRoad(const ConvertFailureReason &road)
+PassRoad::PassRoad(const ConvertFailureReason &road) : m_outer(road)
 {
-    std::lock_guard<std::mutex> guard(noteLock);
-    m_outer = passRoad;
-    passRoad = road;
+    exchangeHeld(passRoad, m_outer);
 }
 
 PassRoad::~PassRoad()
 {
-    std::lock_guard<std::mutex> guard(noteLock);
-    passRoad = m_outer;
+    exchangeHeld(passRoad, m_outer);
 }
 
 ConvertFailureReason outputCheckFailure(const QString &engineName, const QString &program,

@@ -323,18 +323,21 @@ INSTANTIATE_TEST_SUITE_P(FileAndJoin, OutputThatStopsEarly, ::testing::ValuesIn(
 
 namespace {
 
-// A program that ends well having written nothing is named, with its engine and, where the pass is
-// not the item's own, its road: ffmpeg, the real one but where the stand-in's words match quiet.
-struct QuietRow
+// A program that ends badly on one step of a road is named with its engine: one that ends well
+// having written nothing with its road too, where the pass is not the item's own; one that fails
+// with its own words, or with its last line beside its status where they name no problem. ffmpeg
+// is the real one but where the stand-in's words match `when`.
+struct StandInRow
 {
     const char *name;
     std::function<NXMediaNodePtr()> item;
     int titleIndex;
-    const char *quiet;   // a shell case pattern of " $* ": where ffmpeg exits 0 writing nothing
+    const char *when;    // a shell case pattern of " $* ": where ffmpeg does what follows
+    const char *does;    // shell words in ffmpeg's place there
     const char *reason;  // a pattern of the whole English reason; OUT stands for the output folder
 };
 
-void PrintTo(const QuietRow &row, std::ostream *out)
+void PrintTo(const StandInRow &row, std::ostream *out)
 {
     *out << row.name;
 }
@@ -364,31 +367,43 @@ NXMediaNodePtr joinedFiles(const char *profile)
     return group;
 }
 
-const QuietRow kQuietRows[] = {
+// ffmpeg's words where it fails: its errors go after a libav tag, then its closing lines.
+#define FFMPEG_FAILS(words) "echo '" words "' >&2; echo 'Conversion failed!' >&2; exit 1"
+
+const StandInRow kStandInRows[] = {
     // mencoder encodes the picture, ffmpeg beside it or after it the sound and the container.
-    {"DVDTitleWithFFmpegQuiet", [] { return disc("MacGen_MP4_MPEG4.plist"); }, 1, "*",
+    {"DVDTitleWithFFmpegQuiet", [] { return disc("MacGen_MP4_MPEG4.plist"); }, 1, "*", "exit 0",
      R"(ffmpeg of the MEncoder engine ended without an error but wrote nothing: no output was written at OUT/ntsc_T2\.mp4)"},
-    {"DVDMergeOfTransportStreams", [] { return mergedTitles("TS_Video_MPEG2.plist"); }, -1, "*\" concat \"*",
+    {"DVDMergeOfTransportStreams", [] { return mergedTitles("TS_Video_MPEG2.plist"); }, -1, "*\" concat \"*", "exit 0",
      R"(ffmpeg of the MEncoder engine, joining the titles, ended without an error but wrote nothing: no output was )"
      R"(written at OUT/[^/]+\.ts)"},
-    {"AVIJoinOfFiles", [] { return joinedFiles("Video_AVI.plist"); }, -1, "*\" concat \"*",
+    {"AVIJoinOfFiles", [] { return joinedFiles("Video_AVI.plist"); }, -1, "*\" concat \"*", "exit 0",
      R"(ffmpeg of the AV encoder engine, joining the files, ended without an error but wrote nothing: no output was )"
      R"(written at OUT/Joined\.avi)"},
-    {"PartOfAJoin", [] { return joinedFiles("Video_MP4_H264.plist"); }, -1, "*h264_aac.mp4*",
+    {"PartOfAJoin", [] { return joinedFiles("Video_MP4_H264.plist"); }, -1, "*h264_aac.mp4*", "exit 0",
      R"(ffmpeg of the AV encoder engine, converting h264_aac\.mp4 for the join, ended without an error but wrote )"
      R"(nothing: no output was written at OUT/Joined\.mp4)"},
+    // The titles' join fails after mencoder made every part: ffmpeg is named, not mencoder.
+    {"DVDMergeWhoseJoinFails", [] { return mergedTitles("TS_Video_MPEG2.plist"); }, -1, "*\" concat \"*",
+     FFMPEG_FAILS("[out#0/mpegts @ 0x55d0c1f0] Error writing trailer: No space left on device"),
+     R"(ffmpeg of the MEncoder engine failed: Error writing trailer: No space left on device)"},
+    // Words the program does not look for go beside the status.
+    {"FileJoinFailingInWordsOfItsOwn", [] { return joinedFiles("Video_AVI.plist"); }, -1, "*\" concat \"*",
+     FFMPEG_FAILS("the codec exploded at frame 42"),
+     R"(ffmpeg of the AV encoder engine failed with status 1; its last line: the codec exploded at frame 42)"},
 };
+#undef FFMPEG_FAILS
 
-class ProgramThatWritesNothing : public ::testing::TestWithParam<QuietRow>
+class ProgramThatEndsBadly : public ::testing::TestWithParam<StandInRow>
 {
 };
 
 } // namespace
 
-TEST_P(ProgramThatWritesNothing, IsNamedWithItsEngineAndRoad)
+TEST_P(ProgramThatEndsBadly, IsNamedWithItsEngine)
 {
     app();
-    const QuietRow &row = GetParam();
+    const StandInRow &row = GetParam();
     QTemporaryDir work, out;
     ASSERT_TRUE(makeMedia(work.path()));
     useOutputFolder(out.path());
@@ -396,8 +411,8 @@ TEST_P(ProgramThatWritesNothing, IsNamedWithItsEngineAndRoad)
     ASSERT_TRUE(item);
 
     testsupport::PrivateMounts mounts;
-    const QByteArray standIn = QStringLiteral("case \" $* \" in %1) exit 0;; esac\nexec '%2/ffmpeg' \"$@\"\n")
-                                   .arg(QString::fromLatin1(row.quiet), work.path())
+    const QByteArray standIn = QStringLiteral("case \" $* \" in %1) %2;; esac\nexec '%3/ffmpeg' \"$@\"\n")
+                                   .arg(QString::fromLatin1(row.when), QString::fromLatin1(row.does), work.path())
                                    .toUtf8();
     if (!mounts.replaceWithScript(QString::fromLatin1(kFFmpeg), standIn, work.path()))
         GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
@@ -410,8 +425,8 @@ TEST_P(ProgramThatWritesNothing, IsNamedWithItsEngineAndRoad)
     EXPECT_EQ(entriesIn(out.path()), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoad, ProgramThatWritesNothing, ::testing::ValuesIn(kQuietRows),
-                         [](const ::testing::TestParamInfo<QuietRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryRoad, ProgramThatEndsBadly, ::testing::ValuesIn(kStandInRows),
+                         [](const ::testing::TestParamInfo<StandInRow> &info) { return std::string(info.param.name); });
 
 // A join's parts go to the run's own folder in the system's temporary folder, which is gone by the
 // time the user reads the reason: a temporary folder that fills up is named as the user knows it.
