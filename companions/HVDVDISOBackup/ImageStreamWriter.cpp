@@ -1,5 +1,7 @@
 #include "ImageStreamWriter.h"
 
+#include "enginekit/ImageRoomText.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -22,13 +24,6 @@ bool isRoomError(int error)
     return error == ENOSPC || error == EDQUOT;
 }
 
-std::string megabytes(long long bytes)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f MB", double(bytes) / 1e6);
-    return text;
-}
-
 long long freeBytes(const std::filesystem::path &folder)
 {
     struct statvfs info {};
@@ -41,8 +36,7 @@ long long freeBytes(const std::filesystem::path &folder)
 std::string imageRoomProblem(const std::filesystem::path &folder, long long neededBytes)
 {
     const long long free = freeBytes(folder);
-    return "no space for the image on the disk of " + folder.string() + ": it needs " + megabytes(neededBytes)
-        + (free >= 0 ? " and " + megabytes(free) + " are free" : "");
+    return imageRoomSentence({folder.string(), double(neededBytes) / 1e6, free >= 0 ? double(free) / 1e6 : -1});
 }
 
 ImageStreamWriter::ImageStreamWriter(std::filesystem::path image, std::filesystem::path output, DiscFileReader &disc,

@@ -102,8 +102,9 @@ bool outputIsCompleteMedia(const std::string &path, double expectedSeconds, std:
         if (probe.durationSeconds + tolerance < expectedSeconds) {
             const bool sourceEndsEarly = !source.path.empty()
                 && readMediaDataEnd(source.path, source.from, expectedSeconds) + tolerance < source.from + expectedSeconds;
+            // A source to blame is named: in a join, the member cut short.
             why = outputProblemSentence({sourceEndsEarly ? OutputProblemKind::SourceCutShort : OutputProblemKind::StopsShort,
-                                         path,
+                                         sourceEndsEarly ? source.path : path,
                                          {probe.durationSeconds, expectedSeconds},
                                          {}});
             return false;

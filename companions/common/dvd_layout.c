@@ -23,17 +23,63 @@ enum { MostTitleSets = 99 };
 /* Longer than any IFO: its tables fit in a few hundred sectors. */
 static const long long MostInfoBytes = 16LL * 1024 * 1024;
 
-/* The first problem found is the one the report names; returns 1 when this one is it. */
-static int problem(DVDLayoutReport *report, const char *format, ...) __attribute__((format(printf, 2, 3)));
-static int problem(DVDLayoutReport *report, const char *format, ...)
+#define DVD_LAYOUT_ROW(kind, facts, english) {facts, english},
+static const struct {
+    const char *facts;
+    const char *english;
+} ProblemTexts[] = {DVD_LAYOUT_PROBLEMS(DVD_LAYOUT_ROW)};
+#undef DVD_LAYOUT_ROW
+
+/* Appends text to the problem sentence, as much as fits. */
+static void append(DVDLayoutReport *report, size_t *length, const char *text)
+{
+    const int wrote = snprintf(report->problem + *length, sizeof report->problem - *length, "%s", text);
+    if (wrote > 0)
+        *length += (size_t)wrote < sizeof report->problem - *length ? (size_t)wrote : sizeof report->problem - *length - 1;
+}
+
+/* The first problem found is the one the report names: its kind, its facts (as the kind's row
+ * gives their types: F a file name, N a long long, M a double) and its English sentence. Returns
+ * 1 when this one is it. */
+static int problem(DVDLayoutReport *report, int kind, ...)
 {
     if (!report->whole)
         return 0;
     report->whole = 0;
+    report->problemKind = kind;
+    char texts[DVDLayoutMostFacts][DVDLayoutFileNameSize * 2];
+    const char *facts = ProblemTexts[kind].facts;
+    int files = 0, numbers = 0;
     va_list arguments;
-    va_start(arguments, format);
-    vsnprintf(report->problem, sizeof report->problem, format, arguments);
+    va_start(arguments, kind);
+    for (int i = 0; facts[i] && i < DVDLayoutMostFacts; ++i) {
+        if (facts[i] == 'F') {
+            const char *name = va_arg(arguments, const char *);
+            snprintf(texts[i], sizeof texts[i], "%s", name);
+            if (files < DVDLayoutMostFiles)
+                snprintf(report->problemFiles[files++], DVDLayoutFileNameSize, "%s", name);
+        } else if (facts[i] == 'N') {
+            const long long number = va_arg(arguments, long long);
+            snprintf(texts[i], sizeof texts[i], "%lld", number);
+            if (numbers < DVDLayoutMostNumbers)
+                report->problemNumbers[numbers++] = number;
+        } else {
+            report->problemMegabytes = va_arg(arguments, double);
+            snprintf(texts[i], sizeof texts[i], "%.1f", report->problemMegabytes);
+        }
+    }
     va_end(arguments);
+    size_t length = 0;
+    char piece[2] = {0, 0};
+    for (const char *c = ProblemTexts[kind].english; *c; ++c) {
+        if (c[0] == '%' && c[1] >= '1' && c[1] <= '9' && c[1] - '1' < (int)strlen(facts)) {
+            append(report, &length, texts[c[1] - '1']);
+            ++c;
+            continue;
+        }
+        piece[0] = *c;
+        append(report, &length, piece);
+    }
     return 1;
 }
 
@@ -51,8 +97,8 @@ static void damagedRecords(int set, int title, DVDLayoutReport *report)
 {
     char name[DVDLayoutFileNameSize];
     infoName(name, sizeof name, set, 0);
-    const int first = title > 0 ? problem(report, "the records of title %d in %s are damaged", title, name)
-                                : problem(report, "the records in %s are damaged", name);
+    const int first = title > 0 ? problem(report, DVDLayoutTitleRecordsDamaged, (long long)title, name)
+                                : problem(report, DVDLayoutRecordsDamaged, name);
     if (first)
         snprintf(report->damagedRecords, sizeof report->damagedRecords, "%s", name);
 }
@@ -106,23 +152,23 @@ static void compareWithBackup(dvd_reader_t *dvd, int set, DVDLayoutReport *repor
     free(backup);
 }
 
-/* The VOB files of a domain; returns 1 when the name stands for several files. */
-static int vobName(char *out, size_t size, int set, dvd_read_domain_t domain, long long blocks)
+/* The VOB files of a domain: the first one's name, and when they are several (returns 1) the
+ * last one's. */
+static int vobNames(char *first, char *last, size_t size, int set, dvd_read_domain_t domain, long long blocks)
 {
     if (set == 0) {
-        snprintf(out, size, "VIDEO_TS.VOB");
+        snprintf(first, size, "VIDEO_TS.VOB");
         return 0;
     }
     if (domain == DVD_READ_MENU_VOBS) {
-        snprintf(out, size, "VTS_%02d_0.VOB", set);
+        snprintf(first, size, "VTS_%02d_0.VOB", set);
         return 0;
     }
     const long long parts = (blocks * Block + PartBytes - 1) / PartBytes;
-    if (parts <= 1) {
-        snprintf(out, size, "VTS_%02d_1.VOB", set);
+    snprintf(first, size, "VTS_%02d_1.VOB", set);
+    if (parts <= 1)
         return 0;
-    }
-    snprintf(out, size, "VTS_%02d_1.VOB to VTS_%02d_%lld.VOB", set, set, parts);
+    snprintf(last, size, "VTS_%02d_%lld.VOB", set, parts);
     return 1;
 }
 
@@ -134,15 +180,20 @@ static double megabytes(long long blocks)
 /* An IFO and its backup that libdvdread cannot read, with what is there of them. */
 static void unreadableInfo(dvd_reader_t *dvd, int set, DVDLayoutReport *report)
 {
-    char ifo[32], bup[32], ifoSize[48] = "missing", bupSize[48] = "missing";
+    char ifo[32], bup[32];
     infoName(ifo, sizeof ifo, set, 0);
     infoName(bup, sizeof bup, set, 1);
     dvd_stat_t st;
-    if (DVDFileStat(dvd, set, DVD_READ_INFO_FILE, &st) == 0)
-        snprintf(ifoSize, sizeof ifoSize, "%lld bytes", (long long)st.size);
-    if (DVDFileStat(dvd, set, DVD_READ_INFO_BACKUP_FILE, &st) == 0)
-        snprintf(bupSize, sizeof bupSize, "%lld bytes", (long long)st.size);
-    problem(report, "%s (%s) and its backup %s (%s) are damaged or cut short: neither reads", ifo, ifoSize, bup, bupSize);
+    const long long ifoSize = DVDFileStat(dvd, set, DVD_READ_INFO_FILE, &st) == 0 ? (long long)st.size : -1;
+    const long long bupSize = DVDFileStat(dvd, set, DVD_READ_INFO_BACKUP_FILE, &st) == 0 ? (long long)st.size : -1;
+    if (ifoSize >= 0 && bupSize >= 0)
+        problem(report, DVDLayoutInfoAndBackupUnreadable, ifo, ifoSize, bup, bupSize);
+    else if (bupSize >= 0)
+        problem(report, DVDLayoutInfoMissingBackupUnreadable, ifo, bup, bupSize);
+    else if (ifoSize >= 0)
+        problem(report, DVDLayoutInfoUnreadableBackupMissing, ifo, ifoSize, bup);
+    else
+        problem(report, DVDLayoutInfoAndBackupMissing, ifo, bup);
 }
 
 /* The IFO, or its backup, holds the length its header gives and reads to its end. A disc without
@@ -158,11 +209,11 @@ static void infoFileWhole(dvd_reader_t *dvd, int set, int backup, long long bloc
     dvd_stat_t st;
     if (DVDFileStat(dvd, set, domain, &st) != 0) {
         if (!backup)
-            problem(report, "%s is missing", name);
+            problem(report, DVDLayoutInfoMissing, name);
         return;
     }
     if ((long long)st.size < want) {
-        problem(report, "%s holds %lld of the %lld bytes its header gives", name, (long long)st.size, want);
+        problem(report, DVDLayoutInfoShort, name, (long long)st.size, want);
         return;
     }
     dvd_file_t *file = DVDOpenFile(dvd, set, domain);
@@ -172,7 +223,7 @@ static void infoFileWhole(dvd_reader_t *dvd, int set, int backup, long long bloc
     if (file)
         DVDCloseFile(file);
     if (got != want)
-        problem(report, "%s cannot be read to its end", name);
+        problem(report, DVDLayoutInfoUnreadable, name);
 }
 
 /* How many of the first `want` sectors of a domain's VOB files are there to read. A file system
@@ -214,13 +265,16 @@ static void vobsWhole(dvd_reader_t *dvd, int set, dvd_read_domain_t domain, long
     const long long have = readableBlocks(dvd, set, domain, want);
     if (have >= want)
         return;
-    char name[64];
-    const int several = vobName(name, sizeof name, set, domain, want);
-    if (have == 0)
-        problem(report, "%s %s missing or empty", name, several ? "are" : "is");
+    char first[DVDLayoutFileNameSize], last[DVDLayoutFileNameSize];
+    const int several = vobNames(first, last, sizeof first, set, domain, want);
+    if (have == 0 && several)
+        problem(report, DVDLayoutVobsMissing, first, last);
+    else if (have == 0)
+        problem(report, DVDLayoutVobMissing, first);
+    else if (several)
+        problem(report, DVDLayoutVobsShort, first, last, have, want, megabytes(want - have));
     else
-        problem(report, "%s hold%s %lld of the %lld sectors its IFO gives: %.1f MB are missing", name, several ? "" : "s",
-                have, want, megabytes(want - have));
+        problem(report, DVDLayoutVobShort, first, have, want, megabytes(want - have));
 }
 
 /* One past the last sector a cell address table names. */
@@ -245,8 +299,7 @@ static long long wantedBlocks(long long layout, long long cells, int set, DVDLay
     if (layout > 0 && cells > layout) {
         char name[32];
         infoName(name, sizeof name, set, 0);
-        problem(report, "the cells of %s reach sector %lld, past the %lld sectors its header gives their VOB files", name,
-                cells, layout);
+        problem(report, DVDLayoutCellsPastHeader, name, cells, layout);
     }
     return layout > cells ? layout : cells;
 }
@@ -400,10 +453,11 @@ static void checkProgramChain(dvd_reader_t *dvd, int title, int set, const pgc_t
             const long long from = first > have ? first : have;
             missing += last + 1 > from ? last + 1 - from : 0;
         }
-        char name[64];
-        const int several = vobName(name, sizeof name, set, DVD_READ_TITLE_VOBS, end);
-        problem(report, "title %d needs %lld sectors of %s, which hold%s %lld: %.1f MB of the title are missing", title, end,
-                name, several ? "" : "s", have, megabytes(missing));
+        char first[DVDLayoutFileNameSize], last[DVDLayoutFileNameSize];
+        if (vobNames(first, last, sizeof first, set, DVD_READ_TITLE_VOBS, end))
+            problem(report, DVDLayoutTitleShortOfVobs, (long long)title, end, first, last, have, megabytes(missing));
+        else
+            problem(report, DVDLayoutTitleShort, (long long)title, end, first, have, megabytes(missing));
         return;
     }
     if (spanTime)
@@ -420,7 +474,7 @@ static void checkTitle(dvd_reader_t *dvd, int title, int spanTime, DVDLayoutRepo
         return;
     }
     if (title > vmg->tt_srpt->nr_of_srpts) {
-        problem(report, "the disc has no title %d", title);
+        problem(report, DVDLayoutNoTitle, (long long)title);
         ifoClose(vmg);
         return;
     }
@@ -452,7 +506,7 @@ static void checkTitle(dvd_reader_t *dvd, int title, int spanTime, DVDLayoutRepo
     if (pgc)
         checkProgramChain(dvd, title, set, pgc, spanTime, report);
     else
-        problem(report, "title %d has no program chain in title set %d", title, set);
+        problem(report, DVDLayoutNoProgramChain, (long long)title, (long long)set);
     ifoClose(vts);
     /* The records the title plays by: its title set's, then the video manager's table of titles. */
     compareWithBackup(dvd, set, report);
@@ -466,7 +520,7 @@ void dvdLayoutCheck(struct dvd_reader_s *dvd, int title, int spanTime, DVDLayout
     report->ifoSeconds = -1;
     report->dataSeconds = -1;
     if (!dvd)
-        problem(report, "the source cannot be opened as a DVD");
+        problem(report, DVDLayoutNotADVD);
     else if (title <= 0)
         checkWholeDisc(dvd, report);
     else

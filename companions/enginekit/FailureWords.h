@@ -15,26 +15,66 @@
 // "[mp4 @ 0x55d...] " tags of libav ("[out#0/mp4 @ 0x55d...] Error ..." reads "Error ...").
 std::string plainEngineLine(std::string_view line);
 
-// The lines every failing run ends with, which name no cause ("Conversion failed!", "Exiting...").
+// The lines every failing run ends with, which name no cause ("Conversion failed!", "Exiting...",
+// "HandBrake has exited.").
 bool isClosingEngineLine(std::string_view line);
 
 // Whether the line names a problem ("error", "cannot", "invalid", "not found" ...).
 bool namesAProblem(std::string_view line);
 
-// The most telling of an engine's last lines (oldest first, each plain): the last one that names a
-// problem and is no closing line, else the last closing line; empty when neither is there.
+// Whether the line is a library's report inside the engine ("[mpeg2video @ 0x7f..] ...",
+// "libdvdread: ...", after a companion's prefix), not the engine's own word. Such reports are often warnings the engine
+// goes on after (mencoder's libavcodec says "... is not supported anymore" in every run).
+bool isLibraryLine(std::string_view line);
+
+// Whether the (plain) line only reports progress or the figures of what was written ("frame=...",
+// "Pos: ...", "video:12kB audio:3kB ...", "Video stream: ..."): it never says why an engine stopped.
+bool isProgressLine(std::string_view line);
+
+// A line that gives how a program ended: "ffmpeg failed with status 1", "pass failed: mencoder
+// ended with status 1" (the companions' closing lines).
+struct ExitStatusLine
+{
+    std::string program;
+    int status = 0;
+};
+std::optional<ExitStatusLine> parseExitStatusLine(std::string_view line);
+
+// What an engine's last lines (oldest first, as the engine and its companion wrote them) say of
+// why it failed.
+struct EngineAccount
+{
+    // The line that says why it stopped, plain: the last one that names a problem, unless it was a
+    // library's report and the engine said more of its own after it (then that, as below);
+    // else the engine's own last line (not a progress line, a closing line or a library's
+    // report where it has a line of its own); empty when it wrote none.
+    std::string words;
+    // The words name a problem in so many words; otherwise they are only its last line, which is
+    // given beside its exit status.
+    bool namesProblem = false;
+    // The last closing line (plain) and, where it gives one, the program and its exit status.
+    std::string closing;
+    std::string program;
+    int status = -1;
+};
+EngineAccount engineAccount(const std::vector<std::string> &lines);
+
+// The most telling of an engine's last lines (as written): the words of its account when they name
+// a problem, else its closing line; empty when it has neither.
 std::string mostTellingEngineLine(const std::vector<std::string> &lines);
 
 // The line a companion logs when of the engines of one pass one failed first: "mencoder failed
 // first: Cannot open demuxer." The words are that engine's own (or the line that tells that a
 // signal ended it), which the program gives as the pass's reason over whatever the other engine
-// said after it.
-std::string firstFailureLine(std::string_view program, std::string_view words);
+// said after it. Where the words are only its last line and name no problem, its exit status
+// goes with them: "mencoder failed first with status 1: Audio format 0x10001 is incompatible ...".
+std::string firstFailureLine(std::string_view program, std::string_view words, int status = -1);
 
 struct FirstFailure
 {
     std::string program;
     std::string words;
+    int status = -1;   // where the line gives it
 };
 // The program and words of such a line, found anywhere in line (after the companion's own
 // prefix); nothing for any other line.

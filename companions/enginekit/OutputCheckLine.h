@@ -13,3 +13,5 @@
 std::string outputCheckLine(std::string_view engine, std::string_view problem);
 // The problem of such a line; empty for any other line.
 std::string_view outputCheckProblem(std::string_view line);
+// The engine of such a line ("ffmpeg"); empty for any other line.
+std::string_view outputCheckEngine(std::string_view line);

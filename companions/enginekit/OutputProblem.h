@@ -35,7 +35,7 @@ enum class OutputProblemKind {
     VideoTooLong,       // seconds its video lasts, seconds of the title
     AudioTooLong,       // the same of its audio
     StreamCounts,       // its video streams, its audio streams, the audio streams asked for
-    SourceCutShort,     // seconds it lasts, seconds expected: its source, read again, ends early
+    SourceCutShort,     // seconds it lasts, seconds expected, the source: read again, it ends early
     StopsShort,         // seconds it lasts, seconds expected: its source, read again, is whole
     Last = StopsShort
 };
@@ -76,8 +76,8 @@ inline constexpr OutputProblemText kOutputProblemTexts[] = {
      "the output holds %1 video and %2 audio streams where 1 and %3 were asked for"},
     // An output that stops early blames its source only where the source, read again to its end,
     // holds less than its header promised when it was probed (a copy or a download that stopped).
-    {OutputProblemKind::SourceCutShort, "TT",
-     "the output lasts %1 s where %2 s were expected: the source may be cut short"},
+    {OutputProblemKind::SourceCutShort, "TTP",
+     "the output lasts %1 s where %2 s were expected: the source %3 may be cut short"},
     {OutputProblemKind::StopsShort, "TT", "the output stops at %1 s of %2 s"},
 };
 #undef TALVANE_TOO_LONG
@@ -99,7 +99,7 @@ constexpr const OutputProblemText &outputProblemText(OutputProblemKind kind)
 struct OutputProblem
 {
     OutputProblemKind kind = OutputProblemKind::None;
-    std::string path;              // the file the sentence names
+    std::string path;              // the file the sentence names (the source where it is to blame)
     std::vector<double> figures;   // its seconds and counts, in the order the sentence names them
     std::string words;             // the reading library's own words, quoted as they are
 

@@ -291,12 +291,20 @@ void EncoderPass::endSideStep(SideStep &step, SideStep &other, SideStep *&first)
 
 void EncoderPass::logFirstFailure(const SideStep &step, const MEncoderPlan &plan)
 {
-    // A signal says more than the lines before it; an engine that said nothing is told by its status.
+    // A signal says more than the lines before it; an engine that said nothing is told by its
+    // status, and one whose words name no problem has its status beside them.
     std::string words = signalEndLine(step.name, step.status);
-    if (words.empty())
-        words = mostTellingEngineLine(step.lines);
-    if (words.empty())
+    int status = -1;
+    if (words.empty()) {
+        const EngineAccount account = engineAccount(step.lines);
+        words = account.words;
+        if (!account.namesProblem && step.status > 0)
+            status = step.status;
+    }
+    if (words.empty()) {
         words = childEndText(step.name, step.status, "failed");
+        status = -1;
+    }
     // The FIFO lies in the pass's working folder, which the user never sees: for mencoder it is
     // the output it writes, for ffmpeg what mencoder hands it.
     // An engine run in that folder may name it without the folder: that name is shown as the
@@ -306,7 +314,7 @@ void EncoderPass::logFirstFailure(const SideStep &step, const MEncoderPlan &plan
     replaceWholeName(words, plan.streamPath, shown);
     replaceWholeName(words, nameOf(plan.streamPath), ffmpeg ? shown : nameOf(plan.output));
     if (m_hooks.log)
-        m_hooks.log("hvvideocore: pass failed: " + firstFailureLine(step.name, words));
+        m_hooks.log("hvvideocore: pass failed: " + firstFailureLine(step.name, words, status));
 }
 
 // Runs one engine to its end: its exit status, -2 when stopped, -1 when it could not start or its
@@ -318,10 +326,10 @@ int EncoderPass::runStep(const std::string &program, const std::vector<std::stri
     const auto keep = [lastLines](std::string_view line) {
         if (!lastLines)
             return;
-        std::string plain = plainEngineLine(line);
-        if (plain.empty())
+        // As written: whether a library's tag opens a line tells a warning from the engine's word.
+        if (plainEngineLine(line).empty())
             return;
-        lastLines->push_back(std::move(plain));
+        lastLines->push_back(std::string(line));
         if (lastLines->size() > kKeptLines)
             lastLines->erase(lastLines->begin());
     };

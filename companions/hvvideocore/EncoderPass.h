@@ -47,7 +47,8 @@ public:
     int partSeconds() const;
 
 private:
-    // One engine of a side-by-side pass: its end and its last lines (plain, oldest first).
+    // One engine of a side-by-side pass: its end and its last lines (as it wrote them,
+    // oldest first).
     struct SideStep
     {
         const char *name;

@@ -68,10 +68,6 @@
         <translation>Die Ausgabe ist nicht vollständig: %1</translation>
     </message>
     <message>
-        <source>the output lasts %1 s where %2 s were expected: the source may be cut short</source>
-        <translation>Die Ausgabe dauert %1 s statt der erwarteten %2 s: Die Quelle ist womöglich abgeschnitten</translation>
-    </message>
-    <message>
         <source>the profile %1 cannot be used: %2</source>
         <translation>Das Profil %1 kann nicht verwendet werden: %2</translation>
     </message>
@@ -98,10 +94,6 @@
     <message>
         <source>the rendered slideshow holds no video</source>
         <translation>Die erstellte Diashow enthält kein Video</translation>
-    </message>
-    <message>
-        <source>the selected titles cannot be joined</source>
-        <translation>Die ausgewählten Titel können nicht zusammengefügt werden</translation>
     </message>
     <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
@@ -223,6 +215,174 @@
     <message>
         <source>the output stops at %1 s of %2 s</source>
         <translation>Die Ausgabe endet bei %1 s von %2 s</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed: %3</source>
+        <translation>%2 der Engine %1 ist fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3</source>
+        <translation>%2 der Engine %1 ist mit Status %3 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3; its last line: %4</source>
+        <translation>%2 der Engine %1 ist mit Status %3 fehlgeschlagen; letzte Zeile: %4</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine ended without an error but wrote nothing: %3</source>
+        <translation>%2 der Engine %1 endete ohne Fehler, hat aber nichts geschrieben: %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine, %3, ended without an error but wrote nothing: %4</source>
+        <translation>%2 der Engine %1 endete %3 ohne Fehler, hat aber nichts geschrieben: %4</translation>
+    </message>
+    <message>
+        <source>the selected titles cannot be joined: %1</source>
+        <translation>Die ausgewählten Titel können nicht zusammengefügt werden: %1</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB and %3 MB are free</source>
+        <translation>Kein Platz für das Abbild auf dem Datenträger von %1: Es braucht %2 MB, frei sind %3 MB</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB</source>
+        <translation>Kein Platz für das Abbild auf dem Datenträger von %1: Es braucht %2 MB</translation>
+    </message>
+    <message>
+        <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
+        <translation>Die Ausgabe dauert %1 s statt der erwarteten %2 s: Die Quelle %3 ist womöglich abgeschnitten</translation>
+    </message>
+    <message>
+        <source>joining the titles</source>
+        <translation>beim Zusammenfügen der Titel</translation>
+    </message>
+    <message>
+        <source>joining the files</source>
+        <translation>beim Zusammenfügen der Dateien</translation>
+    </message>
+    <message>
+        <source>converting title %1 for the join</source>
+        <translation>beim Konvertieren von Titel %1 für das Zusammenfügen</translation>
+    </message>
+    <message>
+        <source>converting %1 for the join</source>
+        <translation>beim Konvertieren von %1 für das Zusammenfügen</translation>
+    </message>
+    <message>
+        <source>audio-only profiles write each title to a file of its own</source>
+        <translation>Reine Audioprofile schreiben jeden Titel in eine eigene Datei</translation>
+    </message>
+    <message>
+        <source>the title stream backup copies each title to a file of its own</source>
+        <translation>Die Sicherung der Titelstreams kopiert jeden Titel in eine eigene Datei</translation>
+    </message>
+    <message>
+        <source>the Matroska backup copies each title to a file of its own</source>
+        <translation>Die Matroska-Sicherung kopiert jeden Titel in eine eigene Datei</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s structure cannot be checked (%1 cannot be used)</source>
+        <translation>Die Struktur der Disc kann nicht geprüft werden (%1 kann nicht verwendet werden)</translation>
+    </message>
+    <message>
+        <source>the records of title %1 in %2 are damaged</source>
+        <translation>Die Verwaltungsdaten von Titel %1 in %2 sind beschädigt</translation>
+    </message>
+    <message>
+        <source>the records in %1 are damaged</source>
+        <translation>Die Verwaltungsdaten in %1 sind beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) and its backup %3 (%4 bytes) are damaged or cut short: neither reads</source>
+        <translation>%1 (%2 Bytes) und seine Sicherung %3 (%4 Bytes) sind beschädigt oder abgeschnitten: Keine der beiden ist lesbar</translation>
+    </message>
+    <message>
+        <source>%1 is missing and its backup %2 (%3 bytes) is damaged or cut short: neither reads</source>
+        <translation>%1 fehlt und seine Sicherung %2 (%3 Bytes) ist beschädigt oder abgeschnitten: Keine der beiden ist lesbar</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) is damaged or cut short and its backup %3 is missing: neither reads</source>
+        <translation>%1 (%2 Bytes) ist beschädigt oder abgeschnitten und seine Sicherung %3 fehlt: Keine der beiden ist lesbar</translation>
+    </message>
+    <message>
+        <source>%1 and its backup %2 are missing</source>
+        <translation>%1 und seine Sicherung %2 fehlen</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes its header gives</source>
+        <translation>%1 enthält %2 der %3 Bytes, die sein Kopf angibt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read to its end</source>
+        <translation>%1 kann nicht bis zum Ende gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 is missing or empty</source>
+        <translation>%1 fehlt oder ist leer</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are missing or empty</source>
+        <translation>%1 bis %2 fehlen oder sind leer</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 sectors its IFO gives: %4 MB are missing</source>
+        <translation>%1 enthält %2 der %3 Sektoren, die die IFO angibt: %4 MB fehlen</translation>
+    </message>
+    <message>
+        <source>%1 to %2 hold %3 of the %4 sectors its IFO gives: %5 MB are missing</source>
+        <translation>%1 bis %2 enthalten %3 der %4 Sektoren, die die IFO angibt: %5 MB fehlen</translation>
+    </message>
+    <message>
+        <source>the cells of %1 reach sector %2, past the %3 sectors its header gives their VOB files</source>
+        <translation>Die Zellen von %1 reichen bis Sektor %2, über die %3 Sektoren hinaus, die sein Kopf ihren VOB-Dateien gibt</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3, which holds %4: %5 MB of the title are missing</source>
+        <translation>Titel %1 braucht %2 Sektoren von %3, die Datei enthält %4: %5 MB des Titels fehlen</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3 to %4, which hold %5: %6 MB of the title are missing</source>
+        <translation>Titel %1 braucht %2 Sektoren von %3 bis %4, die Dateien enthalten %5: %6 MB des Titels fehlen</translation>
+    </message>
+    <message>
+        <source>the disc has no title %1</source>
+        <translation>Die Disc hat keinen Titel %1</translation>
+    </message>
+    <message>
+        <source>title %1 has no program chain in title set %2</source>
+        <translation>Titel %1 hat keine Programmkette im Titelset %2</translation>
+    </message>
+    <message>
+        <source>the source cannot be opened as a DVD</source>
+        <translation>Die Quelle kann nicht als DVD geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1 is no ISO image</source>
+        <translation>%1 ist kein ISO-Abbild</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes of its volume</source>
+        <translation>%1 enthält %2 der %3 Bytes seines Volumes</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 cannot be read: %2</source>
+        <translation>Die DVD in %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 holds %2 titles where the source has %3</source>
+        <translation>Die DVD in %1 enthält %2 Titel, die Quelle hat %3</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 is not whole: %2</source>
+        <translation>Die DVD in %1 ist nicht vollständig: %2</translation>
     </message>
 </context>
 <context>

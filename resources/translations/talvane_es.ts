@@ -68,10 +68,6 @@
         <translation>la salida no está completa: %1</translation>
     </message>
     <message>
-        <source>the output lasts %1 s where %2 s were expected: the source may be cut short</source>
-        <translation>la salida dura %1 s en lugar de los %2 s esperados: puede que la fuente esté cortada</translation>
-    </message>
-    <message>
         <source>the profile %1 cannot be used: %2</source>
         <translation>no se puede usar el perfil %1: %2</translation>
     </message>
@@ -98,10 +94,6 @@
     <message>
         <source>the rendered slideshow holds no video</source>
         <translation>la presentación creada no contiene vídeo</translation>
-    </message>
-    <message>
-        <source>the selected titles cannot be joined</source>
-        <translation>no se pueden unir los títulos seleccionados</translation>
     </message>
     <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
@@ -223,6 +215,174 @@
     <message>
         <source>the output stops at %1 s of %2 s</source>
         <translation>la salida se detiene en %1 s de %2 s</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed: %3</source>
+        <translation>%2 del motor %1 ha fallado: %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3</source>
+        <translation>%2 del motor %1 ha fallado con el estado %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3; its last line: %4</source>
+        <translation>%2 del motor %1 ha fallado con el estado %3; su última línea: %4</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine ended without an error but wrote nothing: %3</source>
+        <translation>%2 del motor %1 terminó sin errores pero no escribió nada: %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine, %3, ended without an error but wrote nothing: %4</source>
+        <translation>%2 del motor %1, %3, terminó sin errores pero no escribió nada: %4</translation>
+    </message>
+    <message>
+        <source>the selected titles cannot be joined: %1</source>
+        <translation>no se pueden unir los títulos seleccionados: %1</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB and %3 MB are free</source>
+        <translation>no hay espacio para la imagen en el disco de %1: necesita %2 MB y hay %3 MB libres</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB</source>
+        <translation>no hay espacio para la imagen en el disco de %1: necesita %2 MB</translation>
+    </message>
+    <message>
+        <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
+        <translation>la salida dura %1 s en lugar de los %2 s esperados: puede que la fuente %3 esté cortada</translation>
+    </message>
+    <message>
+        <source>joining the titles</source>
+        <translation>al unir los títulos</translation>
+    </message>
+    <message>
+        <source>joining the files</source>
+        <translation>al unir los archivos</translation>
+    </message>
+    <message>
+        <source>converting title %1 for the join</source>
+        <translation>al convertir el título %1 para la unión</translation>
+    </message>
+    <message>
+        <source>converting %1 for the join</source>
+        <translation>al convertir %1 para la unión</translation>
+    </message>
+    <message>
+        <source>audio-only profiles write each title to a file of its own</source>
+        <translation>los perfiles de solo audio escriben cada título en un archivo propio</translation>
+    </message>
+    <message>
+        <source>the title stream backup copies each title to a file of its own</source>
+        <translation>la copia de los flujos de títulos copia cada título en un archivo propio</translation>
+    </message>
+    <message>
+        <source>the Matroska backup copies each title to a file of its own</source>
+        <translation>la copia Matroska copia cada título en un archivo propio</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s structure cannot be checked (%1 cannot be used)</source>
+        <translation>no se puede comprobar la estructura del disco (no se puede usar %1)</translation>
+    </message>
+    <message>
+        <source>the records of title %1 in %2 are damaged</source>
+        <translation>los registros del título %1 en %2 están dañados</translation>
+    </message>
+    <message>
+        <source>the records in %1 are damaged</source>
+        <translation>los registros en %1 están dañados</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) and its backup %3 (%4 bytes) are damaged or cut short: neither reads</source>
+        <translation>%1 (%2 bytes) y su copia de seguridad %3 (%4 bytes) están dañados o cortados: no se puede leer ninguno</translation>
+    </message>
+    <message>
+        <source>%1 is missing and its backup %2 (%3 bytes) is damaged or cut short: neither reads</source>
+        <translation>falta %1 y su copia de seguridad %2 (%3 bytes) está dañada o cortada: no se puede leer ninguno</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) is damaged or cut short and its backup %3 is missing: neither reads</source>
+        <translation>%1 (%2 bytes) está dañado o cortado y falta su copia de seguridad %3: no se puede leer ninguno</translation>
+    </message>
+    <message>
+        <source>%1 and its backup %2 are missing</source>
+        <translation>faltan %1 y su copia de seguridad %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes its header gives</source>
+        <translation>%1 contiene %2 de los %3 bytes que indica su cabecera</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read to its end</source>
+        <translation>%1 no se puede leer hasta el final</translation>
+    </message>
+    <message>
+        <source>%1 is missing or empty</source>
+        <translation>%1 falta o está vacío</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are missing or empty</source>
+        <translation>de %1 a %2 faltan o están vacíos</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 sectors its IFO gives: %4 MB are missing</source>
+        <translation>%1 contiene %2 de los %3 sectores que indica su IFO: faltan %4 MB</translation>
+    </message>
+    <message>
+        <source>%1 to %2 hold %3 of the %4 sectors its IFO gives: %5 MB are missing</source>
+        <translation>de %1 a %2 contienen %3 de los %4 sectores que indica su IFO: faltan %5 MB</translation>
+    </message>
+    <message>
+        <source>the cells of %1 reach sector %2, past the %3 sectors its header gives their VOB files</source>
+        <translation>las celdas de %1 llegan al sector %2, más allá de los %3 sectores que su cabecera asigna a sus archivos VOB</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3, which holds %4: %5 MB of the title are missing</source>
+        <translation>el título %1 necesita %2 sectores de %3, que contiene %4: faltan %5 MB del título</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3 to %4, which hold %5: %6 MB of the title are missing</source>
+        <translation>el título %1 necesita %2 sectores de %3 a %4, que contienen %5: faltan %6 MB del título</translation>
+    </message>
+    <message>
+        <source>the disc has no title %1</source>
+        <translation>el disco no tiene el título %1</translation>
+    </message>
+    <message>
+        <source>title %1 has no program chain in title set %2</source>
+        <translation>el título %1 no tiene cadena de programas en el conjunto de títulos %2</translation>
+    </message>
+    <message>
+        <source>the source cannot be opened as a DVD</source>
+        <translation>la fuente no se puede abrir como DVD</translation>
+    </message>
+    <message>
+        <source>%1 is no ISO image</source>
+        <translation>%1 no es una imagen ISO</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes of its volume</source>
+        <translation>%1 contiene %2 de los %3 bytes de su volumen</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 cannot be read: %2</source>
+        <translation>el DVD de %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 holds %2 titles where the source has %3</source>
+        <translation>el DVD de %1 contiene %2 títulos, pero la fuente tiene %3</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 is not whole: %2</source>
+        <translation>el DVD de %1 no está completo: %2</translation>
     </message>
 </context>
 <context>

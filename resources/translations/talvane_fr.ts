@@ -68,10 +68,6 @@
         <translation>la sortie n&apos;est pas complète&#xa0;: %1</translation>
     </message>
     <message>
-        <source>the output lasts %1 s where %2 s were expected: the source may be cut short</source>
-        <translation>la sortie dure %1 s au lieu des %2 s attendues&#xa0;: la source est peut-être tronquée</translation>
-    </message>
-    <message>
         <source>the profile %1 cannot be used: %2</source>
         <translation>le profil %1 ne peut pas être utilisé&#xa0;: %2</translation>
     </message>
@@ -98,10 +94,6 @@
     <message>
         <source>the rendered slideshow holds no video</source>
         <translation>le diaporama créé ne contient aucune vidéo</translation>
-    </message>
-    <message>
-        <source>the selected titles cannot be joined</source>
-        <translation>les titres sélectionnés ne peuvent pas être fusionnés</translation>
     </message>
     <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
@@ -224,6 +216,174 @@
         <source>the output stops at %1 s of %2 s</source>
         <translation>la sortie s&apos;arrête à %1 s sur %2 s</translation>
     </message>
+    <message>
+        <source>%2 of the %1 engine failed: %3</source>
+        <translation>%2 du moteur %1 a échoué&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3</source>
+        <translation>%2 du moteur %1 a échoué avec le statut %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3; its last line: %4</source>
+        <translation>%2 du moteur %1 a échoué avec le statut %3&#xa0;; sa dernière ligne&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine ended without an error but wrote nothing: %3</source>
+        <translation>%2 du moteur %1 s&apos;est terminé sans erreur mais n&apos;a rien écrit&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine, %3, ended without an error but wrote nothing: %4</source>
+        <translation>%2 du moteur %1, %3, s&apos;est terminé sans erreur mais n&apos;a rien écrit&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>the selected titles cannot be joined: %1</source>
+        <translation>les titres sélectionnés ne peuvent pas être fusionnés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB and %3 MB are free</source>
+        <translation>pas d&apos;espace pour l&apos;image sur le disque de %1&#xa0;: elle nécessite %2 MB et %3 MB sont libres</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB</source>
+        <translation>pas d&apos;espace pour l&apos;image sur le disque de %1&#xa0;: elle nécessite %2 MB</translation>
+    </message>
+    <message>
+        <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
+        <translation>la sortie dure %1 s au lieu des %2 s attendues&#xa0;: la source %3 est peut-être tronquée</translation>
+    </message>
+    <message>
+        <source>joining the titles</source>
+        <translation>en fusionnant les titres</translation>
+    </message>
+    <message>
+        <source>joining the files</source>
+        <translation>en fusionnant les fichiers</translation>
+    </message>
+    <message>
+        <source>converting title %1 for the join</source>
+        <translation>en convertissant le titre %1 pour la fusion</translation>
+    </message>
+    <message>
+        <source>converting %1 for the join</source>
+        <translation>en convertissant %1 pour la fusion</translation>
+    </message>
+    <message>
+        <source>audio-only profiles write each title to a file of its own</source>
+        <translation>les profils audio uniquement écrivent chaque titre dans un fichier distinct</translation>
+    </message>
+    <message>
+        <source>the title stream backup copies each title to a file of its own</source>
+        <translation>la sauvegarde des flux de titres copie chaque titre dans un fichier distinct</translation>
+    </message>
+    <message>
+        <source>the Matroska backup copies each title to a file of its own</source>
+        <translation>la sauvegarde Matroska copie chaque titre dans un fichier distinct</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s structure cannot be checked (%1 cannot be used)</source>
+        <translation>la structure du disque ne peut pas être vérifiée (%1 ne peut pas être utilisé)</translation>
+    </message>
+    <message>
+        <source>the records of title %1 in %2 are damaged</source>
+        <translation>les informations du titre %1 dans %2 sont endommagées</translation>
+    </message>
+    <message>
+        <source>the records in %1 are damaged</source>
+        <translation>les informations dans %1 sont endommagées</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) and its backup %3 (%4 bytes) are damaged or cut short: neither reads</source>
+        <translation>%1 (%2 octets) et sa copie de secours %3 (%4 octets) sont endommagés ou tronqués&#xa0;: aucun des deux n&apos;est lisible</translation>
+    </message>
+    <message>
+        <source>%1 is missing and its backup %2 (%3 bytes) is damaged or cut short: neither reads</source>
+        <translation>%1 est absent et sa copie de secours %2 (%3 octets) est endommagée ou tronquée&#xa0;: aucun des deux n&apos;est lisible</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) is damaged or cut short and its backup %3 is missing: neither reads</source>
+        <translation>%1 (%2 octets) est endommagé ou tronqué et sa copie de secours %3 est absente&#xa0;: aucun des deux n&apos;est lisible</translation>
+    </message>
+    <message>
+        <source>%1 and its backup %2 are missing</source>
+        <translation>%1 et sa copie de secours %2 sont absents</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 est absent</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes its header gives</source>
+        <translation>%1 contient %2 des %3 octets qu&apos;indique son en-tête</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read to its end</source>
+        <translation>%1 ne peut pas être lu jusqu&apos;au bout</translation>
+    </message>
+    <message>
+        <source>%1 is missing or empty</source>
+        <translation>%1 est absent ou vide</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are missing or empty</source>
+        <translation>%1 à %2 sont absents ou vides</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 sectors its IFO gives: %4 MB are missing</source>
+        <translation>%1 contient %2 des %3 secteurs qu&apos;indique son IFO&#xa0;: %4 MB manquent</translation>
+    </message>
+    <message>
+        <source>%1 to %2 hold %3 of the %4 sectors its IFO gives: %5 MB are missing</source>
+        <translation>%1 à %2 contiennent %3 des %4 secteurs qu&apos;indique leur IFO&#xa0;: %5 MB manquent</translation>
+    </message>
+    <message>
+        <source>the cells of %1 reach sector %2, past the %3 sectors its header gives their VOB files</source>
+        <translation>les cellules de %1 atteignent le secteur %2, au-delà des %3 secteurs que son en-tête donne à ses fichiers VOB</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3, which holds %4: %5 MB of the title are missing</source>
+        <translation>le titre %1 a besoin de %2 secteurs de %3, qui en contient %4&#xa0;: %5 MB du titre manquent</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3 to %4, which hold %5: %6 MB of the title are missing</source>
+        <translation>le titre %1 a besoin de %2 secteurs de %3 à %4, qui en contiennent %5&#xa0;: %6 MB du titre manquent</translation>
+    </message>
+    <message>
+        <source>the disc has no title %1</source>
+        <translation>le disque n&apos;a pas de titre %1</translation>
+    </message>
+    <message>
+        <source>title %1 has no program chain in title set %2</source>
+        <translation>le titre %1 n&apos;a pas de chaîne de programmes dans le jeu de titres %2</translation>
+    </message>
+    <message>
+        <source>the source cannot be opened as a DVD</source>
+        <translation>la source ne peut pas être ouverte comme DVD</translation>
+    </message>
+    <message>
+        <source>%1 is no ISO image</source>
+        <translation>%1 n&apos;est pas une image ISO</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes of its volume</source>
+        <translation>%1 contient %2 des %3 octets de son volume</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 cannot be read: %2</source>
+        <translation>le DVD dans %1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 holds %2 titles where the source has %3</source>
+        <translation>le DVD dans %1 contient %2 titres alors que la source en a %3</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 is not whole: %2</source>
+        <translation>le DVD dans %1 n&apos;est pas complet&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>
@@ -338,15 +498,15 @@
     </message>
     <message>
         <source>Audio-only profiles write each title to a file of its own: titles are not merged.</source>
-        <translation>Les profils audio uniquement écrivent chaque titre dans un fichier distinct : les titres ne sont pas fusionnés.</translation>
+        <translation>Les profils audio uniquement écrivent chaque titre dans un fichier distinct&#xa0;: les titres ne sont pas fusionnés.</translation>
     </message>
     <message>
         <source>The title stream backup copies each title to a file of its own: titles are not merged.</source>
-        <translation>La sauvegarde des flux de titres copie chaque titre dans un fichier distinct : les titres ne sont pas fusionnés.</translation>
+        <translation>La sauvegarde des flux de titres copie chaque titre dans un fichier distinct&#xa0;: les titres ne sont pas fusionnés.</translation>
     </message>
     <message>
         <source>The Matroska backup copies each title to a file of its own: titles are not merged.</source>
-        <translation>La sauvegarde Matroska copie chaque titre dans un fichier distinct : les titres ne sont pas fusionnés.</translation>
+        <translation>La sauvegarde Matroska copie chaque titre dans un fichier distinct&#xa0;: les titres ne sont pas fusionnés.</translation>
     </message>
 </context>
 <context>

@@ -68,10 +68,6 @@
         <translation>l&apos;output non è completo: %1</translation>
     </message>
     <message>
-        <source>the output lasts %1 s where %2 s were expected: the source may be cut short</source>
-        <translation>l&apos;output dura %1 s invece dei %2 s previsti: la sorgente potrebbe essere troncata</translation>
-    </message>
-    <message>
         <source>the profile %1 cannot be used: %2</source>
         <translation>il profilo %1 non si può usare: %2</translation>
     </message>
@@ -98,10 +94,6 @@
     <message>
         <source>the rendered slideshow holds no video</source>
         <translation>la presentazione creata non contiene video</translation>
-    </message>
-    <message>
-        <source>the selected titles cannot be joined</source>
-        <translation>i titoli selezionati non si possono unire</translation>
     </message>
     <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
@@ -223,6 +215,174 @@
     <message>
         <source>the output stops at %1 s of %2 s</source>
         <translation>l&apos;output si ferma a %1 s di %2 s</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed: %3</source>
+        <translation>%2 del motore %1 non è riuscito: %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3</source>
+        <translation>%2 del motore %1 non è riuscito con lo stato %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3; its last line: %4</source>
+        <translation>%2 del motore %1 non è riuscito con lo stato %3; la sua ultima riga: %4</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine ended without an error but wrote nothing: %3</source>
+        <translation>%2 del motore %1 è terminato senza errori ma non ha scritto nulla: %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine, %3, ended without an error but wrote nothing: %4</source>
+        <translation>%2 del motore %1, %3, è terminato senza errori ma non ha scritto nulla: %4</translation>
+    </message>
+    <message>
+        <source>the selected titles cannot be joined: %1</source>
+        <translation>i titoli selezionati non si possono unire: %1</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB and %3 MB are free</source>
+        <translation>spazio insufficiente per l&apos;immagine sul disco di %1: servono %2 MB e ne sono liberi %3 MB</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB</source>
+        <translation>spazio insufficiente per l&apos;immagine sul disco di %1: servono %2 MB</translation>
+    </message>
+    <message>
+        <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
+        <translation>l&apos;output dura %1 s invece dei %2 s previsti: la sorgente %3 potrebbe essere troncata</translation>
+    </message>
+    <message>
+        <source>joining the titles</source>
+        <translation>unendo i titoli</translation>
+    </message>
+    <message>
+        <source>joining the files</source>
+        <translation>unendo i file</translation>
+    </message>
+    <message>
+        <source>converting title %1 for the join</source>
+        <translation>convertendo il titolo %1 per l&apos;unione</translation>
+    </message>
+    <message>
+        <source>converting %1 for the join</source>
+        <translation>convertendo %1 per l&apos;unione</translation>
+    </message>
+    <message>
+        <source>audio-only profiles write each title to a file of its own</source>
+        <translation>i profili solo audio scrivono ogni titolo in un file a sé</translation>
+    </message>
+    <message>
+        <source>the title stream backup copies each title to a file of its own</source>
+        <translation>il backup dei flussi dei titoli copia ogni titolo in un file a sé</translation>
+    </message>
+    <message>
+        <source>the Matroska backup copies each title to a file of its own</source>
+        <translation>il backup Matroska copia ogni titolo in un file a sé</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s structure cannot be checked (%1 cannot be used)</source>
+        <translation>impossibile verificare la struttura del disco (impossibile usare %1)</translation>
+    </message>
+    <message>
+        <source>the records of title %1 in %2 are damaged</source>
+        <translation>i dati di struttura del titolo %1 in %2 sono danneggiati</translation>
+    </message>
+    <message>
+        <source>the records in %1 are damaged</source>
+        <translation>i dati di struttura in %1 sono danneggiati</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) and its backup %3 (%4 bytes) are damaged or cut short: neither reads</source>
+        <translation>%1 (%2 byte) e il suo backup %3 (%4 byte) sono danneggiati o troncati: nessuno dei due è leggibile</translation>
+    </message>
+    <message>
+        <source>%1 is missing and its backup %2 (%3 bytes) is damaged or cut short: neither reads</source>
+        <translation>%1 manca e il suo backup %2 (%3 byte) è danneggiato o troncato: nessuno dei due è leggibile</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) is damaged or cut short and its backup %3 is missing: neither reads</source>
+        <translation>%1 (%2 byte) è danneggiato o troncato e il suo backup %3 manca: nessuno dei due è leggibile</translation>
+    </message>
+    <message>
+        <source>%1 and its backup %2 are missing</source>
+        <translation>mancano %1 e il suo backup %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 manca</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes its header gives</source>
+        <translation>%1 contiene %2 dei %3 byte indicati dalla sua intestazione</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read to its end</source>
+        <translation>%1 non può essere letto fino alla fine</translation>
+    </message>
+    <message>
+        <source>%1 is missing or empty</source>
+        <translation>%1 manca o è vuoto</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are missing or empty</source>
+        <translation>da %1 a %2 mancano o sono vuoti</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 sectors its IFO gives: %4 MB are missing</source>
+        <translation>%1 contiene %2 dei %3 settori indicati dal suo IFO: mancano %4 MB</translation>
+    </message>
+    <message>
+        <source>%1 to %2 hold %3 of the %4 sectors its IFO gives: %5 MB are missing</source>
+        <translation>da %1 a %2 contengono %3 dei %4 settori indicati dal loro IFO: mancano %5 MB</translation>
+    </message>
+    <message>
+        <source>the cells of %1 reach sector %2, past the %3 sectors its header gives their VOB files</source>
+        <translation>le celle di %1 arrivano al settore %2, oltre i %3 settori che la sua intestazione assegna ai file VOB</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3, which holds %4: %5 MB of the title are missing</source>
+        <translation>il titolo %1 richiede %2 settori di %3, che ne contiene %4: mancano %5 MB del titolo</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3 to %4, which hold %5: %6 MB of the title are missing</source>
+        <translation>il titolo %1 richiede %2 settori da %3 a %4, che ne contengono %5: mancano %6 MB del titolo</translation>
+    </message>
+    <message>
+        <source>the disc has no title %1</source>
+        <translation>il disco non ha il titolo %1</translation>
+    </message>
+    <message>
+        <source>title %1 has no program chain in title set %2</source>
+        <translation>il titolo %1 non ha una catena di programmi nel set di titoli %2</translation>
+    </message>
+    <message>
+        <source>the source cannot be opened as a DVD</source>
+        <translation>la sorgente non può essere aperta come DVD</translation>
+    </message>
+    <message>
+        <source>%1 is no ISO image</source>
+        <translation>%1 non è un&apos;immagine ISO</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 non può essere letto</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes of its volume</source>
+        <translation>%1 contiene %2 dei %3 byte del suo volume</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 cannot be read: %2</source>
+        <translation>il DVD in %1 non può essere letto: %2</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 holds %2 titles where the source has %3</source>
+        <translation>il DVD in %1 contiene %2 titoli, ma la sorgente ne ha %3</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 is not whole: %2</source>
+        <translation>il DVD in %1 non è completo: %2</translation>
     </message>
 </context>
 <context>

@@ -68,10 +68,6 @@
         <translation>出力が完全ではありません：%1</translation>
     </message>
     <message>
-        <source>the output lasts %1 s where %2 s were expected: the source may be cut short</source>
-        <translation>出力の長さは %1 秒ですが、%2 秒のはずでした：ソースが途中で切れている可能性があります</translation>
-    </message>
-    <message>
         <source>the profile %1 cannot be used: %2</source>
         <translation>プロファイル %1 は使用できません：%2</translation>
     </message>
@@ -98,10 +94,6 @@
     <message>
         <source>the rendered slideshow holds no video</source>
         <translation>作成したスライドショーに映像がありません</translation>
-    </message>
-    <message>
-        <source>the selected titles cannot be joined</source>
-        <translation>選択したタイトルは結合できません</translation>
     </message>
     <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
@@ -223,6 +215,174 @@
     <message>
         <source>the output stops at %1 s of %2 s</source>
         <translation>出力は %2 秒のうち %1 秒で止まっています</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed: %3</source>
+        <translation>%1 エンジンの %2 が失敗しました：%3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3</source>
+        <translation>%1 エンジンの %2 がステータス %3 で失敗しました</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3; its last line: %4</source>
+        <translation>%1 エンジンの %2 がステータス %3 で失敗しました。最後の行：%4</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine ended without an error but wrote nothing: %3</source>
+        <translation>%1 エンジンの %2 はエラーなく終了しましたが、何も書き込みませんでした：%3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine, %3, ended without an error but wrote nothing: %4</source>
+        <translation>%1 エンジンの %2 は%3にエラーなく終了しましたが、何も書き込みませんでした：%4</translation>
+    </message>
+    <message>
+        <source>the selected titles cannot be joined: %1</source>
+        <translation>選択したタイトルは結合できません：%1</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB and %3 MB are free</source>
+        <translation>%1 のディスクにイメージを書き込む空き容量がありません：%2 MB が必要ですが、空きは %3 MB です</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB</source>
+        <translation>%1 のディスクにイメージを書き込む空き容量がありません：%2 MB が必要です</translation>
+    </message>
+    <message>
+        <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
+        <translation>出力の長さは %1 秒ですが、%2 秒のはずでした：ソース %3 が途中で切れている可能性があります</translation>
+    </message>
+    <message>
+        <source>joining the titles</source>
+        <translation>タイトルの結合中</translation>
+    </message>
+    <message>
+        <source>joining the files</source>
+        <translation>ファイルの結合中</translation>
+    </message>
+    <message>
+        <source>converting title %1 for the join</source>
+        <translation>結合用にタイトル %1 を変換中</translation>
+    </message>
+    <message>
+        <source>converting %1 for the join</source>
+        <translation>結合用に %1 を変換中</translation>
+    </message>
+    <message>
+        <source>audio-only profiles write each title to a file of its own</source>
+        <translation>オーディオのみのプロファイルはタイトルごとに別のファイルに書き出します</translation>
+    </message>
+    <message>
+        <source>the title stream backup copies each title to a file of its own</source>
+        <translation>タイトルストリームのバックアップは各タイトルを別のファイルにコピーします</translation>
+    </message>
+    <message>
+        <source>the Matroska backup copies each title to a file of its own</source>
+        <translation>Matroska バックアップは各タイトルを別のファイルにコピーします</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s structure cannot be checked (%1 cannot be used)</source>
+        <translation>ディスクの構造を確認できません（%1 を使用できません）</translation>
+    </message>
+    <message>
+        <source>the records of title %1 in %2 are damaged</source>
+        <translation>タイトル %1 の記録（%2）が破損しています</translation>
+    </message>
+    <message>
+        <source>the records in %1 are damaged</source>
+        <translation>%1 の記録が破損しています</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) and its backup %3 (%4 bytes) are damaged or cut short: neither reads</source>
+        <translation>%1（%2 バイト）とそのバックアップ %3（%4 バイト）が破損しているか途中で切れています：どちらも読み取れません</translation>
+    </message>
+    <message>
+        <source>%1 is missing and its backup %2 (%3 bytes) is damaged or cut short: neither reads</source>
+        <translation>%1 がなく、そのバックアップ %2（%3 バイト）が破損しているか途中で切れています：どちらも読み取れません</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) is damaged or cut short and its backup %3 is missing: neither reads</source>
+        <translation>%1（%2 バイト）が破損しているか途中で切れていて、そのバックアップ %3 がありません：どちらも読み取れません</translation>
+    </message>
+    <message>
+        <source>%1 and its backup %2 are missing</source>
+        <translation>%1 とそのバックアップ %2 がありません</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes its header gives</source>
+        <translation>%1 にはヘッダーが示す %3 バイトのうち %2 バイトしかありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read to its end</source>
+        <translation>%1 を最後まで読み取れません</translation>
+    </message>
+    <message>
+        <source>%1 is missing or empty</source>
+        <translation>%1 がないか空です</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are missing or empty</source>
+        <translation>%1 から %2 までがないか空です</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 sectors its IFO gives: %4 MB are missing</source>
+        <translation>%1 には IFO が示す %3 セクターのうち %2 セクターしかありません：%4 MB が欠けています</translation>
+    </message>
+    <message>
+        <source>%1 to %2 hold %3 of the %4 sectors its IFO gives: %5 MB are missing</source>
+        <translation>%1 から %2 までには IFO が示す %4 セクターのうち %3 セクターしかありません：%5 MB が欠けています</translation>
+    </message>
+    <message>
+        <source>the cells of %1 reach sector %2, past the %3 sectors its header gives their VOB files</source>
+        <translation>%1 のセルはセクター %2 まで達していますが、ヘッダーが VOB ファイルに割り当てているのは %3 セクターです</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3, which holds %4: %5 MB of the title are missing</source>
+        <translation>タイトル %1 には %3 の %2 セクターが必要ですが、%4 セクターしかありません：タイトルの %5 MB が欠けています</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3 to %4, which hold %5: %6 MB of the title are missing</source>
+        <translation>タイトル %1 には %3 から %4 までの %2 セクターが必要ですが、%5 セクターしかありません：タイトルの %6 MB が欠けています</translation>
+    </message>
+    <message>
+        <source>the disc has no title %1</source>
+        <translation>ディスクにタイトル %1 がありません</translation>
+    </message>
+    <message>
+        <source>title %1 has no program chain in title set %2</source>
+        <translation>タイトル %1 にはタイトルセット %2 のプログラムチェーンがありません</translation>
+    </message>
+    <message>
+        <source>the source cannot be opened as a DVD</source>
+        <translation>ソースを DVD として開けません</translation>
+    </message>
+    <message>
+        <source>%1 is no ISO image</source>
+        <translation>%1 は ISO イメージではありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes of its volume</source>
+        <translation>%1 にはボリュームの %3 バイトのうち %2 バイトしかありません</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 cannot be read: %2</source>
+        <translation>%1 の DVD を読み取れません：%2</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 holds %2 titles where the source has %3</source>
+        <translation>%1 の DVD には %2 個のタイトルがありますが、ソースには %3 個あります</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 is not whole: %2</source>
+        <translation>%1 の DVD は完全ではありません：%2</translation>
     </message>
 </context>
 <context>

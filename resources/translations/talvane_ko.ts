@@ -68,10 +68,6 @@
         <translation>출력이 완전하지 않습니다: %1</translation>
     </message>
     <message>
-        <source>the output lasts %1 s where %2 s were expected: the source may be cut short</source>
-        <translation>출력 길이가 %2초가 아니라 %1초입니다: 원본이 잘렸을 수 있습니다</translation>
-    </message>
-    <message>
         <source>the profile %1 cannot be used: %2</source>
         <translation>%1 프로필을 사용할 수 없습니다: %2</translation>
     </message>
@@ -98,10 +94,6 @@
     <message>
         <source>the rendered slideshow holds no video</source>
         <translation>만든 슬라이드쇼에 비디오가 없습니다</translation>
-    </message>
-    <message>
-        <source>the selected titles cannot be joined</source>
-        <translation>선택한 타이틀을 병합할 수 없습니다</translation>
     </message>
     <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
@@ -223,6 +215,174 @@
     <message>
         <source>the output stops at %1 s of %2 s</source>
         <translation>출력이 %2초 중 %1초에서 멈춥니다</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed: %3</source>
+        <translation>%1 엔진의 %2이(가) 실패했습니다: %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3</source>
+        <translation>%1 엔진의 %2이(가) 상태 %3(으)로 실패했습니다</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3; its last line: %4</source>
+        <translation>%1 엔진의 %2이(가) 상태 %3(으)로 실패했습니다. 마지막 줄: %4</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine ended without an error but wrote nothing: %3</source>
+        <translation>%1 엔진의 %2이(가) 오류 없이 끝났지만 아무것도 기록하지 않았습니다: %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine, %3, ended without an error but wrote nothing: %4</source>
+        <translation>%1 엔진의 %2이(가) %3 중에 오류 없이 끝났지만 아무것도 기록하지 않았습니다: %4</translation>
+    </message>
+    <message>
+        <source>the selected titles cannot be joined: %1</source>
+        <translation>선택한 타이틀을 병합할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB and %3 MB are free</source>
+        <translation>%1의 디스크에 이미지를 저장할 공간이 없습니다: %2 MB가 필요하지만 %3 MB만 남아 있습니다</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB</source>
+        <translation>%1의 디스크에 이미지를 저장할 공간이 없습니다: %2 MB가 필요합니다</translation>
+    </message>
+    <message>
+        <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
+        <translation>출력 길이가 %2초가 아니라 %1초입니다: 원본 %3이(가) 잘렸을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>joining the titles</source>
+        <translation>타이틀 병합</translation>
+    </message>
+    <message>
+        <source>joining the files</source>
+        <translation>파일 병합</translation>
+    </message>
+    <message>
+        <source>converting title %1 for the join</source>
+        <translation>병합을 위한 타이틀 %1 변환</translation>
+    </message>
+    <message>
+        <source>converting %1 for the join</source>
+        <translation>병합을 위한 %1 변환</translation>
+    </message>
+    <message>
+        <source>audio-only profiles write each title to a file of its own</source>
+        <translation>오디오 전용 프로필은 타이틀마다 별도의 파일로 저장합니다</translation>
+    </message>
+    <message>
+        <source>the title stream backup copies each title to a file of its own</source>
+        <translation>타이틀 스트림 백업은 각 타이틀을 별도의 파일로 복사합니다</translation>
+    </message>
+    <message>
+        <source>the Matroska backup copies each title to a file of its own</source>
+        <translation>Matroska 백업은 각 타이틀을 별도의 파일로 복사합니다</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s structure cannot be checked (%1 cannot be used)</source>
+        <translation>디스크 구조를 확인할 수 없습니다(%1을(를) 사용할 수 없음)</translation>
+    </message>
+    <message>
+        <source>the records of title %1 in %2 are damaged</source>
+        <translation>%2에 있는 타이틀 %1의 기록이 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>the records in %1 are damaged</source>
+        <translation>%1에 있는 기록이 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) and its backup %3 (%4 bytes) are damaged or cut short: neither reads</source>
+        <translation>%1(%2바이트)과(와) 백업 %3(%4바이트)이(가) 손상되었거나 잘렸습니다: 둘 다 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is missing and its backup %2 (%3 bytes) is damaged or cut short: neither reads</source>
+        <translation>%1이(가) 없고 백업 %2(%3바이트)이(가) 손상되었거나 잘렸습니다: 둘 다 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) is damaged or cut short and its backup %3 is missing: neither reads</source>
+        <translation>%1(%2바이트)이(가) 손상되었거나 잘렸고 백업 %3이(가) 없습니다: 둘 다 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 and its backup %2 are missing</source>
+        <translation>%1과(와) 백업 %2이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes its header gives</source>
+        <translation>%1에는 헤더에 적힌 %3바이트 중 %2바이트만 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read to its end</source>
+        <translation>%1을(를) 끝까지 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is missing or empty</source>
+        <translation>%1이(가) 없거나 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are missing or empty</source>
+        <translation>%1부터 %2까지가 없거나 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 sectors its IFO gives: %4 MB are missing</source>
+        <translation>%1에는 IFO에 적힌 %3섹터 중 %2섹터만 있습니다: %4 MB가 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 to %2 hold %3 of the %4 sectors its IFO gives: %5 MB are missing</source>
+        <translation>%1부터 %2까지에는 IFO에 적힌 %4섹터 중 %3섹터만 있습니다: %5 MB가 없습니다</translation>
+    </message>
+    <message>
+        <source>the cells of %1 reach sector %2, past the %3 sectors its header gives their VOB files</source>
+        <translation>%1의 셀이 섹터 %2까지 이어지지만, 헤더가 VOB 파일에 할당한 섹터는 %3개입니다</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3, which holds %4: %5 MB of the title are missing</source>
+        <translation>타이틀 %1에는 %3의 %2섹터가 필요하지만 %4섹터만 있습니다: 타이틀의 %5 MB가 없습니다</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3 to %4, which hold %5: %6 MB of the title are missing</source>
+        <translation>타이틀 %1에는 %3부터 %4까지의 %2섹터가 필요하지만 %5섹터만 있습니다: 타이틀의 %6 MB가 없습니다</translation>
+    </message>
+    <message>
+        <source>the disc has no title %1</source>
+        <translation>디스크에 타이틀 %1이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>title %1 has no program chain in title set %2</source>
+        <translation>타이틀 %1에 타이틀 세트 %2의 프로그램 체인이 없습니다</translation>
+    </message>
+    <message>
+        <source>the source cannot be opened as a DVD</source>
+        <translation>원본을 DVD로 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 is no ISO image</source>
+        <translation>%1은(는) ISO 이미지가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1을(를) 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes of its volume</source>
+        <translation>%1에는 볼륨의 %3바이트 중 %2바이트만 있습니다</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 cannot be read: %2</source>
+        <translation>%1의 DVD를 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 holds %2 titles where the source has %3</source>
+        <translation>%1의 DVD에는 타이틀이 %2개 있지만 원본에는 %3개가 있습니다</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 is not whole: %2</source>
+        <translation>%1의 DVD가 완전하지 않습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -68,10 +68,6 @@
         <translation>a saída não está completa: %1</translation>
     </message>
     <message>
-        <source>the output lasts %1 s where %2 s were expected: the source may be cut short</source>
-        <translation>a saída dura %1 s em vez dos %2 s esperados: a origem pode estar cortada</translation>
-    </message>
-    <message>
         <source>the profile %1 cannot be used: %2</source>
         <translation>não é possível utilizar o perfil %1: %2</translation>
     </message>
@@ -98,10 +94,6 @@
     <message>
         <source>the rendered slideshow holds no video</source>
         <translation>a apresentação criada não contém vídeo</translation>
-    </message>
-    <message>
-        <source>the selected titles cannot be joined</source>
-        <translation>não é possível juntar os títulos selecionados</translation>
     </message>
     <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
@@ -223,6 +215,174 @@
     <message>
         <source>the output stops at %1 s of %2 s</source>
         <translation>a saída para aos %1 s de %2 s</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed: %3</source>
+        <translation>%2 do motor %1 falhou: %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3</source>
+        <translation>%2 do motor %1 falhou com o estado %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3; its last line: %4</source>
+        <translation>%2 do motor %1 falhou com o estado %3; a sua última linha: %4</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine ended without an error but wrote nothing: %3</source>
+        <translation>%2 do motor %1 terminou sem erros mas não escreveu nada: %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine, %3, ended without an error but wrote nothing: %4</source>
+        <translation>%2 do motor %1, %3, terminou sem erros mas não escreveu nada: %4</translation>
+    </message>
+    <message>
+        <source>the selected titles cannot be joined: %1</source>
+        <translation>não é possível juntar os títulos selecionados: %1</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB and %3 MB are free</source>
+        <translation>não há espaço para a imagem no disco de %1: são necessários %2 MB e estão livres %3 MB</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB</source>
+        <translation>não há espaço para a imagem no disco de %1: são necessários %2 MB</translation>
+    </message>
+    <message>
+        <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
+        <translation>a saída dura %1 s em vez dos %2 s esperados: a origem %3 pode estar cortada</translation>
+    </message>
+    <message>
+        <source>joining the titles</source>
+        <translation>ao juntar os títulos</translation>
+    </message>
+    <message>
+        <source>joining the files</source>
+        <translation>ao juntar os ficheiros</translation>
+    </message>
+    <message>
+        <source>converting title %1 for the join</source>
+        <translation>ao converter o título %1 para a junção</translation>
+    </message>
+    <message>
+        <source>converting %1 for the join</source>
+        <translation>ao converter %1 para a junção</translation>
+    </message>
+    <message>
+        <source>audio-only profiles write each title to a file of its own</source>
+        <translation>os perfis apenas de áudio escrevem cada título num ficheiro próprio</translation>
+    </message>
+    <message>
+        <source>the title stream backup copies each title to a file of its own</source>
+        <translation>a cópia dos fluxos de títulos copia cada título para um ficheiro próprio</translation>
+    </message>
+    <message>
+        <source>the Matroska backup copies each title to a file of its own</source>
+        <translation>a cópia Matroska copia cada título para um ficheiro próprio</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s structure cannot be checked (%1 cannot be used)</source>
+        <translation>não é possível verificar a estrutura do disco (não é possível usar %1)</translation>
+    </message>
+    <message>
+        <source>the records of title %1 in %2 are damaged</source>
+        <translation>os registos do título %1 em %2 estão danificados</translation>
+    </message>
+    <message>
+        <source>the records in %1 are damaged</source>
+        <translation>os registos em %1 estão danificados</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) and its backup %3 (%4 bytes) are damaged or cut short: neither reads</source>
+        <translation>%1 (%2 bytes) e a sua cópia de segurança %3 (%4 bytes) estão danificados ou cortados: nenhum pode ser lido</translation>
+    </message>
+    <message>
+        <source>%1 is missing and its backup %2 (%3 bytes) is damaged or cut short: neither reads</source>
+        <translation>%1 não existe e a sua cópia de segurança %2 (%3 bytes) está danificada ou cortada: nenhum pode ser lido</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) is damaged or cut short and its backup %3 is missing: neither reads</source>
+        <translation>%1 (%2 bytes) está danificado ou cortado e a sua cópia de segurança %3 não existe: nenhum pode ser lido</translation>
+    </message>
+    <message>
+        <source>%1 and its backup %2 are missing</source>
+        <translation>%1 e a sua cópia de segurança %2 não existem</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 não existe</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes its header gives</source>
+        <translation>%1 contém %2 dos %3 bytes indicados pelo seu cabeçalho</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read to its end</source>
+        <translation>%1 não pode ser lido até ao fim</translation>
+    </message>
+    <message>
+        <source>%1 is missing or empty</source>
+        <translation>%1 não existe ou está vazio</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are missing or empty</source>
+        <translation>%1 a %2 não existem ou estão vazios</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 sectors its IFO gives: %4 MB are missing</source>
+        <translation>%1 contém %2 dos %3 setores indicados pelo seu IFO: faltam %4 MB</translation>
+    </message>
+    <message>
+        <source>%1 to %2 hold %3 of the %4 sectors its IFO gives: %5 MB are missing</source>
+        <translation>%1 a %2 contêm %3 dos %4 setores indicados pelo seu IFO: faltam %5 MB</translation>
+    </message>
+    <message>
+        <source>the cells of %1 reach sector %2, past the %3 sectors its header gives their VOB files</source>
+        <translation>as células de %1 chegam ao setor %2, além dos %3 setores que o seu cabeçalho atribui aos ficheiros VOB</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3, which holds %4: %5 MB of the title are missing</source>
+        <translation>o título %1 precisa de %2 setores de %3, que contém %4: faltam %5 MB do título</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3 to %4, which hold %5: %6 MB of the title are missing</source>
+        <translation>o título %1 precisa de %2 setores de %3 a %4, que contêm %5: faltam %6 MB do título</translation>
+    </message>
+    <message>
+        <source>the disc has no title %1</source>
+        <translation>o disco não tem o título %1</translation>
+    </message>
+    <message>
+        <source>title %1 has no program chain in title set %2</source>
+        <translation>o título %1 não tem cadeia de programas no conjunto de títulos %2</translation>
+    </message>
+    <message>
+        <source>the source cannot be opened as a DVD</source>
+        <translation>não é possível abrir a origem como DVD</translation>
+    </message>
+    <message>
+        <source>%1 is no ISO image</source>
+        <translation>%1 não é uma imagem ISO</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 não pode ser lido</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes of its volume</source>
+        <translation>%1 contém %2 dos %3 bytes do seu volume</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 cannot be read: %2</source>
+        <translation>o DVD em %1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 holds %2 titles where the source has %3</source>
+        <translation>o DVD em %1 contém %2 títulos, mas a origem tem %3</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 is not whole: %2</source>
+        <translation>o DVD em %1 não está completo: %2</translation>
     </message>
 </context>
 <context>

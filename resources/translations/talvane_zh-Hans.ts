@@ -68,10 +68,6 @@
         <translation>输出不完整：%1</translation>
     </message>
     <message>
-        <source>the output lasts %1 s where %2 s were expected: the source may be cut short</source>
-        <translation>输出时长为 %1 秒，而预期为 %2 秒：源文件可能被截断</translation>
-    </message>
-    <message>
         <source>the profile %1 cannot be used: %2</source>
         <translation>无法使用预设 %1：%2</translation>
     </message>
@@ -98,10 +94,6 @@
     <message>
         <source>the rendered slideshow holds no video</source>
         <translation>制作出的幻灯片没有视频</translation>
-    </message>
-    <message>
-        <source>the selected titles cannot be joined</source>
-        <translation>无法合并所选的标题</translation>
     </message>
     <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
@@ -223,6 +215,174 @@
     <message>
         <source>the output stops at %1 s of %2 s</source>
         <translation>输出在 %2 秒中的 %1 秒处停止</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed: %3</source>
+        <translation>%1 引擎的 %2 失败：%3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3</source>
+        <translation>%1 引擎的 %2 失败，状态码 %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3; its last line: %4</source>
+        <translation>%1 引擎的 %2 失败，状态码 %3；最后一行：%4</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine ended without an error but wrote nothing: %3</source>
+        <translation>%1 引擎的 %2 无错误结束，但没有写入任何内容：%3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine, %3, ended without an error but wrote nothing: %4</source>
+        <translation>%1 引擎的 %2 在%3时无错误结束，但没有写入任何内容：%4</translation>
+    </message>
+    <message>
+        <source>the selected titles cannot be joined: %1</source>
+        <translation>无法合并所选的标题：%1</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB and %3 MB are free</source>
+        <translation>%1 的磁盘没有空间存放镜像：需要 %2 MB，但只剩 %3 MB</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB</source>
+        <translation>%1 的磁盘没有空间存放镜像：需要 %2 MB</translation>
+    </message>
+    <message>
+        <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
+        <translation>输出时长为 %1 秒，而预期为 %2 秒：源文件 %3 可能被截断</translation>
+    </message>
+    <message>
+        <source>joining the titles</source>
+        <translation>合并标题</translation>
+    </message>
+    <message>
+        <source>joining the files</source>
+        <translation>合并文件</translation>
+    </message>
+    <message>
+        <source>converting title %1 for the join</source>
+        <translation>为合并转换标题 %1</translation>
+    </message>
+    <message>
+        <source>converting %1 for the join</source>
+        <translation>为合并转换 %1</translation>
+    </message>
+    <message>
+        <source>audio-only profiles write each title to a file of its own</source>
+        <translation>仅音频预设会将每个标题写入单独的文件</translation>
+    </message>
+    <message>
+        <source>the title stream backup copies each title to a file of its own</source>
+        <translation>标题流备份会将每个标题复制到单独的文件</translation>
+    </message>
+    <message>
+        <source>the Matroska backup copies each title to a file of its own</source>
+        <translation>Matroska 备份会将每个标题复制到单独的文件</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s structure cannot be checked (%1 cannot be used)</source>
+        <translation>无法检查光盘的结构（无法使用 %1）</translation>
+    </message>
+    <message>
+        <source>the records of title %1 in %2 are damaged</source>
+        <translation>标题 %1 的记录（%2）已损坏</translation>
+    </message>
+    <message>
+        <source>the records in %1 are damaged</source>
+        <translation>%1 中的记录已损坏</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) and its backup %3 (%4 bytes) are damaged or cut short: neither reads</source>
+        <translation>%1（%2 字节）及其备份 %3（%4 字节）已损坏或被截断：两者都无法读取</translation>
+    </message>
+    <message>
+        <source>%1 is missing and its backup %2 (%3 bytes) is damaged or cut short: neither reads</source>
+        <translation>缺少 %1，且其备份 %2（%3 字节）已损坏或被截断：两者都无法读取</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) is damaged or cut short and its backup %3 is missing: neither reads</source>
+        <translation>%1（%2 字节）已损坏或被截断，且缺少其备份 %3：两者都无法读取</translation>
+    </message>
+    <message>
+        <source>%1 and its backup %2 are missing</source>
+        <translation>缺少 %1 及其备份 %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>缺少 %1</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes its header gives</source>
+        <translation>%1 只有其文件头所示 %3 字节中的 %2 字节</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read to its end</source>
+        <translation>无法将 %1 读到末尾</translation>
+    </message>
+    <message>
+        <source>%1 is missing or empty</source>
+        <translation>%1 不存在或为空</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are missing or empty</source>
+        <translation>%1 至 %2 不存在或为空</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 sectors its IFO gives: %4 MB are missing</source>
+        <translation>%1 只有其 IFO 所示 %3 个扇区中的 %2 个：缺少 %4 MB</translation>
+    </message>
+    <message>
+        <source>%1 to %2 hold %3 of the %4 sectors its IFO gives: %5 MB are missing</source>
+        <translation>%1 至 %2 只有其 IFO 所示 %4 个扇区中的 %3 个：缺少 %5 MB</translation>
+    </message>
+    <message>
+        <source>the cells of %1 reach sector %2, past the %3 sectors its header gives their VOB files</source>
+        <translation>%1 的单元延伸到扇区 %2，超出其文件头分配给 VOB 文件的 %3 个扇区</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3, which holds %4: %5 MB of the title are missing</source>
+        <translation>标题 %1 需要 %3 的 %2 个扇区，但其中只有 %4 个：缺少标题的 %5 MB</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3 to %4, which hold %5: %6 MB of the title are missing</source>
+        <translation>标题 %1 需要 %3 至 %4 的 %2 个扇区，但其中只有 %5 个：缺少标题的 %6 MB</translation>
+    </message>
+    <message>
+        <source>the disc has no title %1</source>
+        <translation>光盘没有标题 %1</translation>
+    </message>
+    <message>
+        <source>title %1 has no program chain in title set %2</source>
+        <translation>标题 %1 在标题集 %2 中没有节目链</translation>
+    </message>
+    <message>
+        <source>the source cannot be opened as a DVD</source>
+        <translation>无法将源作为 DVD 打开</translation>
+    </message>
+    <message>
+        <source>%1 is no ISO image</source>
+        <translation>%1 不是 ISO 镜像</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes of its volume</source>
+        <translation>%1 只有其卷 %3 字节中的 %2 字节</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 cannot be read: %2</source>
+        <translation>无法读取 %1 中的 DVD：%2</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 holds %2 titles where the source has %3</source>
+        <translation>%1 中的 DVD 有 %2 个标题，但源有 %3 个</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 is not whole: %2</source>
+        <translation>%1 中的 DVD 不完整：%2</translation>
     </message>
 </context>
 <context>

@@ -68,10 +68,6 @@
         <translation>輸出不完整：%1</translation>
     </message>
     <message>
-        <source>the output lasts %1 s where %2 s were expected: the source may be cut short</source>
-        <translation>輸出長度為 %1 秒，而預期為 %2 秒：來源檔案可能被截斷</translation>
-    </message>
-    <message>
         <source>the profile %1 cannot be used: %2</source>
         <translation>無法使用設定檔 %1：%2</translation>
     </message>
@@ -98,10 +94,6 @@
     <message>
         <source>the rendered slideshow holds no video</source>
         <translation>製作出的幻燈片秀沒有視訊</translation>
-    </message>
-    <message>
-        <source>the selected titles cannot be joined</source>
-        <translation>無法合併所選的標題</translation>
     </message>
     <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
@@ -223,6 +215,174 @@
     <message>
         <source>the output stops at %1 s of %2 s</source>
         <translation>輸出在 %2 秒中的 %1 秒處停止</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed: %3</source>
+        <translation>%1 引擎的 %2 失敗：%3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3</source>
+        <translation>%1 引擎的 %2 失敗，狀態碼 %3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine failed with status %3; its last line: %4</source>
+        <translation>%1 引擎的 %2 失敗，狀態碼 %3；最後一行：%4</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine ended without an error but wrote nothing: %3</source>
+        <translation>%1 引擎的 %2 無錯誤結束，但沒有寫入任何內容：%3</translation>
+    </message>
+    <message>
+        <source>%2 of the %1 engine, %3, ended without an error but wrote nothing: %4</source>
+        <translation>%1 引擎的 %2 在%3時無錯誤結束，但沒有寫入任何內容：%4</translation>
+    </message>
+    <message>
+        <source>the selected titles cannot be joined: %1</source>
+        <translation>無法合併所選的標題：%1</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB and %3 MB are free</source>
+        <translation>%1 的磁碟沒有空間存放映像檔：需要 %2 MB，但只剩 %3 MB</translation>
+    </message>
+    <message>
+        <source>no space for the image on the disk of %1: it needs %2 MB</source>
+        <translation>%1 的磁碟沒有空間存放映像檔：需要 %2 MB</translation>
+    </message>
+    <message>
+        <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
+        <translation>輸出長度為 %1 秒，而預期為 %2 秒：來源檔案 %3 可能被截斷</translation>
+    </message>
+    <message>
+        <source>joining the titles</source>
+        <translation>合併標題</translation>
+    </message>
+    <message>
+        <source>joining the files</source>
+        <translation>合併檔案</translation>
+    </message>
+    <message>
+        <source>converting title %1 for the join</source>
+        <translation>為合併轉換標題 %1</translation>
+    </message>
+    <message>
+        <source>converting %1 for the join</source>
+        <translation>為合併轉換 %1</translation>
+    </message>
+    <message>
+        <source>audio-only profiles write each title to a file of its own</source>
+        <translation>僅音訊設定檔會將每個標題寫入各自的檔案</translation>
+    </message>
+    <message>
+        <source>the title stream backup copies each title to a file of its own</source>
+        <translation>標題串流備份會將每個標題複製到各自的檔案</translation>
+    </message>
+    <message>
+        <source>the Matroska backup copies each title to a file of its own</source>
+        <translation>Matroska 備份會將每個標題複製到各自的檔案</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s structure cannot be checked (%1 cannot be used)</source>
+        <translation>無法檢查光碟的結構（無法使用 %1）</translation>
+    </message>
+    <message>
+        <source>the records of title %1 in %2 are damaged</source>
+        <translation>標題 %1 的記錄（%2）已損毀</translation>
+    </message>
+    <message>
+        <source>the records in %1 are damaged</source>
+        <translation>%1 中的記錄已損毀</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) and its backup %3 (%4 bytes) are damaged or cut short: neither reads</source>
+        <translation>%1（%2 位元組）及其備份 %3（%4 位元組）已損毀或被截斷：兩者都無法讀取</translation>
+    </message>
+    <message>
+        <source>%1 is missing and its backup %2 (%3 bytes) is damaged or cut short: neither reads</source>
+        <translation>缺少 %1，且其備份 %2（%3 位元組）已損毀或被截斷：兩者都無法讀取</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) is damaged or cut short and its backup %3 is missing: neither reads</source>
+        <translation>%1（%2 位元組）已損毀或被截斷，且缺少其備份 %3：兩者都無法讀取</translation>
+    </message>
+    <message>
+        <source>%1 and its backup %2 are missing</source>
+        <translation>缺少 %1 及其備份 %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>缺少 %1</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes its header gives</source>
+        <translation>%1 只有其標頭所示 %3 位元組中的 %2 位元組</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read to its end</source>
+        <translation>無法將 %1 讀到結尾</translation>
+    </message>
+    <message>
+        <source>%1 is missing or empty</source>
+        <translation>%1 不存在或是空的</translation>
+    </message>
+    <message>
+        <source>%1 to %2 are missing or empty</source>
+        <translation>%1 至 %2 不存在或是空的</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 sectors its IFO gives: %4 MB are missing</source>
+        <translation>%1 只有其 IFO 所示 %3 個磁區中的 %2 個：缺少 %4 MB</translation>
+    </message>
+    <message>
+        <source>%1 to %2 hold %3 of the %4 sectors its IFO gives: %5 MB are missing</source>
+        <translation>%1 至 %2 只有其 IFO 所示 %4 個磁區中的 %3 個：缺少 %5 MB</translation>
+    </message>
+    <message>
+        <source>the cells of %1 reach sector %2, past the %3 sectors its header gives their VOB files</source>
+        <translation>%1 的單元延伸到磁區 %2，超出其標頭分配給 VOB 檔案的 %3 個磁區</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3, which holds %4: %5 MB of the title are missing</source>
+        <translation>標題 %1 需要 %3 的 %2 個磁區，但其中只有 %4 個：缺少標題的 %5 MB</translation>
+    </message>
+    <message>
+        <source>title %1 needs %2 sectors of %3 to %4, which hold %5: %6 MB of the title are missing</source>
+        <translation>標題 %1 需要 %3 至 %4 的 %2 個磁區，但其中只有 %5 個：缺少標題的 %6 MB</translation>
+    </message>
+    <message>
+        <source>the disc has no title %1</source>
+        <translation>光碟沒有標題 %1</translation>
+    </message>
+    <message>
+        <source>title %1 has no program chain in title set %2</source>
+        <translation>標題 %1 在標題集 %2 中沒有節目鏈</translation>
+    </message>
+    <message>
+        <source>the source cannot be opened as a DVD</source>
+        <translation>無法將來源以 DVD 開啟</translation>
+    </message>
+    <message>
+        <source>%1 is no ISO image</source>
+        <translation>%1 不是 ISO 映像檔</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>無法讀取 %1</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 of the %3 bytes of its volume</source>
+        <translation>%1 只有其磁碟區 %3 位元組中的 %2 位元組</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 cannot be read: %2</source>
+        <translation>無法讀取 %1 中的 DVD：%2</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 holds %2 titles where the source has %3</source>
+        <translation>%1 中的 DVD 有 %2 個標題，但來源有 %3 個</translation>
+    </message>
+    <message>
+        <source>the DVD in %1 is not whole: %2</source>
+        <translation>%1 中的 DVD 不完整：%2</translation>
     </message>
 </context>
 <context>

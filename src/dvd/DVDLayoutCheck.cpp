@@ -13,13 +13,30 @@ DVDSourceLayout checkDVDSourceLayout(const QString &source, int titleNumber, con
     const auto check = companion.isOpen() ? companion.symbol<DVDLayoutCheckFunction>("check_dvd_layout") : nullptr;
     DVDLayoutReport report {};
     if (!check || !check(QFile::encodeName(source).constData(), titleNumber, &report)) {
-        layout.problem = QStringLiteral("the disc's structure cannot be checked (%1 cannot be used)").arg(library);
+        const DVDLayoutProblemText &row = kDVDLayoutProblemTexts[DVDLayoutUncheckable];
+        layout.problem = QString::fromUtf8(row.english.data(), qsizetype(row.english.size())).arg(library);
+        layout.problemKind = DVDLayoutUncheckable;
+        layout.problemFiles = {library};
         return layout;
     }
     if (!report.whole) {
         layout.problem = QString::fromUtf8(report.problem, int(qstrnlen(report.problem, sizeof report.problem)));
         layout.damagedRecords =
             QString::fromUtf8(report.damagedRecords, int(qstrnlen(report.damagedRecords, sizeof report.damagedRecords)));
+        layout.problemKind = report.problemKind > DVDLayoutWhole && report.problemKind < DVDLayoutProblemKinds
+            ? report.problemKind
+            : DVDLayoutWhole;
+        const std::string_view facts = kDVDLayoutProblemTexts[layout.problemKind].facts;
+        int files = 0, numbers = 0;
+        for (const char fact : facts) {
+            if (fact == 'F' && files < DVDLayoutMostFiles) {
+                const char *name = report.problemFiles[files++];
+                layout.problemFiles << QString::fromUtf8(name, int(qstrnlen(name, DVDLayoutFileNameSize)));
+            } else if (fact == 'N' && numbers < DVDLayoutMostNumbers) {
+                layout.problemNumbers << report.problemNumbers[numbers++];
+            }
+        }
+        layout.problemMegabytes = report.problemMegabytes;
     }
     layout.suspectRecords =
         QString::fromUtf8(report.suspectRecords, int(qstrnlen(report.suspectRecords, sizeof report.suspectRecords)));

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // What a DVD source holds now against what its IFO files say, read by the structure-reader
 // companion in a process of its own (a damaged disc may crash the reader).
 struct DVDSourceLayout
 {
-    // Empty when everything the check looked at is there; otherwise what is missing or damaged.
+    // Empty when everything the check looked at is there; otherwise what is missing or damaged,
+    // in English (for the log).
     QString problem;
+    // The same as the check's kind (DVDLayoutProblemKind; 0 when whole) and its facts, each type
+    // in the order the kind's sentence names them, for the reason a user reads in their language.
+    int problemKind = 0;
+    QStringList problemFiles;
+    QList<qint64> problemNumbers;
+    double problemMegabytes = 0;
     // When the problem is the IFO's own records (they place data past what any DVD holds): the
     // IFO's name, "VTS_01_0.IFO"; otherwise empty. Their figures are then nothing to report.
     QString damagedRecords;

@@ -145,19 +145,19 @@ const Failure kFailures[] = {
          return QStringList{"convert", testsupport::copyFixtureCutShort("fileroad/ten_seconds.webm", work, 30), "0",
                             "Video_MP4_H264.plist", "OUT"};
      },
-     R"(the output lasts \d\.\d s where 10\.0 s were expected: the source may be cut short)"},
+     R"(the output lasts \d\.\d s where 10\.0 s were expected: the source .+/ten_seconds\.webm may be cut short)"},
     {"CutFastStartMP4", 0, "",
      [](const QString &work) {
          return QStringList{"convert", testsupport::copyFixtureCutShort("fileroad/twenty_seconds_faststart.mp4", work, 3),
                             "0", "Video_MP4_H264.plist", "OUT"};
      },
-     R"(the output lasts \d\.\d s where 20\.0 s were expected: the source may be cut short)"},
+     R"(the output lasts \d\.\d s where 20\.0 s were expected: the source .+/twenty_seconds_faststart\.mp4 may be cut short)"},
     {"JoinWithACutMember", 0, "",
      [](const QString &work) {
          return QStringList{"join", "Video_MP4_H264.plist", "OUT", testsupport::fixturePath("fileroad/fps50.mp4"),
                             testsupport::copyFixtureCutShort("fileroad/ten_seconds.webm", work, 30)};
      },
-     R"(the output lasts \d\.\d s where 10\.0 s were expected: the source may be cut short)"},
+     R"(the output lasts \d\.\d s where 10\.0 s were expected: the source .+/ten_seconds\.webm may be cut short)"},
     {"DamagedTitleRecords", 0, "",
      [](const QString &work) {
          return QStringList{"convert", discDamagedBy(testsupport::placeTitleSetCellsPastAnyDisc, work), "2",
@@ -183,19 +183,19 @@ const Failure kFailures[] = {
          return QStringList{"convert", discDamagedBy(testsupport::emptyTitle3ChainInTheIfoOnly, work), "2",
                             "Android_GalaxyS3_H264.plist", "OUT"};
      },
-     R"(the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and the MEncoder engine .+)"},
+     R"(the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and (the|mencoder of the|ffmpeg of the) MEncoder engine .+)"},
     {"IfoDamagedBackupSoundMainTitleBackup", 0, "",
      [](const QString &work) {
          return QStringList{"convert", discDamagedBy(testsupport::emptyTitle3ChainInTheIfoOnly, work), "2",
                             "DVDMainBackup.plist", "OUT"};
      },
-     R"(the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and the MEncoder engine .+)"},
+     R"(the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and (the|mencoder of the|ffmpeg of the) MEncoder engine .+)"},
     {"IfoDamagedBackupSoundMKVBackup", 0, "",
      [](const QString &work) {
          return QStringList{"convert", discDamagedBy(testsupport::emptyTitle3ChainInTheIfoOnly, work), "2",
                             "DVDBackupMKV.plist", "OUT"};
      },
-     R"(the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and the MKV backup engine failed: No title found\.)"},
+     R"(the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and HandBrakeCLI of the MKV backup engine failed: No title found\.)"},
     // A count of title sets past any disc's is no title set to name.
     {"NoTitleSetTheDiscLacks", 0, "",
      [](const QString &work) {
@@ -242,7 +242,7 @@ const Failure kFailures[] = {
      [](const QString &) {
          return QStringList{"convert", testsupport::fixturePath("dvd/ntsc"), "1", "DVDBackupMKV.plist", "OUT"};
      },
-     R"(the MKV backup engine failed: ERROR: avio_open2 failed, errno -30)",
+     R"(HandBrakeCLI of the MKV backup engine failed: ERROR: avio_open2 failed, errno -30)",
      [](testsupport::PrivateMounts &mounts, const QString &out, const QString &) { return mounts.makeReadOnly(out); }},
 };
 

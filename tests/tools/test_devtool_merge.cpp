@@ -82,7 +82,10 @@ TEST(DevtoolMerge, AMergeTheProfileCannotJoinIsRefusedWithTheReason)
                                               QStringLiteral("OUT"), QStringLiteral("--merge")});
     EXPECT_EQ(refused.exitCode, 1) << refused.errors.toStdString();
     EXPECT_TRUE(refused.printed.isEmpty()) << refused.printed.join(' ').toStdString();
-    EXPECT_TRUE(refused.errors.contains(QLatin1String("the selected titles cannot be joined"))) << refused.errors.toStdString();
+    // Why, as the row's Merge switch says it.
+    EXPECT_TRUE(refused.errors.contains(QLatin1String(
+        "the selected titles cannot be joined: audio-only profiles write each title to a file of its own")))
+        << refused.errors.toStdString();
     EXPECT_FALSE(refused.errors.contains(QLatin1String("pass started"))) << refused.errors.toStdString();
     EXPECT_EQ(entriesIn(run.output()), QStringList());
 }

@@ -18,7 +18,7 @@ int noScanSteps()
 }
 
 const ConvertEngine engines[] = {
-    {"MEncoder",
+    {"MEncoder", "mencoder",
      [](EngineStateCallback callback, EngineLogCallback log, unsigned char safeMode) {
          if (Encoder_SetCallback(callback, nullptr) != 0)
              return -1;
@@ -32,7 +32,7 @@ const ConvertEngine engines[] = {
          return float(info->percent);
      },
      false, true, noScanSteps},
-    {"player dump",
+    {"player dump", "mplayer",
      [](EngineStateCallback callback, EngineLogCallback log, unsigned char) {
          MPlayerDump_SetCallback(callback, nullptr);
          MPlayerDump_SetLogCallback(log);
@@ -44,7 +44,7 @@ const ConvertEngine engines[] = {
          return float(MPlayerDump_Progress());
      },
      true, false, noScanSteps},
-    {"ISO backup",
+    {"ISO backup", "HVDVDISOBackup",
      [](EngineStateCallback callback, EngineLogCallback log, unsigned char) {
          ISOBackup_SetCallback(callback, nullptr);
          ISOBackup_SetLogCallback(log);
@@ -56,7 +56,7 @@ const ConvertEngine engines[] = {
          return float(ISOBackup_Progress());
      },
      false, false, noScanSteps},
-    {"MKV backup",
+    {"MKV backup", "HandBrakeCLI",
      [](EngineStateCallback callback, EngineLogCallback log, unsigned char) {
          if (DVD2MKV_Load(callback, nullptr) != 0)
              return -1;
@@ -70,7 +70,7 @@ const ConvertEngine engines[] = {
          return float(DVD2MKV_Progress());
      },
      true, true, DVD2MKV_ScanSteps},
-    {"AV encoder",
+    {"AV encoder", "ffmpeg",
      [](EngineStateCallback callback, EngineLogCallback log, unsigned char) {
          if (AVEncoderInit(callback, nullptr) != 0)
              return -1;

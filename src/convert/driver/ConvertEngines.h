@@ -8,6 +8,9 @@
 struct ConvertEngine
 {
     const char *name;
+    // The program that writes the output, named where an output is missing and the engine's lines
+    // do not say which of its programs ended without writing it.
+    const char *program;
     // Prepares a pass: registers the state callback (and the log callback where the engine has
     // one). Non-zero when the engine cannot be used; the pass then fails.
     int (*begin)(EngineStateCallback callback, EngineLogCallback log, unsigned char engineSafeMode);

@@ -2,6 +2,7 @@
 
 #include "convert/driver/OutputProblemReason.h"
 #include "enginekit/FailureWords.h"
+#include "enginekit/ImageRoomText.h"
 #include "enginekit/OutputCheckLine.h"
 #include "enginekit/SignalEnd.h"
 
@@ -20,13 +21,15 @@ constexpr int kKeptEngineLines = 24;
 
 std::mutex noteLock;
 ConvertFailureReason firstReason;
-QStringList engineLines;
+QStringList engineLines;   // as the engine and its companion wrote them
 // The last line a backup tool wrote in its own name in the pass (see isToolStatement).
 QString toolStatement;
 // The working names of the run's outputs and the names they would have had.
 QList<std::pair<QString, QString>> outputNames;
 // The output of the join whose parts are being made; empty outside a join.
 QString joinPath;
+// The road of the passes under way; empty for an item's own.
+ConvertFailureReason passRoad;
 
 // The vectors and commands the engines log before they run.
 bool isCommandLine(const QString &line)
@@ -50,6 +53,15 @@ bool isToolStatement(const QString &line)
 QString plainLine(const QString &line)
 {
     return QString::fromStdString(plainEngineLine(line.toStdString()));
+}
+
+// Puts value in held and the value it had in value, under the note's lock: a scope that sets what
+// the passes inside it run under keeps the outer value to give back at its end.
+template <typename T>
+void exchangeHeld(T &held, T &value)
+{
+    std::lock_guard<std::mutex> guard(noteLock);
+    std::swap(held, value);
 }
 } // namespace
 
@@ -75,17 +87,39 @@ void noteOutputNames(const QString &hiddenPath, const QString &finalPath)
     outputNames.append({finalPath, joinPath});
 }
 
-JoinedOutputName::JoinedOutputName(const QString &path)
+JoinedOutputName::JoinedOutputName(const QString &path) : m_outer(path)
 {
-    std::lock_guard<std::mutex> guard(noteLock);
-    m_outer = joinPath;
-    joinPath = path;
+    exchangeHeld(joinPath, m_outer);
 }
 
 JoinedOutputName::~JoinedOutputName()
 {
-    std::lock_guard<std::mutex> guard(noteLock);
-    joinPath = m_outer;
+    exchangeHeld(joinPath, m_outer);
+}
+
+PassRoad::PassRoad(const ConvertFailureReason &road) : m_outer(road)
+{
+    exchangeHeld(passRoad, m_outer);
+}
+
+PassRoad::~PassRoad()
+{
+    exchangeHeld(passRoad, m_outer);
+}
+
+ConvertFailureReason outputCheckFailure(const QString &engineName, const QString &program,
+                                        const ConvertFailureReason &finding)
+{
+    if (finding.kind() != ConvertFailureKind::OutputNotWritten && finding.kind() != ConvertFailureKind::OutputEmpty)
+        return ConvertFailureReason(ConvertFailureKind::OutputNotWhole, {finding});
+    ConvertFailureReason road;
+    {
+        std::lock_guard<std::mutex> guard(noteLock);
+        road = passRoad;
+    }
+    if (road.isEmpty())
+        return ConvertFailureReason(ConvertFailureKind::ProgramWroteNothing, {engineName, program, finding});
+    return ConvertFailureReason(ConvertFailureKind::ProgramWroteNothingOnRoad, {engineName, program, road, finding});
 }
 
 void noteConvertFailure(const ConvertFailureReason &reason)
@@ -123,7 +157,8 @@ void noteEngineLine(const QString &line)
     std::lock_guard<std::mutex> guard(noteLock);
     if (isToolStatement(line.trimmed()))
         toolStatement = text;
-    engineLines.append(text);
+    // As written: a library's tag before a line tells its warning from the engine's own word.
+    engineLines.append(line.trimmed());
     if (engineLines.size() > kKeptEngineLines)
         engineLines.removeFirst();
 }
@@ -136,15 +171,25 @@ void beginEnginePass()
 }
 
 namespace {
-// The output check's finding among the pass's lines, the last one; empty when there is none.
-QString outputCheckFinding()
+// The output check's finding among the pass's lines, the last one, and the program it names;
+// empty when there is none.
+struct OutputCheckFinding
+{
+    QString program;
+    QString problem;
+};
+
+OutputCheckFinding outputCheckFinding()
 {
     std::lock_guard<std::mutex> guard(noteLock);
     for (auto it = engineLines.crbegin(); it != engineLines.crend(); ++it) {
-        const QByteArray line = it->toUtf8();
-        const std::string_view problem = outputCheckProblem(std::string_view(line.constData(), size_t(line.size())));
-        if (!problem.empty())
-            return QString::fromUtf8(problem.data(), qsizetype(problem.size()));
+        const std::string line = plainEngineLine(it->toStdString());
+        const std::string_view problem = outputCheckProblem(line);
+        if (!problem.empty()) {
+            const std::string_view program = outputCheckEngine(line);
+            return {QString::fromUtf8(program.data(), qsizetype(program.size())),
+                    QString::fromUtf8(problem.data(), qsizetype(problem.size()))};
+        }
     }
     return {};
 }
@@ -191,41 +236,98 @@ std::optional<FirstFailure> firstFailureFinding()
     }
     return std::nullopt;
 }
+
+// The lines of the pass, as written.
+std::vector<std::string> passLines()
+{
+    std::lock_guard<std::mutex> guard(noteLock);
+    std::vector<std::string> lines;
+    lines.reserve(size_t(engineLines.size()));
+    for (const QString &line : std::as_const(engineLines))
+        lines.push_back(line.toStdString());
+    return lines;
+}
+
+// The last line of the pass, when it is the backup tool's own statement of why it failed.
+QString lastToolStatement()
+{
+    std::lock_guard<std::mutex> guard(noteLock);
+    if (!toolStatement.isEmpty() && !engineLines.isEmpty() && plainLine(engineLines.last()) == toolStatement)
+        return toolStatement;
+    return {};
+}
+
+// A program's words as the reason: naming the program where it is known, with its exit status
+// beside words that name no problem (they are then only its last line).
+ConvertFailureReason programFailure(const QString &engineName, const QString &program, const QString &words,
+                                    bool namesProblem, int status)
+{
+    if (program.isEmpty())
+        return ConvertFailureReason(ConvertFailureKind::EngineFailed, {engineName, words});
+    if (!namesProblem && status >= 0)
+        return ConvertFailureReason(ConvertFailureKind::ProgramFailedWithLastLine,
+                                    {engineName, program, ConvertFailureDetail::number(status), words});
+    return ConvertFailureReason(ConvertFailureKind::ProgramFailed, {engineName, program, words});
+}
+
+// The backup tool's statement, in the user's words where it is one of its sentences the program
+// knows.
+ConvertFailureReason toolStatementFailure(const QString &engineName, const QString &statement)
+{
+    if (const auto room = parseImageRoomSentence(statement.toStdString())) {
+        const QString folder = QString::fromStdString(room->folder);
+        if (room->freeMegabytes < 0)
+            return ConvertFailureReason(ConvertFailureKind::ImageNoRoomFreeUnknown,
+                                        {folder, ConvertFailureDetail::decimal(room->neededMegabytes, 1)});
+        return ConvertFailureReason(ConvertFailureKind::ImageNoRoom,
+                                    {folder, ConvertFailureDetail::decimal(room->neededMegabytes, 1),
+                                     ConvertFailureDetail::decimal(room->freeMegabytes, 1)});
+    }
+    return ConvertFailureReason(ConvertFailureKind::EngineFailed, {engineName, statement});
+}
 } // namespace
 
 ConvertFailureReason engineFailure(const QString &engineName, int result)
 {
-    if (const QString finding = outputCheckFinding(); !finding.isEmpty()) {
-        const QByteArray text = finding.toUtf8();
+    if (const OutputCheckFinding finding = outputCheckFinding(); !finding.problem.isEmpty()) {
+        const QByteArray text = finding.problem.toUtf8();
         if (const auto problem = parseOutputProblem(std::string_view(text.constData(), size_t(text.size())))) {
             // An output that stops early says so itself, and whether its source is to blame.
             if (problem->kind == OutputProblemKind::SourceCutShort || problem->kind == OutputProblemKind::StopsShort)
                 return outputProblemReason(*problem);
-            return ConvertFailureReason(ConvertFailureKind::OutputNotWhole, {outputProblemReason(*problem)});
+            return outputCheckFailure(engineName, finding.program, outputProblemReason(*problem));
         }
-        return ConvertFailureReason(ConvertFailureKind::OutputNotWhole, {finding});
+        return ConvertFailureReason(ConvertFailureKind::OutputNotWhole, {finding.problem});
     }
     // Of two engines the first that failed is the cause; what the other said after it only follows.
     if (const std::optional<FirstFailure> first = firstFailureFinding()) {
         if (const auto fact = parseSignalEndLine(first->words))
             return signalEndFactReason(engineName, *fact);
-        return ConvertFailureReason(ConvertFailureKind::EngineFailed, {engineName, QString::fromStdString(first->words)});
+        const QString words = QString::fromStdString(first->words);
+        return programFailure(engineName, QString::fromStdString(first->program), words, first->status < 0, first->status);
     }
     if (ConvertFailureReason bySignal = signalEndReason(engineName); !bySignal.isEmpty())
         return bySignal;
-    if (const QString why = engineFailureReason(); !why.isEmpty())
-        return ConvertFailureReason(ConvertFailureKind::EngineFailed, {engineName, why});
+    if (const QString statement = lastToolStatement(); !statement.isEmpty())
+        return toolStatementFailure(engineName, statement);
+    const EngineAccount account = engineAccount(passLines());
+    const QString program = QString::fromStdString(account.program);
+    // Words that name no problem are only its last line: worth giving beside the status a closing
+    // line gives, not alone.
+    if (!account.words.empty() && (account.namesProblem || (!program.isEmpty() && account.status >= 0)))
+        return programFailure(engineName, program, QString::fromStdString(account.words), account.namesProblem,
+                              account.status);
+    if (!program.isEmpty() && account.status >= 0)
+        return ConvertFailureReason(ConvertFailureKind::ProgramFailedWithStatus,
+                                    {engineName, program, ConvertFailureDetail::number(account.status)});
+    if (!account.closing.empty())
+        return ConvertFailureReason(ConvertFailureKind::EngineFailed, {engineName, QString::fromStdString(account.closing)});
     return ConvertFailureReason(ConvertFailureKind::EngineFailedWithResult, {engineName, ConvertFailureDetail::number(result)});
 }
 
 QString engineFailureReason()
 {
-    std::lock_guard<std::mutex> guard(noteLock);
-    if (!toolStatement.isEmpty() && !engineLines.isEmpty() && engineLines.last() == toolStatement)
-        return toolStatement;
-    std::vector<std::string> lines;
-    lines.reserve(size_t(engineLines.size()));
-    for (const QString &line : std::as_const(engineLines))
-        lines.push_back(line.toStdString());
-    return QString::fromStdString(mostTellingEngineLine(lines));
+    if (const QString statement = lastToolStatement(); !statement.isEmpty())
+        return statement;
+    return QString::fromStdString(mostTellingEngineLine(passLines()));
 }

@@ -31,6 +31,25 @@ public:
 private:
     QString m_outer;
 };
+// While the object lives, the passes run on road (a reason of one of the Road... kinds: a group's
+// joining pass, or a member's part for it), which a reason that names the program that wrote
+// nothing says, so that the user knows which step it was.
+class PassRoad
+{
+public:
+    explicit PassRoad(const ConvertFailureReason &road);
+    ~PassRoad();
+    PassRoad(const PassRoad &) = delete;
+    PassRoad &operator=(const PassRoad &) = delete;
+
+private:
+    ConvertFailureReason m_outer;
+};
+// What the output check found of a pass whose program ended without an error (a reason of one of
+// the Output... kinds): a missing or empty output is the program's doing, said with its engine,
+// its program and the road the pass is on; anything else is an output that is not whole.
+ConvertFailureReason outputCheckFailure(const QString &engineName, const QString &program,
+                                        const ConvertFailureReason &finding);
 void noteConvertFailure(const ConvertFailureReason &reason);
 void noteConvertFailure(ConvertFailureKind kind, QList<ConvertFailureDetail> details = {});
 // The reason noted in this run; empty when none was.
@@ -41,8 +60,9 @@ void noteEngineLine(const QString &line);
 // Forgets the lines of an earlier pass.
 void beginEnginePass();
 // The most telling of the last lines the engine wrote: a backup tool's own last word on why it
-// failed, else the last line that names an error (an engine's closing "failed with status" line
-// only when no other does); empty without lines.
+// failed, else the last line that names an error (unless it was a library's warning the engine
+// went on past and said more of its own after), else the engine's closing "failed with status"
+// line; empty when there is none of these.
 QString engineFailureReason();
 // Why the pass of the engine named engineName failed with result: what the output check of the
 // engine's companion found, when it logged that (the lines the engine wrote on its way, a cut
@@ -50,5 +70,7 @@ QString engineFailureReason();
 // once, the words of the one that failed first (the other's failure, and the companion's own
 // ending of it, only follow from them); else what a signal that ended one of its processes
 // means (a crash, the file-size limit), which the lines after it only follow from; else the
-// most telling line as above; else the result.
+// line that names a problem, naming the program that failed where the lines tell it; else, where
+// a closing line gives the program's exit status, that status with the engine's own last line
+// beside it; else the result.
 ConvertFailureReason engineFailure(const QString &engineName, int result);

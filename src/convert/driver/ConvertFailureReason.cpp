@@ -1,6 +1,8 @@
 #include "convert/driver/ConvertFailureReason.h"
 
+#include "convert/driver/DiscProblemReason.h"
 #include "convert/driver/OutputProblemReason.h"
+#include "enginekit/ImageRoomText.h"
 
 #include "enginekit/WholeName.h"
 
@@ -60,6 +62,15 @@ constexpr KindText kTexts[] = {
      QT_TRANSLATE_NOOP("ConvertFailure", "the %1 engine was killed: %2 ended with SIGKILL")},
     {ConvertFailureKind::EngineEndedBySignal,
      QT_TRANSLATE_NOOP("ConvertFailure", "the %1 engine was ended by a signal: %2 ended with %3")},
+    {ConvertFailureKind::ProgramFailed, QT_TRANSLATE_NOOP("ConvertFailure", "%2 of the %1 engine failed: %3")},
+    {ConvertFailureKind::ProgramFailedWithStatus,
+     QT_TRANSLATE_NOOP("ConvertFailure", "%2 of the %1 engine failed with status %3")},
+    {ConvertFailureKind::ProgramFailedWithLastLine,
+     QT_TRANSLATE_NOOP("ConvertFailure", "%2 of the %1 engine failed with status %3; its last line: %4")},
+    {ConvertFailureKind::ProgramWroteNothing,
+     QT_TRANSLATE_NOOP("ConvertFailure", "%2 of the %1 engine ended without an error but wrote nothing: %3")},
+    {ConvertFailureKind::ProgramWroteNothingOnRoad,
+     QT_TRANSLATE_NOOP("ConvertFailure", "%2 of the %1 engine, %3, ended without an error but wrote nothing: %4")},
     {ConvertFailureKind::OutputNotWhole, QT_TRANSLATE_NOOP("ConvertFailure", "the output is not whole: %1")},
     {ConvertFailureKind::ProfileUnusable, QT_TRANSLATE_NOOP("ConvertFailure", "the profile %1 cannot be used: %2")},
     {ConvertFailureKind::VectorRefused,
@@ -70,7 +81,11 @@ constexpr KindText kTexts[] = {
     {ConvertFailureKind::SlideshowNotMade, QT_TRANSLATE_NOOP("ConvertFailure", "the slideshow was not made: %1")},
     {ConvertFailureKind::SlideshowNotRendered, QT_TRANSLATE_NOOP("ConvertFailure", "the image-to-video engine made no movie")},
     {ConvertFailureKind::SlideshowHoldsNoVideo, QT_TRANSLATE_NOOP("ConvertFailure", "the rendered slideshow holds no video")},
-    {ConvertFailureKind::TitlesCannotBeJoined, QT_TRANSLATE_NOOP("ConvertFailure", "the selected titles cannot be joined")},
+    {ConvertFailureKind::TitlesCannotBeJoined, QT_TRANSLATE_NOOP("ConvertFailure", "the selected titles cannot be joined: %1")},
+    {ConvertFailureKind::ImageNoRoom,
+     QT_TRANSLATE_NOOP("ConvertFailure", "no space for the image on the disk of %1: it needs %2 MB and %3 MB are free")},
+    {ConvertFailureKind::ImageNoRoomFreeUnknown,
+     QT_TRANSLATE_NOOP("ConvertFailure", "no space for the image on the disk of %1: it needs %2 MB")},
     // The output checks' sentences, which the companions write in English in their log lines.
     {ConvertFailureKind::OutputNotWritten, QT_TRANSLATE_NOOP("ConvertFailure", "no output was written at %1")},
     {ConvertFailureKind::OutputEmpty, QT_TRANSLATE_NOOP("ConvertFailure", "the output %1 is empty")},
@@ -93,8 +108,55 @@ constexpr KindText kTexts[] = {
     {ConvertFailureKind::OutputAudioTooLong, QT_TRANSLATE_NOOP("ConvertFailure", "the output is longer than its title: the disc's data is damaged (its audio lasts %1 s, the title %2 s)")},
     {ConvertFailureKind::OutputStreamCounts, QT_TRANSLATE_NOOP("ConvertFailure", "the output holds %1 video and %2 audio streams where 1 and %3 were asked for")},
     {ConvertFailureKind::OutputSourceCutShort,
-     QT_TRANSLATE_NOOP("ConvertFailure", "the output lasts %1 s where %2 s were expected: the source may be cut short")},
+     QT_TRANSLATE_NOOP("ConvertFailure", "the output lasts %1 s where %2 s were expected: the source %3 may be cut short")},
     {ConvertFailureKind::OutputStopsShort, QT_TRANSLATE_NOOP("ConvertFailure", "the output stops at %1 s of %2 s")},
+    {ConvertFailureKind::RoadJoiningTitles, QT_TRANSLATE_NOOP("ConvertFailure", "joining the titles")},
+    {ConvertFailureKind::RoadJoiningFiles, QT_TRANSLATE_NOOP("ConvertFailure", "joining the files")},
+    {ConvertFailureKind::RoadConvertingTitleForJoin, QT_TRANSLATE_NOOP("ConvertFailure", "converting title %1 for the join")},
+    {ConvertFailureKind::RoadConvertingFileForJoin, QT_TRANSLATE_NOOP("ConvertFailure", "converting %1 for the join")},
+    {ConvertFailureKind::JoinRefusedAudioOnly,
+     QT_TRANSLATE_NOOP("ConvertFailure", "audio-only profiles write each title to a file of its own")},
+    {ConvertFailureKind::JoinRefusedTitleStreamBackup,
+     QT_TRANSLATE_NOOP("ConvertFailure", "the title stream backup copies each title to a file of its own")},
+    {ConvertFailureKind::JoinRefusedMatroskaBackup,
+     QT_TRANSLATE_NOOP("ConvertFailure", "the Matroska backup copies each title to a file of its own")},
+    // The disc check's sentences, which the structure reader writes in English for the log.
+    {ConvertFailureKind::DiscUncheckable,
+     QT_TRANSLATE_NOOP("ConvertFailure", "the disc's structure cannot be checked (%1 cannot be used)")},
+    {ConvertFailureKind::DiscTitleRecordsDamaged, QT_TRANSLATE_NOOP("ConvertFailure", "the records of title %1 in %2 are damaged")},
+    {ConvertFailureKind::DiscRecordsDamaged, QT_TRANSLATE_NOOP("ConvertFailure", "the records in %1 are damaged")},
+    {ConvertFailureKind::DiscInfoAndBackupUnreadable,
+     QT_TRANSLATE_NOOP("ConvertFailure", "%1 (%2 bytes) and its backup %3 (%4 bytes) are damaged or cut short: neither reads")},
+    {ConvertFailureKind::DiscInfoMissingBackupUnreadable,
+     QT_TRANSLATE_NOOP("ConvertFailure", "%1 is missing and its backup %2 (%3 bytes) is damaged or cut short: neither reads")},
+    {ConvertFailureKind::DiscInfoUnreadableBackupMissing,
+     QT_TRANSLATE_NOOP("ConvertFailure", "%1 (%2 bytes) is damaged or cut short and its backup %3 is missing: neither reads")},
+    {ConvertFailureKind::DiscInfoAndBackupMissing, QT_TRANSLATE_NOOP("ConvertFailure", "%1 and its backup %2 are missing")},
+    {ConvertFailureKind::DiscInfoMissing, QT_TRANSLATE_NOOP("ConvertFailure", "%1 is missing")},
+    {ConvertFailureKind::DiscInfoShort, QT_TRANSLATE_NOOP("ConvertFailure", "%1 holds %2 of the %3 bytes its header gives")},
+    {ConvertFailureKind::DiscInfoUnreadable, QT_TRANSLATE_NOOP("ConvertFailure", "%1 cannot be read to its end")},
+    {ConvertFailureKind::DiscVobMissing, QT_TRANSLATE_NOOP("ConvertFailure", "%1 is missing or empty")},
+    {ConvertFailureKind::DiscVobsMissing, QT_TRANSLATE_NOOP("ConvertFailure", "%1 to %2 are missing or empty")},
+    {ConvertFailureKind::DiscVobShort,
+     QT_TRANSLATE_NOOP("ConvertFailure", "%1 holds %2 of the %3 sectors its IFO gives: %4 MB are missing")},
+    {ConvertFailureKind::DiscVobsShort,
+     QT_TRANSLATE_NOOP("ConvertFailure", "%1 to %2 hold %3 of the %4 sectors its IFO gives: %5 MB are missing")},
+    {ConvertFailureKind::DiscCellsPastHeader,
+     QT_TRANSLATE_NOOP("ConvertFailure", "the cells of %1 reach sector %2, past the %3 sectors its header gives their VOB files")},
+    {ConvertFailureKind::DiscTitleShort,
+     QT_TRANSLATE_NOOP("ConvertFailure", "title %1 needs %2 sectors of %3, which holds %4: %5 MB of the title are missing")},
+    {ConvertFailureKind::DiscTitleShortOfVobs,
+     QT_TRANSLATE_NOOP("ConvertFailure", "title %1 needs %2 sectors of %3 to %4, which hold %5: %6 MB of the title are missing")},
+    {ConvertFailureKind::DiscNoTitle, QT_TRANSLATE_NOOP("ConvertFailure", "the disc has no title %1")},
+    {ConvertFailureKind::DiscNoProgramChain, QT_TRANSLATE_NOOP("ConvertFailure", "title %1 has no program chain in title set %2")},
+    {ConvertFailureKind::DiscNotADVD, QT_TRANSLATE_NOOP("ConvertFailure", "the source cannot be opened as a DVD")},
+    {ConvertFailureKind::ImageNotISO, QT_TRANSLATE_NOOP("ConvertFailure", "%1 is no ISO image")},
+    {ConvertFailureKind::ImageUnreadable, QT_TRANSLATE_NOOP("ConvertFailure", "%1 cannot be read")},
+    {ConvertFailureKind::ImageShort, QT_TRANSLATE_NOOP("ConvertFailure", "%1 holds %2 of the %3 bytes of its volume")},
+    {ConvertFailureKind::ImageDVDUnreadable, QT_TRANSLATE_NOOP("ConvertFailure", "the DVD in %1 cannot be read: %2")},
+    {ConvertFailureKind::ImageTitleCount,
+     QT_TRANSLATE_NOOP("ConvertFailure", "the DVD in %1 holds %2 titles where the source has %3")},
+    {ConvertFailureKind::ImageDVDNotWhole, QT_TRANSLATE_NOOP("ConvertFailure", "the DVD in %1 is not whole: %2")},
 };
 
 constexpr bool textsInOrder()
@@ -116,6 +178,20 @@ constexpr bool outputCheckTextsAgree()
     return true;
 }
 static_assert(outputCheckTextsAgree(), "the output checks' sentences as written in enginekit/OutputProblem.h");
+
+// So do the disc check's.
+constexpr bool discCheckTextsAgree()
+{
+    for (const DiscProblemKinds &pair : kDiscProblemKinds)
+        if (std::string_view(kTexts[size_t(pair.failure)].english) != kDVDLayoutProblemTexts[pair.problem].english)
+            return false;
+    return true;
+}
+static_assert(discCheckTextsAgree(), "the disc check's sentences as written in discrecords/DVDLayoutReport.h");
+static_assert(std::string_view(kTexts[size_t(ConvertFailureKind::ImageNoRoom)].english) == kImageRoomSentence
+                  && std::string_view(kTexts[size_t(ConvertFailureKind::ImageNoRoomFreeUnknown)].english)
+                      == kImageRoomSentenceFreeUnknown,
+              "the ISO backup's refusal as written in enginekit/ImageRoomText.h");
 
 // Puts the details into format in one scan, so that a detail holding "%1" (a path may) stays as
 // it is.
@@ -171,6 +247,13 @@ ConvertFailureDetail ConvertFailureDetail::seconds(double value, int decimals)
     detail.type = Seconds;
     detail.fraction = value;
     detail.decimals = decimals;
+    return detail;
+}
+
+ConvertFailureDetail ConvertFailureDetail::decimal(double value, int decimals)
+{
+    ConvertFailureDetail detail = seconds(value, decimals);
+    detail.type = Decimal;
     return detail;
 }
 
@@ -234,6 +317,7 @@ QString ConvertFailureReason::text(const Translate &translate, const QLocale &lo
             details << locale.formattedDataSize(detail.value);
             break;
         case ConvertFailureDetail::Seconds:
+        case ConvertFailureDetail::Decimal:
             details << locale.toString(detail.fraction, 'f', detail.decimals);
             break;
         case ConvertFailureDetail::Reason:

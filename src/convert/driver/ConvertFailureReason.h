@@ -23,7 +23,7 @@ enum class ConvertFailureKind {
     SourceNameNotText,      // the name that is not UTF-8, the folder that holds it
     GroupMemberNotMedia,
     NoTemporaryRoom,
-    DamagedDisc,            // what the check found missing or damaged
+    DamagedDisc,            // what the check found missing or damaged (a reason, one of the Disc... kinds)
     DamagedTitleRecords,    // title number, the IFO file whose records of it are damaged
     DamagedDiscRecords,     // the IFO file whose records are damaged
     DamagedTitleRecordsAndFailure, // title number, the IFO file, how the pass then failed (a reason)
@@ -38,6 +38,14 @@ enum class ConvertFailureKind {
     EngineCrashed,          // engine, program, signal name
     EngineKilled,           // engine, program
     EngineEndedBySignal,    // engine, program, signal name
+    // Where the lines say which of the engine's programs failed (the MEncoder engine runs mencoder
+    // and ffmpeg, side by side or one after the other):
+    ProgramFailed,              // engine, program, the program's own words
+    ProgramFailedWithStatus,    // engine, program, its exit status
+    ProgramFailedWithLastLine,  // engine, program, its exit status, its last line (which names no problem)
+    // A program that ended without an error having written nothing (its output missing or empty).
+    ProgramWroteNothing,        // engine, program, what the output check found (a reason)
+    ProgramWroteNothingOnRoad,  // engine, program, its road (a reason, one of the Road... kinds), the finding
     OutputNotWhole,         // what the output check found
     ProfileUnusable,        // profile, its problems
     VectorRefused,
@@ -46,7 +54,10 @@ enum class ConvertFailureKind {
     SlideshowNotMade,       // the reason (a record of its own)
     SlideshowNotRendered,
     SlideshowHoldsNoVideo,
-    TitlesCannotBeJoined,
+    TitlesCannotBeJoined,   // why (a reason, one of the JoinRefused... kinds)
+    // The ISO backup's refusal before it writes: the folder, megabytes needed, megabytes free.
+    ImageNoRoom,
+    ImageNoRoomFreeUnknown, // the folder, megabytes needed
     // What an output check found (see OutputProblemKind, whose facts each takes in its order).
     OutputNotWritten,
     OutputEmpty,
@@ -70,7 +81,44 @@ enum class ConvertFailureKind {
     OutputStreamCounts,
     OutputSourceCutShort,
     OutputStopsShort,
-    Last = OutputStopsShort
+    // Phrases other reasons hold. The road of a pass that is not an item's own:
+    RoadJoiningTitles,
+    RoadJoiningFiles,
+    RoadConvertingTitleForJoin,   // title number
+    RoadConvertingFileForJoin,    // the member's file name
+    // Why a profile joins no titles:
+    JoinRefusedAudioOnly,
+    JoinRefusedTitleStreamBackup,
+    JoinRefusedMatroskaBackup,
+    // What the disc check found (see DVDLayoutProblemKind, whose facts each takes in its order).
+    DiscUncheckable,
+    DiscTitleRecordsDamaged,
+    DiscRecordsDamaged,
+    DiscInfoAndBackupUnreadable,
+    DiscInfoMissingBackupUnreadable,
+    DiscInfoUnreadableBackupMissing,
+    DiscInfoAndBackupMissing,
+    DiscInfoMissing,
+    DiscInfoShort,
+    DiscInfoUnreadable,
+    DiscVobMissing,
+    DiscVobsMissing,
+    DiscVobShort,
+    DiscVobsShort,
+    DiscCellsPastHeader,
+    DiscTitleShort,
+    DiscTitleShortOfVobs,
+    DiscNoTitle,
+    DiscNoProgramChain,
+    DiscNotADVD,
+    // What the check of a written disc image found.
+    ImageNotISO,             // the image
+    ImageUnreadable,         // the image
+    ImageShort,              // the image, its bytes, the bytes of its volume
+    ImageDVDUnreadable,      // the image, the reader's words
+    ImageTitleCount,         // the image, its titles, the source's titles
+    ImageDVDNotWhole,        // the image, what the disc check found (a reason)
+    Last = ImageDVDNotWhole
 };
 
 class ConvertFailureReason;
@@ -78,7 +126,7 @@ class ConvertFailureReason;
 // One fact a reason names. Numbers and sizes are written in the reader's locale.
 struct ConvertFailureDetail
 {
-    enum Type { Text, Number, Bytes, Seconds, Reason };
+    enum Type { Text, Number, Bytes, Seconds, Decimal, Reason };
 
     ConvertFailureDetail(const QString &text);
     ConvertFailureDetail(const ConvertFailureReason &reason);
@@ -86,6 +134,8 @@ struct ConvertFailureDetail
     static ConvertFailureDetail bytes(qint64 value);
     // A length in seconds, to a tenth or to as many decimals as given.
     static ConvertFailureDetail seconds(double value, int decimals = 1);
+    // Any other figure with a fraction (megabytes to the tenth), to as many decimals as given.
+    static ConvertFailureDetail decimal(double value, int decimals);
 
     Type type = Text;
     QString text;

@@ -186,6 +186,8 @@ int convertFileGroup(DNFileGroupNode *group, int titleIndex, ConvertState *state
         int result;
         {
             const GroupPart part(*member, *group, frame);
+            const PassRoad road(ConvertFailureReason(ConvertFailureKind::RoadConvertingFileForJoin,
+                                                     {QFileInfo(member->path()).fileName()}));
             result = _VideoConverter_Start(member.get(), titleIndex, state, partOptions, groupDepth + 1);
         }
         if (result == 0)
@@ -202,5 +204,6 @@ int convertFileGroup(DNFileGroupNode *group, int titleIndex, ConvertState *state
     group->setPath(groupPath);
 
     setConvertEngineKind(ConvertEngineAVEncoder);
+    const PassRoad road{ConvertFailureReason(ConvertFailureKind::RoadJoiningFiles)};
     return planned.settle(_VideoConverter(group, titleIndex, options));
 }

@@ -5,9 +5,12 @@
 #include "convert/driver/OutputProblemReason.h"
 #include "core/log/DNLogger.h"
 #include "core/platform/DNPartialOutput.h"
+#include "core/platform/DNTemporaryFolder.h"
+#include "core/util/DNPaths.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sys/statvfs.h>
 
@@ -24,6 +27,31 @@ int wordIndex(const Argument *argument, const QByteArray &word)
     return -1;
 }
 
+// A free name for the working output at path within what its folder's file system takes: as much
+// of its name as fits (without the " (n)" that made it unique), then " (n)" where that is taken,
+// then its extension; empty when none fits.
+QString shortenedWorkingPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString folder = info.path();
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    static const QRegularExpression numbered(QStringLiteral(" \\(\\d+\\)$"));
+    QString base = dot > 0 ? name.left(dot) : name;
+    base.remove(numbered);
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    for (int number = 0; number < 1000; ++number) {
+        const QString tail = (number > 0 ? QStringLiteral(" (%1)").arg(number) : QString()) + extension;
+        const QString fitted = DNFitFileName(folder, QString(), base, tail, 0);
+        if (fitted.isEmpty())
+            return {};
+        const QString candidate = folder + QLatin1Char('/') + fitted;
+        if (!QFileInfo(candidate).exists() && !QFileInfo(candidate).isSymLink())
+            return candidate;
+    }
+    return {};
+}
+
 } // namespace
 
 PassOutput::PassOutput(Argument *argument, const QString &finalPath)
@@ -36,15 +64,26 @@ PassOutput::PassOutput(Argument *argument, const QString &finalPath)
         return;
     m_writes = true;
     const QByteArray fileName = QFileInfo(finalPath).fileName().toUtf8();
-    if (fileName.size() > DNPartialOutput::kLongestFileName) {
+    // A group's part in the run's own temporary folder goes under a working name the user never
+    // sees: one made too long by a long member name (and the " (1)" of a second part) is shortened
+    // rather than failing an output whose own name fits.
+    if (fileName.size() > DNPartialOutput::kLongestFileName && DNTemporaryFolder::holds(finalPath)) {
+        const QString shortened = shortenedWorkingPath(finalPath);
+        if (!shortened.isEmpty()) {
+            DNRoughLog(QStringLiteral("The working name %@ is too long; the part is written as %@."),
+                       QFileInfo(finalPath).fileName(), shortened);
+            m_finalPath = shortened;
+        }
+    }
+    if (QFileInfo(m_finalPath).fileName().toUtf8().size() > DNPartialOutput::kLongestFileName) {
         m_problem = ConvertFailureReason(ConvertFailureKind::OutputNameTooLong,
                                          {QFileInfo(finalPath).fileName(), ConvertFailureDetail::number(fileName.size()),
                                           ConvertFailureDetail::number(DNPartialOutput::kLongestFileName)});
         return;
     }
-    const QString hidden = DNPartialOutput::hiddenPathFor(finalPath);
+    const QString hidden = DNPartialOutput::hiddenPathFor(m_finalPath);
     if (hidden.isEmpty() || !ReplaceArgument(argument, index, hidden)) {
-        m_problem = ConvertFailureReason(ConvertFailureKind::OutputPathTooLong, {finalPath});
+        m_problem = ConvertFailureReason(ConvertFailureKind::OutputPathTooLong, {m_finalPath});
         return;
     }
     m_hiddenPath = hidden;
@@ -61,8 +100,7 @@ ConvertFailureReason PassOutput::verify(const PassCheck &check) const
     if (m_hiddenPath.isEmpty())
         return {};
     if (check.discImage) {
-        const QString problem = discImageProblem(m_hiddenPath, m_finalPath, check.discTitles);
-        return problem.isEmpty() ? ConvertFailureReason() : ConvertFailureReason(ConvertFailureKind::Unexplained, {problem});
+        return discImageProblem(m_hiddenPath, m_finalPath, check.discTitles);
     }
     OutputProblem problem = findOutputProblem(readOutputToEnd(QFile::encodeName(m_hiddenPath).toStdString()), check.media);
     problem.path = QFile::encodeName(m_finalPath).toStdString();

@@ -1,6 +1,7 @@
 #include "convert/driver/PassSource.h"
 
 #include "convert/driver/ConvertState.h"
+#include "convert/driver/DiscProblemReason.h"
 #include "convert/engine/OutputReading.h"
 #include "dvd/DNDVDGroupTitle.h"
 #include "dvd/DNDVDNode.h"
@@ -64,7 +65,7 @@ PassSource checkPassSource(NXBasicMediaNode *node, int titleIndex, int engineKin
     const DVDSourceLayout layout = checkDVDSourceLayout(path, titleNumber);
     source.problem = layout.problem;
     if (layout.damagedRecords.isEmpty() && !layout.problem.isEmpty())
-        source.reason = ConvertFailureReason(ConvertFailureKind::DamagedDisc, {layout.problem});
+        source.reason = ConvertFailureReason(ConvertFailureKind::DamagedDisc, {discProblemReason(layout)});
     else if (!layout.damagedRecords.isEmpty() && titleNumber > 0)
         source.reason = ConvertFailureReason(ConvertFailureKind::DamagedTitleRecords,
                                              {ConvertFailureDetail::number(titleNumber), layout.damagedRecords});

@@ -10,6 +10,7 @@
 #include "convert/engine/EngineStallWatch.h"
 #include "convert/registry/ArgvAssemblerRegistry.h"
 #include "core/log/DNLogger.h"
+#include "core/platform/DNTemporaryFolder.h"
 #include "core/util/DNTimeText.h"
 #include "dvd/DNDVDGroupTitle.h"
 #include "dvd/DNDVDNode.h"
@@ -73,7 +74,9 @@ bool noteFullDisk(const PassOutput &output, NXBasicMediaNode *node, int titleInd
 {
     if (!output.writesFile() || !outputDiskIsFull(output.hiddenPath()))
         return false;
-    const QString folder = QFileInfo(output.finalPath()).path();
+    // A group's parts lie in the run's own temporary folder, gone by the time the user reads
+    // this: the user knows the system's temporary folder it lies in.
+    const QString folder = DNTemporaryFolder::shownFolder(QFileInfo(output.finalPath()).path());
     const qint64 free = QStorageInfo(folder).bytesAvailable() + output.bytesWritten();
     const qint64 needed = estimatedOutputBytes(node, titleIndex);
     DNRoughLog(QStringLiteral("The disk of %@ ran out of space during the pass: the output needs about %@ bytes, %@ are "
@@ -92,7 +95,7 @@ bool noteFullDisk(const PassOutput &output, NXBasicMediaNode *node, int titleInd
 // succeeded, the user did not stop, and the file reads whole; then given its final name (or kept
 // hidden for the caller). Returns the pass result.
 int settleOutput(std::unique_ptr<PassOutput> output, int result, NXBasicMediaNode *node, int titleIndex,
-                 int engineKind, const PassSource &source, PassRequest *request)
+                 const ConvertEngine &engine, int engineKind, const PassSource &source, PassRequest *request)
 {
     if (!output->writesFile())
         return result;
@@ -106,8 +109,8 @@ int settleOutput(std::unique_ptr<PassOutput> output, int result, NXBasicMediaNod
                    output->hiddenPath(), problem.text());
         // A full disk says why (mencoder and the player dump cut their files short without a word).
         if (!noteFullDisk(*output, node, titleIndex))
-            noteConvertFailure(
-                failureOverSource(source, ConvertFailureReason(ConvertFailureKind::OutputNotWhole, {problem})));
+            noteConvertFailure(failureOverSource(
+                source, outputCheckFailure(QString::fromLatin1(engine.name), QString::fromLatin1(engine.program), problem)));
         output->discard();
         return ConvertResultFailed;
     }
@@ -213,7 +216,7 @@ int runPass(NXBasicMediaNode *node, int titleIndex, VideoConvertOptions options,
     }
     engine->end();
     DNRoughLog(QStringLiteral("The encoder took %@ hours"), DNTimeStringFromSeconds(int(clock.elapsed() / 1000)));
-    return settleOutput(std::move(output), result, node, titleIndex, engineKind, source, request);
+    return settleOutput(std::move(output), result, node, titleIndex, *engine, engineKind, source, request);
 }
 
 } // namespace

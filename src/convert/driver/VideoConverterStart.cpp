@@ -22,6 +22,22 @@
 
 namespace {
 
+// Why a profile joins no titles, as the row's Merge switch says it.
+ConvertFailureReason titleJoinRefusalReason(TitleJoinRefusal refusal)
+{
+    switch (refusal) {
+    case TitleJoinRefusal::AudioOnly:
+        return ConvertFailureReason(ConvertFailureKind::JoinRefusedAudioOnly);
+    case TitleJoinRefusal::TitleStreamBackup:
+        return ConvertFailureReason(ConvertFailureKind::JoinRefusedTitleStreamBackup);
+    case TitleJoinRefusal::MatroskaBackup:
+        return ConvertFailureReason(ConvertFailureKind::JoinRefusedMatroskaBackup);
+    case TitleJoinRefusal::None:
+        break;
+    }
+    return {};
+}
+
 // One title of node. finalOutput is false for the members of a merge group, whose files are
 // only the joining pass's input.
 int convertDVDTitle(DNDVDNode *node, int titleIndex, VideoConvertOptions options, int groupDepth, bool finalOutput)
@@ -72,7 +88,8 @@ int convertDVDGroup(DNDVDGroupTitle *group, ConvertState *state, VideoConvertOpt
     // Parts the joining pass cannot take would be written only to be thrown away.
     if (titles.size() >= 2 && cannotJoinTitles(*profile))
         return failConversion("the profile's titles cannot be joined... \n",
-                              ConvertFailureReason(ConvertFailureKind::TitlesCannotBeJoined));
+                              ConvertFailureReason(ConvertFailureKind::TitlesCannotBeJoined,
+                                                   {titleJoinRefusalReason(titleJoinRefusal(*profile))}));
 
     // One title, or an image of the whole disc, which holds every title the group names: one pass.
     if (titles.size() < 2 || copiesWholeDisc(*profile)) {
@@ -100,7 +117,12 @@ int convertDVDGroup(DNDVDGroupTitle *group, ConvertState *state, VideoConvertOpt
         const bool autoExpand = setting ? setting->autoExpandToProfile() : false;
         if (setting)
             setting->setAutoExpandToProfile(true);
-        const int result = _VideoConverter_Start(original, title->index(), state, memberOptions, groupDepth + 1);
+        int result;
+        {
+            const PassRoad road(ConvertFailureReason(ConvertFailureKind::RoadConvertingTitleForJoin,
+                                                     {ConvertFailureDetail::number(title->titleNumber())}));
+            result = _VideoConverter_Start(original, title->index(), state, memberOptions, groupDepth + 1);
+        }
         if (setting)
             setting->setAutoExpandToProfile(autoExpand);
         if (result == 0)
@@ -116,6 +138,7 @@ int convertDVDGroup(DNDVDGroupTitle *group, ConvertState *state, VideoConvertOpt
 
     // Every joining builder makes an MEncoder vector.
     setConvertEngineKind(ConvertEngineMEncoder);
+    const PassRoad road{ConvertFailureReason(ConvertFailureKind::RoadJoiningTitles)};
     return planned.settle(_VideoConverter(group, -1, options));
 }
 

@@ -96,6 +96,26 @@ QString DNTemporaryFolder::uniqueFilePath(const QString &prefix, const QString &
     }
 }
 
+bool DNTemporaryFolder::holds(const QString &path)
+{
+    QString own;
+    {
+        std::lock_guard lock(folderMutex());
+        if (folder() && folder()->isValid())
+            own = QDir::cleanPath(folder()->path());
+    }
+    const QString clean = QDir::cleanPath(path);
+    return !own.isEmpty() && (clean == own || clean.startsWith(own + QLatin1Char('/')));
+}
+
+QString DNTemporaryFolder::shownFolder(const QString &path)
+{
+    if (!holds(path))
+        return path;
+    std::lock_guard lock(folderMutex());
+    return folder() ? QFileInfo(QDir::cleanPath(folder()->path())).path() : path;
+}
+
 void DNTemporaryFolder::remove()
 {
     std::lock_guard lock(folderMutex());

@@ -16,6 +16,13 @@ public:
     // A new, unused path inside the folder whose file name starts with prefix (e.g. "HV_")
     // and ends with suffix. The name is not created; it is unique within this run.
     static QString uniqueFilePath(const QString &prefix, const QString &suffix = QString());
+    // Whether path lies in the run's own temporary folder (or is that folder): a name there is
+    // a working name of the run's, which the user never sees.
+    static bool holds(const QString &path);
+    // A folder as the user knows it: one inside the run's own temporary folder (which goes with the
+    // run, under a name the user never chose) is given as the system's temporary folder that holds
+    // it, where the user looks for the room it lacked; any other folder as it is.
+    static QString shownFolder(const QString &path);
     // Removes the folder and its contents now (the exit hook calls this; tests call it too).
     // A later path() makes a new folder.
     static void remove();

@@ -1,5 +1,6 @@
 // The MEncoder bridge over the real companion (fws/hvvideocore.so) and the real mencoder, on the
 // authored DVDs.
+#include "convert/driver/ConvertFailureNote.h"
 #include "convert/engine/DNMEncoder.h"
 #include "core/log/DNLogger.h"
 #include "core/platform/DNBundle.h"
@@ -7,6 +8,7 @@
 #include "support/ffprobe.h"
 #include "support/paths.h"
 #include "support/privatemounts.h"
+#include "support/process.h"
 #include "support/tone.h"
 
 #include <gtest/gtest.h>
@@ -571,6 +573,38 @@ TEST_F(MEncoderBridge, BrokenPassesFailWithTheirReason)
             << Recorder::shared().allLines();
         EXPECT_TRUE(Recorder::shared().logged(c.logged)) << Recorder::shared().allLines();
     }
+}
+
+// mencoder that cannot copy a sound says why in its own words after the libavcodec warning of
+// every run ("... is not supported anymore ..."): its words are the reason, beside its status,
+// and the warning is not.
+TEST_F(MEncoderBridge, ASoundItCannotCopyIsToldInMEncodersOwnWords)
+{
+    const QString source = out.path() + QStringLiteral("/lpcm.vob");
+    ASSERT_EQ(testsupport::runProcess(QStringLiteral("ffmpeg"),
+                                      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                                       QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                       QStringLiteral("testsrc=size=320x240:rate=25:duration=2"), QStringLiteral("-f"),
+                                       QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                       QStringLiteral("sine=duration=2:sample_rate=48000"), QStringLiteral("-c:v"),
+                                       QStringLiteral("mpeg2video"), QStringLiteral("-c:a"), QStringLiteral("pcm_dvd"),
+                                       QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-f"),
+                                       QStringLiteral("vob"), source})
+                  .exitCode,
+              0);
+    const std::string output = (out.path() + QStringLiteral("/sound.mp4")).toStdString();
+    EXPECT_EQ(runPass({"encoder", source.toStdString(), "-ovc", "lavc", "-lavcopts", "vcodec=mpeg4", "-oac", "copy",
+                       "-of", "lavf", "-lavfopts", "format=mp4", "-o", output}),
+              -1);
+    EXPECT_TRUE(Recorder::shared().logged("is not supported anymore")) << Recorder::shared().allLines();
+
+    beginEnginePass();
+    for (const std::string &line : Recorder::shared().lines)
+        noteEngineLine(QString::fromStdString(line).trimmed());
+    const QString reason = engineFailure(QStringLiteral("MEncoder"), -1).text();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("mencoder of the MEncoder engine failed with status 1; its last line: "
+                                                 "Audio format 0x10001 is incompatible with '-oac copy'")))
+        << reason.toStdString();
 }
 
 // Without the companion the pass fails with a log line; the program goes on.

@@ -15,6 +15,11 @@ struct EngineCase
     const char *reason;
 };
 
+void PrintTo(const EngineCase &engineCase, std::ostream *out)
+{
+    *out << engineCase.name;
+}
+
 class EngineReason : public ::testing::TestWithParam<EngineCase>
 {
 };
@@ -54,6 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "[08:17:32] Invalid VTS (title set) number: 0", "No title found.",
                     "dvd2mkv: HandBrakeCLI failed with status 2"},
                    "No title found."},
+        // A library's warning (mencoder's libavcodec says this in every run) gives way to the
+        // engine's own word after it, even one that names no problem in so many words.
+        EngineCase{"LibraryWarningBeforeTheEnginesWord",
+                   {"hvvideocore: [mpeg2video @ 0x7f6ee33ffd20]Requested frame threading with a custom get_buffer2() "
+                    "implementation which is not marked as thread safe. This is not supported anymore, make your "
+                    "callback thread-safe.",
+                    "hvvideocore: Audio format 0x10001 is incompatible with '-oac copy', please try '-oac pcm' instead",
+                    "hvvideocore: Exiting...", "hvvideocore: pass failed: mencoder ended with status 1"},
+                   "pass failed: mencoder ended with status 1"},
+        // A library's error with only figures after it is the engine's last word.
+        EngineCase{"LibraryErrorThenFigures",
+                   {"[out#0/mp4 @ 0x1] Error writing trailer: No space left on device",
+                    "video:246kB audio:47kB subtitle:0kB other streams:0kB global headers:0kB muxing overhead: unknown",
+                    "[libx264 @ 0x2] kb/s:670.46", "Conversion failed!", "ffmpeg failed with status 1"},
+                   "Error writing trailer: No space left on device"},
         EngineCase{"OnlyTheClosingLine", {"frame done", "ffmpeg failed with status 1"}, "ffmpeg failed with status 1"},
         EngineCase{"NoLines", {}, ""}),
     [](const ::testing::TestParamInfo<EngineCase> &info) { return std::string(info.param.name); });
@@ -64,6 +84,7 @@ struct FailureCase
     QStringList lines;
     const char *reason;        // in English
     const char *inGerman = ""; // the same with the numbers in German, where it holds any
+    const char *engine = "AV encoder";
 };
 
 void PrintTo(const FailureCase &failure, std::ostream *out)
@@ -82,7 +103,7 @@ TEST_P(EngineFailure, IsTheOutputChecksFindingElseTheEnginesLineElseItsResult)
     beginEnginePass();
     for (const QString &line : GetParam().lines)
         noteEngineLine(line);
-    const ConvertFailureReason reason = engineFailure(QStringLiteral("AV encoder"), 1);
+    const ConvertFailureReason reason = engineFailure(QString::fromLatin1(GetParam().engine), 1);
     EXPECT_EQ(reason.text(), QString::fromUtf8(GetParam().reason));
     if (*GetParam().inGerman) {
         EXPECT_EQ(reason.text([](const char *english) { return QString::fromUtf8(english); }, QLocale(QLocale::German)),
@@ -97,10 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CutSourceAfterComplaints",
                     {"[mov,mp4,m4a,3gp,3g2,mj2 @ 0x55aa] stream 1, offset 0x6b3f: partial file",
                      "Error while decoding stream #0:0: Invalid data found when processing input",
-                     "ffmpeg reported success but the output lasts 6.1 s where 20.0 s were expected: the source may "
-                     "be cut short"},
-                    "the output lasts 6.1 s where 20.0 s were expected: the source may be cut short",
-                    "the output lasts 6,1 s where 20,0 s were expected: the source may be cut short"},
+                     "ffmpeg reported success but the output lasts 6.1 s where 20.0 s were expected: the source "
+                     "/m/cut 3.5.mp4 may be cut short"},
+                    "the output lasts 6.1 s where 20.0 s were expected: the source /m/cut 3.5.mp4 may be cut short",
+                    "the output lasts 6,1 s where 20,0 s were expected: the source /m/cut 3.5.mp4 may be cut short"},
         // A whole source, read again: the output stops where the engine stopped writing it.
         FailureCase{"OutputStopsShort",
                     {"Error while decoding stream #0:0: Invalid data found when processing input",
@@ -113,7 +134,83 @@ INSTANTIATE_TEST_SUITE_P(
                     "the output is not whole: the output /o/a.mkv holds no stream"},
         FailureCase{"NoFindingTheEnginesLine",
                     {"[out#0/mp4 @ 0x1] Error writing trailer: No space left on device", "ffmpeg failed with status 1"},
-                    "the AV encoder engine failed: Error writing trailer: No space left on device"},
+                    "ffmpeg of the AV encoder engine failed: Error writing trailer: No space left on device"},
+        // ffmpeg 5.1 into a full disk: its figures and its libraries' closing figures come after.
+        FailureCase{"FullDiskWithFiguresAfter",
+                    {"Error writing trailer of /o/a.mp4: No space left on device",
+                     "frame=   75 fps= 50 q=-1.0 Lsize=       0kB time=00:00:03.00 bitrate=   0.1kbits/s speed=2.01x",
+                     "video:246kB audio:47kB subtitle:0kB other streams:0kB global headers:0kB muxing overhead: unknown",
+                     "Error closing file /o/a.mp4: No space left on device", "[libx264 @ 0x561ea72a7880] kb/s:670.46",
+                     "[aac @ 0x561ea72a7e00] Qavg: 337.713", "Conversion failed!", "ffmpeg failed with status 1"},
+                    "ffmpeg of the AV encoder engine failed: Error closing file /o/a.mp4: No space left on device"},
+        // Words the program does not look for: the engine's last line beside its status.
+        FailureCase{"ReadOnlyFolder",
+                    {"Input #0, concat, from '/t/list.txt':", "  Stream #0:1(und): Audio: aac (LC), 48000 Hz, stereo",
+                     "      handler_name    : SoundHandler", "/o/Joined.mp4: Read-only file system",
+                     "ffmpeg failed with status 1"},
+                    "ffmpeg of the AV encoder engine failed with status 1; its last line: /o/Joined.mp4: Read-only file "
+                    "system"},
+        FailureCase{"WordsOfItsOwn",
+                    {"frame=   41 fps=0.0 q=2.0 size=     256kB time=00:00:01.60", "the codec exploded at frame 42",
+                     "ffmpeg failed with status 1"},
+                    "ffmpeg of the AV encoder engine failed with status 1; its last line: the codec exploded at frame 42"},
+        FailureCase{"LibraryWarningBeforeTheEnginesWord",
+                    {"hvvideocore: [mpeg2video @ 0x7f6ee33ffd20]Requested frame threading with a custom get_buffer2() "
+                     "implementation which is not marked as thread safe. This is not supported anymore, make your "
+                     "callback thread-safe.",
+                     "hvvideocore: Selected video codec: [ffmpeg2] vfm: ffmpeg (FFmpeg MPEG-2)",
+                     "hvvideocore: ==========================================================================",
+                     "hvvideocore: Audio format 0x10001 is incompatible with '-oac copy', please try '-oac pcm' instead "
+                     "or use '-fafmttag' to override it.",
+                     "hvvideocore: Exiting...", "hvvideocore: pass failed: mencoder ended with status 1"},
+                    "mencoder of the MEncoder engine failed with status 1; its last line: Audio format 0x10001 is "
+                    "incompatible with '-oac copy', please try '-oac pcm' instead or use '-fafmttag' to override it.",
+                    "", "MEncoder"},
+        // HandBrakeCLI's closing words and libdvdread's notice are no line of its own.
+        FailureCase{"HandBrakeInWordsOfItsOwn",
+                    {"dvd2mkv: [18:05:00] scan: the title's cells run backwards",
+                     "dvd2mkv: HandBrake has exited.",
+                     "dvd2mkv: libdvdread: Encrypted DVD support unavailable.************************************************",
+                     "dvd2mkv: **  No css library available. See                 **",
+                     "dvd2mkv: ************************************************",
+                     "dvd2mkv: HandBrakeCLI failed with status 3"},
+                    "HandBrakeCLI of the MKV backup engine failed with status 3; its last line: scan: the title's cells "
+                    "run backwards",
+                    "", "MKV backup"},
+        FailureCase{"OnlyTheStatus",
+                    {"frame=   41 fps=0.0 q=2.0 size=     256kB time=00:00:01.60", "ffmpeg failed with status 1"},
+                    "ffmpeg of the AV encoder engine failed with status 1"},
+        // Of the two programs of a pass, the one that failed first, by name.
+        FailureCase{"FFmpegFailedFirstBesideMEncoder",
+                    {"hvvideocore: Error while decoding stream #0:1: Invalid data found when processing input",
+                     "hvvideocore: ffmpeg ended first (ffmpeg ended with status 1): mencoder is stopped",
+                     "hvvideocore: pass failed: ffmpeg failed first: Error while decoding stream #0:1: Invalid data "
+                     "found when processing input"},
+                    "ffmpeg of the MEncoder engine failed: Error while decoding stream #0:1: Invalid data found when "
+                    "processing input",
+                    "", "MEncoder"},
+        FailureCase{"MEncoderFailedFirstWithItsLastLine",
+                    {"hvvideocore: pass failed: mencoder failed first with status 1: Audio format 0x10001 is "
+                     "incompatible with '-oac copy'"},
+                    "mencoder of the MEncoder engine failed with status 1; its last line: Audio format 0x10001 is "
+                    "incompatible with '-oac copy'",
+                    "", "MEncoder"},
+        // A program that ended well having written nothing is named, with its engine.
+        FailureCase{"WroteNothing",
+                    {"hvvideocore: ffmpeg reported success but no output was written at /o/a.mp4"},
+                    "ffmpeg of the MEncoder engine ended without an error but wrote nothing: no output was written at "
+                    "/o/a.mp4",
+                    "", "MEncoder"},
+        FailureCase{"WroteAnEmptyFile", {"HandBrakeCLI reported success but the output /o/a.mkv is empty"},
+                    "HandBrakeCLI of the MKV backup engine ended without an error but wrote nothing: the output /o/a.mkv "
+                    "is empty",
+                    "", "MKV backup"},
+        // The ISO backup's refusal for lack of room, its figures in the reader's locale.
+        FailureCase{"NoRoomForTheImage",
+                    {"HVDVDISOBackup: no space for the image on the disk of /media/usb: it needs 9.9 MB and 4.0 MB are "
+                     "free"},
+                    "no space for the image on the disk of /media/usb: it needs 9.9 MB and 4.0 MB are free",
+                    "no space for the image on the disk of /media/usb: it needs 9,9 MB and 4,0 MB are free", "ISO backup"},
         FailureCase{"NothingButTheResult", {"frame done"}, "the AV encoder engine failed (result 1)"}),
     [](const ::testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
 

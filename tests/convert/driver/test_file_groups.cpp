@@ -115,6 +115,51 @@ TEST(FileGroups, AMemberWhoseNameHoldsALineBreakJoins)
     EXPECT_NEAR(durationOf(testsupport::ffprobe(group->outputName())), 6.0, 0.5);
 }
 
+// A group takes its first member's name, which may be as long as a file name may be: the working
+// names of its parts in the temporary folder (the second's " (1)" added) are the run's own and
+// never fail the join, which writes the same name the member converts to alone. Rows: a name of
+// 253 bytes, and one of 255 whose two-byte letters a shortened working name must not cut.
+TEST(FileGroups, AMemberWithALongNameJoins)
+{
+    app();
+    const struct
+    {
+        const char *name;
+        QString base;
+    } rows[] = {
+        {"253 bytes", QString(249, QLatin1Char('M'))},
+        {"255 bytes of two-byte letters", QStringLiteral("M") + QString(125, QChar(0xe9))},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir logDir, out, sources;
+        const QString logFile = freshLog(logDir);
+        useOutputFolder(out.path());
+        const QString fileName = row.base + QStringLiteral(".mp4");
+        ASSERT_LE(fileName.toUtf8().size(), 255);
+        const QString longNamed = sources.filePath(fileName);
+        ASSERT_TRUE(QFile::copy(testsupport::fixturePath(QStringLiteral("fileroad/h264_aac.mp4")), longNamed));
+        QString error;
+        const DNFileNodePtr first = fileNodeWithFile(longNamed, false, &error);
+        ASSERT_TRUE(first) << error.toStdString();
+        first->setProfile(videoProfile(QStringLiteral("Video_MP4_H264.plist")));
+        const DNFileNodePtr second = loadFile(QStringLiteral("fileroad/fps50.mp4"));
+        const DNFileNodePtr third = loadFile(QStringLiteral("fileroad/h264_aac.mp4"));
+        ASSERT_TRUE(second && third);
+        const DNFileGroupNodePtr group = DNFileGroupNode::fileGroupNodeWithNodes({first, second, third});
+        group->setProfile(first->profile());
+
+        ASSERT_EQ(convert(group.get()), 0) << DNVideoConverterFailureReason().text().toStdString()
+                                           << readText(logFile).right(3000).toStdString();
+        EXPECT_EQ(group->outputName(), out.filePath(fileName));
+        EXPECT_EQ(filesIn(out.path()), QStringList{fileName});
+        EXPECT_EQ(partsLeftIn(DNTemporaryFolder::path()), QStringList());
+        QString errors;
+        EXPECT_TRUE(testsupport::decodesToEnd(group->outputName(), &errors)) << errors.toStdString();
+        EXPECT_NEAR(durationOf(testsupport::ffprobe(group->outputName())), 9.0, 0.6);
+    }
+}
+
 namespace {
 
 // A test joining fixture files into an output folder of its own.

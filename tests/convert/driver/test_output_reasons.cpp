@@ -13,10 +13,13 @@
 #include "convert/driver/PassOutput.h"
 #include "convert/slideshow/NXImageEngine.h"
 #include "convert/slideshow/NXSlideshowConversion.h"
+#include "core/platform/DNTemporaryFolder.h"
+#include "dvd/DNDVDGroupTitle.h"
 #include "dvd/slideshow/DNGraphicsNode.h"
 
 #include "support/fixturecopy.h"
 #include "support/privatemounts.h"
+#include "support/smallfs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -265,9 +268,10 @@ const StopRow kStopRows[] = {
     {"JoinOfAWholeSource", true, false, true, ConvertFailureKind::OutputStopsShort,
      R"(the output stops at 1\.0 s of 10\.0 s)"},
     {"FileOfACutSource", false, true, false, ConvertFailureKind::OutputSourceCutShort,
-     R"(the output lasts \d\.\d s where 10\.0 s were expected: the source may be cut short)"},
+     R"(the output lasts \d\.\d s where 10\.0 s were expected: the source WORK/ten_seconds\.webm may be cut short)"},
+    // The member cut short is named: the join is named by its first member.
     {"JoinOfACutSource", true, true, false, ConvertFailureKind::OutputSourceCutShort,
-     R"(the output lasts \d\.\d s where 10\.0 s were expected: the source may be cut short)"},
+     R"(the output lasts \d\.\d s where 10\.0 s were expected: the source WORK/ten_seconds\.webm may be cut short)"},
 };
 
 class OutputThatStopsEarly : public ::testing::TestWithParam<StopRow>
@@ -308,13 +312,152 @@ TEST_P(OutputThatStopsEarly, BlamesTheSourceOnlyWhenItIsCutShort)
     EXPECT_NE(DNVideoConverterStart(item.get(), row.join ? -1 : 0, nullptr, nullptr), 0);
     const ConvertFailureReason reason = DNVideoConverterFailureReason();
     EXPECT_EQ(reason.kind(), row.kind) << reason.text().toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1$").arg(QLatin1String(row.reason))).match(reason.text()).hasMatch())
+    const QString pattern = QString::fromLatin1(row.reason).replace(QStringLiteral("WORK"), QRegularExpression::escape(work.path()));
+    EXPECT_TRUE(QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(reason.text()).hasMatch())
         << reason.text().toStdString();
     EXPECT_EQ(entriesIn(out.path()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(FileAndJoin, OutputThatStopsEarly, ::testing::ValuesIn(kStopRows),
                          [](const ::testing::TestParamInfo<StopRow> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// A program that ends badly on one step of a road is named with its engine: one that ends well
+// having written nothing with its road too, where the pass is not the item's own; one that fails
+// with its own words, or with its last line beside its status where they name no problem. ffmpeg
+// is the real one but where the stand-in's words match `when`.
+struct StandInRow
+{
+    const char *name;
+    std::function<NXMediaNodePtr()> item;
+    int titleIndex;
+    const char *when;    // a shell case pattern of " $* ": where ffmpeg does what follows
+    const char *does;    // shell words in ffmpeg's place there
+    const char *reason;  // a pattern of the whole English reason; OUT stands for the output folder
+};
+
+void PrintTo(const StandInRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+// Titles 1 and 3 of the NTSC disc under profile, merged. The group names its disc without
+// holding it, as the media list holds it: the disc is kept here.
+NXMediaNodePtr mergedTitles(const char *profile)
+{
+    static DNDVDNodePtr node;
+    node = disc(profile);
+    if (!node)
+        return nullptr;
+    node->setMergeIntoOne(true);
+    for (const DNDVDTitlePtr &title : node->titles()) {
+        title->setIsSelected(title->index() != 1);
+        trimTitle(title, 0, 2);
+    }
+    return DNDVDGroupTitle::dvdGroupTitleWithDVDNode(node);
+}
+
+NXMediaNodePtr joinedFiles(const char *profile)
+{
+    const DNFileGroupNodePtr group =
+        groupOf({QStringLiteral("fileroad/h264_aac.mp4"), QStringLiteral("fileroad/fps50.mp4")}, QStringLiteral("Joined"));
+    if (group)
+        group->setProfile(videoProfile(QString::fromLatin1(profile)));
+    return group;
+}
+
+// ffmpeg's words where it fails: its errors go after a libav tag, then its closing lines.
+#define FFMPEG_FAILS(words) "echo '" words "' >&2; echo 'Conversion failed!' >&2; exit 1"
+
+const StandInRow kStandInRows[] = {
+    // mencoder encodes the picture, ffmpeg beside it or after it the sound and the container.
+    {"DVDTitleWithFFmpegQuiet", [] { return disc("MacGen_MP4_MPEG4.plist"); }, 1, "*", "exit 0",
+     R"(ffmpeg of the MEncoder engine ended without an error but wrote nothing: no output was written at OUT/ntsc_T2\.mp4)"},
+    {"DVDMergeOfTransportStreams", [] { return mergedTitles("TS_Video_MPEG2.plist"); }, -1, "*\" concat \"*", "exit 0",
+     R"(ffmpeg of the MEncoder engine, joining the titles, ended without an error but wrote nothing: no output was )"
+     R"(written at OUT/[^/]+\.ts)"},
+    {"AVIJoinOfFiles", [] { return joinedFiles("Video_AVI.plist"); }, -1, "*\" concat \"*", "exit 0",
+     R"(ffmpeg of the AV encoder engine, joining the files, ended without an error but wrote nothing: no output was )"
+     R"(written at OUT/Joined\.avi)"},
+    {"PartOfAJoin", [] { return joinedFiles("Video_MP4_H264.plist"); }, -1, "*h264_aac.mp4*", "exit 0",
+     R"(ffmpeg of the AV encoder engine, converting h264_aac\.mp4 for the join, ended without an error but wrote )"
+     R"(nothing: no output was written at OUT/Joined\.mp4)"},
+    // The titles' join fails after mencoder made every part: ffmpeg is named, not mencoder.
+    {"DVDMergeWhoseJoinFails", [] { return mergedTitles("TS_Video_MPEG2.plist"); }, -1, "*\" concat \"*",
+     FFMPEG_FAILS("[out#0/mpegts @ 0x55d0c1f0] Error writing trailer: No space left on device"),
+     R"(ffmpeg of the MEncoder engine failed: Error writing trailer: No space left on device)"},
+    // Words the program does not look for go beside the status.
+    {"FileJoinFailingInWordsOfItsOwn", [] { return joinedFiles("Video_AVI.plist"); }, -1, "*\" concat \"*",
+     FFMPEG_FAILS("the codec exploded at frame 42"),
+     R"(ffmpeg of the AV encoder engine failed with status 1; its last line: the codec exploded at frame 42)"},
+};
+#undef FFMPEG_FAILS
+
+class ProgramThatEndsBadly : public ::testing::TestWithParam<StandInRow>
+{
+};
+
+} // namespace
+
+TEST_P(ProgramThatEndsBadly, IsNamedWithItsEngine)
+{
+    app();
+    const StandInRow &row = GetParam();
+    QTemporaryDir work, out;
+    ASSERT_TRUE(makeMedia(work.path()));
+    useOutputFolder(out.path());
+    const NXMediaNodePtr item = row.item();
+    ASSERT_TRUE(item);
+
+    testsupport::PrivateMounts mounts;
+    const QByteArray standIn = QStringLiteral("case \" $* \" in %1) %2;; esac\nexec '%3/ffmpeg' \"$@\"\n")
+                                   .arg(QString::fromLatin1(row.when), QString::fromLatin1(row.does), work.path())
+                                   .toUtf8();
+    if (!mounts.replaceWithScript(QString::fromLatin1(kFFmpeg), standIn, work.path()))
+        GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
+
+    EXPECT_NE(DNVideoConverterStart(item.get(), row.titleIndex, nullptr, nullptr), 0);
+    const QString text = DNVideoConverterFailureReason().text();
+    const QString pattern = QString::fromLatin1(row.reason).replace(QStringLiteral("OUT"), QRegularExpression::escape(out.path()));
+    EXPECT_TRUE(QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(text).hasMatch())
+        << text.toStdString();
+    EXPECT_EQ(entriesIn(out.path()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, ProgramThatEndsBadly, ::testing::ValuesIn(kStandInRows),
+                         [](const ::testing::TestParamInfo<StandInRow> &info) { return std::string(info.param.name); });
+
+// A join's parts go to the run's own folder in the system's temporary folder, which is gone by the
+// time the user reads the reason: a temporary folder that fills up is named as the user knows it.
+TEST(FullTemporaryFolder, IsNamedAsTheSystemsTemporaryFolder)
+{
+    app();
+    testsupport::SmallFileSystem temporary(96 * 1024);
+    ASSERT_TRUE(temporary.isValid());
+    if (!temporary.isMounted())
+        GTEST_SKIP() << "a small file system needs the right to mount here";
+    QTemporaryDir out;
+    useOutputFolder(out.path());
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    DNTemporaryFolder::remove();
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const NXMediaNodePtr group = joinedFiles("Video_MP4_H264.plist");
+    ASSERT_TRUE(group);
+
+    EXPECT_NE(DNVideoConverterStart(group.get(), -1, nullptr, nullptr), 0);
+    const QString text = DNVideoConverterFailureReason().text();
+    DNTemporaryFolder::remove();
+    if (savedTemporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTemporary);
+
+    EXPECT_TRUE(text.startsWith(QStringLiteral("the disk of %1 ran out of space during the pass: ").arg(temporary.path())))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("talvane-"))) << text.toStdString();
+    EXPECT_EQ(entriesIn(out.path()), QStringList());
+}
 
 // The driver's own check, which every road ends with: what it finds names the output by its final
 // name, in the reason's structure as well as in its English sentence.

@@ -45,11 +45,13 @@ private:
     double m_saved = DNSetting::shareSetting().mainWindowSetting()->engineStallSeconds();
 };
 
-// What the user reads, and how it is checked: the reason's kind, and its engine's words ("$output"
-// stands for the output's final path, "$name" for its name) or a text the reason holds.
+// What the user reads, and how it is checked: the reason's kind, the program of the two that it
+// names, and that program's words ("$output" stands for the output's final path, "$name" for its
+// name) or a text the reason holds.
 struct Expected
 {
     ConvertFailureKind kind;
+    const char *program;
     const char *words;
 };
 
@@ -76,26 +78,29 @@ void PrintTo(const Pair &pair, std::ostream *out)
 
 const Pair kPairs[] = {
     {"MEncoderFailsFirst", "echo \"Cannot write to $out: the stand-in fails.\"; exit 1", "", "mencoder",
-     {ConvertFailureKind::EngineFailed, "Cannot write to $output: the stand-in fails."}},
+     {ConvertFailureKind::ProgramFailed, "mencoder", "Cannot write to $output: the stand-in fails."}},
     // An engine run in the working folder names its output without the folder.
     {"MEncoderFailsFirstNamingItsOutputBare", "echo \"${out##*/}: Invalid argument\"; exit 1", "", "mencoder",
-     {ConvertFailureKind::EngineFailed, "$name: Invalid argument"}},
+     {ConvertFailureKind::ProgramFailed, "mencoder", "$name: Invalid argument"}},
     // The real mencoder, given a title the disc does not have.
     {"RealMEncoderFailsFirst",
      "for a; do shift; case \"$a\" in dvd://*|dvdnav://*) a=dvd://9;; esac; set -- \"$@\" \"$a\"; done; "
      "exec \"$work/mencoder\" \"$@\"",
-     "", "mencoder", {ConvertFailureKind::EngineFailed, "Cannot open file/device."}},
+     "", "mencoder", {ConvertFailureKind::ProgramFailed, "mencoder", "Cannot open file/device."}},
     {"FFmpegFailsFirst", "", READS_A_LITTLE "echo \"Error opening the stand-in's muxer: Invalid argument\" >&2; exit 1",
-     "ffmpeg", {ConvertFailureKind::EngineFailed, "Error opening the stand-in's muxer: Invalid argument"}},
+     "ffmpeg", {ConvertFailureKind::ProgramFailed, "ffmpeg", "Error opening the stand-in's muxer: Invalid argument"}},
+    // Words the program does not look for: they go beside ffmpeg's status.
+    {"FFmpegFailsFirstInWordsOfItsOwn", "", READS_A_LITTLE "echo \"the codec exploded at frame 42\" >&2; exit 1", "ffmpeg",
+     {ConvertFailureKind::ProgramFailedWithLastLine, "ffmpeg", "the codec exploded at frame 42"}},
     {"FFmpegEndsWritingNothing", "", READS_A_LITTLE "exit 0", "ffmpeg",
-     {ConvertFailureKind::OutputNotWhole, "no output was written at $output"}},
+     {ConvertFailureKind::ProgramWroteNothing, "ffmpeg", "no output was written at $output"}},
     {"FFmpegEndsWritingAnEmptyFile", "", READS_A_LITTLE ": > \"$out\"; exit 0", "ffmpeg",
-     {ConvertFailureKind::OutputNotWhole, "the output $output is empty"}},
+     {ConvertFailureKind::ProgramWroteNothing, "ffmpeg", "the output $output is empty"}},
     {"FFmpegEndsWritingAShortClip", "", READS_A_LITTLE "cp \"$work/short.mp4\" \"$out\"; exit 0", "ffmpeg",
-     {ConvertFailureKind::OutputNotWhole, "$output is 1.00 s long where 4.00 s were converted"}},
+     {ConvertFailureKind::OutputNotWhole, "", "$output is 1.00 s long where 4.00 s were converted"}},
     // The disc's records of the title are named, then the first failure.
     {"MEncoderFailsFirstOnDamagedRecords", "echo \"Cannot open demuxer of the stand-in.\"; exit 1", "", "mencoder",
-     {ConvertFailureKind::EngineFailed, "Cannot open demuxer of the stand-in."},
+     {ConvertFailureKind::ProgramFailed, "mencoder", "Cannot open demuxer of the stand-in."},
      testsupport::renameProviderInTheVideoManagerIfoOnly},
 };
 
@@ -204,10 +209,18 @@ TEST_P(SideBySideEnds, ThePassEndsWithTheFirstEnginesAccount)
     const QString words = QString::fromLatin1(pair.expected.words)
                               .replace(QLatin1String("$output"), output)
                               .replace(QLatin1String("$name"), QFileInfo(output).fileName());
-    if (pair.expected.kind == ConvertFailureKind::EngineFailed) {
-        ASSERT_EQ(failure.details().size(), 2);
+    // The engine, then the program of its two that failed first, whose words come last.
+    if (*pair.expected.program) {
+        ASSERT_GE(failure.details().size(), 3);
         EXPECT_EQ(failure.details().at(0).text, QStringLiteral("MEncoder"));
-        EXPECT_EQ(failure.details().at(1).text, words);
+        EXPECT_EQ(failure.details().at(1).text, QLatin1String(pair.expected.program));
+    }
+    if (pair.expected.kind == ConvertFailureKind::ProgramFailed
+        || pair.expected.kind == ConvertFailureKind::ProgramFailedWithLastLine) {
+        EXPECT_EQ(failure.details().last().text, words);
+        if (pair.expected.kind == ConvertFailureKind::ProgramFailedWithLastLine) {
+            EXPECT_EQ(failure.details().at(2).value, 1);   // the status it ended with
+        }
     } else {
         EXPECT_TRUE(failure.text().contains(words)) << words.toStdString();
     }

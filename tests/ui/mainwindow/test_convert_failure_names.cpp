@@ -41,7 +41,7 @@ TEST(ConvertFailureNames, TheAlertNamesTheFailedFileAsWritten)
     QTemporaryDir sources;
     QMessageBox *alert = failedBatchAlert(batch, sources, kMarkupFileName);
     ASSERT_TRUE(alert);
-    EXPECT_TRUE(alert->informativeText().startsWith(kMarkupFileName + QStringLiteral(": the AV encoder engine failed: ")))
+    EXPECT_TRUE(alert->informativeText().startsWith(kMarkupFileName + QStringLiteral(": ffmpeg of the AV encoder engine failed: ")))
         << alert->informativeText().toStdString();
     expectAlertDrawsAsWritten(alert);
     shelltest::saveWindowPicture(alert, QStringLiteral("ui_mainwindow"), QStringLiteral("convert_failed_markup_name"));
@@ -57,7 +57,7 @@ TEST(ConvertFailureNames, ANameWithALineBreakKeepsItsItemOnOneLine)
     QMessageBox *alert = failedBatchAlert(batch, sources, QStringLiteral("two\nlines.mp4"));
     ASSERT_TRUE(alert);
     const QString text = alert->informativeText();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("two\u23CElines.mp4: the AV encoder engine failed: "))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("two\u23CElines.mp4: ffmpeg of the AV encoder engine failed: "))) << text.toStdString();
     EXPECT_FALSE(text.trimmed().contains(QLatin1Char('\n'))) << text.toStdString();
     shelltest::saveWindowPicture(alert, QStringLiteral("ui_mainwindow"), QStringLiteral("convert_failed_line_break_name"));
     alert->buttons().first()->click();

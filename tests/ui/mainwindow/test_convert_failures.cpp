@@ -99,7 +99,7 @@ TEST(ConvertFailures, AFailedItemIsNamedWithTheEnginesReason)
     EXPECT_EQ(alert->windowModality(), Qt::WindowModal);
     const QStringList lines = alert->informativeText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 1) << alert->informativeText().toStdString();
-    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("quadrants.mp4: the AV encoder engine failed: ")))
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("quadrants.mp4: ffmpeg of the AV encoder engine failed: ")))
         << lines.first().toStdString();
     // The engine's own words, not only its exit status.
     EXPECT_FALSE(lines.first().contains(QStringLiteral("status"))) << lines.first().toStdString();
@@ -111,7 +111,7 @@ TEST(ConvertFailures, AFailedItemIsNamedWithTheEnginesReason)
     EXPECT_EQ(filesIn(batch.out.path()).size(), 2);
     const QString log = shelltest::logText();
     EXPECT_EQ(log.count(QStringLiteral("Video Encode Did Finished")) - finishedBefore, 2);
-    EXPECT_TRUE(log.contains(QStringLiteral("Video Encode Failed: the AV encoder engine failed")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Video Encode Failed: ffmpeg of the AV encoder engine failed")));
     alert->buttons().first()->click();
 }
 
@@ -158,7 +158,7 @@ TEST(ConvertFailures, AJoinThatFailsDoesNotEndTheBatch)
     ASSERT_TRUE(alert);
     const QStringList lines = alert->informativeText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 1) << alert->informativeText().toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^clip[AB]\\.mp4: the AV encoder engine failed: .+$")).match(lines.first()).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^clip[AB]\\.mp4: ffmpeg of the AV encoder engine failed: .+$")).match(lines.first()).hasMatch())
         << lines.first().toStdString();
     shelltest::saveWindowPicture(alert, QStringLiteral("ui_mainwindow"), QStringLiteral("convert_failed_join_then_file"));
     // The file after the join was converted whole; the join left nothing.
@@ -286,7 +286,8 @@ struct FailureSetting
     const char *language;    // "": English
     // Adds the failing item; work is a folder of the test's own.
     std::function<void(Batch &batch, const QString &work)> add;
-    // The alert's one line; "DISK" stands for the small disk's folder.
+    // The alert's one line; "DISK" stands for the small disk's folder, "OUT" for the output folder,
+    // "WORK" for the test's own.
     const char *line;
     // Mounts the batch alone sees, made before it starts; false when they cannot be made here.
     bool (*mount)(testsupport::PrivateMounts &mounts, const QString &out, const QString &work) = nullptr;
@@ -503,6 +504,7 @@ TEST_P(ConvertFailure, EndsWithItsReasonInTheSheet)
         pattern.replace(QStringLiteral("DISK"), QRegularExpression::escape(disk->path()));
     pattern.replace(QStringLiteral("PARENT"), QRegularExpression::escape(notTextParent.path()));
     pattern.replace(QStringLiteral("OUT"), QRegularExpression::escape(out));
+    pattern.replace(QStringLiteral("WORK"), QRegularExpression::escape(work.path()));
     EXPECT_TRUE(QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(alert->informativeText()).hasMatch())
         << alert->informativeText().toStdString();
     shelltest::saveWindowPicture(alert, QStringLiteral("ui_mainwindow"),
@@ -518,7 +520,15 @@ TEST_P(ConvertFailure, EndsWithItsReasonInTheSheet)
 
 const FailureSetting kFailures[] = {
     {"DamagedDisc", 0, "", "", addDiscCutAfterLoading,
-     R"(ntsc\(3\): the DVD's data is damaged: title 3 needs \d+ sectors of VTS_01_1\.VOB, which holds \d+: \d+\.\d MB of the title are missing)"},
+     R"(ntsc\(3\): the DVD's data is damaged: title 3 needs [\d,]+ sectors of VTS_01_1\.VOB, which holds [\d,]+: \d+\.\d MB of the title are missing)"},
+    // The disc check's finding is the program's own sentence: in the interface's language, with its
+    // file and figures.
+    {"DamagedDiscInJapanese", 0, "", "ja", addDiscCutAfterLoading,
+     R"(ntsc\(3\)：DVDのデータが破損しています：タイトル 3 には VTS_01_1\.VOB の [\d,]+ セクターが必要ですが、[\d,]+ セクターしかありません：タイトルの \d+\.\d MB が欠けています)"},
+    // So is the ISO backup's refusal to start an image on a disk without room for it.
+    {"ISOBackupWithoutRoomInJapanese", 2 * 1024 * 1024, "", "ja",
+     [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addDisc("DVDBackupISO.plist", {2}, 0)); },
+     R"(ntsc\(3\)：DISK のディスクにイメージを書き込む空き容量がありません：\d+\.\d MB が必要ですが、空きは [12]\.\d MB です)"},
     {"StalledEngine", 0, "mencoder", "",
      [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addDisc("Video_Other_AVI_DIVX.plist", {1}, 0)); },
      R"(ntsc\(2\): the MEncoder engine stopped answering \(no progress for 2 s\) and was ended)"},
@@ -533,12 +543,12 @@ const FailureSetting kFailures[] = {
      R"(h264_aac\.mp4: Auf dem Datenträger von DISK war während des Durchgangs kein Platz mehr: Die Ausgabe braucht etwa [\d.]+ KiB, frei sind 24\.00 KiB)"},
     {"CutWebM", 0, "", "",
      [](Batch &batch, const QString &work) { ASSERT_TRUE(addCutCopy(batch, work, "fileroad/ten_seconds.webm", 30)); },
-     R"(ten_seconds\.webm: the output lasts \d\.\d s where 10\.0 s were expected: the source may be cut short)"},
+     R"(ten_seconds\.webm: the output lasts \d\.\d s where 10\.0 s were expected: the source WORK/ten_seconds\.webm may be cut short)"},
     {"CutFastStartMP4InJapanese", 0, "", "ja",
      [](Batch &batch, const QString &work) {
          ASSERT_TRUE(addCutCopy(batch, work, "fileroad/twenty_seconds_faststart.mp4", 3));
      },
-     R"(twenty_seconds_faststart\.mp4：出力の長さは \d\.\d 秒ですが、20\.0 秒のはずでした：ソースが途中で切れている可能性があります)"},
+     R"(twenty_seconds_faststart\.mp4：出力の長さは \d\.\d 秒ですが、20\.0 秒のはずでした：ソース WORK/twenty_seconds_faststart\.mp4 が途中で切れている可能性があります)"},
     {"JoinWithACutMember", 0, "", "",
      [](Batch &batch, const QString &work) {
          const DNFileNodePtr whole = batch.addFile("fileroad/fps50.mp4", "Video_MP4_H264.plist");
@@ -551,7 +561,22 @@ const FailureSetting kFailures[] = {
          group->setProfile(whole->profile());
          batch.controller.mediaFiles->append(group);
      },
-     R"(fps50\.mp4: the output lasts \d\.\d s where 10\.0 s were expected: the source may be cut short)"},
+     // The join is named by its first member; the reason names the member cut short.
+     R"(fps50\.mp4: the output lasts \d\.\d s where 10\.0 s were expected: the source WORK/ten_seconds\.webm may be cut short)"},
+    // ffmpeg says why in words the program does not look for: its last line goes beside its status.
+    {"JoinIntoAReadOnlyFolder", 0, "", "",
+     [](Batch &batch, const QString &) {
+         const DNFileNodePtr first = batch.addFile("fileroad/fps50.mp4", "Video_MP4_H264.plist");
+         const DNFileNodePtr second = batch.addFile("fileroad/h264_aac.mp4", "Video_MP4_H264.plist");
+         ASSERT_TRUE(first && second);
+         batch.controller.mediaFiles->removeAll(first);
+         batch.controller.mediaFiles->removeAll(second);
+         const DNFileGroupNodePtr group = DNFileGroupNode::fileGroupNodeWithNodes({first, second});
+         group->setProfile(first->profile());
+         batch.controller.mediaFiles->append(group);
+     },
+     R"(fps50\.mp4: ffmpeg of the AV encoder engine failed with status 1; its last line: OUT/fps50\.mp4: Read-only file system)",
+     [](testsupport::PrivateMounts &mounts, const QString &out, const QString &) { return mounts.makeReadOnly(out); }},
     {"DamagedTitleRecordsInJapanese", 0, "", "ja",
      [](Batch &batch, const QString &work) {
          addDamagedDisc(batch, work, testsupport::placeTitleSetCellsPastAnyDisc, "Video_Other_AVI_DIVX.plist");
@@ -568,7 +593,7 @@ const FailureSetting kFailures[] = {
      [](Batch &batch, const QString &work) {
          addDamagedDisc(batch, work, testsupport::emptyTitle3ChainInTheIfoOnly, "Android_GalaxyS3_H264.plist");
      },
-     R"(ntsc\(3\): the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and the MEncoder engine .+)"},
+     R"(ntsc\(3\): the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and (the|mencoder of the|ffmpeg of the) MEncoder engine .+)"},
     {"IfoDamagedBackupSoundMainTitleBackupInJapanese", 0, "", "ja",
      [](Batch &batch, const QString &work) {
          addDamagedDisc(batch, work, testsupport::emptyTitle3ChainInTheIfoOnly, "DVDMainBackup.plist");
@@ -578,7 +603,7 @@ const FailureSetting kFailures[] = {
      [](Batch &batch, const QString &work) {
          addDamagedDisc(batch, work, testsupport::emptyTitle3ChainInTheIfoOnly, "DVDBackupMKV.plist");
      },
-     R"(ntsc\(3\): the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and the MKV backup engine failed: No title found\.)"},
+     R"(ntsc\(3\): the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and HandBrakeCLI of the MKV backup engine failed: No title found\.)"},
     // The title set's IFO alone sends title 3 (loaded before, 4 s) to the chain of title 2: the
     // main title backup says it succeeded, and the check of its output names the records first.
     {"IfoDamagedBackupSoundOutputChecked", 0, "", "",
@@ -623,7 +648,7 @@ const FailureSetting kFailures[] = {
      }},
     {"HandBrakeCannotWriteTheOutputInJapanese", 0, "", "ja",
      [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addDisc("DVDBackupMKV.plist", {1}, 0)); },
-     R"(ntsc\(2\)：MKV backup エンジンが失敗しました：ERROR: avio_open2 failed, errno -30)",
+     R"(ntsc\(2\)：MKV backup エンジンの HandBrakeCLI が失敗しました：ERROR: avio_open2 failed, errno -30)",
      [](testsupport::PrivateMounts &mounts, const QString &out, const QString &) { return mounts.makeReadOnly(out); }},
     // The output check's own sentences are the program's words: in the interface's language, with
     // their figures, naming the output as the user would have seen it.
@@ -633,12 +658,12 @@ const FailureSetting kFailures[] = {
          return ffmpegThatEndsWell(mounts, work, "cp \"$work/short_picture.mp4\" \"$out\"");
      }},
     {"OutputCheckFindsItEmptyInJapanese", 0, "", "ja", addFileTrimmedToFourSeconds,
-     R"(h264_aac\.mp4：出力が完全ではありません：出力 OUT/h264_aac\.mp4 は空です)",
+     R"(h264_aac\.mp4：AV encoder エンジンの ffmpeg はエラーなく終了しましたが、何も書き込みませんでした：出力 OUT/h264_aac\.mp4 は空です)",
      [](testsupport::PrivateMounts &mounts, const QString &, const QString &work) {
          return ffmpegThatEndsWell(mounts, work, ": > \"$out\"");
      }},
     {"OutputCheckFindsNothingWritten", 0, "", "", addFileTrimmedToFourSeconds,
-     R"(h264_aac\.mp4: the output is not whole: no output was written at OUT/h264_aac\.mp4)",
+     R"(h264_aac\.mp4: ffmpeg of the AV encoder engine ended without an error but wrote nothing: no output was written at OUT/h264_aac\.mp4)",
      [](testsupport::PrivateMounts &mounts, const QString &, const QString &work) {
          return ffmpegThatEndsWell(mounts, work, ":");
      }},
