@@ -40,8 +40,8 @@ Argument *AVEncoderAudioConcat(const AudioOnlyRecipe &format, DNFileGroupNode &g
             return fail(QStringLiteral("%1 has no audio track to join").arg(member->path()));
         if (member->outputName().isEmpty())
             return fail(QStringLiteral("%1 has not been converted").arg(member->path()));
-        // Whole seconds at each step, as each member's own length is counted.
-        total = int(float(total) + audio->duration);
+        // Each member's part lasts its picture, its sound padded or cut to it.
+        total = addJoinPartSeconds(total, *member);
         AppendArgument(argument.get(), "-i");
         AppendArgument(argument.get(), member->outputName());
         labels += QStringLiteral("[%1:0] ").arg(count++);

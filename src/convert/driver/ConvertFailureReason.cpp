@@ -68,6 +68,8 @@ constexpr KindText kTexts[] = {
     {ConvertFailureKind::SlideshowNotRendered, QT_TRANSLATE_NOOP("ConvertFailure", "the image-to-video engine made no movie")},
     {ConvertFailureKind::SlideshowHoldsNoVideo, QT_TRANSLATE_NOOP("ConvertFailure", "the rendered slideshow holds no video")},
     {ConvertFailureKind::TitlesCannotBeJoined, QT_TRANSLATE_NOOP("ConvertFailure", "the selected titles cannot be joined")},
+    {ConvertFailureKind::NoSoundForSoundProfile,
+     QT_TRANSLATE_NOOP("ConvertFailure", "%1 has no sound, and the profile writes nothing but sound")},
     // The output checks' sentences, which the companions write in English in their log lines.
     {ConvertFailureKind::OutputNotWritten, QT_TRANSLATE_NOOP("ConvertFailure", "no output was written at %1")},
     {ConvertFailureKind::OutputEmpty, QT_TRANSLATE_NOOP("ConvertFailure", "the output %1 is empty")},

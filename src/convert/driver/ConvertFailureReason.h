@@ -47,6 +47,7 @@ enum class ConvertFailureKind {
     SlideshowNotRendered,
     SlideshowHoldsNoVideo,
     TitlesCannotBeJoined,
+    NoSoundForSoundProfile, // the item (a file's path, a title's name)
     // What an output check found (see OutputProblemKind, whose facts each takes in its order).
     OutputNotWritten,
     OutputEmpty,

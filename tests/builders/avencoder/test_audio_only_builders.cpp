@@ -74,9 +74,13 @@ const Format formats[] = {
 DNFileGroupNodePtr joinedPair(const Format &format, const QTemporaryDir &out)
 {
     QList<DNFileNodePtr> members{audioItem(format.profile), audioItem(format.profile, {.path = QStringLiteral("/media/b.mp4")})};
-    const float seconds[] = {10.6f, 20.7f};
+    // Each member's part lasts its picture (the driver pads or cuts its sound to it), whatever its
+    // sound lasts.
+    const float pictureSeconds[] = {10.6f, 20.7f};
+    const float soundSeconds[] = {8.0f, 25.0f};
     for (int i = 0; i < 2; ++i) {
-        members[i]->audioTracks().first()->duration = seconds[i];
+        members[i]->videoTracks().first()->duration = pictureSeconds[i];
+        members[i]->audioTracks().first()->duration = soundSeconds[i];
         members[i]->setOutputName(out.filePath(QStringLiteral("part%1").arg(i + 1)));
     }
     const DNFileGroupNodePtr group = DNFileGroupNode::fileGroupNodeWithNodes(members);
@@ -201,7 +205,7 @@ TEST(AudioOnlyFileBuilders, AGroupJoinsItsMembersFilesInOrder)
         EXPECT_EQ(w.mid(7, w.size() - 8), format.joining);
         EXPECT_EQ(w.last(), group->outputName());
         EXPECT_EQ(QFileInfo(w.last()).completeBaseName(), QStringLiteral("joined"));
-        // 10 after the first member, 30.7 truncated after the second.
+        // The parts' pictures: 10 after the first member, 30.7 truncated after the second.
         EXPECT_EQ(argument->endpos, 30);
     }
 }

@@ -235,6 +235,17 @@ void stepVolume(AVFileBuild &build)
     put(build, filter);
 }
 
+void stepSoundFromPictureStart(AVFileBuild &build)
+{
+    if (build.item->audioTracks().isEmpty() || build.setting->audioIndex() < 0)
+        return;
+    QString filter = QLatin1String(kSoundFromPictureStart);
+    if (const QString volume = GenVolumeFilter(*build.item, build.options); !volume.isNull())
+        filter += QLatin1Char(',') + volume;
+    put(build, "-filter:a");
+    put(build, filter);
+}
+
 void stepTags(AVFileBuild &build)
 {
     appendTagArguments(build.argument.get(), build.item->nodeInfo().get());
@@ -317,6 +328,15 @@ std::optional<AVTrim> trimOf(const DNNodeSetting &setting, float duration)
         return std::nullopt;
     return AVTrim{trimSeconds(setting.trimStartPercent() * duration),
                   trimSeconds((setting.trimEndPercent() - setting.trimStartPercent()) * duration)};
+}
+
+int addJoinPartSeconds(int total, const DNFileNode &member)
+{
+    const DNTVideoPtr video = member.selectedVideoTrack();
+    if (!video)
+        return total;
+    const std::optional<AVTrim> trim = member.setting() ? trimOf(*member.setting(), video->duration) : std::nullopt;
+    return trim ? total + trim->length : int(float(total) + video->duration);
 }
 
 void stepOutput(AVFileBuild &build)

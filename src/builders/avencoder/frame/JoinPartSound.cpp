@@ -1,5 +1,7 @@
 #include "builders/avencoder/frame/JoinPartSound.h"
 
+#include "builders/avencoder/frame/AVFileSteps.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -20,18 +22,21 @@ qsizetype optionAt(const QStringList &words, qsizetype from, std::initializer_li
     return -1;
 }
 
-// filter with the padding after its last filter, before the label that names its output.
-QString padded(const QString &filter)
+// filter made to start at the picture's start (unless it does already) and padded after its last
+// filter, before the label that names its output.
+QString spanningThePicture(const QString &filter)
 {
     static const QRegularExpression outputLabel(QStringLiteral("(\\[[^\\[\\]]*\\])$"));
     const QRegularExpressionMatch label = outputLabel.match(filter);
-    const QString filters = label.hasMatch() ? filter.left(label.capturedStart()) : filter;
+    QString filters = label.hasMatch() ? filter.left(label.capturedStart()) : filter;
+    if (!filters.startsWith(QLatin1String(kSoundFromPictureStart)))
+        filters.prepend(QLatin1String(kSoundFromPictureStart) + QLatin1Char(','));
     return filters + QLatin1Char(',') + QLatin1String(kPadding) + label.captured(1);
 }
 
 } // namespace
 
-QStringList withSoundThroughPicture(QStringList words, bool hasSound, double pictureSeconds)
+QStringList withSoundThroughPicture(QStringList words, bool hasSound, std::optional<double> pictureSeconds)
 {
     const qsizetype lastInput = words.lastIndexOf(QStringLiteral("-i"));
     if (lastInput < 0 || lastInput + 2 >= words.size())
@@ -41,9 +46,10 @@ QStringList withSoundThroughPicture(QStringList words, bool hasSound, double pic
     if (hasSound) {
         const qsizetype filter = optionAt(words, afterInputs, {"-filter:a", "-af"});
         if (filter >= 0)
-            words[filter + 1] = padded(words.at(filter + 1));
+            words[filter + 1] = spanningThePicture(words.at(filter + 1));
         else
-            bounds << QStringLiteral("-filter:a") << QLatin1String(kPadding);
+            bounds << QStringLiteral("-filter:a")
+                   << QLatin1String(kSoundFromPictureStart) + QLatin1Char(',') + QLatin1String(kPadding);
     } else {
         const qsizetype inputs = words.count(QStringLiteral("-i"));
         words.insert(afterInputs, QStringLiteral("-f"));
@@ -60,8 +66,8 @@ QStringList withSoundThroughPicture(QStringList words, bool hasSound, double pic
     }
     // A trim bounds the output already; the picture's probed length may be a little off, so the
     // picture's own end bounds it too.
-    if (optionAt(words, afterInputs, {"-t"}) < 0)
-        bounds << QStringLiteral("-t") << QString::number(pictureSeconds, 'f', 3);
+    if (pictureSeconds && optionAt(words, afterInputs, {"-t"}) < 0)
+        bounds << QStringLiteral("-t") << QString::number(*pictureSeconds, 'f', 3);
     bounds << QStringLiteral("-shortest");
     for (qsizetype i = 0; i < bounds.size(); ++i)
         words.insert(words.size() - 1, bounds.at(i));
