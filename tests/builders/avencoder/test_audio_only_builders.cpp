@@ -37,7 +37,9 @@ struct Format
     QStringList joining;    // between the inputs and the output path of a group of two, tags left out
 };
 
-const QString kJoin = QStringLiteral("[0:0] [1:0] concat=n=2:v=0:a=1");
+// Each part cut once more to its picture's length (the first member's trim: 10 s of its 10.6 s)
+// on its own clock before the parts are laid end to end.
+const QString kJoin = QStringLiteral("[0:0]apad,atrim=0:10.000[p0];[1:0]apad,atrim=0:20.700[p1];[p0][p1]concat=n=2:v=0:a=1");
 
 const Format formats[] = {
     {"AAC", Video_To_AAC_With_AVEncoder, "Audio_AAC.plist", {"-c:a", "libfaac", "-b:a", "160k", "-ar", "44100", "-ac", "2"},
@@ -193,7 +195,8 @@ TEST(AudioOnlyFileBuilders, AGroupJoinsItsMembersFilesInOrder)
     for (const Format &format : formats) {
         SCOPED_TRACE(format.name);
         const DNFileGroupNodePtr group = joinedPair(format, out);
-        // A member's own trim and volume are not the join's.
+        // A member's own volume is not the join's (its part was converted with it); its trim is its
+        // part's length.
         auto first = std::static_pointer_cast<DNFileNode>(group->children().first());
         first->setEnableTrimming(true);
         first->setting()->setVolume(50);

@@ -76,7 +76,7 @@ struct AVFileRecipe
     // parts again, for DV they write its sound afresh; empty: CopyJoinSteps.
     std::span<const AVFileStep> joinSteps = {};
     // The container deals the sound out to its picture frames (DV): a join's part is bounded by
-    // its pictures' end alone (JoinPartSound.h).
+    // its pictures' end (JoinPartSound.h).
     bool soundDealtToFrames = false;
 };
 

@@ -330,12 +330,30 @@ std::optional<AVTrim> trimOf(const DNNodeSetting &setting, float duration)
                   trimSeconds((setting.trimEndPercent() - setting.trimStartPercent()) * duration)};
 }
 
+namespace {
+
+std::optional<AVTrim> joinPartTrim(const DNFileNode &member, const DNTVideo &video)
+{
+    return member.setting() ? trimOf(*member.setting(), video.duration) : std::nullopt;
+}
+
+} // namespace
+
+double joinPartLength(const DNFileNode &member)
+{
+    const DNTVideoPtr video = member.selectedVideoTrack();
+    if (!video)
+        return 0;
+    const std::optional<AVTrim> trim = joinPartTrim(member, *video);
+    return trim ? double(trim->length) : double(video->duration);
+}
+
 int addJoinPartSeconds(int total, const DNFileNode &member)
 {
     const DNTVideoPtr video = member.selectedVideoTrack();
     if (!video)
         return total;
-    const std::optional<AVTrim> trim = member.setting() ? trimOf(*member.setting(), video->duration) : std::nullopt;
+    const std::optional<AVTrim> trim = joinPartTrim(member, *video);
     return trim ? total + trim->length : int(float(total) + video->duration);
 }
 

@@ -68,10 +68,11 @@ std::optional<AVTrim> trimOf(const AVFileBuild &build);
 // The trim setting makes of a video track of duration seconds, as trimOf.
 std::optional<AVTrim> trimOf(const DNNodeSetting &setting, float duration);
 
-// total (whole seconds) with the length of member's part of a join added, cut to whole seconds as
-// each member's own length is counted: its trim, else its selected video track's length (a part
-// lasts its picture, its sound made to span it). total as it is for a member without a video
-// track.
+// The length of member's part of a join: its trim, else its selected video track's length (a part
+// lasts its picture, its sound made to span it); 0 for a member without a video track.
+double joinPartLength(const DNFileNode &member);
+// total (whole seconds) with that length added, cut to whole seconds as each member's own length
+// is counted.
 int addJoinPartSeconds(int total, const DNFileNode &member);
 
 // "-filter_complex" and the item's picture graph, when there is one (frame: the frame a builder

@@ -10,6 +10,8 @@ namespace {
 const char *const kSilence = "anullsrc=channel_layout=stereo:sample_rate=48000";
 // Pads the sound with silence past its end; the output's bounds cut it where the picture ends.
 const char *const kPadding = "apad";
+// More than a frame at any rate a container that deals out its sound takes.
+constexpr double kPastTheLastFrame = 0.1;
 
 // The first word at or after from that is one of options, whose value is not the output path;
 // -1 when there is none.
@@ -36,7 +38,7 @@ QString spanningThePicture(const QString &filter)
 
 } // namespace
 
-QStringList withSoundThroughPicture(QStringList words, bool hasSound, std::optional<double> pictureSeconds)
+QStringList withSoundThroughPicture(QStringList words, bool hasSound, double pictureSeconds, bool soundDealtToFrames)
 {
     const qsizetype lastInput = words.lastIndexOf(QStringLiteral("-i"));
     if (lastInput < 0 || lastInput + 2 >= words.size())
@@ -66,8 +68,9 @@ QStringList withSoundThroughPicture(QStringList words, bool hasSound, std::optio
     }
     // A trim bounds the output already; the picture's probed length may be a little off, so the
     // picture's own end bounds it too.
-    if (pictureSeconds && optionAt(words, afterInputs, {"-t"}) < 0)
-        bounds << QStringLiteral("-t") << QString::number(*pictureSeconds, 'f', 3);
+    if (optionAt(words, afterInputs, {"-t"}) < 0)
+        bounds << QStringLiteral("-t")
+               << QString::number(pictureSeconds + (soundDealtToFrames ? kPastTheLastFrame : 0.0), 'f', 3);
     bounds << QStringLiteral("-shortest");
     for (qsizetype i = 0; i < bounds.size(); ++i)
         words.insert(words.size() - 1, bounds.at(i));

@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include <optional>
-
 // The sound of a part of a file group's join runs exactly as long as the part's picture.
 //
 // The join copies the parts one after another, each part's streams starting where the one before
@@ -22,9 +20,10 @@
 // words is a builder's vector for one member (the program word first, the output path last):
 // its sound, or silence when hasSound is false, is made to span the picture, bounded by the
 // output's own length where a trim gives one, else by pictureSeconds (the picture's length as
-// probed) and by the picture's end as the engine writes it. Without pictureSeconds, the picture's
-// end alone bounds it: a container that deals the sound out to its frames (DV) takes from it what
-// each frame holds, and a bound a little short of the last frame's end would leave that frame
-// without its share, and the muxer would drop it. A vector without an input or without anything
-// after it but the output is given back as it is.
-QStringList withSoundThroughPicture(QStringList words, bool hasSound, std::optional<double> pictureSeconds);
+// probed), and by the picture's end as the engine writes it. A container that deals the sound out
+// to its frames (DV, soundDealtToFrames) takes from it what each frame holds: there the bound
+// lies a little past the picture's length, so that the picture's own end cuts the part, since a
+// bound short of the last frame's end (the picture's length rounded to the frame rate) would
+// leave that frame without its share, and the muxer would drop it. A vector without an input or
+// without anything after it but the output is given back as it is.
+QStringList withSoundThroughPicture(QStringList words, bool hasSound, double pictureSeconds, bool soundDealtToFrames);
