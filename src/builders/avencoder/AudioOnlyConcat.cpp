@@ -48,8 +48,13 @@ Argument *AVEncoderAudioConcat(const AudioOnlyRecipe &format, DNFileGroupNode &g
         // The part once more cut to its picture's length on its own clock: the concat filter lays
         // the parts' decoded sound end to end, and a lossy part decodes a little longer or
         // shorter than it was written (the blocks of its codec, a delay some decoders do not take
-        // back), which would set every later part's sound that much out of place.
-        parts += QStringLiteral("[%1:0]apad,atrim=0:%2[p%1];").arg(count).arg(joinPartLength(*member), 0, 'f', 3);
+        // back), which would set every later part's sound that much out of place. Its clock
+        // starts with its first decoded sound: every part's sound starts with its picture, and a
+        // decoder that swallows its first blocks (WMA's) stamps what it gives a few blocks in,
+        // which would leave a hole before each part.
+        parts += QStringLiteral("[%1:0]asetpts=PTS-STARTPTS,apad,atrim=0:%2[p%1];")
+                     .arg(count)
+                     .arg(joinPartLength(*member), 0, 'f', 3);
         labels += QStringLiteral("[p%1]").arg(count++);
     }
     const QString filter = QStringLiteral("%1%2concat=n=%3:v=0:a=1").arg(parts, labels).arg(count);

@@ -38,8 +38,9 @@ struct Format
 };
 
 // Each part cut once more to its picture's length (the first member's trim: 10 s of its 10.6 s)
-// on its own clock before the parts are laid end to end.
-const QString kJoin = QStringLiteral("[0:0]apad,atrim=0:10.000[p0];[1:0]apad,atrim=0:20.700[p1];[p0][p1]concat=n=2:v=0:a=1");
+// on its own clock, from its first decoded sound, before the parts are laid end to end.
+const QString kJoin = QStringLiteral("[0:0]asetpts=PTS-STARTPTS,apad,atrim=0:10.000[p0];"
+                                     "[1:0]asetpts=PTS-STARTPTS,apad,atrim=0:20.700[p1];[p0][p1]concat=n=2:v=0:a=1");
 
 const Format formats[] = {
     {"AAC", Video_To_AAC_With_AVEncoder, "Audio_AAC.plist", {"-c:a", "libfaac", "-b:a", "160k", "-ar", "44100", "-ac", "2"},
