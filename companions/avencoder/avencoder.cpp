@@ -6,6 +6,7 @@
 #include "enginekit/EngineFigures.h"
 #include "enginekit/EngineProcess.h"
 #include "enginekit/LineSplitter.h"
+#include "avencoder/ConcatPlacement.h"
 #include "avencoder/FFmpegArgumentTranslation.h"
 #include "enginekit/FFmpegProgress.h"
 #include "enginekit/OutputCheckLine.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -116,6 +118,36 @@ ExpectedOutput expectedOutput(const std::vector<std::string> &a)
     return expected;
 }
 
+// A join that writes its parts' sound afresh reads them through a copy of its list in which each
+// part is placed by its picture (ConcatPlacement.h); the copy goes with the run.
+class PlacedConcatList
+{
+public:
+    explicit PlacedConcatList(std::vector<std::string> &arguments)
+    {
+        const std::string list = concatListWrittenAfresh(arguments);
+        if (list.empty())
+            return;
+        const std::string placed = list + "-placed";
+        std::string note;
+        if (placeConcatParts(list, placed, note)) {
+            std::replace(arguments.begin(), arguments.end(), list, placed);
+            m_path = placed;
+        }
+        logLine(note);
+    }
+    ~PlacedConcatList()
+    {
+        if (!m_path.empty())
+            std::remove(m_path.c_str());
+    }
+    PlacedConcatList(const PlacedConcatList &) = delete;
+    PlacedConcatList &operator=(const PlacedConcatList &) = delete;
+
+private:
+    std::string m_path;
+};
+
 bool writesNoFile(const std::string &output)
 {
     return output.empty() || output == "-" || output == "/dev/null" || output.starts_with("pipe:");
@@ -170,6 +202,7 @@ int avRun(int argc, char *argv[])
         logLine("encoder vector translated: " + note);
 
     std::vector<std::string> &a = t.arguments;
+    const PlacedConcatList placedList(a);
     const std::string output = ffmpegOutputPath(a);
     const bool overwriteChosen = std::find(a.begin(), a.end(), "-y") != a.end()
         || std::find(a.begin(), a.end(), "-n") != a.end();

@@ -96,6 +96,10 @@
         <translation>Die erstellte Diashow enthält kein Video</translation>
     </message>
     <message>
+        <source>%1 has no sound, and the profile writes nothing but sound</source>
+        <translation>%1 hat keinen Ton, und das Profil schreibt nur Ton</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>Die Verwaltungsdaten der DVD zu Titel %1 in %2 sind beschädigt. %3</translation>
     </message>

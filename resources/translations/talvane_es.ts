@@ -96,6 +96,10 @@
         <translation>la presentación creada no contiene vídeo</translation>
     </message>
     <message>
+        <source>%1 has no sound, and the profile writes nothing but sound</source>
+        <translation>%1 no tiene audio, y el perfil solo escribe audio</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>los registros del DVD del título %1 en %2 están dañados, y %3</translation>
     </message>

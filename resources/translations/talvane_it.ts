@@ -96,6 +96,10 @@
         <translation>la presentazione creata non contiene video</translation>
     </message>
     <message>
+        <source>%1 has no sound, and the profile writes nothing but sound</source>
+        <translation>%1 non ha audio, e il profilo scrive solo audio</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>i dati di struttura del DVD per il titolo %1 in %2 sono danneggiati, e %3</translation>
     </message>

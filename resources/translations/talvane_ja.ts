@@ -96,6 +96,10 @@
         <translation>作成したスライドショーに映像がありません</translation>
     </message>
     <message>
+        <source>%1 has no sound, and the profile writes nothing but sound</source>
+        <translation>%1 には音声がありません。このプロファイルは音声のみを書き出します</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>DVDのタイトル %1 の記録（%2）が破損しています。%3</translation>
     </message>

@@ -96,6 +96,10 @@
         <translation>만든 슬라이드쇼에 비디오가 없습니다</translation>
     </message>
     <message>
+        <source>%1 has no sound, and the profile writes nothing but sound</source>
+        <translation>%1에 오디오가 없으며, 이 프로필은 오디오만 씁니다</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>%2에 있는 DVD 타이틀 %1의 기록이 손상되었습니다. %3</translation>
     </message>

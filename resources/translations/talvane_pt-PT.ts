@@ -96,6 +96,10 @@
         <translation>a apresentação criada não contém vídeo</translation>
     </message>
     <message>
+        <source>%1 has no sound, and the profile writes nothing but sound</source>
+        <translation>%1 não tem áudio, e o perfil escreve apenas áudio</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>os registos do DVD do título %1 em %2 estão danificados, e %3</translation>
     </message>

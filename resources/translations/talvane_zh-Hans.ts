@@ -96,6 +96,10 @@
         <translation>制作出的幻灯片没有视频</translation>
     </message>
     <message>
+        <source>%1 has no sound, and the profile writes nothing but sound</source>
+        <translation>%1 没有音频，而此预设只写入音频</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>DVD 中标题 %1 的记录（%2）已损坏，%3</translation>
     </message>

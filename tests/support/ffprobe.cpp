@@ -92,8 +92,10 @@ DecodedSpan decodedSpan(const QString &path, const QString &streamType)
         const QJsonObject frame = value.toObject();
         bool timed = false;
         const double start = frame.value(QStringLiteral("best_effort_timestamp_time")).toString().toDouble(&timed);
-        if (!timed)
+        if (!timed) {
+            ++span.untimed;
             continue;
+        }
         const double end = start + frame.value(QStringLiteral("pkt_duration_time")).toString().toDouble();
         span.start = starts.empty() ? start : std::min(span.start, start);
         span.end = starts.empty() ? end : std::max(span.end, end);
@@ -101,6 +103,7 @@ DecodedSpan decodedSpan(const QString &path, const QString &streamType)
     }
     span.frames = int(starts.size());
     std::sort(starts.begin(), starts.end());
+    span.lastStart = starts.empty() ? 0 : starts.back();
     for (size_t i = 1; i < starts.size(); ++i)
         span.longestStep = std::max(span.longestStep, starts[i] - starts[i - 1]);
     return span;

@@ -26,12 +26,16 @@ double packetEndOf(const QString &path);
 
 // What decoding the first stream of a type ("v" or "a") gives: the frames that decode, the time
 // from the start of the first to the end of the last on the file's clock, whatever the
-// container's header claims, and the longest step from one frame's start to the next (a frame
-// missing inside the stream makes a step of two). frames 0 when none decodes.
+// container's header claims, when the last one starts (a container may state the last frame's
+// length short, where it ends its stream with another), the frames that decode without a time
+// (a program stream's last picture), and the longest step from one frame's start to the next (a
+// frame missing inside the stream makes a step of two). frames 0 when none decodes.
 struct DecodedSpan {
     int frames = 0;
     double start = 0;
     double end = 0;
+    double lastStart = 0;
+    int untimed = 0;
     double longestStep = 0;
     double seconds() const { return end - start; }
 };

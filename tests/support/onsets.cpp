@@ -20,6 +20,8 @@ constexpr int kHop = kRate / 200;
 // A window sounds a pitch when this share of its energy lies there, at a level above -40 dBFS.
 constexpr double kPitchShare = 0.5;
 constexpr double kLeastLevel = 32768.0 * 0.01;
+// A 10 ms window of a steady tone is a hole when its level falls below this share of the tone's.
+constexpr double kHoleShare = 1.0 / 3;
 // Each picture is read as this many pixels square, their mean its colour.
 constexpr int kPictureSide = 4;
 
@@ -38,17 +40,13 @@ QByteArray decoded(const QString &path, const QStringList &arguments)
     return raw.readAll();
 }
 
-// The timestamps of the decoded frames of the first stream of kind ("v" or "a"), in the order
-// they decode; only the first when first is set.
-std::vector<double> frameTimes(const QString &path, const char *kind, bool first)
+// The timestamps of the decoded pictures of the first video stream, in the order they decode.
+std::vector<double> pictureTimes(const QString &path)
 {
     QStringList arguments{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                          QStringLiteral("%1:0").arg(QLatin1String(kind)), QStringLiteral("-show_entries"),
+                          QStringLiteral("v:0"), QStringLiteral("-show_entries"),
                           QStringLiteral("frame=best_effort_timestamp_time"), QStringLiteral("-of"),
                           QStringLiteral("csv=p=0")};
-    // The first seconds hold the first frame, wherever the container puts the stream's packets.
-    if (first)
-        arguments << QStringLiteral("-read_intervals") << QStringLiteral("%+5");
     const ProcessResult probe = runProcess(QStringLiteral("ffprobe"), arguments << path);
     std::vector<double> times;
     if (!probe.finished || probe.exitCode != 0)
@@ -71,7 +69,9 @@ std::vector<int16_t> samplesOf(const QByteArray &bytes)
     return samples;
 }
 
-// The sound of the first audio stream as mono samples at kRate, and the time of the first.
+// The sound of the first audio stream as mono samples at kRate, placed as a player places them:
+// each at its timestamp on the file's clock from 0 on, silence where the stream has none (before
+// a sound that starts late, in a hole between its timestamps). The time of the first sample is 0.
 struct Sound
 {
     std::vector<int16_t> samples;
@@ -80,13 +80,17 @@ struct Sound
 
 std::optional<Sound> soundOf(const QString &path)
 {
-    const std::vector<double> first = frameTimes(path, "a", true);
-    if (first.empty())
+    QTemporaryFile raw;
+    if (!raw.open())
         return std::nullopt;
-    Sound sound{samplesOf(decoded(path, {QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-ac"),
-                                         QStringLiteral("1"), QStringLiteral("-ar"), QString::number(kRate),
-                                         QStringLiteral("-f"), QStringLiteral("s16le")})),
-                first.front()};
+    const ProcessResult decode = runProcess(QStringLiteral("ffmpeg"),
+        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+         QStringLiteral("-copyts"), QStringLiteral("-i"), path, QStringLiteral("-map"), QStringLiteral("0:a:0"),
+         QStringLiteral("-af"), QStringLiteral("aresample=%1:async=1:min_hard_comp=0.005:first_pts=0").arg(kRate),
+         QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("s16le"), raw.fileName()});
+    if (!decode.finished || decode.exitCode != 0)
+        return std::nullopt;
+    Sound sound{samplesOf(raw.readAll()), 0};
     if (sound.samples.empty())
         return std::nullopt;
     return sound;
@@ -123,7 +127,7 @@ double distance(const Rgb &a, const Rgb &b)
 std::vector<std::optional<double>> colourOnsets(const QString &path, const std::vector<Rgb> &colours)
 {
     std::vector<std::optional<double>> onsets(colours.size());
-    const std::vector<double> times = frameTimes(path, "v", false);
+    const std::vector<double> times = pictureTimes(path);
     const QByteArray pixels = decoded(path, {QStringLiteral("-map"), QStringLiteral("0:v:0"), QStringLiteral("-fps_mode"),
                                              QStringLiteral("passthrough"), QStringLiteral("-vf"),
                                              QStringLiteral("scale=%1:%1:flags=area").arg(kPictureSide),
@@ -175,6 +179,35 @@ std::optional<double> soundEndOf(const QString &path)
     if (!sound)
         return std::nullopt;
     return sound->start + double(sound->samples.size()) / kRate;
+}
+
+std::optional<double> firstSoundHole(const QString &path, double from, double to)
+{
+    const std::optional<Sound> sound = soundOf(path);
+    if (!sound)
+        return from;
+    constexpr size_t window = kRate / 100;
+    std::vector<double> levels;
+    const auto first = size_t(std::max(0.0, from * kRate));
+    for (size_t at = first; double(at + window) <= to * kRate; at += window) {
+        if (at + window > sound->samples.size()) {
+            levels.push_back(0);
+            continue;
+        }
+        double energy = 0;
+        for (size_t i = at; i < at + window; ++i)
+            energy += double(sound->samples[i]) * sound->samples[i];
+        levels.push_back(std::sqrt(energy / window));
+    }
+    if (levels.empty())
+        return std::nullopt;
+    std::vector<double> sorted = levels;
+    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i] < median * kHoleShare)
+            return double(first + i * window) / kRate;
+    return std::nullopt;
 }
 
 std::optional<double> soundLevelDb(const QString &path, double from, double to)

@@ -16,15 +16,21 @@ namespace testsupport {
 // whose mean colour is nearer to it than to any other of colours. Nothing for a colour never shown.
 std::vector<std::optional<double>> colourOnsets(const QString &path, const std::vector<Rgb> &colours);
 
+// The sound below is the first audio stream of path placed by its own timestamps, as a player
+// places it: silence before a sound that starts late and in a hole between its timestamps, never
+// counted sample after sample from its first one.
+
 // For each of pitches (Hz), when the first audio stream of path first sounds it: the middle of
-// the first 20 ms of sound whose energy lies mostly at that pitch, as decoded sample after sample
-// from the stream's first timestamp on (a hole in the timestamps does not play as silence).
-// Nothing for a pitch never heard.
+// the first 20 ms of sound whose energy lies mostly at that pitch. Nothing for a pitch never
+// heard.
 std::vector<std::optional<double>> toneOnsets(const QString &path, const std::vector<double> &pitches);
 
-// Where the first audio stream of path ends when played sample after sample from its first
-// timestamp on; nothing when no sound decodes.
+// Where the first audio stream of path ends; nothing when no sound decodes.
 std::optional<double> soundEndOf(const QString &path);
+
+// Where a steady sound between from and to seconds first falls silent for 10 ms (a window below
+// a third of the stretch's median level, or past the sound's end); nothing when it never does.
+std::optional<double> firstSoundHole(const QString &path, double from, double to);
 
 // The loudness of the first audio stream of path between from and to seconds on its clock, in
 // dBFS (-200 for digital silence); nothing when no sound decodes there.

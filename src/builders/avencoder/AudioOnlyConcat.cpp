@@ -30,6 +30,7 @@ Argument *AVEncoderAudioConcat(const AudioOnlyRecipe &format, DNFileGroupNode &g
 
     int total = 0;
     int count = 0;
+    QString parts;
     QString labels;
     for (const NXMediaNodePtr &child : group.children()) {
         const auto member = std::dynamic_pointer_cast<DNFileNode>(child);
@@ -40,13 +41,23 @@ Argument *AVEncoderAudioConcat(const AudioOnlyRecipe &format, DNFileGroupNode &g
             return fail(QStringLiteral("%1 has no audio track to join").arg(member->path()));
         if (member->outputName().isEmpty())
             return fail(QStringLiteral("%1 has not been converted").arg(member->path()));
-        // Whole seconds at each step, as each member's own length is counted.
-        total = int(float(total) + audio->duration);
+        // Each member's part lasts its picture, its sound padded or cut to it.
+        total = addJoinPartSeconds(total, *member);
         AppendArgument(argument.get(), "-i");
         AppendArgument(argument.get(), member->outputName());
-        labels += QStringLiteral("[%1:0] ").arg(count++);
+        // The part once more cut to its picture's length on its own clock: the concat filter lays
+        // the parts' decoded sound end to end, and a lossy part decodes a little longer or
+        // shorter than it was written (the blocks of its codec, a delay some decoders do not take
+        // back), which would set every later part's sound that much out of place. Its clock
+        // starts with its first decoded sound: every part's sound starts with its picture, and a
+        // decoder that swallows its first blocks (WMA's) stamps what it gives a few blocks in,
+        // which would leave a hole before each part.
+        parts += QStringLiteral("[%1:0]asetpts=PTS-STARTPTS,apad,atrim=0:%2[p%1];")
+                     .arg(count)
+                     .arg(joinPartLength(*member), 0, 'f', 3);
+        labels += QStringLiteral("[p%1]").arg(count++);
     }
-    const QString filter = QStringLiteral("%1concat=n=%2:v=0:a=1").arg(labels).arg(count);
+    const QString filter = QStringLiteral("%1%2concat=n=%3:v=0:a=1").arg(parts, labels).arg(count);
     const auto appendFilter = [&] {
         AppendArgument(argument.get(), "-filter_complex");
         AppendArgument(argument.get(), filter);

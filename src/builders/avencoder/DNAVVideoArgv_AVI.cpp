@@ -17,12 +17,26 @@ void stepCodecTag(AVFileBuild &build)
     AppendArguments(build.argument.get(), {"-tag:v", divx ? "DIVX" : "XVID"});
 }
 
+// An AVI file keeps no time for its first picture or its sound: its pictures fill one slot a frame
+// from the start, and its sound plays from its first sample. The engine, though, moves every
+// stream later by the sound encoder's delay (the first block of MP3 is stamped before zero, and a
+// container without negative times gets them all moved), which AVI keeps as an empty first slot:
+// every output, and in a join every part, one picture longer than its source. The times are
+// written as the encoders give them; the sound's own stamps are not kept anyway. Its sound starts
+// where the picture does (stepSoundFromPictureStart), silence before a sound that starts later.
+void stepTimesAsEncoded(AVFileBuild &build)
+{
+    AppendArguments(build.argument.get(), {"-avoid_negative_ts", "disabled"});
+}
+
 constexpr AVFileStep AVISteps[] = {
     stepHead,            stepTrimBeforeInput, stepInput,        stepThreads,      stepTrimAfterInput,
     stepSourceFrameRate, stepVideoBitrate,    stepAspect,       stepMPEG4Options, stepFilterGraph,
-    stepAudio,           stepVolume,          stepTags,         stepStreamMapping, stepNoSubtitles,
-    stepCodecTag,        stepContainer<"avi">, stepChapters,    stepOutput,
+    stepAudio,           stepSoundFromPictureStart, stepTags,   stepStreamMapping, stepNoSubtitles,
+    stepCodecTag,        stepContainer<"avi">, stepTimesAsEncoded, stepChapters,  stepOutput,
 };
+
+constexpr AVFileStep AVIJoinSteps[] = {stepCopyJoinedStreams, stepAudio, stepJoinedSoundAtItsTimes, stepTimesAsEncoded};
 
 // MP4 whatever the profile's format and suffix say.
 constexpr AVFileStep MP4MP3Steps[] = {
@@ -32,7 +46,14 @@ constexpr AVFileStep MP4MP3Steps[] = {
     stepNoSubtitles,     stepContainer<"mp4">,  stepChapters,        stepOutput,
 };
 
-constexpr AVFileRecipe AVIRecipe{"Video_To_AVI_With_AVEncoder", AVISteps, AVEncoderMPEG4Codec, {}, "libmp3lame"};
+constexpr AVFileRecipe AVIRecipe{
+    .builderName = "Video_To_AVI_With_AVEncoder",
+    .steps = AVISteps,
+    .videoCodecWords = AVEncoderMPEG4Codec,
+    .vbrRows = {},
+    .audioCodec = "libmp3lame",
+    .joinSteps = AVIJoinSteps,
+};
 
 constexpr AVFileRecipe MP4MP3Recipe{
     "Video_To_MP4_MP3Audio_With_AVEncoder", MP4MP3Steps, AVEncoderMPEG4Codec, {}, "libmp3lame",

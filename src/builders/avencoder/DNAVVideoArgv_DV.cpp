@@ -31,21 +31,6 @@ void stepDVFilterGraph(AVFileBuild &build)
     writeFilterGraph(build, true, &frame);
 }
 
-// [B15] A DV frame carries its own share of the audio, so the muxer needs the sound from the
-// picture's first frame on: a source whose audio starts later (Matroska's often does) would
-// leave the first frames without it and stop the muxer. The audio is made to start at 0,
-// silence filling any gap; the volume, when changed, follows.
-void stepDVAudioFilter(AVFileBuild &build)
-{
-    if (build.item->audioTracks().isEmpty() || build.setting->audioIndex() < 0)
-        return;
-    QString filter = QStringLiteral("aresample=first_pts=0");
-    if (const QString volume = GenVolumeFilter(*build.item, build.options); !volume.isNull())
-        filter += QLatin1Char(',') + volume;
-    AppendArgument(build.argument.get(), "-filter:a");
-    AppendArgument(build.argument.get(), filter);
-}
-
 // [join] The parts are DV of one frame already: their pictures are copied. Their sound is written
 // afresh (PCM again, the same samples in the same order): an NTSC frame carries 1600 or 1602
 // samples in a pattern of five frames that starts again with every part, so copied frames of
@@ -64,9 +49,12 @@ void stepDVJoinCodecs(AVFileBuild &build)
 
 constexpr AVFileStep DVJoinSteps[] = {stepDVJoinCodecs, stepContainer<"dv">};
 
+// A DV frame carries its own share of the sound, so the muxer needs sound from the picture's
+// first frame on: a source whose sound starts later (Matroska's often does by a few milliseconds)
+// would leave the first frames without it and stop the muxer. Its sound starts with the picture.
 constexpr AVFileStep DVSteps[] = {
     stepHead, stepTrimBeforeInput, stepInput, stepTrimAfterInput, stepDVTarget, stepAspect,
-    stepDVFilterGraph, stepDVAudioFilter, stepTags, stepStreamMapping, stepNoSubtitles,
+    stepDVFilterGraph, stepSoundFromPictureStart, stepTags, stepStreamMapping, stepNoSubtitles,
     stepContainer<"dv">, stepChapters, stepOutput,
 };
 
@@ -75,6 +63,7 @@ constexpr AVFileRecipe DVRecipe{
     .builderName = "Video_To_DV_With_AVEncoder",
     .steps = DVSteps,
     .joinSteps = DVJoinSteps,
+    .soundDealtToFrames = true,
 };
 
 } // namespace

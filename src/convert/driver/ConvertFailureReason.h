@@ -58,6 +58,7 @@ enum class ConvertFailureKind {
     // The ISO backup's refusal before it writes: the folder, megabytes needed, megabytes free.
     ImageNoRoom,
     ImageNoRoomFreeUnknown, // the folder, megabytes needed
+    NoSoundForSoundProfile, // the item (a file's path, a title's name)
     // What an output check found (see OutputProblemKind, whose facts each takes in its order).
     OutputNotWritten,
     OutputEmpty,

@@ -134,6 +134,17 @@ QList<DNFileNodePtr> membersOf(const DNFileGroupNode &group)
     return members;
 }
 
+// Under a profile that writes nothing but sound, an item without sound would give the engine
+// nothing to write: it is refused, named, before anything runs (for a group, before any member is
+// converted). 0 when the item has sound or the profile writes a picture too.
+int refuseSoundlessItem(const DNFileNode &item, const DNProfile &profile)
+{
+    if (!profileWritesSoundAlone(profile) || itemHasChosenSound(&item, 0))
+        return 0;
+    return failConversion("the media file has no sound for an audio profile... \n",
+                          ConvertFailureReason(ConvertFailureKind::NoSoundForSoundProfile, {item.path()}));
+}
+
 } // namespace
 
 int convertFileItem(DNFileNode *item, int titleIndex, VideoConvertOptions options, int groupDepth)
@@ -146,6 +157,8 @@ int convertFileItem(DNFileNode *item, int titleIndex, VideoConvertOptions option
     const std::shared_ptr<DNProfile> profile = item->profile();
     if (!profile)
         return failConversion("the media file has no output profile... \n");
+    if (refuseSoundlessItem(*item, *profile) != 0)
+        return ConvertResultFailed;
 
     const int passes = passesForFileProfile(*profile);
     setJobShape(groupDepth, ConvertJobFile, passes, passes);
@@ -167,6 +180,9 @@ int convertFileGroup(DNFileGroupNode *group, int titleIndex, ConvertState *state
     const QList<DNFileNodePtr> members = membersOf(*group);
     if (!profile || members.isEmpty())
         return failConversion("the file group has no profile or no media file to join... \n");
+    for (const DNFileNodePtr &member : members)
+        if (refuseSoundlessItem(*member, *profile) != 0)
+            return ConvertResultFailed;
     const int passes = passesForFileProfile(*profile);
     setJobShape(groupDepth, ConvertJobGroup, passes, int(members.size()) * passes + 1,
                 passes * expectedOutputSeconds(group, titleIndex));

@@ -7,6 +7,8 @@
 #include "dvd/file/DNFileGroupNode.h"
 #include "profiles/DNProfile.h"
 
+#include <algorithm>
+
 namespace {
 
 double trimmedSeconds(double length, const DNBaseEditSetting *setting)
@@ -79,7 +81,25 @@ bool anyMemberHasSound(const DNFileGroupNode &group)
 bool fileJoinPartsCarrySound(const DNFileGroupNode &group)
 {
     const std::shared_ptr<DNProfile> &profile = group.profile();
-    return profile && profile->videoCodec() && profile->audioCodec() && anyMemberHasSound(group);
+    return profile && profile->audioCodec() && anyMemberHasSound(group);
+}
+
+bool profileWritesSoundAlone(const DNProfile &profile)
+{
+    return profile.audioCodec() && !profile.videoCodec();
+}
+
+bool itemHasChosenSound(const NXBasicMediaNode *node, int titleIndex)
+{
+    if (const auto *group = dynamic_cast<const DNDVDGroupTitle *>(node)) {
+        const QList<DNDVDTitlePtr> titles = group->titles();
+        return !titles.isEmpty() && std::all_of(titles.begin(), titles.end(), titleHasAudio);
+    }
+    if (const auto *dvd = dynamic_cast<const DNDVDNode *>(node))
+        return titleHasAudio(dvd->titleAt(titleIndex));
+    if (const auto *file = dynamic_cast<const DNFileNode *>(node))
+        return bool(file->selectedAudioTrack());
+    return false;
 }
 
 std::shared_ptr<DNProfile> profileOfItem(NXBasicMediaNode *node)

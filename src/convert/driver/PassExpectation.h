@@ -25,10 +25,17 @@ void setPassOutputName(NXBasicMediaNode *node, int titleIndex, const QString &pa
 // its members'); 0 when unknown.
 double expectedOutputSeconds(const NXBasicMediaNode *node, int titleIndex);
 
-// Whether the parts of a file group's join carry sound: its profile writes a picture and sound,
-// and a member has sound chosen. Each part's sound then lasts its picture, silence where its
-// member has none, and the joined file has sound from its start to its end.
+// Whether the parts of a file group's join carry sound: its profile writes sound (beside a
+// picture or alone), and a member has sound chosen. Each part's sound then spans its picture,
+// silence where its member has none, and the joined file has sound from its start to its end.
 bool fileJoinPartsCarrySound(const DNFileGroupNode &group);
+
+// Whether profile writes sound and no picture (the audio-only profiles).
+bool profileWritesSoundAlone(const DNProfile &profile);
+// Whether the item has sound chosen to convert: a file's selected audio track, a DVD title's (of
+// a DVD node, titleIndex) or a DVD group title's every title's. An item without it gives such a
+// profile nothing to write: the driver refuses it before any engine runs.
+bool itemHasChosenSound(const NXBasicMediaNode *node, int titleIndex);
 
 // How the output of a pass of the item on engineKind is found whole. titleSecondsRead, when above
 // 0, is the length the DVD title's data has when the pass runs (checkPassSource).

@@ -104,11 +104,9 @@ NXProgressItemTimes NXProgressTimesForNode(const NXBasicMediaNode *node)
     case NXMediaTypeDVDGroupTitle: {
         const auto *group = static_cast<const DNDVDGroupTitle *>(node);
         const QList<DNDVDTitlePtr> titles = group->titles();
-        int total = 0;
-        for (const DNDVDTitlePtr &title : titles) {
-            const Span span = trimmedSpan(*title);
-            total += span.end - span.start;
-        }
+        // The parts' lengths as the driver expects them, added as they are and cut to whole
+        // seconds once: two titles of 5.6 s make 11 s, where each cut first would make 10 s.
+        const int total = int(std::trunc(expectedOutputSeconds(node, -1)));
         // The joined output starts where its first title's part starts and runs on for the
         // parts' sum, which is its duration: the last title's own end is a place in another
         // title.
@@ -129,8 +127,8 @@ NXProgressItemTimes NXProgressTimesForNode(const NXBasicMediaNode *node)
     }
     case NXMediaTypeFileGroup: {
         // As a merged disc: the joined file starts where its first member's part starts and runs
-        // on for the parts' sum, as the driver expects of the join. A member of unknown length
-        // leaves all three unknown.
+        // on for the parts' sum, as the driver expects of the join, cut to whole seconds once. A
+        // member of unknown length leaves all three unknown.
         const int total = int(std::trunc(expectedOutputSeconds(node, -1)));
         const auto *first = node->children().isEmpty() ? nullptr : dynamic_cast<const DNFileNode *>(node->children().first().get());
         if (total <= 0 || !first) {

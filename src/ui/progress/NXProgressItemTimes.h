@@ -38,7 +38,7 @@ struct NXProgressItemNames
 
 // The times for a DVD title (trim-aware; none for the ISO backup), a DVD group title or a file
 // group (from where its first part starts, for the summed trimmed length of its parts, as the
-// driver expects of the join), a file item (its selected video track, trim-aware) or a slideshow
+// driver expects of the join, cut to whole seconds once), a file item (its selected video track, trim-aware) or a slideshow
 // (its movie's length); nothing for other items.
 NXProgressItemTimes NXProgressTimesForNode(const NXBasicMediaNode *node);
 

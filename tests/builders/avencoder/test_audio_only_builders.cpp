@@ -37,7 +37,10 @@ struct Format
     QStringList joining;    // between the inputs and the output path of a group of two, tags left out
 };
 
-const QString kJoin = QStringLiteral("[0:0] [1:0] concat=n=2:v=0:a=1");
+// Each part cut once more to its picture's length (the first member's trim: 10 s of its 10.6 s)
+// on its own clock, from its first decoded sound, before the parts are laid end to end.
+const QString kJoin = QStringLiteral("[0:0]asetpts=PTS-STARTPTS,apad,atrim=0:10.000[p0];"
+                                     "[1:0]asetpts=PTS-STARTPTS,apad,atrim=0:20.700[p1];[p0][p1]concat=n=2:v=0:a=1");
 
 const Format formats[] = {
     {"AAC", Video_To_AAC_With_AVEncoder, "Audio_AAC.plist", {"-c:a", "libfaac", "-b:a", "160k", "-ar", "44100", "-ac", "2"},
@@ -74,9 +77,13 @@ const Format formats[] = {
 DNFileGroupNodePtr joinedPair(const Format &format, const QTemporaryDir &out)
 {
     QList<DNFileNodePtr> members{audioItem(format.profile), audioItem(format.profile, {.path = QStringLiteral("/media/b.mp4")})};
-    const float seconds[] = {10.6f, 20.7f};
+    // Each member's part lasts its picture (the driver pads or cuts its sound to it), whatever its
+    // sound lasts.
+    const float pictureSeconds[] = {10.6f, 20.7f};
+    const float soundSeconds[] = {8.0f, 25.0f};
     for (int i = 0; i < 2; ++i) {
-        members[i]->audioTracks().first()->duration = seconds[i];
+        members[i]->videoTracks().first()->duration = pictureSeconds[i];
+        members[i]->audioTracks().first()->duration = soundSeconds[i];
         members[i]->setOutputName(out.filePath(QStringLiteral("part%1").arg(i + 1)));
     }
     const DNFileGroupNodePtr group = DNFileGroupNode::fileGroupNodeWithNodes(members);
@@ -189,7 +196,8 @@ TEST(AudioOnlyFileBuilders, AGroupJoinsItsMembersFilesInOrder)
     for (const Format &format : formats) {
         SCOPED_TRACE(format.name);
         const DNFileGroupNodePtr group = joinedPair(format, out);
-        // A member's own trim and volume are not the join's.
+        // A member's own volume is not the join's (its part was converted with it); its trim is its
+        // part's length.
         auto first = std::static_pointer_cast<DNFileNode>(group->children().first());
         first->setEnableTrimming(true);
         first->setting()->setVolume(50);
@@ -201,7 +209,7 @@ TEST(AudioOnlyFileBuilders, AGroupJoinsItsMembersFilesInOrder)
         EXPECT_EQ(w.mid(7, w.size() - 8), format.joining);
         EXPECT_EQ(w.last(), group->outputName());
         EXPECT_EQ(QFileInfo(w.last()).completeBaseName(), QStringLiteral("joined"));
-        // 10 after the first member, 30.7 truncated after the second.
+        // The parts' pictures: 10 after the first member, 30.7 truncated after the second.
         EXPECT_EQ(argument->endpos, 30);
     }
 }

@@ -97,8 +97,9 @@ TEST(MPEGFamilyBuilders, PlainItemsGiveTheirVectorsWordForWord)
                      + QStringList{"-c:a", "libmp3lame", "-b:a", "128k", "-ar", "44100", "-ac", "2", "-sn", "-f", "mp4"},
          "mp4"},
         {AVI, picture + kMPEG4Words + mpeg4Rate
-                  + QStringList{"-c:a", "libmp3lame", "-b:a", "128k", "-ar", "44100", "-ac", "2", "-sn", "-tag:v", "XVID",
-                                "-f", "avi"},
+                  + QStringList{"-c:a", "libmp3lame", "-b:a", "128k", "-ar", "44100", "-ac", "2", "-filter:a",
+                                "aresample=first_pts=0", "-sn", "-tag:v", "XVID", "-f", "avi", "-avoid_negative_ts",
+                                "disabled"},
          "avi"},
         {WMV, picture + QStringList{"-c:v", "wmv2", "-c:a", "wmav2", "-b:a", "128k", "-ar", "44100", "-ac", "2", "-sn"}, "wmv"},
         {MPEG1, picture + QStringList{"-c:v", "mpeg1video"} + kMPEGTuning + mpegRate

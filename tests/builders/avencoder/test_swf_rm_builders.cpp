@@ -1,5 +1,6 @@
 // The SWF and RealMedia builders: the plain frame with fixed codecs and container, word for
-// word, and the audio words written even for an item without audio.
+// word (the sound started with the picture, which neither container keeps apart), and the audio
+// words written even for an item without audio.
 
 #include "AVBuilderRun.h"
 
@@ -19,9 +20,10 @@ TEST(RMFileBuilder, TrimmedItemWithATitleGivesTheVectorWordForWord)
     ASSERT_TRUE(argument);
     EXPECT_EQ(words(argument.get()),
               (QStringList{"encoder", "-d", "-y", "-ss", "150", "-t", "150", "-i", "/media/clip.mp4", "-b:v", "800k",
-                           "-c:v", "rv20", "-c:a", "ac3", "-b:a", "128k", "-ar", "44100", "-ac", "2", "-metadata",
-                           "title=Harbour", "-sn", "-f", "rm", "-t", "150", rm.output("rm")}));
-    EXPECT_EQ(argument->argc, 29);
+                           "-c:v", "rv20", "-c:a", "ac3", "-b:a", "128k", "-ar", "44100", "-ac", "2", "-filter:a",
+                           "aresample=first_pts=0", "-metadata", "title=Harbour", "-sn", "-f", "rm", "-t", "150",
+                           rm.output("rm")}));
+    EXPECT_EQ(argument->argc, 31);
     EXPECT_EQ(argument->endpos, 150);
 }
 
@@ -33,7 +35,8 @@ TEST(SWFFileBuilder, PlainItemGivesTheVectorWordForWord)
     swf.choose(swf.item->profile()->videoAspect(), "4x3");
     EXPECT_EQ(swf.runWords(), (QStringList{"encoder", "-d", "-y", "-i", "/media/clip.mp4", "-r", "30000/1001", "-b:v",
                                            "1000k", "-aspect", "4:3", "-c:v", "flv1", "-c:a", "libmp3lame", "-b:a",
-                                           "128k", "-ar", "44100", "-ac", "2", "-sn", "-f", "swf", swf.output("swf")}));
+                                           "128k", "-ar", "44100", "-ac", "2", "-filter:a", "aresample=first_pts=0",
+                                           "-sn", "-f", "swf", swf.output("swf")}));
 }
 
 // The codecs are fixed: the audio words stand even when there is no audio to map.

@@ -1,6 +1,6 @@
 // Audio-only outputs through the driver beyond the profile table: a group of clips with
 // different audio layouts joined into one audio file of their summed length in every audio
-// format, a group member without audio, and the trim and volume of a single file.
+// format, a file without audio alone or in a group, and the trim and volume of a single file.
 
 #include "FileRoadTestSupport.h"
 
@@ -94,14 +94,26 @@ INSTANTIATE_TEST_SUITE_P(EveryAudioFormat, AudioJoin, ::testing::ValuesIn(format
 
 using AudioOutput = FileRoadTest;
 
-TEST_F(AudioOutput, AGroupMemberWithoutAudioEndsTheGroupWithoutAFile)
+// A file without sound gives a profile of nothing but sound nothing to write: alone or as a
+// group's member, it is refused, named, before any engine runs (for a group, before its first
+// member is converted).
+TEST_F(AudioOutput, AFileWithoutAudioIsRefusedBeforeAnyEngineRuns)
 {
+    const QString silent = testsupport::fixturePath(QStringLiteral("fileroad/mpeg4_silent.avi"));
     const DNFileGroupNodePtr group =
         audioGroup({QStringLiteral("fileroad/h264_aac.mp4"), QStringLiteral("fileroad/mpeg4_silent.avi")}, "Audio_MP3");
     ASSERT_TRUE(group);
-    EXPECT_EQ(convert(group.get()), ConvertResultFailed);
-    EXPECT_TRUE(readText(logFile).contains(QLatin1String("Convert Group child failed, so exit merge...")));
-    EXPECT_TRUE(filesIn(out.path()).isEmpty());
+    const DNFileNodePtr alone = loadFile(QStringLiteral("fileroad/mpeg4_silent.avi"), profileFile("Audio_MP3"));
+    ASSERT_TRUE(alone);
+    for (NXBasicMediaNode *item : {static_cast<NXBasicMediaNode *>(group.get()), static_cast<NXBasicMediaNode *>(alone.get())}) {
+        StateLog log;
+        EXPECT_EQ(convert(item, &log), ConvertResultFailed);
+        const ConvertFailureReason reason = DNVideoConverterFailureReason();
+        EXPECT_EQ(reason.kind(), ConvertFailureKind::NoSoundForSoundProfile) << reason.text().toStdString();
+        EXPECT_EQ(reason.text(), silent + QStringLiteral(" has no sound, and the profile writes nothing but sound"));
+        EXPECT_EQ(log.started, 0);
+        EXPECT_TRUE(filesIn(out.path()).isEmpty());
+    }
 }
 
 TEST_F(AudioOutput, KeepsTheTrimWindowAndTheVolume)

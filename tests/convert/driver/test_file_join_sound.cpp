@@ -1,10 +1,13 @@
-// File groups whose members' sound stops before their picture ends, runs on past it, or is not
-// there at all, as real files' often is: joined, every member's sound starts where its picture
-// starts (within a tenth of a second), a member without sound plays silence, and the sound runs
-// to the picture's end. Such a member in each place of a group (first, middle, last) on the
-// H.264 profile, and a group of all of them on every shipped profile with a picture, each of which
-// joins its parts its own way (copying them; copying the pictures and writing the sound afresh;
-// encoding them again).
+// File groups whose members' sound stops before their picture ends, runs on past it, starts half
+// a second after it or is not there at all, as real files' often does: joined, every member's
+// sound starts where its picture has it (within a tenth of a second), a member without sound plays
+// silence, each part lasts its member's picture, and the sound runs to the picture's end. Such a
+// member in each place of a group (first, middle, last) on the H.264 profile and, for the late
+// sound, on the containers that keep no start time for a sound or number their streams as they
+// come (FLV, AVI, SWF); a group of all of them on every shipped profile with a picture, each of
+// which joins its parts its own way (copying them; copying the pictures and writing the sound
+// afresh; encoding them again), and on every audio-only profile, whose joins have no picture; and
+// the late member alone through every profile with a picture.
 
 #include "FileRoadTestSupport.h"
 #include "ShippedProfiles.h"
@@ -41,10 +44,16 @@ QString joinMembers(const std::vector<JoinMember> &members, const char *profile,
     return result == 0 ? group->outputName() : QString();
 }
 
+std::string profileTestName(const std::string &file)
+{
+    return testsupport::testName(file.substr(0, file.rfind('.')).c_str());
+}
+
 struct PlaceRow
 {
     const char *name;
     std::vector<JoinMember> members;
+    const char *profile = "Video_MP4_H264.plist";
 };
 
 void PrintTo(const PlaceRow &row, std::ostream *out)
@@ -52,6 +61,7 @@ void PrintTo(const PlaceRow &row, std::ostream *out)
     *out << row.name;
 }
 
+using testsupport::kJoinLateSound;
 using testsupport::kJoinLongSound;
 using testsupport::kJoinShortSound;
 using testsupport::kJoinSilent;
@@ -68,6 +78,18 @@ const PlaceRow kPlaceRows[] = {
     {"NoSoundFirst", {kJoinSilent, kJoinWhole600, kJoinWhole1200}},
     {"NoSoundMiddle", {kJoinWhole600, kJoinSilent, kJoinWhole1200}},
     {"NoSoundLast", {kJoinWhole600, kJoinWhole1200, kJoinSilent}},
+    {"LateSoundFirst", {kJoinLateSound, kJoinWhole600, kJoinWhole1200}},
+    {"LateSoundMiddle", {kJoinWhole600, kJoinLateSound, kJoinWhole1200}},
+    {"LateSoundLast", {kJoinWhole600, kJoinWhole1200, kJoinLateSound}},
+    // Flash video numbers its streams in the order their first packets come; AVI and SWF keep no
+    // start time for a sound.
+    {"LateSoundFirst_FLV", {kJoinLateSound, kJoinWhole600, kJoinWhole1200}, "Video_FLV.plist"},
+    {"LateSoundMiddle_FLV", {kJoinWhole600, kJoinLateSound, kJoinWhole1200}, "Video_FLV.plist"},
+    {"LateSoundLast_FLV", {kJoinWhole600, kJoinWhole1200, kJoinLateSound}, "Video_FLV.plist"},
+    {"LateSoundFirst_AVI", {kJoinLateSound, kJoinWhole600, kJoinWhole1200}, "Video_AVI.plist"},
+    {"LateSoundMiddle_AVI", {kJoinWhole600, kJoinLateSound, kJoinWhole1200}, "Video_AVI.plist"},
+    {"LateSoundMiddle_SWF", {kJoinWhole600, kJoinLateSound, kJoinWhole1200}, "Video_SWF.plist"},
+    {"LateSoundLast_SWF", {kJoinWhole600, kJoinWhole1200, kJoinLateSound}, "Video_SWF.plist"},
 };
 
 class JoinedSoundInEveryPlace : public FileRoadTest, public ::testing::WithParamInterface<PlaceRow>
@@ -78,7 +100,7 @@ class JoinedSoundInEveryPlace : public FileRoadTest, public ::testing::WithParam
 
 TEST_P(JoinedSoundInEveryPlace, KeepsEveryPartInStep)
 {
-    const QString joined = joinMembers(GetParam().members, "Video_MP4_H264.plist", logFile);
+    const QString joined = joinMembers(GetParam().members, GetParam().profile, logFile);
     ASSERT_FALSE(joined.isEmpty());
     testsupport::expectPartsInStep(joined, GetParam().members);
 }
@@ -95,10 +117,10 @@ class JoinedSoundOnEveryProfile : public FileRoadTest, public ::testing::WithPar
 } // namespace
 
 // No sound first (the joined file then takes its streams from a part that has none of its own),
-// sound that stops early and sound that runs on in the middle, and a whole member last.
+// sound that stops early, starts late and runs on in the middle, and a whole member last.
 TEST_P(JoinedSoundOnEveryProfile, KeepsEveryPartInStep)
 {
-    const std::vector<JoinMember> members{kJoinSilent, kJoinShortSound, kJoinLongSound, kJoinWhole1200};
+    const std::vector<JoinMember> members{kJoinSilent, kJoinShortSound, kJoinLateSound, kJoinLongSound, kJoinWhole1200};
     const QString joined = joinMembers(members, GetParam().c_str(), logFile);
     ASSERT_FALSE(joined.isEmpty());
     testsupport::expectPartsInStep(joined, members);
@@ -106,9 +128,48 @@ TEST_P(JoinedSoundOnEveryProfile, KeepsEveryPartInStep)
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedProfile, JoinedSoundOnEveryProfile,
                          ::testing::ValuesIn(shippedFileProfiles(true)),
-                         [](const ::testing::TestParamInfo<std::string> &info) {
-                             return testsupport::testName(info.param.substr(0, info.param.rfind('.')).c_str());
-                         });
+                         [](const ::testing::TestParamInfo<std::string> &info) { return profileTestName(info.param); });
+
+namespace {
+
+class LateSoundAlone : public FileRoadTest, public ::testing::WithParamInterface<std::string>
+{
+};
+
+} // namespace
+
+// Converted alone, the file whose sound starts half a second after its picture keeps it there.
+TEST_P(LateSoundAlone, StartsItsSoundWhereThePictureHasIt)
+{
+    const QString output = convertWith(kJoinLateSound.file, [](DNFileNode &) {}, GetParam().c_str());
+    ASSERT_FALSE(output.isEmpty());
+    testsupport::expectSoundInStep(output, kJoinLateSound);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedProfile, LateSoundAlone, ::testing::ValuesIn(shippedFileProfiles(true)),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return profileTestName(info.param); });
+
+namespace {
+
+class JoinedSoundOnEveryAudioProfile : public FileRoadTest, public ::testing::WithParamInterface<std::string>
+{
+};
+
+} // namespace
+
+// Sound that stops early, starts late and runs on, between whole members: each member's sound is
+// written to its picture's length, as the joins with a picture write it.
+TEST_P(JoinedSoundOnEveryAudioProfile, WritesEveryMembersSoundToItsPicturesLength)
+{
+    const std::vector<JoinMember> members{kJoinWhole600, kJoinShortSound, kJoinLateSound, kJoinLongSound, kJoinWhole1200};
+    const QString joined = joinMembers(members, GetParam().c_str(), logFile);
+    ASSERT_FALSE(joined.isEmpty());
+    testsupport::expectSoundPartsInStep(joined, members);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedProfile, JoinedSoundOnEveryAudioProfile,
+                         ::testing::ValuesIn(shippedFileProfiles(false)),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return profileTestName(info.param); });
 
 namespace {
 

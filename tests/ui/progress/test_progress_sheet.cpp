@@ -301,6 +301,22 @@ TEST(ProgressSheet, EveryKindOfItemShowsItsNamesTimesAndFrames)
     auto singleGroup = DNDVDGroupTitle::dvdGroupTitleWithDVDNode(single);
     ASSERT_TRUE(singleGroup);
 
+    // Two titles of 5.6 s (140 pictures at 25 a second) merged last 11.2 s: 11 whole seconds,
+    // not the 10 of each cut to 5 first. The same of two files.
+    auto shortTitles = makeDisc({100, 5, 5});
+    shortTitles->setMergeIntoOne(true);
+    for (int i : {1, 2}) {
+        shortTitles->titleAt(i)->setIsSelected(true);
+        shortTitles->titleAt(i)->setFps(25.0f);
+        shortTitles->titleAt(i)->setFrames(140.0f);
+    }
+    auto shortGroup = DNDVDGroupTitle::dvdGroupTitleWithDVDNode(shortTitles);
+    ASSERT_TRUE(shortGroup);
+    shortGroup->setOutputName(QStringLiteral("/out/MOVIE_Group.mp4"));
+    auto shortFiles = DNFileGroupNode::fileGroupNodeWithNodes(
+        {makeFile(QStringLiteral("/media/d.mp4"), 5.6f), makeFile(QStringLiteral("/media/e.mp4"), 5.6f)});
+    shortFiles->setOutputName(QStringLiteral("/out/joined.mp4"));
+
     auto backup = makeDisc({600, 20});
     auto profile = std::make_shared<DNProfile>(QString());
     profile->setGlobalID(1000002);
@@ -346,6 +362,12 @@ TEST(ProgressSheet, EveryKindOfItemShowsItsNamesTimesAndFrames)
     const Case cases[] = {
         {"group of titles 2 and 5", group, QStringLiteral("MOVIE(2,5)"), QStringLiteral("MOVIE_Group.mp4"),
          QStringLiteral("00:00:03"), QStringLiteral("00:00:54"), QStringLiteral("00:00:51"), polled,
+         QStringLiteral("210")},
+        {"group of two 5.6 s titles", shortGroup, QStringLiteral("MOVIE(2,3)"), QStringLiteral("MOVIE_Group.mp4"),
+         QStringLiteral("00:00:00"), QStringLiteral("00:00:11"), QStringLiteral("00:00:11"), polled,
+         QStringLiteral("210")},
+        {"group of two 5.6 s files", shortFiles, QStringLiteral("d.mp4"), QStringLiteral("joined.mp4"),
+         QStringLiteral("00:00:00"), QStringLiteral("00:00:11"), QStringLiteral("00:00:11"), polled,
          QStringLiteral("210")},
         {"group of title 2 alone", singleGroup, QStringLiteral("MOVIE(2)"), QStringLiteral("MOVIE_T2.mp4"),
          QStringLiteral("00:00:00"), QStringLiteral("00:00:30"), QStringLiteral("00:00:30"), polled,

@@ -13,11 +13,12 @@ void stepContainer(AVFileBuild &build)
 }
 
 // The whole frame for a builder with a fixed container whose video and audio are its recipe's
-// codec words and audio codec, with no rate control of its own.
+// codec words and audio codec, with no rate control of its own. Both such containers (SWF,
+// RealMedia) keep no start time for their sound: it starts with the picture.
 template <TemplateText Container>
 inline constexpr AVFileStep PlainFrameSteps[] = {
     stepHead, stepTrimBeforeInput, stepInput, stepTrimAfterInput, stepFrameRate, stepVideoBitrate,
-    stepAspect, stepVideoCodec, stepFilterGraph, stepAudio, stepVolume, stepTags, stepStreamMapping,
+    stepAspect, stepVideoCodec, stepFilterGraph, stepAudio, stepSoundFromPictureStart, stepTags, stepStreamMapping,
     stepNoSubtitles, stepContainer<Container>, stepChapters, stepOutput,
 };
 

@@ -59,8 +59,8 @@ ArgumentPtr joinPartVector(const AVFileBuild &build)
 {
     const int audioIndex = build.setting->audioIndex();
     const bool hasSound = audioIndex >= 0 && audioIndex < build.item->audioTracks().size();
-    const QStringList words =
-        withSoundThroughPicture(ArgumentList(build.argument.get()), hasSound, double(build.video->duration));
+    const QStringList words = withSoundThroughPicture(ArgumentList(build.argument.get()), hasSound,
+                                                      double(build.video->duration), build.recipe->soundDealtToFrames);
     ArgumentPtr argument(CreateArgument());
     if (!argument)
         return nullptr;

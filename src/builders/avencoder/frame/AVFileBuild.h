@@ -75,6 +75,9 @@ struct AVFileRecipe
     // packets the engine cannot copy from one file into another (SWF, RealMedia) they encode the
     // parts again, for DV they write its sound afresh; empty: CopyJoinSteps.
     std::span<const AVFileStep> joinSteps = {};
+    // The container deals the sound out to its picture frames (DV): a join's part is bounded by
+    // its pictures' end (JoinPartSound.h).
+    bool soundDealtToFrames = false;
 };
 
 // Runs recipe for node (a media file or a file group). nullptr, with a log line naming the

@@ -235,6 +235,17 @@ void stepVolume(AVFileBuild &build)
     put(build, filter);
 }
 
+void stepSoundFromPictureStart(AVFileBuild &build)
+{
+    if (build.item->audioTracks().isEmpty() || build.setting->audioIndex() < 0)
+        return;
+    QString filter = QLatin1String(kSoundFromPictureStart);
+    if (const QString volume = GenVolumeFilter(*build.item, build.options); !volume.isNull())
+        filter += QLatin1Char(',') + volume;
+    put(build, "-filter:a");
+    put(build, filter);
+}
+
 void stepTags(AVFileBuild &build)
 {
     appendTagArguments(build.argument.get(), build.item->nodeInfo().get());
@@ -317,6 +328,33 @@ std::optional<AVTrim> trimOf(const DNNodeSetting &setting, float duration)
         return std::nullopt;
     return AVTrim{trimSeconds(setting.trimStartPercent() * duration),
                   trimSeconds((setting.trimEndPercent() - setting.trimStartPercent()) * duration)};
+}
+
+namespace {
+
+std::optional<AVTrim> joinPartTrim(const DNFileNode &member, const DNTVideo &video)
+{
+    return member.setting() ? trimOf(*member.setting(), video.duration) : std::nullopt;
+}
+
+} // namespace
+
+double joinPartLength(const DNFileNode &member)
+{
+    const DNTVideoPtr video = member.selectedVideoTrack();
+    if (!video)
+        return 0;
+    const std::optional<AVTrim> trim = joinPartTrim(member, *video);
+    return trim ? double(trim->length) : double(video->duration);
+}
+
+int addJoinPartSeconds(int total, const DNFileNode &member)
+{
+    const DNTVideoPtr video = member.selectedVideoTrack();
+    if (!video)
+        return total;
+    const std::optional<AVTrim> trim = joinPartTrim(member, *video);
+    return trim ? total + trim->length : int(float(total) + video->duration);
 }
 
 void stepOutput(AVFileBuild &build)

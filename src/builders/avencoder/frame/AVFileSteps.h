@@ -30,6 +30,8 @@ void stepFilterGraph(AVFileBuild &build);       // [B13] "-filter_complex" graph
 void stepFilterGraphWithoutSubtitle(AVFileBuild &build);  // [B13] the same without the subtitle
 void stepAudio(AVFileBuild &build);             // [B14] "-c:a" the recipe's audioCodec (none: the profile's), "-b:a" "-ar" "-ac"
 void stepVolume(AVFileBuild &build);            // [B15] "-filter:a" volume, unless unchanged
+void stepSoundFromPictureStart(AVFileBuild &build);  // [B15] "-filter:a" the sound started where the picture
+                                                //       starts (kSoundFromPictureStart), then the volume
 void stepTags(AVFileBuild &build);              // [B16] "-metadata" title, artist, genre
 void stepStreamMapping(AVFileBuild &build);     // [B17] "-map" video and audio (or "-an"), when needed
 void stepNoSubtitles(AVFileBuild &build);       // [B18] "-sn"
@@ -49,6 +51,12 @@ void stepOutput(AVFileBuild &build);            // [B22] the output path, last; 
 void stepCopyJoinedStreams(AVFileBuild &build);      // [join] "-c" "copy"
 void stepJoinedSoundAtItsTimes(AVFileBuild &build);  // [join] "-filter:a" holes filled, overlaps cut
 
+// The audio filter that starts the sound at the output's zero, where its picture starts, with
+// silence before a sound that starts later. A container that keeps no start time for its sound
+// (AVI, RealMedia, SWF, DV) plays the sound from its first sample as the picture begins, so a
+// recording whose sound starts half a second after its picture would play half a second early.
+inline constexpr const char *kSoundFromPictureStart = "aresample=first_pts=0";
+
 // A trim in whole seconds of the selected video track.
 struct AVTrim
 {
@@ -59,6 +67,13 @@ struct AVTrim
 std::optional<AVTrim> trimOf(const AVFileBuild &build);
 // The trim setting makes of a video track of duration seconds, as trimOf.
 std::optional<AVTrim> trimOf(const DNNodeSetting &setting, float duration);
+
+// The length of member's part of a join: its trim, else its selected video track's length (a part
+// lasts its picture, its sound made to span it); 0 for a member without a video track.
+double joinPartLength(const DNFileNode &member);
+// total (whole seconds) with that length added, cut to whole seconds as each member's own length
+// is counted.
+int addJoinPartSeconds(int total, const DNFileNode &member);
 
 // "-filter_complex" and the item's picture graph, when there is one (frame: the frame a builder
 // fixes in place of the profile's, see GenVideoFilterChainForFrame; else pictureFrameOf).

@@ -1,5 +1,7 @@
 #include "builders/avencoder/frame/JoinPartSound.h"
 
+#include "builders/avencoder/frame/AVFileSteps.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -8,6 +10,8 @@ namespace {
 const char *const kSilence = "anullsrc=channel_layout=stereo:sample_rate=48000";
 // Pads the sound with silence past its end; the output's bounds cut it where the picture ends.
 const char *const kPadding = "apad";
+// More than a frame at any rate a container that deals out its sound takes.
+constexpr double kPastTheLastFrame = 0.1;
 
 // The first word at or after from that is one of options, whose value is not the output path;
 // -1 when there is none.
@@ -20,18 +24,21 @@ qsizetype optionAt(const QStringList &words, qsizetype from, std::initializer_li
     return -1;
 }
 
-// filter with the padding after its last filter, before the label that names its output.
-QString padded(const QString &filter)
+// filter made to start at the picture's start (unless it does already) and padded after its last
+// filter, before the label that names its output.
+QString spanningThePicture(const QString &filter)
 {
     static const QRegularExpression outputLabel(QStringLiteral("(\\[[^\\[\\]]*\\])$"));
     const QRegularExpressionMatch label = outputLabel.match(filter);
-    const QString filters = label.hasMatch() ? filter.left(label.capturedStart()) : filter;
+    QString filters = label.hasMatch() ? filter.left(label.capturedStart()) : filter;
+    if (!filters.startsWith(QLatin1String(kSoundFromPictureStart)))
+        filters.prepend(QLatin1String(kSoundFromPictureStart) + QLatin1Char(','));
     return filters + QLatin1Char(',') + QLatin1String(kPadding) + label.captured(1);
 }
 
 } // namespace
 
-QStringList withSoundThroughPicture(QStringList words, bool hasSound, double pictureSeconds)
+QStringList withSoundThroughPicture(QStringList words, bool hasSound, double pictureSeconds, bool soundDealtToFrames)
 {
     const qsizetype lastInput = words.lastIndexOf(QStringLiteral("-i"));
     if (lastInput < 0 || lastInput + 2 >= words.size())
@@ -41,9 +48,10 @@ QStringList withSoundThroughPicture(QStringList words, bool hasSound, double pic
     if (hasSound) {
         const qsizetype filter = optionAt(words, afterInputs, {"-filter:a", "-af"});
         if (filter >= 0)
-            words[filter + 1] = padded(words.at(filter + 1));
+            words[filter + 1] = spanningThePicture(words.at(filter + 1));
         else
-            bounds << QStringLiteral("-filter:a") << QLatin1String(kPadding);
+            bounds << QStringLiteral("-filter:a")
+                   << QLatin1String(kSoundFromPictureStart) + QLatin1Char(',') + QLatin1String(kPadding);
     } else {
         const qsizetype inputs = words.count(QStringLiteral("-i"));
         words.insert(afterInputs, QStringLiteral("-f"));
@@ -61,7 +69,8 @@ QStringList withSoundThroughPicture(QStringList words, bool hasSound, double pic
     // A trim bounds the output already; the picture's probed length may be a little off, so the
     // picture's own end bounds it too.
     if (optionAt(words, afterInputs, {"-t"}) < 0)
-        bounds << QStringLiteral("-t") << QString::number(pictureSeconds, 'f', 3);
+        bounds << QStringLiteral("-t")
+               << QString::number(pictureSeconds + (soundDealtToFrames ? kPastTheLastFrame : 0.0), 'f', 3);
     bounds << QStringLiteral("-shortest");
     for (qsizetype i = 0; i < bounds.size(); ++i)
         words.insert(words.size() - 1, bounds.at(i));
