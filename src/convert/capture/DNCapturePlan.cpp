@@ -24,6 +24,15 @@ QString previewFilter(const DNCapturePlan &plan)
     return filter;
 }
 
+// Cuts the sound into tenths of a second (the last one may be shorter: nothing is added to the
+// sound) and writes each one's time and level to standard error as it passes: a
+// "frame:N pts:P pts_time:T" line, then a "lavfi.astats.Overall.RMS_level=<dB>" line. The
+// level's "file" is escaped twice, once for the graph and once for the filter's options.
+QString soundLevelFilter()
+{
+    return QStringLiteral(R"(asetnsamples=n=4800:p=0,astats=metadata=1:reset=1:measure_perchannel=none:measure_overall=RMS_level,ametadata=mode=print:key=lavfi.astats.Overall.RMS_level:file=pipe\\\:2:direct=1)");
+}
+
 // The source's words with every input's stamps counted from origin (see DNCapturePlan).
 QStringList inputsFrom(const QStringList &sourceWords, qint64 originMicroseconds)
 {
@@ -69,11 +78,13 @@ QStringList DNCaptureArguments(const DNCapturePlan &plan)
               << QString::number(DNMovieFramesPerSecond(plan));
         // A sound device answers when it can: one that a busy machine opens seconds late, even after
         // Stop, or that falls silent for a while, is filled in with silence from the movie's start,
-        // so the movie keeps its sound track, in time, for its whole length.
+        // so the movie keeps its sound track, in time, for its whole length. The engine makes up
+        // such a gap over a while, well behind the sound it has heard: the times and levels come
+        // from the movie's own sound, after the filling, so they say what the movie holds.
         if (audio)
             words << QStringLiteral("-map") << QStringLiteral("1:a") << QStringLiteral("-af")
-                  << QStringLiteral("aresample=async=1:first_pts=0") << QStringLiteral("-c:a") << QStringLiteral("aac")
-                  << QStringLiteral("-b:a") << QStringLiteral("128k");
+                  << QStringLiteral("aresample=async=1:first_pts=0,") + soundLevelFilter() << QStringLiteral("-c:a")
+                  << QStringLiteral("aac") << QStringLiteral("-b:a") << QStringLiteral("128k");
         if (plan.maxSeconds > 0)
             words << QStringLiteral("-t") << QString::number(plan.maxSeconds, 'f', 3);
         // -n: a hidden name is always new, so something already there is never overwritten.
@@ -83,11 +94,8 @@ QStringList DNCaptureArguments(const DNCapturePlan &plan)
         words << QStringLiteral("-map") << QStringLiteral("0:v") << QStringLiteral("-vf") << previewFilter(plan)
               << QStringLiteral("-f") << QStringLiteral("rawvideo") << QStringLiteral("-pix_fmt") << QStringLiteral("bgra")
               << QStringLiteral("pipe:1");
-    if (audio && (plan.audioLevel || movie))
-        // Each 100 ms of sound becomes one "lavfi.astats.Overall.RMS_level=<dB>" line; the
-        // level's "file" is escaped twice, once for the graph and once for the filter's options.
-        words << QStringLiteral("-map") << QStringLiteral("1:a") << QStringLiteral("-af")
-              << QStringLiteral(R"(asetnsamples=n=4800,astats=metadata=1:reset=1:measure_perchannel=none:measure_overall=RMS_level,ametadata=mode=print:key=lavfi.astats.Overall.RMS_level:file=pipe\\\:2:direct=1)")
+    if (audio && plan.audioLevel && !movie)
+        words << QStringLiteral("-map") << QStringLiteral("1:a") << QStringLiteral("-af") << soundLevelFilter()
               << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
     if (audio && plan.monitorVolume >= 0)
         words << QStringLiteral("-map") << QStringLiteral("1:a") << QStringLiteral("-af")

@@ -29,7 +29,8 @@ struct DNCapturePlan
     // it was heard. 0: the inputs' own times (a run that only previews).
     qint64 timelineOriginMicroseconds = 0;
     // The sound's level (RMS, dBFS) ten times a second, as lines on standard error. A movie with
-    // sound has these lines whether asked or not: their times say how far the sound has come.
+    // sound has these lines whether asked or not, measured on the movie's own sound: their times
+    // say how far the movie's sound has come, which may be well behind the sound the engine heard.
     bool audioLevel = false;
     // The sound played on the desktop's PulseAudio output at this volume (1 unchanged), so the
     // user hears what is recorded; negative: not played.

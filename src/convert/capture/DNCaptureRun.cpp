@@ -15,10 +15,6 @@ namespace {
 
 // ffmpeg needs a moment after "q" to write the movie's index; a stuck device can need SIGINT.
 constexpr int kStopGraceMilliseconds = 5000;
-// An engine that has written no picture yet when the recording is stopped (a busy machine may take
-// seconds to start it) is given this long to write its first ones, and the drain after them,
-// before it is ended: ended before its first picture it would leave no movie at all.
-constexpr int kFirstPictureMilliseconds = 15000;
 // Enough of ffmpeg's own messages to say why a run failed.
 constexpr size_t kKeptErrorBytes = 4096;
 
@@ -63,6 +59,7 @@ bool DNCaptureRun::start(const DNCapturePlan &plan, FinalPathChooser finalPath)
     soundHeardMicroseconds_ = -1;
     endedAtMicroseconds_ = -1;
     drainDeadline_ = 0;
+    lastReportAt_ = steadyMilliseconds();
     movieFramesPerSecond_ = DNMovieFramesPerSecond(plan);
     // The movie's own limit is a stop point from the start: ffmpeg cuts the movie there, and the
     // run ends there even when a preview output would keep the engine going.
@@ -113,16 +110,59 @@ void DNCaptureRun::stop()
     drainDeadline_ = steadyMilliseconds() + drain;
     checkStopPoint();
     // An engine that says nothing more is ended all the same.
-    QTimer::singleShot(drain, this, [this] { quitEngine(); });
+    endWhenDrainRunsOut();
+}
+
+void DNCaptureRun::endWhenDrainRunsOut()
+{
+    if (!running_.load() || quitSent_.load())
+        return;
+    const qint64 left = drainEndsAt() - steadyMilliseconds();
+    if (left > 0) {
+        QTimer::singleShot(int(left), this, [this] { endWhenDrainRunsOut(); });
+        return;
+    }
+    endBehind();
+}
+
+void DNCaptureRun::endBehind()
+{
+    if (!running_.load() || quitSent_.load())
+        return;
+    DNRoughLog(QStringLiteral("The capture engine made no headway after Stop: its movie ends at %@ s of pictures "
+                              "and %@ s of sound, of %@ s recorded"),
+               QString::number(writtenSeconds(), 'f', 2),
+               QString::number(std::max<qint64>(soundHeardMicroseconds_.load(), 0) / 1e6, 'f', 2),
+               QString::number(recordedSeconds(), 'f', 2));
+    quitEngine();
+}
+
+qint64 DNCaptureRun::drainEndsAt() const
+{
+    return std::max(drainDeadline_.load(), lastReportAt_.load() + kQuietEngineMilliseconds);
+}
+
+void DNCaptureRun::madeHeadway(bool firstPictures)
+{
+    if (!stopRequested_.load() || quitSent_.load())
+        return;
+    // Until its first pictures the engine has the longer wait for them, which they end.
+    if (!firstPictures && framesWritten_.load() == 0)
+        return;
+    const qint64 next = steadyMilliseconds() + kStopDrainMilliseconds;
+    qint64 deadline = drainDeadline_.load();
+    while (deadline > 0 && (firstPictures ? next < deadline : next > deadline)
+           && !drainDeadline_.compare_exchange_weak(deadline, next)) {
+    }
 }
 
 void DNCaptureRun::finish()
 {
     stop();
     // The owner's timer cannot end the drain while the owner waits here.
-    while (running_.load() && !quitSent_.load() && steadyMilliseconds() < drainDeadline_.load())
+    while (running_.load() && !quitSent_.load() && steadyMilliseconds() < drainEndsAt())
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    quitEngine();
+    endBehind();
     waitUntilEnded();
 }
 
@@ -138,20 +178,31 @@ void DNCaptureRun::checkStopPoint()
     const qint64 stopPoint = stopPointMicroseconds_.load();
     if (stopPoint < 0 || quitSent_.load())
         return;
+    if (picturesReach(framesWritten_.load(), stopPoint) && soundReaches(soundHeardMicroseconds_.load(), stopPoint)) {
+        quitEngine();
+        return;
+    }
+    // The engine speaks, and has made no headway since the drain was last moved on.
     const qint64 deadline = drainDeadline_.load();
+    if (deadline > 0 && steadyMilliseconds() >= deadline)
+        endBehind();
+}
+
+bool DNCaptureRun::picturesReach(qint64 frames, qint64 stopPoint) const
+{
     // Within a picture of the stop point is there: the movie's limit may end it a picture short.
     // A movie holds one picture at least, however soon it was stopped.
     const double picture = 1e6 / movieFramesPerSecond_;
-    const qint64 frames = framesWritten_.load();
-    const double written = frames * picture;
-    const bool picturesThere = frames > 0 && written + picture > double(stopPoint);
+    return frames > 0 && frames * picture + picture > double(stopPoint);
+}
+
+bool DNCaptureRun::soundReaches(qint64 heardMicroseconds, qint64 stopPoint) const
+{
     // A sound device may deliver late (on a busy machine seconds after the pictures): ended
     // before it catches up the movie's sound would stop short of its end. What comes past the
     // stop point is cut when the movie is finished.
     const bool movieHasSound = !plan_.moviePath.isEmpty() && plan_.source && plan_.source->hasAudio();
-    const bool soundThere = !movieHasSound || soundHeardMicroseconds_.load() >= stopPoint;
-    if ((picturesThere && soundThere) || (deadline > 0 && steadyMilliseconds() >= deadline))
-        quitEngine();
+    return !movieHasSound || heardMicroseconds >= stopPoint;
 }
 
 qint64 DNCaptureRun::elapsedMicroseconds() const
@@ -247,12 +298,15 @@ void DNCaptureRun::takeErrorLine(std::string_view line)
     if (line.empty())
         return;
     if (line.substr(0, kProgressFrames.size()) == kProgressFrames) {
+        lastReportAt_ = steadyMilliseconds();
         const qint64 frames = QByteArray(line.data() + kProgressFrames.size(), qsizetype(line.size() - kProgressFrames.size())).toLongLong();
-        if (frames > 0 && framesWritten_.exchange(frames) == 0 && stopRequested_.load()) {
-            // The first pictures of an engine stopped before them: the usual drain from now on.
-            const qint64 drainEnd = steadyMilliseconds() + kStopDrainMilliseconds;
-            if (drainEnd < drainDeadline_.load())
-                drainDeadline_ = drainEnd;
+        const qint64 before = framesWritten_.load();
+        if (frames > before) {
+            framesWritten_ = frames;
+            // Pictures that come nearer to the stop point move the drain on; the first ones of an
+            // engine stopped before them end its longer wait for them: the usual drain from now on.
+            if (!picturesReach(before, stopPointMicroseconds_.load()))
+                madeHeadway(before == 0);
         }
         checkStopPoint();
         return;
@@ -271,9 +325,14 @@ void DNCaptureRun::takeErrorLine(std::string_view line)
             ? 0.0
             : QByteArray(line.data() + at + kLevelTime.size(), qsizetype(line.size() - at - kLevelTime.size())).trimmed().toDouble(&ok);
         if (ok) {
+            lastReportAt_ = steadyMilliseconds();
             const qint64 heard = qint64(seconds * 1e6) + kLevelSpanMicroseconds;
-            if (heard > soundHeardMicroseconds_.load())
+            const qint64 before = soundHeardMicroseconds_.load();
+            if (heard > before) {
                 soundHeardMicroseconds_ = heard;
+                if (!soundReaches(before, stopPointMicroseconds_.load()))
+                    madeHeadway(false);
+            }
             checkStopPoint();
         }
         return;

@@ -41,15 +41,23 @@ public:
     // Starts the engine; false, with errorText() set, when it cannot be started. A plan with a
     // movie needs finalPath.
     bool start(const DNCapturePlan &plan, FinalPathChooser finalPath = {});
-    // Ends the movie at this moment: the engine is ended once it has written the pictures taken
-    // until now and has the sound heard until now, or kStopDrainMilliseconds later when it cannot
-    // catch up (after its first pictures, when it had written none yet). A run without a movie
-    // ends at once.
+    // Ends the movie at this moment: the engine is ended once its movie holds the pictures taken
+    // until now and the sound heard until now. A busy machine may leave it seconds behind: it is
+    // waited for as long as it makes headway towards that, and ended where it got to once it has
+    // reported none for kStopDrainMilliseconds (a device that stopped delivering), or has said
+    // nothing at all for kQuietEngineMilliseconds. An engine that has written no picture yet is
+    // first given kFirstPictureMilliseconds for one. A run without a movie ends at once.
     void stop();
     // stop(), then blocks until the engine has ended and the movie is finished (the window or
     // the program going away).
     void finish();
     static constexpr int kStopDrainMilliseconds = 3000;
+    // A busy machine may take seconds to start the engine: ended before its first picture it
+    // would leave no movie at all.
+    static constexpr int kFirstPictureMilliseconds = 15000;
+    // The engine reports nothing while it takes one long step (on a busy machine, filling in
+    // seconds of pictures at once): so long a silence only ends it.
+    static constexpr int kQuietEngineMilliseconds = 15000;
     // Blocks until the worker is done (the engine ended and the movie finished).
     void waitUntilEnded();
 
@@ -87,6 +95,18 @@ private:
     qint64 elapsedMicroseconds() const;
     // Any thread: ends the engine once it has written up to the stop point (or the drain ran out).
     void checkStopPoint();
+    // Whether a movie of that many pictures, or with its sound come that far, reaches stopPoint.
+    bool picturesReach(qint64 frames, qint64 stopPoint) const;
+    bool soundReaches(qint64 heardMicroseconds, qint64 stopPoint) const;
+    // Worker thread: the engine came nearer to the stop point; firstPictures: its first ones.
+    void madeHeadway(bool firstPictures);
+    // When the engine is ended if it reports nothing more (steady clock, milliseconds): the drain's
+    // end, or later while it has been quiet for less than kQuietEngineMilliseconds.
+    qint64 drainEndsAt() const;
+    // Owner's thread: ends the engine when the drain has run out, looking again while it is moved on.
+    void endWhenDrainRunsOut();
+    // Ends the engine before it caught up with the stop point, saying so in the log.
+    void endBehind();
     void quitEngine();
 
     DNCapturePlan plan_;
@@ -101,8 +121,11 @@ private:
     std::atomic<qint64> soundHeardMicroseconds_{-1};
     // Where the movie is to end, in microseconds of its time; -1: nowhere yet.
     std::atomic<qint64> stopPointMicroseconds_{-1};
-    // When the engine is ended whether or not it has caught up (steady clock, milliseconds); 0: no limit.
+    // When the engine is ended whether or not it has caught up (steady clock, milliseconds); 0: no
+    // limit. Moved on while the engine makes headway after Stop.
     std::atomic<qint64> drainDeadline_{0};
+    // When the engine last reported its progress or sound (steady clock, milliseconds).
+    std::atomic<qint64> lastReportAt_{0};
     std::atomic<qint64> endedAtMicroseconds_{-1};
     std::atomic<bool> quitSent_{false};
     std::chrono::steady_clock::time_point startedAt_;

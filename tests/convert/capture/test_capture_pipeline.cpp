@@ -2,7 +2,8 @@
 // tone as the source (the one thing not exercised is opening a camera or the screen): movies of
 // the right size and streams, as long as recorded, under their own names, hidden names while
 // recording, playable or nothing when stopped early or killed, sound to the end however late its
-// device delivers it, and the live preview and sound level.
+// device delivers it or however far a busy machine leaves the engine behind, and the live preview
+// and sound level.
 #include "convert/capture/DNCaptureRun.h"
 #include "convert/capture/DNCaptureSession.h"
 #include "convert/capture/DNRecordingName.h"
@@ -58,22 +59,30 @@ struct Session
 };
 
 // A capture run of ffmpeg's test source straight into a movie named name in folder, its ending
-// kept as the run reports it.
+// kept as the run reports it; shown, when asked, as the recorder windows show a recording: with
+// its live picture and sound level.
 struct DirectRun
 {
     DNCaptureRun run;
     std::optional<DNCaptureRun::Ending> ending;
     QString finalPath;
+    int levels = 0;
 
     DirectRun(const QString &folder, const QString &name,
-              DNCaptureSourcePtr source = std::make_shared<DNTestCaptureSource>(QSize(320, 240), 25, true))
+              DNCaptureSourcePtr source = std::make_shared<DNTestCaptureSource>(QSize(320, 240), 25, true),
+              bool shown = false)
         : finalPath(folder + QLatin1Char('/') + name + QStringLiteral(".mov"))
     {
         testsupport::application();
         QObject::connect(&run, &DNCaptureRun::ended, [this](const DNCaptureRun::Ending &e) { ending = e; });
+        QObject::connect(&run, &DNCaptureRun::audioLevel, [this](double) { ++levels; });
         DNCapturePlan plan;
         plan.source = std::move(source);
         plan.moviePath = DNRecordingFile::hiddenPathIn(folder, name);
+        if (shown) {
+            plan.previewSize = QSize(160, 120);
+            plan.audioLevel = true;
+        }
         EXPECT_TRUE(run.start(plan, [path = finalPath] { return path; }));
     }
     bool ended() const { return ending.has_value(); }
@@ -243,6 +252,35 @@ TEST_P(LateSound, StillReachesTheEnd)
 INSTANTIATE_TEST_SUITE_P(CapturePipeline, LateSound,
                          ::testing::Values(LateSoundCase{"BeforeStop", true}, LateSoundCase{"OnlyAfterStop", false}),
                          [](const ::testing::TestParamInfo<LateSoundCase> &info) { return std::string(info.param.name); });
+
+// A busy machine may leave the engine without a core for seconds as it records (held still here),
+// with the live picture and sound level the windows show. Stopped as it gets going again, it is
+// far behind: the movie's pictures and its sound track are filled in up to Stop over a while,
+// well after the engine heard the sound that followed the gap. It is ended only once the movie's
+// own sound has caught up, so the movie has its pictures and sound to its end.
+TEST(CapturePipeline, AnEngineLeftBehindByABusyMachineWritesTheMovieToItsEnd)
+{
+    constexpr int kHeldMilliseconds = 12000;
+    QTemporaryDir folder;
+    DirectRun r(folder.path(), QStringLiteral("behind"), std::make_shared<DNTestCaptureSource>(QSize(320, 240), 25, true),
+                true);
+    ASSERT_TRUE(capturetest::waitFor([&] { return (r.levels > 0 && r.run.writtenSeconds() > 0) || r.ended(); }));
+    ASSERT_FALSE(r.ended());
+    const pid_t engine = pid_t(r.run.processID());
+    ASSERT_EQ(::kill(engine, SIGSTOP), 0);
+    capturetest::waitFor([] { return false; }, kHeldMilliseconds);
+    ASSERT_EQ(::kill(engine, SIGCONT), 0);
+    r.run.stop();
+    const double recorded = r.run.recordedSeconds();
+    ASSERT_TRUE(capturetest::waitFor([&] { return r.ended(); }));
+    ASSERT_TRUE(r.ending->movie.finished) << r.ending->movie.problem.toStdString();
+    const QJsonObject audio = testsupport::firstStream(testsupport::ffprobe(r.finalPath), QStringLiteral("audio"));
+    ASSERT_FALSE(audio.isEmpty()) << "no sound track";
+    const double soundEnds = audio.value(QStringLiteral("start_time")).toString().toDouble()
+                             + audio.value(QStringLiteral("duration")).toString().toDouble();
+    EXPECT_GE(soundEnds, recorded - 0.15);
+    capturetest::expectRecordedLength(r.finalPath, recorded, 25);
+}
 
 TEST(CapturePipeline, ARecordingThatCannotBeWrittenIsReportedNotFinished)
 {
