@@ -1,8 +1,9 @@
 #include "avencoder/ConcatPlacement.h"
 
+#include "enginekit/FileText.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
@@ -183,10 +184,11 @@ std::string concatListWrittenAfresh(const std::vector<std::string> &arguments)
 
 bool placeConcatParts(const std::string &listPath, const std::string &placedPath, std::string &note)
 {
-    std::ifstream in(listPath, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::optional<std::vector<ConcatListEntry>> entries = in ? parseConcatList(text.str()) : std::nullopt;
+    // A list longer than this is no list of a join's parts that the program writes.
+    constexpr std::size_t kLongestList = 16u << 20;
+    const std::string text = readFileStart(listPath, kLongestList);
+    const std::optional<std::vector<ConcatListEntry>> entries =
+        !text.empty() && text.size() < kLongestList ? parseConcatList(text) : std::nullopt;
     if (!entries) {
         note = "the join's list " + listPath + " is read as it is: it holds more than its parts' names";
         return false;
@@ -208,10 +210,7 @@ bool placeConcatParts(const std::string &listPath, const std::string &placedPath
         note = "the join's parts are placed as the engine places them: a part would get no length";
         return false;
     }
-    std::ofstream out(placedPath, std::ios::binary | std::ios::trunc);
-    out << *placed;
-    out.close();
-    if (!out) {
+    if (!writeFileText(placedPath, *placed)) {
         note = "the join's parts are placed as the engine places them: " + placedPath + " cannot be written";
         std::remove(placedPath.c_str());
         return false;

@@ -232,7 +232,7 @@ TEST(ConvertFailures, AFailureToStartIsToldWhateverFailsAfterIt)
     const QStringList lines = alert->informativeText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2) << alert->informativeText().toStdString();
     EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("h264_aac.mp4: "))) << lines.at(0).toStdString();
-    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("quadrants.mp4: the AV encoder engine failed: ")))
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("quadrants.mp4: ffmpeg of the AV encoder engine failed: ")))
         << lines.at(1).toStdString();
     EXPECT_EQ(filesIn(batch.out.path()), QStringList());
     alert->buttons().first()->click();
