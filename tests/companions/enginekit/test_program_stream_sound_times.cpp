@@ -52,6 +52,17 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Mends the program stream at path, which must come through with that many packets mended.
+SoundTimesMend mendedStream(const QString &path, int packets)
+{
+    const SoundTimesMend mend = mendProgramStreamSoundTimes(path.toStdString());
+    EXPECT_TRUE(mend.programStream);
+    EXPECT_EQ(mend.failure, "");
+    EXPECT_EQ(mend.untouched, "");
+    EXPECT_EQ(mend.packets, packets);
+    return mend;
+}
+
 // Writes the stream of row at path.
 bool author(const AuthoredStream &row, const QString &path)
 {
@@ -104,11 +115,7 @@ TEST_P(ProgramStreamSoundTimes, EveryFrameIsReadAtItsOwnTime)
     const QList<qint64> timesBefore = testsupport::packetTimes(path, QStringLiteral("a"));
     EXPECT_EQ(testsupport::timesOutOfStep(timesBefore, kFrameTicks) > 0, row.mended > 0);
 
-    const SoundTimesMend mend = mendProgramStreamSoundTimes(path.toStdString());
-    EXPECT_TRUE(mend.programStream);
-    EXPECT_EQ(mend.failure, "");
-    EXPECT_EQ(mend.untouched, "");
-    EXPECT_EQ(mend.packets, row.mended);
+    const SoundTimesMend mend = mendedStream(path, row.mended);
 
     const QByteArray after = contentOf(path);
     ASSERT_EQ(after.size(), before.size());
@@ -232,11 +239,7 @@ TEST_P(ProgramStreamSoundTimesStuffing, AHeaderIsMendedUpToTheMostStuffingItMayH
     // The stuffed stream still shows the split frame: two frames read at one time.
     ASSERT_GT(testsupport::timesOutOfStep(testsupport::packetTimes(path, QStringLiteral("a")), kFrameTicks), 0);
 
-    const SoundTimesMend mend = mendProgramStreamSoundTimes(path.toStdString());
-    EXPECT_TRUE(mend.programStream);
-    EXPECT_EQ(mend.failure, "");
-    EXPECT_EQ(mend.untouched, "");
-    EXPECT_EQ(mend.packets, row.mended);
+    mendedStream(path, row.mended);
     const QByteArray after = contentOf(path);
     ASSERT_EQ(after.size(), before.size());
     if (row.mended == 0) {
