@@ -264,6 +264,61 @@ int copiedDvdStreamId(const Context &c)
     return c.dvd.known && !c.dvd.audioStreamIds.empty() ? c.dvd.audioStreamIds.front() : -1;
 }
 
+// The DVD stream ids of the sound kinds whose copies need a rule of their own.
+bool isDvdLpcmStream(int id)
+{
+    return id >= 0xA0 && id < 0xA8;
+}
+
+bool isDvdMpegAudioStream(int id)
+{
+    return id >= 0 && id < 8;
+}
+
+// The vector copies the title's sound, whose DVD stream id is of the kind is names.
+bool copiesDvdSound(const Context &c, bool (*is)(int))
+{
+    return c.dvdInput && c.words.value("-oac") == "copy" && !c.words.has("-nosound") && is(copiedDvdStreamId(c));
+}
+
+// mencoder copies no DVD LPCM ("Audio format 0x10001 is incompatible with '-oac copy'"). An AVI
+// holds the same samples as PCM, which mencoder writes as they are. A program stream carries them
+// as the disc does (mpeg-copied-sound).
+std::string ruleDvdLpcmAsPcm(Context &c)
+{
+    if (!copiesDvdSound(c, isDvdLpcmStream) || mencoderMpegMuxerWrites(c.words))
+        return {};
+    c.words.set("-oac", "pcm");
+    return "-oac copy -> -oac pcm";
+}
+
+// mencoder seeking into a title (dvd-title-start) lets its MPEG audio decoder (mpg123) look for a
+// frame header in the sound it would copy: the copy lost the title's first packet of sound and
+// began halfway into a frame, which no decoder reads ("[mp2] Header missing"). FFmpeg's decoder
+// takes nothing from it, and the copy holds the disc's bytes from the first.
+std::string ruleDvdCopiedMpegAudioDecoder(Context &c)
+{
+    if (!copiesDvdSound(c, isDvdMpegAudioStream) || c.words.has("-ac"))
+        return {};
+    c.words.list.emplace_back("-ac");
+    c.words.list.emplace_back("ffmp2,");
+    return "(default audio decoder) -> -ac ffmp2,";
+}
+
+// mencoder writes the first half second of a title's sound ahead of its picture (-audio-preload)
+// and, where the picture catches up (0.16 s into the title), loses a few milliseconds of encoded
+// sound: PCM jumps there, and lame leaves 30 ms of silence a tenth of a second after the start.
+// Without the preload the sound runs on unbroken; the sound beside each picture is the same.
+std::string ruleDvdAudioPreload(Context &c)
+{
+    const std::string oac = c.words.value("-oac");
+    if (!c.dvdInput || oac.empty() || oac == "copy" || c.words.has("-nosound") || c.words.has("-audio-preload"))
+        return {};
+    c.words.list.emplace_back("-audio-preload");
+    c.words.list.emplace_back("0");
+    return "(no -audio-preload) -> -audio-preload 0";
+}
+
 // With DVD sound mencoder's A-V correction goes astray: with copied sound it doubles and drops
 // pictures all through the title, encoded or copied (an AVI of a 30 s title held 70 doubled and
 // 43 missing pictures and lasted 31.04 s; the main title backup kept 677 of 750), and with encoded
@@ -286,23 +341,28 @@ std::string ruleDvdSoundSync(Context &c)
 // on in blocks of half a second, which ffmpeg's AVI reader cuts back into the frames a program
 // stream's packets must count. AVI keeps no presentation times, so ffmpeg makes them. A picture
 // copied from the disc (the main title backup) takes the same road: mencoder's MPEG muxer gives
-// the copied sound repeated times and cuts its last block. DVD LPCM is left to mencoder's own
-// muxer: neither the AVI nor ffmpeg's muxer carry it as the disc has it.
+// the copied sound repeated times and cuts its last block. DVD LPCM, which mencoder copies into
+// no container, goes into the AVI as PCM, and ffmpeg writes it back into the program stream as
+// the disc's LPCM: the same samples in the same kind of stream.
 std::string ruleMpegCopiedSound(Context &c)
 {
     if (c.words.list.empty() || !mencoderMpegMuxerWrites(c.words) || c.words.value("-oac") != "copy"
         || !(encodesPicture(c.words) || (c.dvdInput && writesPicture(c.words))) || c.plan.output == "/dev/null")
         return {};
     const int stream = c.dvdInput ? copiedDvdStreamId(c) : -1;
-    if (c.dvdInput && (stream < 0 || (stream >= 0xA0 && stream < 0xA8)))
+    if (c.dvdInput && stream < 0)
         return {};
+    const bool lpcm = c.dvdInput && isDvdLpcmStream(stream);
     const std::string muxer = ffmpegMuxer(c.words, c.plan.output, {});
     const std::string intermediate = c.environment.temporaryPath ? c.environment.temporaryPath(".avi") : std::string();
     if (intermediate.empty()) {
         c.plan.error = "no temporary folder for the intermediate file";
         return {};
     }
-    const std::string before = "-of mpeg -mpegopts " + c.words.value("-mpegopts") + " -o " + c.plan.output;
+    const std::string before = std::string(lpcm ? "-oac copy " : "") + "-of mpeg -mpegopts "
+        + c.words.value("-mpegopts") + " -o " + c.plan.output;
+    if (lpcm)
+        c.words.set("-oac", "pcm");
     c.words.set("-of", "avi");
     c.words.remove("-mpegopts");
     c.words.set("-o", intermediate);
@@ -313,12 +373,17 @@ std::string ruleMpegCopiedSound(Context &c)
     for (const char *w : {"-fflags", "+genpts", "-i"})
         args.emplace_back(w);
     args.push_back(intermediate);
-    for (const char *w : {"-map", "0:v?", "-map", "0:a?", "-c", "copy", "-f"})
+    for (const char *w : {"-map", "0:v?", "-map", "0:a?", "-c", "copy"})
         args.emplace_back(w);
+    if (lpcm) {
+        for (const char *w : {"-c:a", "pcm_dvd"})
+            args.emplace_back(w);
+    }
+    args.emplace_back("-f");
     args.push_back(muxer);
     args.push_back(c.plan.output);
     c.plan.ffmpeg = args;
-    return before + " -> -of avi -o " + intermediate + " (a FIFO), with ffmpeg reading it meanwhile: " + joined(args);
+    return before + " -> " + (lpcm ? "-oac pcm " : "") + "-of avi -o " + intermediate + " (a FIFO), with ffmpeg reading it meanwhile: " + joined(args);
 }
 
 // MP2 through lavc fails on this FFmpeg ("channel layout not supported"); twolame writes MP2.
@@ -434,8 +499,10 @@ struct NamedRule
 
 // In the order they apply: the join replaces the whole mencoder run, so it comes before the
 // audio rules, which only touch a run that is left; the rules that only save time come last.
-constexpr std::array<NamedRule, 17> kRules{{
+constexpr std::array<NamedRule, 20> kRules{{
     {"dvd-audio-stream-id", ruleDvdAudioStreamId},
+    {"dvd-lpcm-as-pcm", ruleDvdLpcmAsPcm},
+    {"dvd-copied-mpeg-audio-decoder", ruleDvdCopiedMpegAudioDecoder},
     {"dvd-display-aspect", ruleDvdDisplayAspect},
     {"dvd-title-end", ruleDvdTitleEnd},
     {"dvd-title-start", ruleDvdTitleStart},
@@ -448,6 +515,7 @@ constexpr std::array<NamedRule, 17> kRules{{
     {"join-sound-in-step", ruleJoinSoundInStep},
     {"copy-join", ruleCopyJoin},
     {"mpeg-copied-sound", ruleMpegCopiedSound},
+    {"dvd-audio-preload", ruleDvdAudioPreload},
     {"lavc-audio-mp2", ruleLavcAudioMp2},
     {"audio-through-ffmpeg", ruleAudioThroughFFmpeg},
     {"identity-eq2", ruleIdentityEq2},
