@@ -292,6 +292,25 @@ std::string ruleDvdLpcmAsPcm(Context &c)
     return "-oac copy -> -oac pcm";
 }
 
+bool isDvdAc3Stream(int id)
+{
+    return id >= 0x80 && id < 0x88;
+}
+
+// An AC-3 file holds AC-3 alone: the title's sound of another kind (MPEG audio, LPCM, DTS) is
+// encoded to AC-3 (audio-through-ffmpeg) instead of being copied into a file no player reads as
+// what its name says (MPEG audio in a ".ac3"; LPCM that read as 10 s of noise for 3 s of title).
+std::string ruleDvdAc3FileOfOtherSound(Context &c)
+{
+    const int stream = copiedDvdStreamId(c);
+    if (!c.dvdInput || c.words.value("-oac") != "copy" || c.words.value("-of") != "rawaudio"
+        || lowerExtension(c.plan.output) != "ac3" || stream < 0 || isDvdAc3Stream(stream))
+        return {};
+    c.words.set("-oac", "lavc");
+    c.words.set("-lavcopts", "acodec=ac3");
+    return "-oac copy -> -oac lavc -lavcopts acodec=ac3";
+}
+
 // mencoder seeking into a title (dvd-title-start) lets its MPEG audio decoder (mpg123) look for a
 // frame header in the sound it would copy: the copy lost the title's first packet of sound and
 // began halfway into a frame, which no decoder reads ("[mp2] Header missing"). FFmpeg's decoder
@@ -499,8 +518,9 @@ struct NamedRule
 
 // In the order they apply: the join replaces the whole mencoder run, so it comes before the
 // audio rules, which only touch a run that is left; the rules that only save time come last.
-constexpr std::array<NamedRule, 20> kRules{{
+constexpr std::array<NamedRule, 21> kRules{{
     {"dvd-audio-stream-id", ruleDvdAudioStreamId},
+    {"dvd-ac3-file-of-other-sound", ruleDvdAc3FileOfOtherSound},
     {"dvd-lpcm-as-pcm", ruleDvdLpcmAsPcm},
     {"dvd-copied-mpeg-audio-decoder", ruleDvdCopiedMpegAudioDecoder},
     {"dvd-display-aspect", ruleDvdDisplayAspect},

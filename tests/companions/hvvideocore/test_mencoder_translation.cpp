@@ -122,6 +122,10 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
         {"",   // copied sound alone (from a second in): no picture to keep in step
          "dvd://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 128 -o /o/m.ac3",
          "dvd://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 128 -o /o/m.ac3", ""},
+        {"dvd-ac3-file-of-other-sound",   // the MPEG track into an AC-3 file: encoded to AC-3 by ffmpeg
+         "dvd://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 1 -o /o/m.ac3",
+         "dvd://1 -dvd-device /d -ss 1 -ovc frameno -of avi -oac pcm -aid 0 -o /tmp/t/part1.avi -ac a52, -audio-preload 0",
+         kHead + "-i /tmp/t/part1.avi -map 0:a:0 -vn -c:a ac3 -b:a 192k -f ac3 /o/m.ac3"},
         {"mpeg-copied-sound",   // DVD LPCM, which mencoder copies nowhere: PCM in the AVI, the disc's LPCM again
                                 // in the program stream ffmpeg writes
          "dvd://1 -dvd-device /d -ss 1 -oac copy -ovc lavc -of mpeg -mpegopts format=dvd:tsaf -aid 160 -o /o/l.mpg -mc 0",

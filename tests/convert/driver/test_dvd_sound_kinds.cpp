@@ -1,11 +1,11 @@
 // Each kind of sound a DVD title may carry, through the forms that copy the disc's sound and one
 // that encodes it afresh, alone and merged after an AC-3 title (and LPCM before MPEG audio): the
 // "soundkinds" disc's LPCM and MPEG audio titles, and its AC-3 title beside them. Each output
-// holds one picture and one sound of the kind its form keeps (the disc's where the container
-// holds it, PCM where an AVI cannot hold LPCM, the first title's kind for every title of a
-// merge), both running the titles' length, each title's own tone sounding in its part without
-// falling silent anywhere inside it, and it decodes to its end without a word from the decoder.
-// One test per row, so ctest runs them side by side.
+// holds one picture (none in an AC-3 file) and one sound of the kind its form keeps: the disc's
+// where the container holds it, PCM where an AVI cannot hold LPCM, AC-3 in an AC-3 file, the
+// first title's kind for every title of a merge. Both run the titles' length, each title's own
+// tone sounds in its part without falling silent anywhere inside it, and the output decodes to
+// its end without a word from the decoder. One test per row, so ctest runs them side by side.
 
 #include "DriverTestSupport.h"
 
@@ -72,6 +72,9 @@ const SoundRow kRows[] = {
     {"AVI with MP3 of MPEG audio", "PCGen_AVI_MP3_Audio.plist", "avi", kMpegAudioTitle, nullptr, "mp3"},
     {"AVI with MP3 of AC-3", "PCGen_AVI_MP3_Audio.plist", "avi", kAc3Title, nullptr, "mp3"},
     {"AVI with MP3 of AC-3 and LPCM merged", "PCGen_AVI_MP3_Audio.plist", "avi", kLpcmTitle, &kAc3Title, "mp3"},
+    {"AC-3 file of LPCM", "Music_AC3.plist", "ac3", kLpcmTitle, nullptr, "ac3"},
+    {"AC-3 file of MPEG audio", "Music_AC3.plist", "ac3", kMpegAudioTitle, nullptr, "ac3"},
+    {"AC-3 file of AC-3", "Music_AC3.plist", "ac3", kAc3Title, nullptr, "ac3"},
     {"AVI with MP3 of AC-3 and MPEG audio merged", "PCGen_AVI_MP3_Audio.plist", "avi", kMpegAudioTitle, &kAc3Title,
      "mp3"},
 };
@@ -126,7 +129,9 @@ TEST_P(DVDSoundKinds, TheTitlesSoundComesOutWholeAndDecodesCleanly)
     const QJsonObject probe = testsupport::ffprobe(output);
     EXPECT_TRUE(formatNameOf(probe).split(QLatin1Char(',')).contains(QLatin1String(row.container)))
         << formatNameOf(probe).toStdString();
-    EXPECT_EQ(codecsOf(probe, QStringLiteral("video")).size(), 1);
+    // An AC-3 file holds sound alone.
+    const bool pictured = QLatin1String(row.container) != QLatin1String("ac3");
+    EXPECT_EQ(codecsOf(probe, QStringLiteral("video")).size(), pictured ? 1 : 0);
     EXPECT_EQ(codecsOf(probe, QStringLiteral("audio")), QStringList{QLatin1String(row.soundCodec)});
 
     QString errors;
@@ -139,11 +144,18 @@ TEST_P(DVDSoundKinds, TheTitlesSoundComesOutWholeAndDecodesCleanly)
     double seconds = 0;
     for (const SoundTitle &title : titles)
         seconds += title.seconds;
-    const testsupport::DecodedSpan picture = testsupport::decodedSpan(output, QStringLiteral("v"));
+    // Where the output's picture starts and ends; the titles' length for sound alone.
+    double start = 0;
+    double end = seconds;
+    if (pictured) {
+        const testsupport::DecodedSpan picture = testsupport::decodedSpan(output, QStringLiteral("v"));
+        EXPECT_NEAR(picture.seconds(), seconds, kMargin) << picture.frames << " pictures";
+        start = picture.start;
+        end = picture.end;
+    }
     const testsupport::DecodedSpan sound = testsupport::decodedSpan(output, QStringLiteral("a"));
-    EXPECT_NEAR(picture.seconds(), seconds, kMargin) << picture.frames << " pictures";
-    EXPECT_NEAR(sound.start, picture.start, kMargin);
-    EXPECT_NEAR(sound.end, picture.end, kMargin);
+    EXPECT_NEAR(sound.start, start, kMargin);
+    EXPECT_NEAR(sound.end, end, kMargin);
 
     // Each title's tone sounds from its part's start to its end, nowhere falling silent; times on
     // the output's clock, from its picture's start.
@@ -151,14 +163,14 @@ TEST_P(DVDSoundKinds, TheTitlesSoundComesOutWholeAndDecodesCleanly)
     for (const SoundTitle &title : titles)
         pitches.push_back(title.pitch);
     const std::vector<std::optional<double>> onsets = testsupport::toneOnsets(output, pitches);
-    double partStart = picture.start;
+    double partStart = start;
     for (size_t part = 0; part < titles.size(); ++part) {
         SCOPED_TRACE("the part of title index " + std::to_string(titles[part].index));
         ASSERT_TRUE(onsets[part]) << "its tone of " << titles[part].pitch << " Hz is never heard";
         EXPECT_NEAR(*onsets[part], partStart, kMargin);
         // The last part ends with the output's picture: mencoder drops the last picture of each
         // title, and a merge joins the next one after the pictures there are.
-        const double partEnd = part + 1 == titles.size() ? picture.end : partStart + titles[part].seconds;
+        const double partEnd = part + 1 == titles.size() ? end : partStart + titles[part].seconds;
         const std::optional<double> hole =
             testsupport::firstSoundHole(output, partStart + kHoleEdge, partEnd - kHoleEdge);
         EXPECT_FALSE(hole) << "its sound falls silent at " << hole.value_or(0) << " s";
