@@ -264,7 +264,12 @@ int copiedDvdStreamId(const Context &c)
     return c.dvd.known && !c.dvd.audioStreamIds.empty() ? c.dvd.audioStreamIds.front() : -1;
 }
 
-// The DVD stream ids of the sound kinds whose copies need a rule of their own.
+// The kinds of DVD sound by their stream ids.
+bool isDvdAc3Stream(int id)
+{
+    return id >= 0x80 && id < 0x88;
+}
+
 bool isDvdLpcmStream(int id)
 {
     return id >= 0xA0 && id < 0xA8;
@@ -275,10 +280,10 @@ bool isDvdMpegAudioStream(int id)
     return id >= 0 && id < 8;
 }
 
-// The vector copies the title's sound, whose DVD stream id is of the kind is names.
-bool copiesDvdSound(const Context &c, bool (*is)(int))
+// The vector copies the title's sound, and its stream id is of the kind ofKind tells.
+bool copiesDvdSound(const Context &c, bool (*ofKind)(int))
 {
-    return c.dvdInput && c.words.value("-oac") == "copy" && !c.words.has("-nosound") && is(copiedDvdStreamId(c));
+    return c.dvdInput && c.words.value("-oac") == "copy" && !c.words.has("-nosound") && ofKind(copiedDvdStreamId(c));
 }
 
 // mencoder copies no DVD LPCM ("Audio format 0x10001 is incompatible with '-oac copy'"). An AVI
@@ -290,11 +295,6 @@ std::string ruleDvdLpcmAsPcm(Context &c)
         return {};
     c.words.set("-oac", "pcm");
     return "-oac copy -> -oac pcm";
-}
-
-bool isDvdAc3Stream(int id)
-{
-    return id >= 0x80 && id < 0x88;
 }
 
 // An AC-3 file holds AC-3 alone: the title's sound of another kind (MPEG audio, LPCM, DTS) is
@@ -311,10 +311,10 @@ std::string ruleDvdAc3FileOfOtherSound(Context &c)
     return "-oac copy -> -oac lavc -lavcopts acodec=ac3";
 }
 
-// mencoder seeking into a title (dvd-title-start) lets its MPEG audio decoder (mpg123) look for a
-// frame header in the sound it would copy: the copy lost the title's first packet of sound and
-// began halfway into a frame, which no decoder reads ("[mp2] Header missing"). FFmpeg's decoder
-// takes nothing from it, and the copy holds the disc's bytes from the first.
+// With mencoder seeking to the title's start (dvd-title-start) and its default MPEG audio decoder
+// (mpg123), a copy of the title's MPEG audio lacked the title's first packet of sound (84 ms of a
+// 192 kbit/s track) and began halfway into a frame, which no decoder reads ("[mp2] Header
+// missing"). With FFmpeg's decoder the copy holds the disc's bytes from the first.
 std::string ruleDvdCopiedMpegAudioDecoder(Context &c)
 {
     if (!copiesDvdSound(c, isDvdMpegAudioStream) || c.words.has("-ac"))
@@ -324,10 +324,10 @@ std::string ruleDvdCopiedMpegAudioDecoder(Context &c)
     return "(default audio decoder) -> -ac ffmp2,";
 }
 
-// mencoder writes the first half second of a title's sound ahead of its picture (-audio-preload)
-// and, where the picture catches up (0.16 s into the title), loses a few milliseconds of encoded
-// sound: PCM jumps there, and lame leaves 30 ms of silence a tenth of a second after the start.
-// Without the preload the sound runs on unbroken; the sound beside each picture is the same.
+// With mencoder's audio preload (by default half a second of sound written ahead of the picture)
+// the sound it encodes from a DVD title breaks 0.16 s in: PCM jumps by part of a period there, and
+// lame's MP3 falls silent for 30 ms (10 ms levels of a steady tone: 3521, 1700, 23, 0, 0, 1462).
+// Without the preload it runs on unbroken, as far from its picture as before.
 std::string ruleDvdAudioPreload(Context &c)
 {
     const std::string oac = c.words.value("-oac");
@@ -402,7 +402,8 @@ std::string ruleMpegCopiedSound(Context &c)
     args.push_back(muxer);
     args.push_back(c.plan.output);
     c.plan.ffmpeg = args;
-    return before + " -> " + (lpcm ? "-oac pcm " : "") + "-of avi -o " + intermediate + " (a FIFO), with ffmpeg reading it meanwhile: " + joined(args);
+    return before + " -> " + (lpcm ? "-oac pcm " : "") + "-of avi -o " + intermediate
+        + " (a FIFO), with ffmpeg reading it meanwhile: " + joined(args);
 }
 
 // MP2 through lavc fails on this FFmpeg ("channel layout not supported"); twolame writes MP2.
