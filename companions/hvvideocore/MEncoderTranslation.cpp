@@ -264,6 +264,80 @@ int copiedDvdStreamId(const Context &c)
     return c.dvd.known && !c.dvd.audioStreamIds.empty() ? c.dvd.audioStreamIds.front() : -1;
 }
 
+// The kinds of DVD sound by their stream ids.
+bool isDvdAc3Stream(int id)
+{
+    return id >= 0x80 && id < 0x88;
+}
+
+bool isDvdLpcmStream(int id)
+{
+    return id >= 0xA0 && id < 0xA8;
+}
+
+bool isDvdMpegAudioStream(int id)
+{
+    return id >= 0 && id < 8;
+}
+
+// The vector copies the title's sound, and its stream id is of the kind ofKind tells.
+bool copiesDvdSound(const Context &c, bool (*ofKind)(int))
+{
+    return c.dvdInput && c.words.value("-oac") == "copy" && !c.words.has("-nosound") && ofKind(copiedDvdStreamId(c));
+}
+
+// mencoder copies no DVD LPCM ("Audio format 0x10001 is incompatible with '-oac copy'"). An AVI
+// holds the same samples as PCM, which mencoder writes as they are. A program stream carries them
+// as the disc does (mpeg-copied-sound).
+std::string ruleDvdLpcmAsPcm(Context &c)
+{
+    if (!copiesDvdSound(c, isDvdLpcmStream) || mencoderMpegMuxerWrites(c.words))
+        return {};
+    c.words.set("-oac", "pcm");
+    return "-oac copy -> -oac pcm";
+}
+
+// An AC-3 file holds AC-3 alone: the title's sound of another kind (MPEG audio, LPCM, DTS) is
+// encoded to AC-3 (audio-through-ffmpeg) instead of being copied into a file no player reads as
+// what its name says (MPEG audio in a ".ac3"; LPCM that read as 10 s of noise for 3 s of title).
+std::string ruleDvdAc3FileOfOtherSound(Context &c)
+{
+    const int stream = copiedDvdStreamId(c);
+    if (!c.dvdInput || c.words.value("-oac") != "copy" || c.words.value("-of") != "rawaudio"
+        || lowerExtension(c.plan.output) != "ac3" || stream < 0 || isDvdAc3Stream(stream))
+        return {};
+    c.words.set("-oac", "lavc");
+    c.words.set("-lavcopts", "acodec=ac3");
+    return "-oac copy -> -oac lavc -lavcopts acodec=ac3";
+}
+
+// With mencoder seeking to the title's start (dvd-title-start) and its default MPEG audio decoder
+// (mpg123), a copy of the title's MPEG audio lacked the title's first packet of sound (84 ms of a
+// 192 kbit/s track) and began halfway into a frame, which no decoder reads ("[mp2] Header
+// missing"). With FFmpeg's decoder the copy holds the disc's bytes from the first.
+std::string ruleDvdCopiedMpegAudioDecoder(Context &c)
+{
+    if (!copiesDvdSound(c, isDvdMpegAudioStream) || c.words.has("-ac"))
+        return {};
+    c.words.list.emplace_back("-ac");
+    c.words.list.emplace_back("ffmp2,");
+    return "(default audio decoder) -> -ac ffmp2,";
+}
+
+// With mencoder's audio preload (by default half a second of sound written ahead of the picture)
+// the sound it encodes from a DVD title breaks 0.16 s in: PCM jumps by part of a period there, and
+// lame's MP3 falls silent for 30 ms (10 ms levels of a steady tone: 3521, 1700, 23, 0, 0, 1462).
+// Without the preload it runs on unbroken, as far from its picture as before.
+std::string ruleDvdAudioPreload(Context &c)
+{
+    const std::string oac = c.words.value("-oac");
+    if (!c.dvdInput || oac.empty() || oac == "copy" || c.words.has("-nosound") || c.words.has("-audio-preload"))
+        return {};
+    c.words.list.emplace_back("-audio-preload");
+    c.words.list.emplace_back("0");
+    return "(no -audio-preload) -> -audio-preload 0";
+}
+
 // With DVD sound mencoder's A-V correction goes astray: with copied sound it doubles and drops
 // pictures all through the title, encoded or copied (an AVI of a 30 s title held 70 doubled and
 // 43 missing pictures and lasted 31.04 s; the main title backup kept 677 of 750), and with encoded
@@ -286,23 +360,28 @@ std::string ruleDvdSoundSync(Context &c)
 // on in blocks of half a second, which ffmpeg's AVI reader cuts back into the frames a program
 // stream's packets must count. AVI keeps no presentation times, so ffmpeg makes them. A picture
 // copied from the disc (the main title backup) takes the same road: mencoder's MPEG muxer gives
-// the copied sound repeated times and cuts its last block. DVD LPCM is left to mencoder's own
-// muxer: neither the AVI nor ffmpeg's muxer carry it as the disc has it.
+// the copied sound repeated times and cuts its last block. DVD LPCM, which mencoder copies into
+// no container, goes into the AVI as PCM, and ffmpeg writes it back into the program stream as
+// the disc's LPCM: the same samples in the same kind of stream.
 std::string ruleMpegCopiedSound(Context &c)
 {
     if (c.words.list.empty() || !mencoderMpegMuxerWrites(c.words) || c.words.value("-oac") != "copy"
         || !(encodesPicture(c.words) || (c.dvdInput && writesPicture(c.words))) || c.plan.output == "/dev/null")
         return {};
     const int stream = c.dvdInput ? copiedDvdStreamId(c) : -1;
-    if (c.dvdInput && (stream < 0 || (stream >= 0xA0 && stream < 0xA8)))
+    if (c.dvdInput && stream < 0)
         return {};
+    const bool lpcm = c.dvdInput && isDvdLpcmStream(stream);
     const std::string muxer = ffmpegMuxer(c.words, c.plan.output, {});
     const std::string intermediate = c.environment.temporaryPath ? c.environment.temporaryPath(".avi") : std::string();
     if (intermediate.empty()) {
         c.plan.error = "no temporary folder for the intermediate file";
         return {};
     }
-    const std::string before = "-of mpeg -mpegopts " + c.words.value("-mpegopts") + " -o " + c.plan.output;
+    const std::string before = std::string(lpcm ? "-oac copy " : "") + "-of mpeg -mpegopts "
+        + c.words.value("-mpegopts") + " -o " + c.plan.output;
+    if (lpcm)
+        c.words.set("-oac", "pcm");
     c.words.set("-of", "avi");
     c.words.remove("-mpegopts");
     c.words.set("-o", intermediate);
@@ -313,12 +392,18 @@ std::string ruleMpegCopiedSound(Context &c)
     for (const char *w : {"-fflags", "+genpts", "-i"})
         args.emplace_back(w);
     args.push_back(intermediate);
-    for (const char *w : {"-map", "0:v?", "-map", "0:a?", "-c", "copy", "-f"})
+    for (const char *w : {"-map", "0:v?", "-map", "0:a?", "-c", "copy"})
         args.emplace_back(w);
+    if (lpcm) {
+        for (const char *w : {"-c:a", "pcm_dvd"})
+            args.emplace_back(w);
+    }
+    args.emplace_back("-f");
     args.push_back(muxer);
     args.push_back(c.plan.output);
     c.plan.ffmpeg = args;
-    return before + " -> -of avi -o " + intermediate + " (a FIFO), with ffmpeg reading it meanwhile: " + joined(args);
+    return before + " -> " + (lpcm ? "-oac pcm " : "") + "-of avi -o " + intermediate
+        + " (a FIFO), with ffmpeg reading it meanwhile: " + joined(args);
 }
 
 // MP2 through lavc fails on this FFmpeg ("channel layout not supported"); twolame writes MP2.
@@ -434,8 +519,11 @@ struct NamedRule
 
 // In the order they apply: the join replaces the whole mencoder run, so it comes before the
 // audio rules, which only touch a run that is left; the rules that only save time come last.
-constexpr std::array<NamedRule, 17> kRules{{
+constexpr std::array<NamedRule, 21> kRules{{
     {"dvd-audio-stream-id", ruleDvdAudioStreamId},
+    {"dvd-ac3-file-of-other-sound", ruleDvdAc3FileOfOtherSound},
+    {"dvd-lpcm-as-pcm", ruleDvdLpcmAsPcm},
+    {"dvd-copied-mpeg-audio-decoder", ruleDvdCopiedMpegAudioDecoder},
     {"dvd-display-aspect", ruleDvdDisplayAspect},
     {"dvd-title-end", ruleDvdTitleEnd},
     {"dvd-title-start", ruleDvdTitleStart},
@@ -448,6 +536,7 @@ constexpr std::array<NamedRule, 17> kRules{{
     {"join-sound-in-step", ruleJoinSoundInStep},
     {"copy-join", ruleCopyJoin},
     {"mpeg-copied-sound", ruleMpegCopiedSound},
+    {"dvd-audio-preload", ruleDvdAudioPreload},
     {"lavc-audio-mp2", ruleLavcAudioMp2},
     {"audio-through-ffmpeg", ruleAudioThroughFFmpeg},
     {"identity-eq2", ruleIdentityEq2},

@@ -68,7 +68,8 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
     const Case cases[] = {
         {"dvd-audio-stream-id",   // a track position becomes the title's stream id (MPEG track: 0)
          "dvd://2 -dvd-device /d -ss 0 -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 1 -of avi -o /o/a.avi",
-         "dvd://2 -dvd-device /d -ss 0.01 -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 0 -of avi -o /o/a.avi -ac a52, -mc 0",
+         "dvd://2 -dvd-device /d -ss 0.01 -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 0 -of avi -o /o/a.avi -ac a52, -mc 0 "
+         "-audio-preload 0",
          ""},
         {"mpeg-copied-sound",   // the main title backup: a stream id already given stays; a copied stream
                                 // needs no decoder; every copied picture once; ffmpeg muxes the program stream
@@ -100,13 +101,13 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=mpegts -oac lavc -ovc lavc "
          "-lavcopts vcodec=mpeg2video:vbitrate=5000:acodec=mp2:abitrate=224 -aid 0 -o /o/h.ts",
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=mpegts -oac twolame -ovc lavc -lavcopts vcodec=mpeg2video:vbitrate=5000 "
-         "-aid 128 -o /o/h.ts -ss 0.01 -ac a52, -mc 0 -twolameopts br=224",
+         "-aid 128 -o /o/h.ts -ss 0.01 -ac a52, -mc 0 -audio-preload 0 -twolameopts br=224",
          ""},
         {"audio-through-ffmpeg",   // MP2 into an MPEG program stream: mencoder's muxer would cut its end; ffmpeg writes it
          "dvd://1 -dvd-device /d -of mpeg -mpegopts format=mpeg2 -oac lavc -ovc lavc "
          "-lavcopts vcodec=mpeg2video:vbitrate=5000:acodec=mp2:abitrate=224 -aid 0 -o /o/h.mpg",
          "dvd://1 -dvd-device /d -of lavf -oac pcm -ovc lavc -lavcopts vcodec=mpeg2video:vbitrate=5000 "
-         "-aid 128 -o /tmp/t/part1.nut -ss 0.01 -ac a52, -mc 0 -lavfopts format=nut",
+         "-aid 128 -o /tmp/t/part1.nut -ss 0.01 -ac a52, -mc 0 -audio-preload 0 -lavfopts format=nut",
          kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -c:a mp2 -b:a 224k -f vob /o/h.mpg", true},
         {"dvd-sound-sync",   // copied sound in an AVI: every picture once, none doubled or dropped
          "dvd://1 -dvd-device /d -of avi -ovc xvid -xvidencopts bitrate=3000 -aid 0 -oac copy -channels 2 -o /o/x.avi",
@@ -121,36 +122,56 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
         {"",   // copied sound alone (from a second in): no picture to keep in step
          "dvd://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 128 -o /o/m.ac3",
          "dvd://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 128 -o /o/m.ac3", ""},
-        {"",   // DVD LPCM stays with mencoder's muxer, the one that writes it as the disc has it
+        {"dvd-ac3-file-of-other-sound",   // the MPEG track into an AC-3 file: encoded to AC-3 by ffmpeg
+         "dvd://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 1 -o /o/m.ac3",
+         "dvd://1 -dvd-device /d -ss 1 -ovc frameno -of avi -oac pcm -aid 0 -o /tmp/t/part1.avi -ac a52, -audio-preload 0",
+         kHead + "-i /tmp/t/part1.avi -map 0:a:0 -vn -c:a ac3 -b:a 192k -f ac3 /o/m.ac3"},
+        {"mpeg-copied-sound",   // DVD LPCM, which mencoder copies nowhere: PCM in the AVI, the disc's LPCM again
+                                // in the program stream ffmpeg writes
          "dvd://1 -dvd-device /d -ss 1 -oac copy -ovc lavc -of mpeg -mpegopts format=dvd:tsaf -aid 160 -o /o/l.mpg -mc 0",
-         "dvd://1 -dvd-device /d -ss 1 -oac copy -ovc lavc -of mpeg -mpegopts format=dvd:tsaf -aid 160 -o /o/l.mpg -mc 0", ""},
+         "dvd://1 -dvd-device /d -ss 1 -oac pcm -ovc lavc -of avi -aid 160 -o /tmp/t/part1.avi -mc 0 -audio-preload 0",
+         kHead + "-fflags +genpts -i /tmp/t/part1.avi -map 0:v? -map 0:a? -c copy -c:a pcm_dvd -f dvd /o/l.mpg", true},
+        {"dvd-lpcm-as-pcm",   // DVD LPCM copied into an AVI: the same samples as PCM
+         "dvd://1 -dvd-device /d -of avi -ovc xvid -xvidencopts bitrate=3000 -aid 160 -oac copy -channels 2 -o /o/y.avi",
+         "dvd://1 -dvd-device /d -of avi -ovc xvid -xvidencopts bitrate=3000 -aid 160 -oac pcm -channels 2 -o /o/y.avi "
+         "-ss 0.01 -ac a52, -mc 0 -audio-preload 0",
+         ""},
+        {"dvd-copied-mpeg-audio-decoder",   // the MPEG track copied: FFmpeg's decoder leaves its first packet to the copy
+         "dvd://2 -dvd-device /d -ss 0 -ovc copy -oac copy -of avi -aid 1 -o /o/n.avi",
+         "dvd://2 -dvd-device /d -ss 0.01 -ovc copy -oac copy -of avi -aid 0 -o /o/n.avi -ac ffmp2, -mc 0", ""},
+        {"dvd-audio-preload",   // sound encoded beside the picture: none of it written ahead of the picture
+         "dvd://1 -dvd-device /d -ss 0 -of avi -ovc xvid -xvidencopts bitrate=3000 -aid 0 -channels 2 -srate 44100 "
+         "-oac mp3lame -lameopts mode=0:cbr:br=128 -o /o/q.avi",
+         "dvd://1 -dvd-device /d -ss 0.01 -of avi -ovc xvid -xvidencopts bitrate=3000 -aid 128 -channels 2 -srate 44100 "
+         "-oac mp3lame -lameopts mode=0:cbr:br=128 -o /o/q.avi -ac a52, -mc 0 -audio-preload 0",
+         ""},
         {"audio-through-ffmpeg",   // faac: video and PCM into a streamed intermediate, ffmpeg writes AAC into the container
          "dvd://2 -dvd-device /d -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 "
          "-oac faac -faacopts br=128:mpeg=4:object=2:raw -aid 0 -o /o/d.mp4",
          "dvd://2 -dvd-device /d -of lavf -lavfopts format=nut -ovc x264 -x264encopts bitrate=800 -oac pcm -aid 128 "
-         "-o /tmp/t/part1.nut -ss 0.01 -ac a52, -mc 0",
+         "-o /tmp/t/part1.nut -ss 0.01 -ac a52, -mc 0 -audio-preload 0",
          kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -c:a aac -b:a 128k -f ipod /o/d.mp4", true},
         {"audio-through-ffmpeg",   // lavc AC-3 into a transport stream
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=mpegts -oac lavc -ovc lavc -lavcopts vcodec=mpeg4:acodec=ac3:abitrate=384 "
          "-aid 0 -o /o/i.ts",
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=nut -oac pcm -ovc lavc -lavcopts vcodec=mpeg4 -aid 128 "
-         "-o /tmp/t/part1.nut -ss 0.01 -ac a52, -mc 0",
+         "-o /tmp/t/part1.nut -ss 0.01 -ac a52, -mc 0 -audio-preload 0",
          kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -c:a ac3 -b:a 384k -f mpegts /o/i.ts", true},
         {"audio-through-ffmpeg",   // lavc libfaac into an MPEG program stream muxer: the DVD muxer of ffmpeg
          "dvd://1 -dvd-device /d -of mpeg -mpegopts format=dvd:tsaf -oac lavc -ovc lavc -lavcopts vcodec=mpeg2video:acodec=libfaac "
          "-aid 0 -o /o/k.mpg",
          "dvd://1 -dvd-device /d -of lavf -oac pcm -ovc lavc -lavcopts vcodec=mpeg2video -aid 128 -o /tmp/t/part1.nut -ss 0.01 "
-         "-ac a52, -mc 0 -lavfopts format=nut",
+         "-ac a52, -mc 0 -audio-preload 0 -lavfopts format=nut",
          kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -c:a aac -b:a 128k -f dvd /o/k.mpg", true},
         {"audio-through-ffmpeg",   // audio only: the PCM goes through an AVI, ffmpeg writes an ADTS stream
          "dvd://1 -dvd-device /d -ovc frameno -of rawaudio -oac faac -faacopts br=160:mpeg=4:object=2 -aid 0 -o /o/e.aac",
-         "dvd://1 -dvd-device /d -ovc frameno -of avi -oac pcm -aid 128 -o /tmp/t/part1.avi -ss 0.01 -ac a52,",
+         "dvd://1 -dvd-device /d -ovc frameno -of avi -oac pcm -aid 128 -o /tmp/t/part1.avi -ss 0.01 -ac a52, -audio-preload 0",
          kHead + "-i /tmp/t/part1.avi -map 0:a:0 -vn -c:a aac -b:a 160k -f adts /o/e.aac"},
         {"audio-through-ffmpeg",   // a first pass of two: the run of the second, its output thrown away
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=ipod -ovc lavc -lavcopts vcodec=mpeg4:vpass=1:acodec=libfaac:abitrate=128 "
          "-oac lavc -passlogfile /tmp/HV_x -aid 0 -o /dev/null",
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=nut -ovc lavc -lavcopts vcodec=mpeg4:vpass=1 -oac pcm "
-         "-passlogfile /tmp/HV_x -aid 128 -o /dev/null -ss 0.01 -ac a52, -mc 0",
+         "-passlogfile /tmp/HV_x -aid 128 -o /dev/null -ss 0.01 -ac a52, -mc 0 -audio-preload 0",
          ""},
         {"copy-join",   // joined MP4 parts: ffmpeg's concat reader, streams copied
          "/t/a.mp4 /t/b'c.mp4 -of lavf -lavfopts format=ipod -aspect 16:9 -oac faac -faacopts br=128:mpeg=4:object=2:raw "
