@@ -17,6 +17,8 @@ struct MEncoderDvdTitle
 {
     bool known = false;
     std::vector<int> audioStreamIds;   // by track position: the id mencoder's -aid wants
+    // By track position: seconds the sound starts after the picture (0: with it, or not known).
+    std::vector<double> soundStartSeconds;
     std::vector<int> subtitleStreams;  // by track position: the sub-picture stream -sid wants
     double seconds = 0;                // title length, 0 when unknown
     std::string displayAspect;         // "4:3" or "16:9", empty when unknown

@@ -20,7 +20,7 @@ Words split(const std::string &text)
 }
 
 // A disc whose title 2 lasts 10 s and carries an AC-3 track then an MPEG track (MPEG stream 0),
-// and join inputs of 4 s with sound and picture. Without titleShape the IFO tells neither the
+// title 4 the same tracks, its AC-3 sound starting 0.4947 s after its picture, and join inputs of 4 s with sound and picture. Without titleShape the IFO tells neither the
 // titles' lengths nor their picture shape, so the rules that follow from those stay out of the way.
 MEncoderEnvironment fakeEnvironment(int *temporaries, bool titleShape = true)
 {
@@ -31,6 +31,7 @@ MEncoderEnvironment fakeEnvironment(int *temporaries, bool titleShape = true)
             return t;
         t.known = true;
         t.audioStreamIds = {128, 0};
+        t.soundStartSeconds = {title == 4 ? 0.4947 : 0, 0};
         t.subtitleStreams = {0, 2, 3};   // stream 1 is not in this title
         if (titleShape) {
             t.seconds = title == 2 ? 10 : 6;
@@ -151,6 +152,39 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
          "-oac lavc -passlogfile /tmp/HV_x -aid 0 -o /dev/null",
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=nut -ovc lavc -lavcopts vcodec=mpeg4:vpass=1 -oac pcm "
          "-passlogfile /tmp/HV_x -aid 128 -o /dev/null -ss 0.01 -ac a52, -mc 0",
+         ""},
+        {"dvd-no-sound",   // a title without sound: mencoder would refuse the faac it lacks and write nothing
+         "dvd://2 -dvd-device /d -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 "
+         "-oac faac -faacopts br=128:mpeg=4:object=2:raw -nosound -o /o/n.mp4",
+         "dvd://2 -dvd-device /d -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 -nosound -o /o/n.mp4 -ss 0.01",
+         ""},
+        {"mpeg-copied-sound",   // a picture without sound into a program stream: ffmpeg muxes it, whole
+         "dvd://2 -dvd-device /d -oac copy -nosound -ovc lavc -of mpeg -mpegopts format=dvd:tsaf "
+         "-lavcopts vcodec=mpeg2video:vbitrate=5000 -o /o/q.mpg",
+         "dvd://2 -dvd-device /d -oac copy -nosound -ovc lavc -of avi -lavcopts vcodec=mpeg2video:vbitrate=5000 "
+         "-o /tmp/t/part1.avi -ss 0.01",
+         kHead + "-fflags +genpts -i /tmp/t/part1.avi -map 0:v? -map 0:a? -c copy -f dvd /o/q.mpg", true},
+        {"dvd-late-sound",   // sound 0.4947 s after the picture, encoded by ffmpeg: its time stamps move there
+         "dvd://4 -dvd-device /d -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 "
+         "-oac faac -faacopts br=128:mpeg=4:object=2:raw -aid 0 -o /o/d.mp4",
+         "dvd://4 -dvd-device /d -of lavf -lavfopts format=nut -ovc x264 -x264encopts bitrate=800 -oac pcm -aid 128 "
+         "-o /tmp/t/part1.nut -ni -ss 0.01 -ac a52, -mc 0",
+         kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -af asetpts=PTS+0.4947/TB -c:a aac -b:a 128k "
+         "-f ipod /o/d.mp4", true},
+        {"dvd-sound-place",   // the same into an AVI: its sound stream starts there
+         "dvd://4 -dvd-device /d -of avi -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 0 -o /o/a.avi",
+         "dvd://4 -dvd-device /d -of avi -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 128 -o /o/a.avi "
+         "-ni -ss 0.01 -ac a52, -mc 0 -audio-delay 0.4947",
+         ""},
+        {"dvd-sound-place",   // the main title backup: the AVI ffmpeg reads starts the copied sound there
+         "dvdnav://4 -dvd-device /d -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 128 -o /o/b.mpg",
+         "dvdnav://4 -dvd-device /d -ovc copy -oac copy -of avi -aid 128 -o /tmp/t/part1.avi -ni -ss 0.01 -mc 0 "
+         "-audio-delay 0.4947",
+         kHead + "-fflags +genpts -i /tmp/t/part1.avi -map 0:v? -map 0:a? -c copy -f dvd /o/b.mpg", true},
+        {"dvd-audio-stream-id",   // title 4's other track starts with its picture: nothing to place
+         "dvd://4 -dvd-device /d -of avi -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 1 -o /o/a.avi",
+         "dvd://4 -dvd-device /d -of avi -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 0 -o /o/a.avi "
+         "-ss 0.01 -ac a52, -mc 0",
          ""},
         {"copy-join",   // joined MP4 parts: ffmpeg's concat reader, streams copied
          "/t/a.mp4 /t/b'c.mp4 -of lavf -lavfopts format=ipod -aspect 16:9 -oac faac -faacopts br=128:mpeg=4:object=2:raw "
