@@ -39,6 +39,8 @@ struct MEncoderInputFacts
     // any of its streams, which ffmpeg takes as the file's zero), in the same timestamps.
     double pictureStart = 0;
     double startTime = 0;
+    // Where the first audio stream's first packet lies, in the same timestamps; 0 without sound.
+    double soundStart = 0;
     // The first audio stream: libavcodec's name of its codec ("ac3"), its bit rate (bit/s, 0 when
     // not known), sample rate (Hz) and channel layout as ffmpeg names it ("stereo").
     std::string audioCodec;
