@@ -128,6 +128,19 @@ std::string joinedSoundKbits(const Words &w, const MEncoderInputFacts &part)
     return itemValue(splitColons(w.value("-faacopts")), "br");
 }
 
+// The layout anullsrc is given for the parts' sound: ffmpeg names a layout it has no name for by
+// its count ("2 channels", as a part whose container flags no layout reads), which it does not
+// read back; "2c" it does.
+std::string silenceLayout(const std::string &layout)
+{
+    static const std::string kCounted = " channels";
+    if (layout.empty())
+        return "stereo";
+    if (layout.size() > kCounted.size() && layout.compare(layout.size() - kCounted.size(), kCounted.size(), kCounted) == 0)
+        return layout.substr(0, layout.size() - kCounted.size()) + "c";
+    return layout;
+}
+
 // A part whose sound starts this much after its picture has its start kept by the join (less is
 // an encoder's first audio block, which the join's own placing takes up).
 constexpr double kLateSoundSlack = 0.04;
@@ -244,7 +257,7 @@ std::string ruleJoinSoundInStep(Context &c)
                 + "aresample=async=1:first_pts=0,atrim=end=" + span + ",apad=whole_dur=" + span + label + ";";
         } else {
             graph += "anullsrc=r=" + std::to_string(withSound->audioSampleRate > 0 ? withSound->audioSampleRate : 48000)
-                + ":cl=" + (withSound->audioLayout.empty() ? std::string("stereo") : withSound->audioLayout)
+                + ":cl=" + silenceLayout(withSound->audioLayout)
                 + ",atrim=end=" + span + label + ";";
         }
         segments += label;

@@ -96,13 +96,14 @@ TEST_P(DVDSoundKinds, KeepEveryTitlesPictureAndItsSoundsPlace)
     const Row &row = GetParam();
     QTemporaryDir out;
     useOutputFolder(out.path());
+    if (qEnvironmentVariableIsSet("KEEPX")) filestest::freshLog(out);
     const DNDVDNodePtr node = loadDisc(QString::fromLatin1(kDisc), QString::fromLatin1(row.profile));
     ASSERT_TRUE(node);
     StateLog log;
     const QString output = convertTitles(node, row.source.titles, &log);
+    if (qEnvironmentVariableIsSet("KEEPX")) { out.setAutoRemove(false); std::cerr << "OUTPUT " << out.path().toStdString() << "\n"; }
     ASSERT_FALSE(output.isEmpty()) << DNVideoConverterFailureReason().text().toStdString();
     ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
-    if (qEnvironmentVariableIsSet("KEEPX")) { out.setAutoRemove(false); std::cerr << "OUTPUT " << output.toStdString() << "\n"; }
 
     QString errors;
     EXPECT_TRUE(testsupport::decodesToEnd(output, &errors)) << errors.toStdString();
@@ -155,9 +156,13 @@ TEST_P(DVDSoundKinds, KeepEveryTitlesPictureAndItsSoundsPlace)
                 ASSERT_TRUE(before);
                 EXPECT_LT(before->rmsDb, -50.0);
             }
-            const auto tone = testsupport::measureTone(output, 0, at + title.soundStart + 0.1, 0.3);
+            // Heard from where it starts (a profile's volume leveller may still be rising there),
+            // its own pitch once settled.
+            const auto heard = testsupport::measureTone(output, 0, at + title.soundStart + 0.1, 0.2);
+            ASSERT_TRUE(heard);
+            EXPECT_GT(heard->rmsDb, -40.0);
+            const auto tone = testsupport::measureTone(output, 0, at + title.soundStart + 0.6, 1.0);
             ASSERT_TRUE(tone);
-            EXPECT_GT(tone->rmsDb, -40.0);
             EXPECT_NEAR(tone->frequencyHz, title.hz, 20.0);
         }
         at += title.seconds;
