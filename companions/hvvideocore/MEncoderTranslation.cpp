@@ -281,14 +281,7 @@ std::string ruleDvdSoundSync(Context &c)
     return "(no -mc) -> -mc 0";
 }
 
-// A title without sound into an MPEG program stream: mencoder's muxer leaves out the end of its
-// picture as it does beside sound (a 4 s title came out 3.64 s long).
-bool pictureAloneIntoMpeg(const Context &c)
-{
-    return c.dvdInput && c.words.value("-of") == "mpeg" && c.words.has("-nosound") && writesPicture(c.words);
-}
-
-// Copied sound (or a picture alone, above) into an MPEG program stream: mencoder writes the picture and the copied sound into
+// Copied sound into an MPEG program stream: mencoder writes the picture and the copied sound into
 // an AVI (its AVI muxer keeps every byte) streamed through a FIFO, and ffmpeg copies both into the
 // program stream the builder asked for. Not NUT, as for encoded sound: mencoder hands copied sound
 // on in blocks of half a second, which ffmpeg's AVI reader cuts back into the frames a program
@@ -298,16 +291,12 @@ bool pictureAloneIntoMpeg(const Context &c)
 // muxer: neither the AVI nor ffmpeg's muxer carry it as the disc has it.
 std::string ruleMpegCopiedSound(Context &c)
 {
-    if (c.words.list.empty() || c.plan.output == "/dev/null")
+    if (c.words.list.empty() || !mencoderMpegMuxerWrites(c.words) || c.words.value("-oac") != "copy"
+        || !(encodesPicture(c.words) || (c.dvdInput && writesPicture(c.words))) || c.plan.output == "/dev/null")
         return {};
-    if (!pictureAloneIntoMpeg(c)) {
-        if (!mencoderMpegMuxerWrites(c.words) || c.words.value("-oac") != "copy"
-            || !(encodesPicture(c.words) || (c.dvdInput && writesPicture(c.words))))
-            return {};
-        const int stream = c.dvdInput ? copiedDvdStreamId(c) : -1;
-        if (c.dvdInput && (stream < 0 || (stream >= 0xA0 && stream < 0xA8)))
-            return {};
-    }
+    const int stream = c.dvdInput ? copiedDvdStreamId(c) : -1;
+    if (c.dvdInput && (stream < 0 || (stream >= 0xA0 && stream < 0xA8)))
+        return {};
     const std::string muxer = ffmpegMuxer(c.words, c.plan.output, {});
     const std::string intermediate = c.environment.temporaryPath ? c.environment.temporaryPath(".avi") : std::string();
     if (intermediate.empty()) {

@@ -158,12 +158,6 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
          "-oac faac -faacopts br=128:mpeg=4:object=2:raw -nosound -o /o/n.mp4",
          "dvd://2 -dvd-device /d -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 -nosound -o /o/n.mp4 -ss 0.01",
          ""},
-        {"mpeg-copied-sound",   // a picture without sound into a program stream: ffmpeg muxes it, whole
-         "dvd://2 -dvd-device /d -oac copy -nosound -ovc lavc -of mpeg -mpegopts format=dvd:tsaf "
-         "-lavcopts vcodec=mpeg2video:vbitrate=5000 -o /o/q.mpg",
-         "dvd://2 -dvd-device /d -oac copy -nosound -ovc lavc -of avi -lavcopts vcodec=mpeg2video:vbitrate=5000 "
-         "-o /tmp/t/part1.avi -ss 0.01",
-         kHead + "-fflags +genpts -i /tmp/t/part1.avi -map 0:v? -map 0:a? -c copy -f dvd /o/q.mpg", true},
         {"dvd-late-sound",   // sound 0.4947 s after the picture, encoded by ffmpeg: its time stamps move there
          "dvd://4 -dvd-device /d -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 "
          "-oac faac -faacopts br=128:mpeg=4:object=2:raw -aid 0 -o /o/d.mp4",
