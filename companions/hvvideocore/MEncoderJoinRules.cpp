@@ -136,7 +136,8 @@ std::string silenceLayout(const std::string &layout)
     static const std::string kCounted = " channels";
     if (layout.empty())
         return "stereo";
-    if (layout.size() > kCounted.size() && layout.compare(layout.size() - kCounted.size(), kCounted.size(), kCounted) == 0)
+    if (layout.size() > kCounted.size()
+        && layout.compare(layout.size() - kCounted.size(), kCounted.size(), kCounted) == 0)
         return layout.substr(0, layout.size() - kCounted.size()) + "c";
     return layout;
 }

@@ -32,7 +32,8 @@ std::string ruleDvdNoSound(Context &c)
 {
     if (!c.dvdInput || !c.words.has("-nosound") || c.words.value("-oac") != "faac")
         return {};
-    const std::string before = "-nosound -oac faac" + (c.words.has("-faacopts") ? " -faacopts " + c.words.value("-faacopts") : std::string());
+    const std::string before = "-nosound -oac faac"
+        + (c.words.has("-faacopts") ? " -faacopts " + c.words.value("-faacopts") : std::string());
     c.words.remove("-oac");
     c.words.remove("-faacopts");
     return before + " -> -nosound";

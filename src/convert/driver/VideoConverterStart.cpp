@@ -48,7 +48,8 @@ int refuseSoundlessTitles(DNDVDNode &node, const QList<DNDVDTitlePtr> &titles, c
     for (const DNDVDTitlePtr &title : titles) {
         if (!title || itemHasChosenSound(&node, title->index()))
             continue;
-        const ConvertFailureReason named(ConvertFailureKind::TitleNamed, {ConvertFailureDetail::number(title->titleNumber())});
+        const ConvertFailureReason named(ConvertFailureKind::TitleNamed,
+                                         {ConvertFailureDetail::number(title->titleNumber())});
         return failConversion("the DVD title has no sound for an audio profile... \n",
                               ConvertFailureReason(ConvertFailureKind::NoSoundForSoundProfile, {named}));
     }

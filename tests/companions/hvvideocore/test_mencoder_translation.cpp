@@ -319,7 +319,8 @@ TEST(MEncoderTranslation, JoinCutsEachPartAtItsLastPicture)
 TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
 {
     // Part a: its picture runs 0.54-4.54 s of a timeline starting at 0.5 s (the program stream's
-    // delay, the sound a little ahead); part b the same for 5 s; part c has no sound.
+    // delay, the sound a little ahead); part b the same for 5 s; part c has no sound; part d's
+    // sound starts 0.5 s after its picture; part e's sound has a layout ffmpeg names by its count.
     const auto facts = [](const std::string &path) {
         MEncoderInputFacts f;
         f.readable = f.hasVideo = true;
@@ -329,10 +330,11 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
         f.pictureEnd = path == "/t/b" ? 5.54 : 4.54;
         f.hasAudio = path != "/t/c";
         if (f.hasAudio) {
+            f.soundStart = path == "/t/d" ? 1.04 : 0.5;
             f.audioCodec = "ac3";
             f.audioBitRate = 192000;
             f.audioSampleRate = 48000;
-            f.audioLayout = "5.1(side)";
+            f.audioLayout = path == "/t/e" ? "2 channels" : "5.1(side)";
         }
         return f;
     };
@@ -365,6 +367,26 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
          "-avoid_negative_ts disabled -f avi"},
         {"/t/c /t/c", "-of avi", "file '/t/c'\nduration 4.000000\nfile '/t/c'\nduration 4.040000\n",
          "-map 0:v:0 -c copy -f avi"},
+        // Into MP4 a part without sound beside one with it takes this road too: copied, the next
+        // part's sound would follow on where this one's picture has none.
+        {"/t/a /t/c", "-of lavf -lavfopts format=ipod",
+         "file '/t/a'\nduration 4.000000\nfile '/t/c'\nduration 4.040000\n",
+         "-i /t/a -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "anullsrc=r=48000:cl=5.1(side),atrim=end=4.000000[a1];"
+         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k -f ipod"},
+        // So does a part whose sound starts after its picture: silence up to there.
+        {"/t/a /t/d", "-of lavf -lavfopts format=ipod",
+         "file '/t/a'\nduration 4.000000\nfile '/t/d'\nduration 4.040000\n",
+         "-i /t/a -i /t/d -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "[2:a:0]asetpts=PTS-STARTPTS,adelay=500:all=1," + part + "4.000000,apad=whole_dur=4.000000[a1];"
+         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k -f ipod"},
+        // Silence in a layout ffmpeg names only by its count: given as the count it reads back.
+        {"/t/e /t/c", "-of avi",
+         "file '/t/e'\nduration 4.000000\nfile '/t/c'\nduration 4.040000\n",
+         "-i /t/e -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "anullsrc=r=48000:cl=2c,atrim=end=4.000000[a1];"
+         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k "
+         "-avoid_negative_ts disabled -f avi"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.inputs + " " + c.container);

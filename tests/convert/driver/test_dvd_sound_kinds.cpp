@@ -96,12 +96,10 @@ TEST_P(DVDSoundKinds, KeepEveryTitlesPictureAndItsSoundsPlace)
     const Row &row = GetParam();
     QTemporaryDir out;
     useOutputFolder(out.path());
-    if (qEnvironmentVariableIsSet("KEEPX")) filestest::freshLog(out);
     const DNDVDNodePtr node = loadDisc(QString::fromLatin1(kDisc), QString::fromLatin1(row.profile));
     ASSERT_TRUE(node);
     StateLog log;
     const QString output = convertTitles(node, row.source.titles, &log);
-    if (qEnvironmentVariableIsSet("KEEPX")) { out.setAutoRemove(false); std::cerr << "OUTPUT " << out.path().toStdString() << "\n"; }
     ASSERT_FALSE(output.isEmpty()) << DNVideoConverterFailureReason().text().toStdString();
     ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
 
