@@ -82,7 +82,7 @@ QString convertTitles(const DNDVDNodePtr &node, const std::vector<int> &numbers,
     return group->outputName();
 }
 
-class DVDSoundKinds : public ::testing::TestWithParam<Row>
+class DVDSilentAndLateSound : public ::testing::TestWithParam<Row>
 {
 };
 
@@ -91,7 +91,7 @@ class DVDSoundKinds : public ::testing::TestWithParam<Row>
 // Every title keeps its whole picture, the sound of each stays where the disc places it against
 // its picture (a title without sound is silent where the output has sound), and the output
 // decodes cleanly.
-TEST_P(DVDSoundKinds, KeepEveryTitlesPictureAndItsSoundsPlace)
+TEST_P(DVDSilentAndLateSound, KeepEveryTitlesPictureAndItsSoundsPlace)
 {
     const Row &row = GetParam();
     QTemporaryDir out;
@@ -167,14 +167,14 @@ TEST_P(DVDSoundKinds, KeepEveryTitlesPictureAndItsSoundsPlace)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPictureRoad, DVDSoundKinds, ::testing::ValuesIn(rows()),
+INSTANTIATE_TEST_SUITE_P(EveryPictureRoad, DVDSilentAndLateSound, ::testing::ValuesIn(rows()),
                          [](const ::testing::TestParamInfo<Row> &info) {
                              return testsupport::testName(info.param.profile) + "_" + info.param.source.name;
                          });
 
 // A title without sound under a profile of nothing but sound is refused, named, before anything
 // runs: alone, and in a merge before its first title is converted.
-TEST(DVDSoundKindsRefusal, ATitleWithoutSoundIsRefusedUnderAnAudioProfile)
+TEST(DVDSilentTitleRefusal, ATitleWithoutSoundIsRefusedUnderAnAudioProfile)
 {
     for (const std::vector<int> &numbers : {std::vector<int>{2}, std::vector<int>{1, 2, 3}}) {
         SCOPED_TRACE(numbers.size());
