@@ -1,4 +1,5 @@
 #include "DvdTitleReader.h"
+#include "DvdSoundStart.h"
 
 #include "dvd_layout.h"
 #include "isolated_child.h"
@@ -94,6 +95,10 @@ MEncoderDvdTitle readInThisProcess(const std::string &device, int titleNumber, i
                     result.audioStreamIds.push_back(audioStreamId(mat->vts_audio_attr[i].audio_format,
                                                                   (control >> 8) & 0x07));
                 }
+                if (pgc->nr_of_cells >= 1 && pgc->cell_playback)
+                    result.soundStartSeconds = readDvdSoundStarts(dvd, info.title_set_nr,
+                                                                  pgc->cell_playback[0].first_sector,
+                                                                  result.audioStreamIds);
                 // A sub-picture track holds one stream per picture shape; a wide picture takes the wide one.
                 const int shift = mat->vts_video_attr.display_aspect_ratio == 0 ? 24 : 16;
                 for (int i = 0; i < mat->nr_of_vts_subp_streams && i < 32; ++i) {
@@ -146,8 +151,12 @@ void readInChild(int fd, void *argument)
     std::snprintf(seconds, sizeof seconds, "seconds %.17g", title.seconds);
     sendLine(fd, seconds);
     sendLine(fd, "aspect " + title.displayAspect);
-    for (int id : title.audioStreamIds)
-        sendLine(fd, "audio " + std::to_string(id));
+    for (size_t i = 0; i < title.audioStreamIds.size(); ++i) {
+        char start[64];
+        std::snprintf(start, sizeof start, " %.6f",
+                      i < title.soundStartSeconds.size() ? title.soundStartSeconds[i] : 0.0);
+        sendLine(fd, "audio " + std::to_string(title.audioStreamIds[i]) + start);
+    }
     for (int stream : title.subtitleStreams)
         sendLine(fd, "subtitle " + std::to_string(stream));
     sendLine(fd, "known");
@@ -177,8 +186,12 @@ MEncoderDvdTitle readDvdTitle(const std::string &device, int titleNumber,
             result.seconds = std::strtod(value.c_str(), nullptr);
         else if (key == "aspect")
             result.displayAspect = value;
-        else if (key == "audio")
-            result.audioStreamIds.push_back(std::atoi(value.c_str()));
+        else if (key == "audio") {
+            // "<stream id> <seconds the sound starts after the picture>"
+            char *rest = nullptr;
+            result.audioStreamIds.push_back(int(std::strtol(value.c_str(), &rest, 10)));
+            result.soundStartSeconds.push_back(rest ? std::strtod(rest, nullptr) : 0.0);
+        }
         else if (key == "subtitle")
             result.subtitleStreams.push_back(std::atoi(value.c_str()));
         else if (key == "known")
@@ -192,6 +205,7 @@ MEncoderDvdTitle readDvdTitle(const std::string &device, int titleNumber,
         result.unreadable = "its structure is damaged (the reader stopped with signal " + std::to_string(run.signal) + ")";
     if (!result.known) {
         result.audioStreamIds.clear();
+        result.soundStartSeconds.clear();
         result.subtitleStreams.clear();
     }
     return result;

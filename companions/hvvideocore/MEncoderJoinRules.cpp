@@ -128,6 +128,42 @@ std::string joinedSoundKbits(const Words &w, const MEncoderInputFacts &part)
     return itemValue(splitColons(w.value("-faacopts")), "br");
 }
 
+// The layout anullsrc is given for the parts' sound: ffmpeg names a layout it has no name for by
+// its count ("2 channels", as a part whose container flags no layout reads), which it does not
+// read back; "2c" it does.
+std::string silenceLayout(const std::string &layout)
+{
+    static const std::string kCounted = " channels";
+    if (layout.empty())
+        return "stereo";
+    if (layout.size() > kCounted.size()
+        && layout.compare(layout.size() - kCounted.size(), kCounted.size(), kCounted) == 0)
+        return layout.substr(0, layout.size() - kCounted.size()) + "c";
+    return layout;
+}
+
+// A part whose sound starts this much after its picture has its start kept by the join (less is
+// an encoder's first audio block, which the join's own placing takes up).
+constexpr double kLateSoundSlack = 0.04;
+
+double soundLateBy(const MEncoderInputFacts &part)
+{
+    return part.hasAudio ? part.soundStart - part.pictureStart : 0;
+}
+
+// Parts whose sound a join that copies every stream would put out of place: one without sound
+// beside one with it (the next part's sound would follow on where its picture has none), or one
+// whose sound starts after its picture (a container keeps no gap inside a stream).
+bool partsNeedSoundPlaced(const Context &c)
+{
+    bool withSound = false, withoutSound = false, late = false;
+    for (const MEncoderInputFacts &part : c.fileFacts) {
+        (part.hasAudio ? withSound : withoutSound) = true;
+        late = late || soundLateBy(part) > kLateSoundSlack;
+    }
+    return withSound && (withoutSound || late);
+}
+
 } // namespace
 
 // Joins of parts with copied streams: mencoder no longer reads back what its lavf muxer wrote
@@ -139,7 +175,7 @@ std::string joinedSoundKbits(const Words &w, const MEncoderInputFacts &part)
 std::string ruleCopyJoin(Context &c)
 {
     if (c.dvdInput || c.fileInputs.size() < 2 || c.words.value("-ovc") != "copy" || c.words.value("-of") != "lavf"
-        || joinsSoundBesidePicture(c.words))
+        || joinsSoundBesidePicture(c.words) || partsNeedSoundPlaced(c))
         return {};
     JoinList list;
     if (!startJoinList(c, list))
@@ -169,10 +205,12 @@ std::string ruleCopyJoin(Context &c)
 // part before (the list gives each part the length that puts it there), and the sound is taken
 // from each part on its own: from where its picture starts to where it ends, cut there or padded
 // with silence, and encoded once more with the parts' codec and bit rate. A part without sound
-// gives silence of its picture's length.
+// gives silence of its picture's length, and one whose sound starts after its picture silence up
+// to there. Joins into other containers whose parts are such take this road too.
 std::string ruleJoinSoundInStep(Context &c)
 {
-    if (c.dvdInput || c.fileInputs.size() < 2 || c.words.value("-ovc") != "copy" || !joinsSoundBesidePicture(c.words))
+    if (c.dvdInput || c.fileInputs.size() < 2 || c.words.value("-ovc") != "copy"
+        || !(joinsSoundBesidePicture(c.words) || partsNeedSoundPlaced(c)))
         return {};
     const std::size_t parts = c.fileInputs.size();
     const MEncoderInputFacts *withSound = nullptr;
@@ -211,12 +249,16 @@ std::string ruleJoinSoundInStep(Context &c)
         const std::string span = seconds(facts.pictureEnd - facts.pictureStart);
         const std::string label = "[a" + std::to_string(part) + "]";
         if (facts.hasAudio) {
-            const std::string shift = soundShift(-lead(part));
+            // A sound that starts after its picture gets silence before it, from the picture on.
+            const double late = soundLateBy(facts);
+            const std::string shift = late > kLateSoundSlack
+                ? "asetpts=PTS-STARTPTS,adelay=" + decimalWord(late * 1000, 3) + ":all=1"
+                : soundShift(-lead(part));
             graph += "[" + std::to_string(++soundInputs) + ":a:0]" + (shift.empty() ? shift : shift + ",")
                 + "aresample=async=1:first_pts=0,atrim=end=" + span + ",apad=whole_dur=" + span + label + ";";
         } else {
             graph += "anullsrc=r=" + std::to_string(withSound->audioSampleRate > 0 ? withSound->audioSampleRate : 48000)
-                + ":cl=" + (withSound->audioLayout.empty() ? std::string("stereo") : withSound->audioLayout)
+                + ":cl=" + silenceLayout(withSound->audioLayout)
                 + ",atrim=end=" + span + label + ";";
         }
         segments += label;

@@ -1,6 +1,7 @@
 #include "hvvideocore/MEncoderTranslation.h"
 #include "hvvideocore/MEncoderJoinRules.h"
 #include "hvvideocore/MEncoderRules.h"
+#include "hvvideocore/MEncoderSoundRules.h"
 #include "hvvideocore/MEncoderWords.h"
 
 #include <algorithm>
@@ -518,9 +519,12 @@ struct NamedRule
 };
 
 // In the order they apply: the join replaces the whole mencoder run, so it comes before the
-// audio rules, which only touch a run that is left; the rules that only save time come last.
-constexpr std::array<NamedRule, 21> kRules{{
+// audio rules, which only touch a run that is left; a late sound is placed once the road its sound
+// takes is known; the rules that only save time come last.
+constexpr std::array<NamedRule, 24> kRules{{
     {"dvd-audio-stream-id", ruleDvdAudioStreamId},
+    {"dvd-no-sound", ruleDvdNoSound},
+    {"dvd-late-sound", ruleDvdLateSound},
     {"dvd-ac3-file-of-other-sound", ruleDvdAc3FileOfOtherSound},
     {"dvd-lpcm-as-pcm", ruleDvdLpcmAsPcm},
     {"dvd-copied-mpeg-audio-decoder", ruleDvdCopiedMpegAudioDecoder},
@@ -539,6 +543,7 @@ constexpr std::array<NamedRule, 21> kRules{{
     {"dvd-audio-preload", ruleDvdAudioPreload},
     {"lavc-audio-mp2", ruleLavcAudioMp2},
     {"audio-through-ffmpeg", ruleAudioThroughFFmpeg},
+    {"dvd-sound-place", ruleDvdSoundPlace},
     {"identity-eq2", ruleIdentityEq2},
     {"dvd-decoder-threads", ruleDvdDecoderThreads},
 }};

@@ -17,6 +17,8 @@ struct MEncoderDvdTitle
 {
     bool known = false;
     std::vector<int> audioStreamIds;   // by track position: the id mencoder's -aid wants
+    // By track position: seconds the sound starts after the picture (0: with it, or not known).
+    std::vector<double> soundStartSeconds;
     std::vector<int> subtitleStreams;  // by track position: the sub-picture stream -sid wants
     double seconds = 0;                // title length, 0 when unknown
     std::string displayAspect;         // "4:3" or "16:9", empty when unknown
@@ -37,6 +39,8 @@ struct MEncoderInputFacts
     // any of its streams, which ffmpeg takes as the file's zero), in the same timestamps.
     double pictureStart = 0;
     double startTime = 0;
+    // Where the first audio stream's first packet lies, in the same timestamps; 0 without sound.
+    double soundStart = 0;
     // The first audio stream: libavcodec's name of its codec ("ac3"), its bit rate (bit/s, 0 when
     // not known), sample rate (Hz) and channel layout as ffmpeg names it ("stereo").
     std::string audioCodec;

@@ -7,8 +7,8 @@
 namespace mencoder_words {
 
 // mencoder options that take no value; every other "-word" takes the word after it.
-constexpr std::array<std::string_view, 16> kFlagOptions{
-    "-nosound", "-novideo", "-forcedsubsonly", "-dumpstream", "-noskip", "-quiet", "-really-quiet",
+constexpr std::array<std::string_view, 17> kFlagOptions{
+    "-nosound", "-ni", "-novideo", "-forcedsubsonly", "-dumpstream", "-noskip", "-quiet", "-really-quiet",
     "-noautosub", "-nocache", "-idx", "-forceidx", "-noidx", "-nosub", "-noodml", "-utf8", "-unicode",
 };
 

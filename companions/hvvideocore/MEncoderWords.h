@@ -118,6 +118,8 @@ struct Context
     std::string dvdDevice;
     int dvdTitleNumber = 0;
     MEncoderDvdTitle dvd;
+    // Seconds the title's chosen sound starts after its picture, when a rule must place it.
+    double soundStartSeconds = 0;
     std::vector<std::string> fileInputs;
     std::vector<MEncoderInputFacts> fileFacts;
 };

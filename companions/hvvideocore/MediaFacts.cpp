@@ -39,6 +39,7 @@ struct PictureSpan
     double start = 0;
     double end = 0;
     double fileStart = 0;
+    double soundStart = 0;
 };
 
 // Where the first picture of path's first video stream starts and where its last one ends, in
@@ -46,8 +47,9 @@ struct PictureSpan
 // earliest presentation time among the first pictures (reordered pictures come after the key
 // picture they lean on); the end is the latest presentation time plus that picture's length,
 // read packet by packet from a little before the file's stated end (a part may be an hour-long
-// title; no picture is decoded), or from its start where it cannot seek. All 0 when the file has
-// no picture or cannot be read.
+// title; no picture is decoded), or from its start where it cannot seek. The sound starts at its
+// first packet's time, read among the first packets as well (a stream's stated start is 0 in an
+// AVI whose sound starts later). All 0 when the file has no picture or cannot be read.
 PictureSpan readPictureSpan(const std::string &path)
 {
     AVFormatContext *context = nullptr;
@@ -72,12 +74,23 @@ PictureSpan readPictureSpan(const std::string &path)
             *length = packet->duration > 0 ? double(packet->duration) * av_q2d(stream->time_base) : frameSeconds;
             return true;
         };
-        // The pictures a key picture's group shows before it lie within its first few packets.
+        // The pictures a key picture's group shows before it lie within its first few packets;
+        // a sound that starts late, within a few seconds' packets.
         constexpr int kFirstPictures = 16;
+        constexpr int kFirstPackets = 4000;
+        const int soundIndex = av_find_best_stream(context, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         bool started = false;
-        for (int seen = 0; seen < kFirstPictures && av_read_frame(context, packet) >= 0;) {
+        bool soundSeen = soundIndex < 0;
+        for (int seen = 0, packets = 0; (seen < kFirstPictures || !soundSeen) && packets < kFirstPackets
+                                        && av_read_frame(context, packet) >= 0;
+             ++packets) {
             double seconds = 0, length = 0;
-            if (pictureTime(&seconds, &length)) {
+            const int64_t soundTime = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+            if (!soundSeen && packet->stream_index == soundIndex && soundTime != AV_NOPTS_VALUE) {
+                span.soundStart = double(soundTime) * av_q2d(context->streams[soundIndex]->time_base);
+                soundSeen = true;
+            }
+            if (seen < kFirstPictures && pictureTime(&seconds, &length)) {
                 span.start = started ? std::min(span.start, seconds) : seconds;
                 span.end = std::max(span.end, seconds + length);
                 started = true;
@@ -169,6 +182,7 @@ MEncoderInputFacts readInputFacts(const std::string &path)
         input.pictureStart = span.start;
         input.pictureEnd = span.end;
         input.startTime = span.fileStart;
+        input.soundStart = facts.hasAudio ? span.soundStart : 0;
     }
     return input;
 }

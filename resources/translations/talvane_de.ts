@@ -100,6 +100,10 @@
         <translation>%1 hat keinen Ton, und das Profil schreibt nur Ton</translation>
     </message>
     <message>
+        <source>title %1</source>
+        <translation>Titel %1</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>Die Verwaltungsdaten der DVD zu Titel %1 in %2 sind beschädigt. %3</translation>
     </message>

@@ -100,6 +100,10 @@
         <translation>%1 no tiene audio, y el perfil solo escribe audio</translation>
     </message>
     <message>
+        <source>title %1</source>
+        <translation>el título %1</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>los registros del DVD del título %1 en %2 están dañados, y %3</translation>
     </message>

@@ -100,6 +100,10 @@
         <translation>%1 n&apos;a pas d&apos;audio, et le profil n&apos;écrit que de l&apos;audio</translation>
     </message>
     <message>
+        <source>title %1</source>
+        <translation>le titre %1</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>les informations du DVD sur le titre %1 dans %2 sont endommagées, et %3</translation>
     </message>

@@ -100,6 +100,10 @@
         <translation>%1 non ha audio, e il profilo scrive solo audio</translation>
     </message>
     <message>
+        <source>title %1</source>
+        <translation>il titolo %1</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>i dati di struttura del DVD per il titolo %1 in %2 sono danneggiati, e %3</translation>
     </message>

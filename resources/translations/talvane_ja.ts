@@ -100,6 +100,10 @@
         <translation>%1 には音声がありません。このプロファイルは音声のみを書き出します</translation>
     </message>
     <message>
+        <source>title %1</source>
+        <translation>タイトル %1</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>DVDのタイトル %1 の記録（%2）が破損しています。%3</translation>
     </message>

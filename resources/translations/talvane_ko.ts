@@ -100,6 +100,10 @@
         <translation>%1에 오디오가 없으며, 이 프로필은 오디오만 씁니다</translation>
     </message>
     <message>
+        <source>title %1</source>
+        <translation>타이틀 %1</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>%2에 있는 DVD 타이틀 %1의 기록이 손상되었습니다. %3</translation>
     </message>

@@ -100,6 +100,10 @@
         <translation>%1 não tem áudio, e o perfil escreve apenas áudio</translation>
     </message>
     <message>
+        <source>title %1</source>
+        <translation>o título %1</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>os registos do DVD do título %1 em %2 estão danificados, e %3</translation>
     </message>

@@ -100,6 +100,10 @@
         <translation>%1 没有音频，而此预设只写入音频</translation>
     </message>
     <message>
+        <source>title %1</source>
+        <translation>标题 %1</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>DVD 中标题 %1 的记录（%2）已损坏，%3</translation>
     </message>

@@ -100,6 +100,10 @@
         <translation>%1 沒有音訊，而此設定檔只寫入音訊</translation>
     </message>
     <message>
+        <source>title %1</source>
+        <translation>標題 %1</translation>
+    </message>
+    <message>
         <source>the DVD&apos;s records of title %1 in %2 are damaged, and %3</source>
         <translation>DVD 中標題 %1 的記錄（%2）已損毀，%3</translation>
     </message>

@@ -88,6 +88,7 @@ constexpr KindText kTexts[] = {
      QT_TRANSLATE_NOOP("ConvertFailure", "no space for the image on the disk of %1: it needs %2 MB")},
     {ConvertFailureKind::NoSoundForSoundProfile,
      QT_TRANSLATE_NOOP("ConvertFailure", "%1 has no sound, and the profile writes nothing but sound")},
+    {ConvertFailureKind::TitleNamed, QT_TRANSLATE_NOOP("ConvertFailure", "title %1")},
     // The output checks' sentences, which the companions write in English in their log lines.
     {ConvertFailureKind::OutputNotWritten, QT_TRANSLATE_NOOP("ConvertFailure", "no output was written at %1")},
     {ConvertFailureKind::OutputEmpty, QT_TRANSLATE_NOOP("ConvertFailure", "the output %1 is empty")},

@@ -59,6 +59,7 @@ enum class ConvertFailureKind {
     ImageNoRoom,
     ImageNoRoomFreeUnknown, // the folder, megabytes needed
     NoSoundForSoundProfile, // the item (a file's path, a title's name)
+    TitleNamed,             // title number: a DVD title as an item of another reason
     // What an output check found (see OutputProblemKind, whose facts each takes in its order).
     OutputNotWritten,
     OutputEmpty,

@@ -38,6 +38,24 @@ ConvertFailureReason titleJoinRefusalReason(TitleJoinRefusal refusal)
     return {};
 }
 
+// Under a profile that writes nothing but sound, a title without sound would give the engine
+// nothing to write: it is refused, named, before anything runs (in a merge, before any title is
+// converted). 0 when every title has sound or the profile writes a picture too.
+int refuseSoundlessTitles(DNDVDNode &node, const QList<DNDVDTitlePtr> &titles, const DNProfile &profile)
+{
+    if (!profileWritesSoundAlone(profile))
+        return 0;
+    for (const DNDVDTitlePtr &title : titles) {
+        if (!title || itemHasChosenSound(&node, title->index()))
+            continue;
+        const ConvertFailureReason named(ConvertFailureKind::TitleNamed,
+                                         {ConvertFailureDetail::number(title->titleNumber())});
+        return failConversion("the DVD title has no sound for an audio profile... \n",
+                              ConvertFailureReason(ConvertFailureKind::NoSoundForSoundProfile, {named}));
+    }
+    return 0;
+}
+
 // One title of node. finalOutput is false for the members of a merge group, whose files are
 // only the joining pass's input.
 int convertDVDTitle(DNDVDNode *node, int titleIndex, VideoConvertOptions options, int groupDepth, bool finalOutput)
@@ -49,6 +67,8 @@ int convertDVDTitle(DNDVDNode *node, int titleIndex, VideoConvertOptions options
     if (!title)
         return failConversion("the DVD item has no title at that index... \n");
     if (node->sourceInfo() && refuseSourceNameNotText(node->sourceInfo()->path()) != 0)
+        return ConvertResultFailed;
+    if (refuseSoundlessTitles(*node, {title}, *profile) != 0)
         return ConvertResultFailed;
 
     const int passes = passesForDVDProfile(*profile);
@@ -84,6 +104,8 @@ int convertDVDGroup(DNDVDGroupTitle *group, ConvertState *state, VideoConvertOpt
     const std::shared_ptr<DNProfile> profile = group->profile() ? group->profile() : (original ? original->profile() : nullptr);
     if (!original || titles.isEmpty() || !profile)
         return failConversion("the group has no DVD item, no title or no profile... \n");
+    if (refuseSoundlessTitles(*original, titles, *profile) != 0)
+        return ConvertResultFailed;
     const int passes = passesForDVDProfile(*profile);
     // Parts the joining pass cannot take would be written only to be thrown away.
     if (titles.size() >= 2 && cannotJoinTitles(*profile))

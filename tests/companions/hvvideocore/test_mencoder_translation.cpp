@@ -20,7 +20,7 @@ Words split(const std::string &text)
 }
 
 // A disc whose title 2 lasts 10 s and carries an AC-3 track then an MPEG track (MPEG stream 0),
-// and join inputs of 4 s with sound and picture. Without titleShape the IFO tells neither the
+// title 4 the same tracks, its AC-3 sound starting 0.4947 s after its picture, and join inputs of 4 s with sound and picture. Without titleShape the IFO tells neither the
 // titles' lengths nor their picture shape, so the rules that follow from those stay out of the way.
 MEncoderEnvironment fakeEnvironment(int *temporaries, bool titleShape = true)
 {
@@ -31,6 +31,7 @@ MEncoderEnvironment fakeEnvironment(int *temporaries, bool titleShape = true)
             return t;
         t.known = true;
         t.audioStreamIds = {128, 0};
+        t.soundStartSeconds = {title == 4 ? 0.4947 : 0, 0};
         t.subtitleStreams = {0, 2, 3};   // stream 1 is not in this title
         if (titleShape) {
             t.seconds = title == 2 ? 10 : 6;
@@ -173,6 +174,33 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
          "dvd://1 -dvd-device /d -of lavf -lavfopts format=nut -ovc lavc -lavcopts vcodec=mpeg4:vpass=1 -oac pcm "
          "-passlogfile /tmp/HV_x -aid 128 -o /dev/null -ss 0.01 -ac a52, -mc 0 -audio-preload 0",
          ""},
+        {"dvd-no-sound",   // a title without sound: mencoder would refuse the faac it lacks and write nothing
+         "dvd://2 -dvd-device /d -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 "
+         "-oac faac -faacopts br=128:mpeg=4:object=2:raw -nosound -o /o/n.mp4",
+         "dvd://2 -dvd-device /d -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 -nosound -o /o/n.mp4 -ss 0.01",
+         ""},
+        {"dvd-late-sound",   // sound 0.4947 s after the picture, encoded by ffmpeg: its time stamps move there
+         "dvd://4 -dvd-device /d -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 "
+         "-oac faac -faacopts br=128:mpeg=4:object=2:raw -aid 0 -o /o/d.mp4",
+         "dvd://4 -dvd-device /d -of lavf -lavfopts format=nut -ovc x264 -x264encopts bitrate=800 -oac pcm -aid 128 "
+         "-o /tmp/t/part1.nut -ni -ss 0.01 -ac a52, -mc 0 -audio-preload 0",
+         kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -af asetpts=PTS+0.4947/TB -c:a aac -b:a 128k "
+         "-f ipod /o/d.mp4", true},
+        {"dvd-sound-place",   // the same into an AVI: its sound stream starts there
+         "dvd://4 -dvd-device /d -of avi -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 0 -o /o/a.avi",
+         "dvd://4 -dvd-device /d -of avi -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 128 -o /o/a.avi "
+         "-ni -ss 0.01 -ac a52, -mc 0 -audio-preload 0 -audio-delay 0.4947",
+         ""},
+        {"dvd-sound-place",   // the main title backup: the AVI ffmpeg reads starts the copied sound there
+         "dvdnav://4 -dvd-device /d -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 128 -o /o/b.mpg",
+         "dvdnav://4 -dvd-device /d -ovc copy -oac copy -of avi -aid 128 -o /tmp/t/part1.avi -ni -ss 0.01 -mc 0 "
+         "-audio-delay 0.4947",
+         kHead + "-fflags +genpts -i /tmp/t/part1.avi -map 0:v? -map 0:a? -c copy -f dvd /o/b.mpg", true},
+        {"dvd-audio-stream-id",   // title 4's other track starts with its picture: nothing to place
+         "dvd://4 -dvd-device /d -of avi -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 1 -o /o/a.avi",
+         "dvd://4 -dvd-device /d -of avi -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 0 -o /o/a.avi "
+         "-ss 0.01 -ac a52, -mc 0 -audio-preload 0",
+         ""},
         {"copy-join",   // joined MP4 parts: ffmpeg's concat reader, streams copied
          "/t/a.mp4 /t/b'c.mp4 -of lavf -lavfopts format=ipod -aspect 16:9 -oac faac -faacopts br=128:mpeg=4:object=2:raw "
          "-ovc copy -o /o/j.mp4 -cache 8192",
@@ -312,7 +340,8 @@ TEST(MEncoderTranslation, JoinCutsEachPartAtItsLastPicture)
 TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
 {
     // Part a: its picture runs 0.54-4.54 s of a timeline starting at 0.5 s (the program stream's
-    // delay, the sound a little ahead); part b the same for 5 s; part c has no sound.
+    // delay, the sound a little ahead); part b the same for 5 s; part c has no sound; part d's
+    // sound starts 0.5 s after its picture; part e's sound has a layout ffmpeg names by its count.
     const auto facts = [](const std::string &path) {
         MEncoderInputFacts f;
         f.readable = f.hasVideo = true;
@@ -322,10 +351,11 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
         f.pictureEnd = path == "/t/b" ? 5.54 : 4.54;
         f.hasAudio = path != "/t/c";
         if (f.hasAudio) {
+            f.soundStart = path == "/t/d" ? 1.04 : 0.5;
             f.audioCodec = "ac3";
             f.audioBitRate = 192000;
             f.audioSampleRate = 48000;
-            f.audioLayout = "5.1(side)";
+            f.audioLayout = path == "/t/e" ? "2 channels" : "5.1(side)";
         }
         return f;
     };
@@ -358,6 +388,26 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
          "-avoid_negative_ts disabled -f avi"},
         {"/t/c /t/c", "-of avi", "file '/t/c'\nduration 4.000000\nfile '/t/c'\nduration 4.040000\n",
          "-map 0:v:0 -c copy -f avi"},
+        // Into MP4 a part without sound beside one with it takes this road too: copied, the next
+        // part's sound would follow on where this one's picture has none.
+        {"/t/a /t/c", "-of lavf -lavfopts format=ipod",
+         "file '/t/a'\nduration 4.000000\nfile '/t/c'\nduration 4.040000\n",
+         "-i /t/a -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "anullsrc=r=48000:cl=5.1(side),atrim=end=4.000000[a1];"
+         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k -f ipod"},
+        // So does a part whose sound starts after its picture: silence up to there.
+        {"/t/a /t/d", "-of lavf -lavfopts format=ipod",
+         "file '/t/a'\nduration 4.000000\nfile '/t/d'\nduration 4.040000\n",
+         "-i /t/a -i /t/d -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "[2:a:0]asetpts=PTS-STARTPTS,adelay=500:all=1," + part + "4.000000,apad=whole_dur=4.000000[a1];"
+         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k -f ipod"},
+        // Silence in a layout ffmpeg names only by its count: given as the count it reads back.
+        {"/t/e /t/c", "-of avi",
+         "file '/t/e'\nduration 4.000000\nfile '/t/c'\nduration 4.040000\n",
+         "-i /t/e -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "anullsrc=r=48000:cl=2c,atrim=end=4.000000[a1];"
+         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k "
+         "-avoid_negative_ts disabled -f avi"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.inputs + " " + c.container);

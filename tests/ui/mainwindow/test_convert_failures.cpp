@@ -529,6 +529,18 @@ const FailureSetting kFailures[] = {
     {"ISOBackupWithoutRoomInJapanese", 2 * 1024 * 1024, "", "ja",
      [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addDisc("DVDBackupISO.plist", {2}, 0)); },
      R"(ntsc\(3\)：DISK のディスクにイメージを書き込む空き容量がありません：\d+\.\d MB が必要ですが、空きは [12]\.\d MB です)"},
+    // A disc title without sound under a profile of nothing but sound: refused, named, before
+    // anything is written, in the interface's language.
+    {"TitleWithoutSoundUnderAudioProfile", 0, "", "",
+     [](Batch &batch, const QString &) {
+         ASSERT_TRUE(batch.addDiscAt(testsupport::fixturePath(QStringLiteral("soundkinds/pal")), "Music_MP3.plist", {1}, 0));
+     },
+     R"(pal\(2\): title 2 has no sound, and the profile writes nothing but sound)"},
+    {"TitleWithoutSoundInJapanese", 0, "", "ja",
+     [](Batch &batch, const QString &) {
+         ASSERT_TRUE(batch.addDiscAt(testsupport::fixturePath(QStringLiteral("soundkinds/pal")), "Music_MP3.plist", {1}, 0));
+     },
+     R"(pal\(2\)：タイトル 2 には音声がありません。このプロファイルは音声のみを書き出します)"},
     {"StalledEngine", 0, "mencoder", "",
      [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addDisc("Video_Other_AVI_DIVX.plist", {1}, 0)); },
      R"(ntsc\(2\): the MEncoder engine stopped answering \(no progress for 2 s\) and was ended)"},

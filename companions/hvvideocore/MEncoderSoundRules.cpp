@@ -1,0 +1,79 @@
+#include "hvvideocore/MEncoderSoundRules.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace mencoder_words {
+
+namespace {
+
+// Less than a picture's time (PAL) is where mencoder puts the sound anyway.
+constexpr double kSoundStartSlack = 0.04;
+
+// Position of the stream -aid chooses among the title's streams, else the first; -1 when none.
+int chosenSoundPosition(const Context &c)
+{
+    if (!c.dvd.known || c.dvd.audioStreamIds.empty())
+        return -1;
+    const std::string aid = c.words.value("-aid");
+    if (aid.empty())
+        return 0;
+    char *end = nullptr;
+    const long id = std::strtol(aid.c_str(), &end, 10);
+    if (end == aid.c_str() || *end != '\0')
+        return -1;
+    const auto found = std::find(c.dvd.audioStreamIds.begin(), c.dvd.audioStreamIds.end(), int(id));
+    return found == c.dvd.audioStreamIds.end() ? -1 : int(found - c.dvd.audioStreamIds.begin());
+}
+
+} // namespace
+
+std::string ruleDvdNoSound(Context &c)
+{
+    if (!c.dvdInput || !c.words.has("-nosound") || c.words.value("-oac") != "faac")
+        return {};
+    const std::string before = "-nosound -oac faac"
+        + (c.words.has("-faacopts") ? " -faacopts " + c.words.value("-faacopts") : std::string());
+    c.words.remove("-oac");
+    c.words.remove("-faacopts");
+    return before + " -> -nosound";
+}
+
+std::string ruleDvdLateSound(Context &c)
+{
+    if (!c.dvdInput || c.words.has("-nosound") || c.words.value("-oac").empty() || c.plan.startSeconds > 0)
+        return {};
+    const int position = chosenSoundPosition(c);
+    if (position < 0 || size_t(position) >= c.dvd.soundStartSeconds.size())
+        return {};
+    const double start = c.dvd.soundStartSeconds[size_t(position)];
+    if (start < kSoundStartSlack)
+        return {};
+    c.soundStartSeconds = start;
+    if (c.words.has("-ni"))
+        return {};
+    c.words.list.emplace_back("-ni");
+    return "(no -ni) -> -ni: the sound starts " + decimalWord(start, 3) + " s after the picture";
+}
+
+std::string ruleDvdSoundPlace(Context &c)
+{
+    if (c.soundStartSeconds <= 0 || c.words.list.empty() || c.words.has("-nosound") || c.words.value("-oac").empty()
+        || c.words.value("-of") == "rawaudio")
+        return {};
+    const std::string start = decimalWord(c.soundStartSeconds, 6);
+    if (c.words.value("-of") == "avi") {
+        c.words.set("-audio-delay", start);
+        return "(sound at the picture's start) -> -audio-delay " + start;
+    }
+    std::vector<std::string> &ffmpeg = c.plan.ffmpeg;
+    const auto encoder = std::find(ffmpeg.begin(), ffmpeg.end(), "-c:a");
+    if (!c.plan.streamPath.empty() && encoder != ffmpeg.end()) {
+        const std::string filter = "asetpts=PTS+" + start + "/TB";
+        ffmpeg.insert(encoder, {"-af", filter});
+        return "(sound at the picture's start) -> ffmpeg -af " + filter;
+    }
+    return "(sound at the picture's start) -> kept there: this output has no place for a later start";
+}
+
+} // namespace mencoder_words

@@ -1,0 +1,193 @@
+// DVD titles whose sound is not the plain kind, converted for real through the driver: a title
+// without sound and one whose sound starts half a second after its picture, alone and merged
+// with titles that have sound, on every picture road; and a title without sound under a profile
+// that writes nothing but sound. The disc is the "soundkinds" fixture (PAL; title 1: 6 s, 440 Hz;
+// 2: 4 s, no sound; 3: 5 s, 550 Hz; 4: 4 s, 660 Hz from 0.5 s on).
+
+#include "DriverTestSupport.h"
+
+#include "convert/driver/ConvertFailureReason.h"
+#include "dvd/DNDVDGroupTitle.h"
+#include "support/frames.h"
+#include "support/testname.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace drivertest;
+
+namespace {
+
+constexpr const char *kDisc = "soundkinds/pal";
+
+// What a conversion is asked: one title alone, or titles merged, by their numbers.
+struct Source
+{
+    const char *name;
+    std::vector<int> titles;
+};
+
+const Source sources[] = {
+    {"Title2Silent", {2}},
+    {"Title4LateSound", {4}},
+    {"Merge1to3", {1, 2, 3}},
+    {"Merge3to4", {3, 4}},
+};
+
+const char *const pictureProfiles[] = {"iPhone5_H264.plist", "TS_Video_H264.plist", "PCGen_AVI_MP3_Audio.plist",
+                                       "PCGen_MPEG_MPEG2.plist", "DVDMainBackup.plist"};
+
+struct Row
+{
+    const char *profile;
+    Source source;
+};
+
+std::vector<Row> rows()
+{
+    std::vector<Row> all;
+    for (const char *profile : pictureProfiles)
+        for (const Source &source : sources)
+            all.push_back({profile, source});
+    return all;
+}
+
+// Each title's length and tone, by number (0 Hz: no sound).
+struct TitleFacts
+{
+    double seconds;
+    double hz;
+    double soundStart;   // after its picture's start
+};
+const TitleFacts kTitles[] = {{0, 0, 0}, {6, 440, 0}, {4, 0, 0}, {5, 550, 0}, {4, 660, 0.5}};
+
+// Selects the given titles (merged when more than one) and converts them; the output's path, or
+// empty when the driver failed.
+QString convertTitles(const DNDVDNodePtr &node, const std::vector<int> &numbers, StateLog *log)
+{
+    for (const DNDVDTitlePtr &title : node->titles())
+        title->setIsSelected(std::find(numbers.begin(), numbers.end(), title->titleNumber()) != numbers.end());
+    if (numbers.size() == 1) {
+        const DNDVDTitlePtr title = node->titleAt(numbers.front() - 1);
+        if (DNVideoConverterStart(node.get(), title->index(), StateLog::callback, log) != 0)
+            return {};
+        return title->outputName();
+    }
+    node->setMergeIntoOne(true);
+    const auto group = DNDVDGroupTitle::dvdGroupTitleWithDVDNode(node);
+    if (!group || group->titles().size() != int(numbers.size()))
+        return {};
+    if (DNVideoConverterStart(group.get(), -1, StateLog::callback, log) != 0)
+        return {};
+    return group->outputName();
+}
+
+class DVDSilentAndLateSound : public ::testing::TestWithParam<Row>
+{
+};
+
+} // namespace
+
+// Every title keeps its whole picture, the sound of each stays where the disc places it against
+// its picture (a title without sound is silent where the output has sound), and the output
+// decodes cleanly.
+TEST_P(DVDSilentAndLateSound, KeepEveryTitlesPictureAndItsSoundsPlace)
+{
+    const Row &row = GetParam();
+    QTemporaryDir out;
+    useOutputFolder(out.path());
+    const DNDVDNodePtr node = loadDisc(QString::fromLatin1(kDisc), QString::fromLatin1(row.profile));
+    ASSERT_TRUE(node);
+    StateLog log;
+    const QString output = convertTitles(node, row.source.titles, &log);
+    ASSERT_FALSE(output.isEmpty()) << DNVideoConverterFailureReason().text().toStdString();
+    ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
+
+    QString errors;
+    EXPECT_TRUE(testsupport::decodesToEnd(output, &errors)) << errors.toStdString();
+    double whole = 0;
+    for (int number : row.source.titles)
+        whole += kTitles[number].seconds;
+    const testsupport::DecodedSpan picture = testsupport::decodedSpan(output, QStringLiteral("v"));
+    EXPECT_NEAR(picture.seconds(), whole, 0.2);
+
+    const QJsonObject probe = testsupport::ffprobe(output);
+    const bool hasSound = !codecsOf(probe, QStringLiteral("audio")).isEmpty();
+    if (row.source.titles.size() == 1) {
+        const TitleFacts &title = kTitles[row.source.titles.front()];
+        if (title.hz == 0) {
+            // Alone, a title without sound may come out without a sound stream; any it has is silent.
+            if (hasSound) {
+                const auto tone = testsupport::measureTone(output, 0, 0.5, 3.0);
+                ASSERT_TRUE(tone);
+                EXPECT_LT(tone->rmsDb, -50.0);
+            }
+            return;
+        }
+        ASSERT_TRUE(hasSound);
+        // Where the sound starts against the picture, by the output's own time stamps (an AVI
+        // states no start but times its first packet).
+        const double pictureAt = picture.start;
+        const double soundAt = testsupport::decodedSpan(output, QStringLiteral("a")).start;
+        EXPECT_NEAR(soundAt - pictureAt, title.soundStart, 0.08) << "picture at " << pictureAt << " s, sound at " << soundAt << " s";
+        const auto tone = testsupport::measureTone(output, 0, 1.5, 1.0);
+        ASSERT_TRUE(tone);
+        EXPECT_NEAR(tone->frequencyHz, title.hz, 20.0);
+        return;
+    }
+
+    // Merged: one sound stream runs through every part, so each title's sound is found by what
+    // is heard at its place: its tone just after it starts, silence just before where it starts
+    // late, silence all through a title without sound.
+    ASSERT_TRUE(hasSound);
+    double at = 0;
+    for (int number : row.source.titles) {
+        const TitleFacts &title = kTitles[number];
+        SCOPED_TRACE(QStringLiteral("title %1 from %2 s").arg(number).arg(at).toStdString());
+        if (title.hz == 0) {
+            const auto silence = testsupport::measureTone(output, 0, at + 0.3, title.seconds - 0.6);
+            ASSERT_TRUE(silence);
+            EXPECT_LT(silence->rmsDb, -50.0);
+        } else {
+            if (title.soundStart > 0) {
+                const auto before = testsupport::measureTone(output, 0, at + 0.1, title.soundStart - 0.2);
+                ASSERT_TRUE(before);
+                EXPECT_LT(before->rmsDb, -50.0);
+            }
+            // Heard from where it starts (a profile's volume leveller may still be rising there),
+            // its own pitch once settled.
+            const auto heard = testsupport::measureTone(output, 0, at + title.soundStart + 0.1, 0.2);
+            ASSERT_TRUE(heard);
+            EXPECT_GT(heard->rmsDb, -40.0);
+            const auto tone = testsupport::measureTone(output, 0, at + title.soundStart + 0.6, 1.0);
+            ASSERT_TRUE(tone);
+            EXPECT_NEAR(tone->frequencyHz, title.hz, 20.0);
+        }
+        at += title.seconds;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPictureRoad, DVDSilentAndLateSound, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<Row> &info) {
+                             return testsupport::testName(info.param.profile) + "_" + info.param.source.name;
+                         });
+
+// A title without sound under a profile of nothing but sound is refused, named, before anything
+// runs: alone, and in a merge before its first title is converted.
+TEST(DVDSilentTitleRefusal, ATitleWithoutSoundIsRefusedUnderAnAudioProfile)
+{
+    for (const std::vector<int> &numbers : {std::vector<int>{2}, std::vector<int>{1, 2, 3}}) {
+        SCOPED_TRACE(numbers.size());
+        QTemporaryDir out;
+        useOutputFolder(out.path());
+        const DNDVDNodePtr node = loadDisc(QString::fromLatin1(kDisc), QStringLiteral("Music_MP3.plist"));
+        ASSERT_TRUE(node);
+        StateLog log;
+        EXPECT_TRUE(convertTitles(node, numbers, &log).isEmpty());
+        const ConvertFailureReason reason = DNVideoConverterFailureReason();
+        EXPECT_EQ(reason.kind(), ConvertFailureKind::NoSoundForSoundProfile) << reason.text().toStdString();
+        EXPECT_EQ(reason.text(), QStringLiteral("title 2 has no sound, and the profile writes nothing but sound"));
+        EXPECT_EQ(log.started, 0);
+        EXPECT_TRUE(filesIn(out.path()).isEmpty());
+    }
+}
