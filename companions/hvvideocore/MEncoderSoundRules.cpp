@@ -56,6 +56,44 @@ std::string ruleDvdLateSound(Context &c)
     return "(no -ni) -> -ni: the sound starts " + decimalWord(start, 3) + " s after the picture";
 }
 
+std::string ruleDvdLateSoundEncoder(Context &c)
+{
+    const std::string of = c.words.value("-of");
+    const std::string oac = c.words.value("-oac");
+    if (c.soundStartSeconds <= 0 || c.words.has("-nosound") || of.empty() || of == "avi" || of == "rawaudio")
+        return {};
+    std::vector<std::string> lavc = splitColons(c.words.value("-lavcopts"));
+    const std::string lavcCodec = itemValue(lavc, "acodec");
+    std::string encoder, options;
+    if (oac == "mp3lame") {
+        encoder = "libmp3lame";
+        options = "-lameopts";
+    } else if (oac == "twolame") {
+        encoder = "mp2";
+        options = "-twolameopts";
+    } else if (oac == "lavc" && of != "mpeg" && (lavcCodec == "mp2" || lavcCodec == "libtwolame")) {
+        // lavc's MP2 would otherwise go to twolame (lavc-audio-mp2), which mencoder runs itself;
+        // into an MPEG program stream ffmpeg encodes it anyway.
+        c.soundByFFmpeg = true;
+        return "-oac lavc -lavcopts acodec=" + lavcCodec + " -> kept for ffmpeg to encode";
+    } else {
+        return {};
+    }
+    const std::string bitrate = itemValue(splitColons(c.words.value(options)), "br");
+    const std::string before =
+        "-oac " + oac + (c.words.has(options) ? " " + options + " " + c.words.value(options) : std::string());
+    c.words.remove(options);
+    removeItems(lavc, {"acodec", "abitrate"});
+    lavc.push_back("acodec=" + encoder);
+    if (!bitrate.empty())
+        lavc.push_back("abitrate=" + bitrate);
+    setLavcopts(c.words, lavc);
+    c.words.set("-oac", "lavc");
+    c.soundByFFmpeg = true;
+    return before + " -> -oac lavc -lavcopts acodec=" + encoder
+        + (bitrate.empty() ? std::string() : ":abitrate=" + bitrate) + ", for ffmpeg to encode";
+}
+
 std::string ruleDvdSoundPlace(Context &c)
 {
     if (c.soundStartSeconds <= 0 || c.words.list.empty() || c.words.has("-nosound") || c.words.value("-oac").empty()

@@ -16,6 +16,12 @@ std::string ruleDvdNoSound(Context &c);
 // ruleDvdSoundPlace. A trim that starts later in the title finds the sound running.
 std::string ruleDvdLateSound(Context &c);
 
+// mencoder encoding the sound itself into a container of its lavf or MPEG muxer (MP3 into FLV,
+// WMV or MP4, MP2 into a transport stream) writes it from the picture's start, and its muxer takes
+// no later start. For a late sound the encoding goes to ffmpeg instead, the same encoder at the
+// same bit rate, which audio-through-ffmpeg sets up and ruleDvdSoundPlace moves.
+std::string ruleDvdLateSoundEncoder(Context &c);
+
 // Places that sound: mencoder writes it from its first sample at the picture's start. Into an
 // AVI, the sound stream's start field (-audio-delay) holds its place, which ffmpeg reads back when
 // the AVI is an intermediate; an intermediate streamed to ffmpeg that encodes the sound gets its

@@ -409,10 +409,12 @@ std::string ruleMpegCopiedSound(Context &c)
 
 // MP2 through lavc fails on this FFmpeg ("channel layout not supported"); twolame writes MP2.
 // Into an MPEG program stream ffmpeg encodes it (audio-through-ffmpeg), since mencoder's muxer
-// would cut the end.
+// would cut the end, and so it does for a late sound (dvd-late-sound-encoder), which only ffmpeg
+// can start after the picture.
 std::string ruleLavcAudioMp2(Context &c)
 {
-    if (c.words.list.empty() || c.words.value("-oac") != "lavc" || mencoderMpegMuxerWrites(c.words))
+    if (c.words.list.empty() || c.words.value("-oac") != "lavc" || mencoderMpegMuxerWrites(c.words)
+        || c.soundByFFmpeg)
         return {};
     std::vector<std::string> items = splitColons(c.words.value("-lavcopts"));
     const std::string acodec = itemValue(items, "acodec");
@@ -521,10 +523,11 @@ struct NamedRule
 // In the order they apply: the join replaces the whole mencoder run, so it comes before the
 // audio rules, which only touch a run that is left; a late sound is placed once the road its sound
 // takes is known; the rules that only save time come last.
-constexpr std::array<NamedRule, 24> kRules{{
+constexpr std::array<NamedRule, 25> kRules{{
     {"dvd-audio-stream-id", ruleDvdAudioStreamId},
     {"dvd-no-sound", ruleDvdNoSound},
     {"dvd-late-sound", ruleDvdLateSound},
+    {"dvd-late-sound-encoder", ruleDvdLateSoundEncoder},
     {"dvd-ac3-file-of-other-sound", ruleDvdAc3FileOfOtherSound},
     {"dvd-lpcm-as-pcm", ruleDvdLpcmAsPcm},
     {"dvd-copied-mpeg-audio-decoder", ruleDvdCopiedMpegAudioDecoder},

@@ -120,6 +120,9 @@ struct Context
     MEncoderDvdTitle dvd;
     // Seconds the title's chosen sound starts after its picture, when a rule must place it.
     double soundStartSeconds = 0;
+    // ffmpeg encodes the sound (so that a rule may move its time stamps): no rule hands it back to
+    // an encoder of mencoder's own.
+    bool soundByFFmpeg = false;
     std::vector<std::string> fileInputs;
     std::vector<MEncoderInputFacts> fileFacts;
 };

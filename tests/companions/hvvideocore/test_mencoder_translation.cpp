@@ -196,6 +196,32 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
          "dvdnav://4 -dvd-device /d -ovc copy -oac copy -of avi -aid 128 -o /tmp/t/part1.avi -ni -ss 0.01 -mc 0 "
          "-audio-delay 0.4947",
          kHead + "-fflags +genpts -i /tmp/t/part1.avi -map 0:v? -map 0:a? -c copy -f dvd /o/b.mpg", true},
+        {"dvd-late-sound-encoder",   // MP3 into FLV: ffmpeg encodes it at the profile's rate and moves it
+         "dvd://4 -dvd-device /d -of lavf -lavfopts format=flv -oac mp3lame -lameopts abr:br=128 "
+         "-ovc lavc -lavcopts vcodec=flv:vbitrate=768 -aid 0 -o /o/f.flv",
+         "dvd://4 -dvd-device /d -of lavf -lavfopts format=nut -oac pcm -ovc lavc -lavcopts vcodec=flv:vbitrate=768 -aid 128 "
+         "-o /tmp/t/part1.nut -ni -ss 0.01 -ac a52, -mc 0 -audio-preload 0",
+         kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -af asetpts=PTS+0.4947/TB -c:a libmp3lame -b:a 128k "
+         "-f flv /o/f.flv", true},
+        {"dvd-late-sound-encoder",   // lavc's MP2 into a transport stream: ffmpeg's MP2, not mencoder's twolame
+         "dvd://4 -dvd-device /d -of lavf -lavfopts format=mpegts -oac lavc "
+         "-ovc lavc -lavcopts vcodec=mpeg2video:acodec=mp2:abitrate=224 -aid 0 -o /o/t.ts",
+         "dvd://4 -dvd-device /d -of lavf -lavfopts format=nut -oac pcm -ovc lavc -lavcopts vcodec=mpeg2video -aid 128 "
+         "-o /tmp/t/part1.nut -ni -ss 0.01 -ac a52, -mc 0 -audio-preload 0",
+         kHead + "-i /tmp/t/part1.nut -map 0:v? -map 0:a? -c:v copy -af asetpts=PTS+0.4947/TB -c:a mp2 -b:a 224k "
+         "-f mpegts /o/t.ts", true},
+        {"lavc-audio-mp2",   // the same with a sound that starts with its picture: mencoder's twolame, as before
+         "dvd://2 -dvd-device /d -of lavf -lavfopts format=mpegts -oac lavc "
+         "-ovc lavc -lavcopts vcodec=mpeg2video:acodec=mp2:abitrate=224 -aid 0 -o /o/t.ts",
+         "dvd://2 -dvd-device /d -of lavf -lavfopts format=mpegts -oac twolame -ovc lavc -lavcopts vcodec=mpeg2video -aid 128 "
+         "-o /o/t.ts -ss 0.01 -ac a52, -mc 0 -audio-preload 0 -twolameopts br=224",
+         ""},
+        {"lavf-format-wmv",   // MP3 into WMV with a sound that starts with its picture: mencoder's lame, as before
+         "dvd://2 -dvd-device /d -of lavf -lavfopts format=wmv -oac mp3lame -lameopts mode=0:cbr:br=128 "
+         "-ovc lavc -lavcopts vcodec=wmv2 -aid 0 -o /o/w.wmv",
+         "dvd://2 -dvd-device /d -of lavf -lavfopts format=asf -oac mp3lame -lameopts mode=0:cbr:br=128 -ovc lavc "
+         "-lavcopts vcodec=wmv2 -aid 128 -o /o/w.wmv -ss 0.01 -ac a52, -mc 0 -audio-preload 0",
+         ""},
         {"dvd-audio-stream-id",   // title 4's other track starts with its picture: nothing to place
          "dvd://4 -dvd-device /d -of avi -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 1 -o /o/a.avi",
          "dvd://4 -dvd-device /d -of avi -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 0 -o /o/a.avi "
