@@ -34,8 +34,11 @@ const Source sources[] = {
     {"Merge3to4", {3, 4}},
 };
 
-const char *const pictureProfiles[] = {"iPhone5_H264.plist", "TS_Video_H264.plist", "PCGen_AVI_MP3_Audio.plist",
-                                       "PCGen_MPEG_MPEG2.plist", "DVDMainBackup.plist"};
+// The last three are the forms whose sound mencoder would encode itself into a container other
+// than AVI: MP3 into FLV and WMV, MP2 into a transport stream.
+const char *const pictureProfiles[] = {"iPhone5_H264.plist",     "TS_Video_H264.plist", "PCGen_AVI_MP3_Audio.plist",
+                                       "PCGen_MPEG_MPEG2.plist", "DVDMainBackup.plist", "Video_Youtube_FLV.plist",
+                                       "PCGen_WMV_MP3.plist",    "TS_Video_MPEG2.plist"};
 
 struct Row
 {
