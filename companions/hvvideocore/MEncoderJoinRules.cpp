@@ -205,7 +205,7 @@ std::string ruleCopyJoin(Context &c)
 // the sound is written ahead of the picture, and the concat reader leaves a part at the first
 // packet past its end. So the pictures are copied, each part's first following the last of the
 // part before (the list gives each part the length that puts it there), and the sound is taken
-// from each part on its own: from where its picture starts to where it ends, cut there or padded
+// from each part on its own: from where its picture is shown to where it ends, cut there or padded
 // with silence, and encoded once more with the parts' codec and bit rate. A part without sound
 // gives silence of its picture's length, and one whose sound starts after its picture silence up
 // to there. Joins into other containers whose parts are such take this road too.
@@ -229,14 +229,16 @@ std::string ruleJoinSoundInStep(Context &c)
     // and where it is shown, which is where its sound's slot starts.
     const auto lead = [&c](std::size_t part) { return c.fileFacts[part].pictureStart - c.fileFacts[part].startTime; };
     const auto shownLead = [&c, &lead](std::size_t part) { return lead(part) + c.fileFacts[part].pictureDelay; };
-    // An AVI times no sound before its first sample: a decode keeps the silence an encoder puts
-    // before a sound (an MP3's, about 0.025 s), so each part's sound plays that much after where
-    // it belongs, and the joined sound's encoder puts its own before it again. Each part's sound
-    // is taken from where it belongs, and the joined sound keeps its encoder's silence once, as a
-    // part alone keeps its own. Other containers time the encoder's silence before the start.
     // A program stream is written as a DVD's: ffmpeg's reader takes some sound packets twice in
     // its plain program stream of copied disc pictures (the main title backup's).
     const std::string muxer = c.words.value("-of") == "mpeg" ? std::string("dvd") : ffmpegMuxer(c.words, c.plan.output, {});
+    // An AVI times no sound before its first sample: a decode keeps the silence an encoder puts
+    // before a sound (an MP3's, about 0.025 s; mencoder's lame puts the same as ffmpeg's), so each
+    // part's sound plays that much after where it belongs, and the joined sound's encoder puts its
+    // own before it again: the join started its sound late by it and left a hole of it and more at
+    // each join. Each part's sound is taken from where it belongs, and the joined sound keeps its
+    // encoder's silence once, as a part alone keeps its own. Other containers time an encoder's
+    // silence before the sound's start.
     const bool soundTimedFromFirstSample = muxer == "avi";
     const auto priming = [&c, soundTimedFromFirstSample](std::size_t part) {
         return soundTimedFromFirstSample ? c.fileFacts[part].soundPriming : 0;

@@ -55,7 +55,8 @@ struct PictureSpan
 // first packet's time, read among the first packets as well (a stream's stated start is 0 in an
 // AVI whose sound starts later). Where the first picture has no presentation time (an AVI's; the
 // reader guesses one for some later pictures), a decoder that reorders shows each picture its
-// delay in pictures after its packet's time: that is the delay. All 0 when the file has no picture or cannot be read.
+// delay in pictures after its packet's time: that is the delay. All 0 when the file has no
+// picture or cannot be read.
 PictureSpan readPictureSpan(const std::string &path)
 {
     AVFormatContext *context = nullptr;

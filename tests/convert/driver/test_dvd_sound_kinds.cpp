@@ -6,7 +6,8 @@
 // first title's kind for every title of a merge. Both run the titles' length, each title's own
 // tone sounds in its part, the sound sounds from an encoder's first silence after the picture's
 // start to its end without falling silent anywhere (a merge's next title follows on at the join),
-// and the output decodes to its end without a word from the decoder. One test per row, so ctest runs them side by side.
+// and the output decodes to its end without a word from the decoder. One test per row, so ctest
+// runs them side by side.
 
 #include "DriverTestSupport.h"
 
@@ -41,8 +42,8 @@ struct SoundRow
     SoundTitle title;                // the title converted
     const SoundTitle *mergedAfter;   // not null: that title and this one merged into one file
     const char *soundCodec;          // ffprobe's name of the output's sound
-    // False: the merge's sound falls silent for a moment at the join (the MPEG audio title's sound
-    // copied into an MPEG-2 part starts 0.01 s after its picture), which is not mended yet.
+    // False: the merge's sound falls silent for about 10 ms at the join, where the MPEG audio
+    // title's copied sound comes in; not mended yet.
     bool followsOnAtJoin = true;
 };
 
