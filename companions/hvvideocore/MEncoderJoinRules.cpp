@@ -1,5 +1,6 @@
 #include "hvvideocore/MEncoderJoinRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -146,9 +147,10 @@ std::string silenceLayout(const std::string &layout)
 // an encoder's first audio block, which the join's own placing takes up).
 constexpr double kLateSoundSlack = 0.04;
 
+// How long after its first picture is shown a part's sound starts.
 double soundLateBy(const MEncoderInputFacts &part)
 {
-    return part.hasAudio ? part.soundStart - part.pictureStart : 0;
+    return part.hasAudio ? part.soundStart - part.pictureStart - part.pictureDelay : 0;
 }
 
 // Parts whose sound a join that copies every stream would put out of place: one without sound
@@ -203,7 +205,7 @@ std::string ruleCopyJoin(Context &c)
 // the sound is written ahead of the picture, and the concat reader leaves a part at the first
 // packet past its end. So the pictures are copied, each part's first following the last of the
 // part before (the list gives each part the length that puts it there), and the sound is taken
-// from each part on its own: from where its picture starts to where it ends, cut there or padded
+// from each part on its own: from where its picture is shown to where it ends, cut there or padded
 // with silence, and encoded once more with the parts' codec and bit rate. A part without sound
 // gives silence of its picture's length, and one whose sound starts after its picture silence up
 // to there. Joins into other containers whose parts are such take this road too.
@@ -223,8 +225,24 @@ std::string ruleJoinSoundInStep(Context &c)
         if (!withSound && facts->hasAudio)
             withSound = facts;
     }
-    // Where a part's first picture lies after the part's zero, from which ffmpeg counts an input.
+    // Where a part's first picture lies after the part's zero, from which ffmpeg counts an input,
+    // and where it is shown, which is where its sound's slot starts.
     const auto lead = [&c](std::size_t part) { return c.fileFacts[part].pictureStart - c.fileFacts[part].startTime; };
+    const auto shownLead = [&c, &lead](std::size_t part) { return lead(part) + c.fileFacts[part].pictureDelay; };
+    // A program stream is written as a DVD's: ffmpeg's reader takes some sound packets twice in
+    // its plain program stream of copied disc pictures (the main title backup's).
+    const std::string muxer = c.words.value("-of") == "mpeg" ? std::string("dvd") : ffmpegMuxer(c.words, c.plan.output, {});
+    // An AVI times no sound before its first sample: a decode keeps the silence an encoder puts
+    // before a sound (an MP3's, about 0.025 s; mencoder's lame puts the same as ffmpeg's), so each
+    // part's sound plays that much after where it belongs, and the joined sound's encoder puts its
+    // own before it again: the join started its sound late by it and left a hole of it and more at
+    // each join. Each part's sound is taken from where it belongs, and the joined sound keeps its
+    // encoder's silence once, as a part alone keeps its own. Other containers time an encoder's
+    // silence before the sound's start.
+    const bool soundTimedFromFirstSample = muxer == "avi";
+    const auto priming = [&c, soundTimedFromFirstSample](std::size_t part) {
+        return soundTimedFromFirstSample ? c.fileFacts[part].soundPriming : 0;
+    };
 
     JoinList list;
     if (!startJoinList(c, list))
@@ -252,8 +270,8 @@ std::string ruleJoinSoundInStep(Context &c)
             // A sound that starts after its picture gets silence before it, from the picture on.
             const double late = soundLateBy(facts);
             const std::string shift = late > kLateSoundSlack
-                ? "asetpts=PTS-STARTPTS,adelay=" + decimalWord(late * 1000, 3) + ":all=1"
-                : soundShift(-lead(part));
+                ? "asetpts=PTS-STARTPTS,adelay=" + decimalWord(std::max(late - priming(part), 0.0) * 1000, 3) + ":all=1"
+                : soundShift(-shownLead(part) - priming(part));
             graph += "[" + std::to_string(++soundInputs) + ":a:0]" + (shift.empty() ? shift : shift + ",")
                 + "aresample=async=1:first_pts=0,atrim=end=" + span + ",apad=whole_dur=" + span + label + ";";
         } else {
@@ -264,9 +282,6 @@ std::string ruleJoinSoundInStep(Context &c)
         segments += label;
     }
 
-    // A program stream is written as a DVD's: ffmpeg's reader takes some sound packets twice in
-    // its plain program stream of copied disc pictures (the main title backup's).
-    const std::string muxer = c.words.value("-of") == "mpeg" ? std::string("dvd") : ffmpegMuxer(c.words, c.plan.output, {});
     std::vector<std::string> args = concatInput(list);
     if (!withSound) {
         for (const char *w : {"-map", "0:v:0", "-c", "copy"})
@@ -279,8 +294,11 @@ std::string ruleJoinSoundInStep(Context &c)
             args.push_back(c.fileInputs[part]);
         }
     }
-    // The joined sound starts where the joined picture does.
-    const std::string shift = soundShift(lead(0));
+    // The joined sound starts where the joined picture is first shown; in an AVI, whose sound
+    // starts with the picture's zero, silence comes before it from there.
+    std::string shift = soundShift(shownLead(0));
+    if (soundTimedFromFirstSample && !shift.empty())
+        shift += ",aresample=async=1:first_pts=0";
     graph += segments + "concat=n=" + std::to_string(parts) + ":v=0:a=1" + (shift.empty() ? shift : "," + shift) + "[a]";
     for (const std::string &w : {std::string("-filter_complex"), graph, std::string("-map"), std::string("0:v:0"),
                                  std::string("-map"), std::string("[a]"), std::string("-c:v"), std::string("copy")})

@@ -39,8 +39,15 @@ struct MEncoderInputFacts
     // any of its streams, which ffmpeg takes as the file's zero), in the same timestamps.
     double pictureStart = 0;
     double startTime = 0;
+    // How much later than its packets' times the first picture is shown: a container that times
+    // pictures only in decoding order (an AVI) leaves a decoder that holds pictures back for
+    // reordering to show each one that much later. 0 where pictures carry their own times.
+    double pictureDelay = 0;
     // Where the first audio stream's first packet lies, in the same timestamps; 0 without sound.
     double soundStart = 0;
+    // The silence ffmpeg's encoder of the sound's codec puts before it (an MP3's: lame's delay and
+    // its decoder's), in seconds; 0 without sound or when the encoder adds none.
+    double soundPriming = 0;
     // The first audio stream: libavcodec's name of its codec ("ac3"), its bit rate (bit/s, 0 when
     // not known), sample rate (Hz) and channel layout as ffmpeg names it ("stereo").
     std::string audioCodec;

@@ -1,5 +1,8 @@
 #include "MediaFacts.h"
 
+#include "EncoderPriming.h"
+#include "hvvideocore/MEncoderWords.h"
+
 #include <algorithm>
 
 extern "C" {
@@ -39,6 +42,7 @@ struct PictureSpan
     double start = 0;
     double end = 0;
     double fileStart = 0;
+    double delay = 0;
     double soundStart = 0;
 };
 
@@ -49,7 +53,10 @@ struct PictureSpan
 // read packet by packet from a little before the file's stated end (a part may be an hour-long
 // title; no picture is decoded), or from its start where it cannot seek. The sound starts at its
 // first packet's time, read among the first packets as well (a stream's stated start is 0 in an
-// AVI whose sound starts later). All 0 when the file has no picture or cannot be read.
+// AVI whose sound starts later). Where the first picture has no presentation time (an AVI's; the
+// reader guesses one for some later pictures), a decoder that reorders shows each picture its
+// delay in pictures after its packet's time: that is the delay. All 0 when the file has no
+// picture or cannot be read.
 PictureSpan readPictureSpan(const std::string &path)
 {
     AVFormatContext *context = nullptr;
@@ -80,6 +87,7 @@ PictureSpan readPictureSpan(const std::string &path)
         constexpr int kFirstPackets = 4000;
         const int soundIndex = av_find_best_stream(context, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         bool started = false;
+        bool presentationTimed = false; // the first picture has a presentation time
         bool soundSeen = soundIndex < 0;
         for (int seen = 0, packets = 0; (seen < kFirstPictures || !soundSeen) && packets < kFirstPackets
                                         && av_read_frame(context, packet) >= 0;
@@ -91,6 +99,8 @@ PictureSpan readPictureSpan(const std::string &path)
                 soundSeen = true;
             }
             if (seen < kFirstPictures && pictureTime(&seconds, &length)) {
+                if (!started)
+                    presentationTimed = packet->pts != AV_NOPTS_VALUE;
                 span.start = started ? std::min(span.start, seconds) : seconds;
                 span.end = std::max(span.end, seconds + length);
                 started = true;
@@ -98,6 +108,8 @@ PictureSpan readPictureSpan(const std::string &path)
             }
             av_packet_unref(packet);
         }
+        if (started && !presentationTimed && stream->codecpar->video_delay > 0)
+            span.delay = stream->codecpar->video_delay * frameSeconds;
         // Reordered pictures and a late key picture lie well within the last ten seconds.
         constexpr int64_t kTailSeconds = 10;
         if (context->duration > kTailSeconds * AV_TIME_BASE) {
@@ -157,6 +169,7 @@ MediaFacts readMediaFacts(const std::string &path)
             char layout[128] = {};
             if (av_channel_layout_describe(&audio->ch_layout, layout, sizeof layout) > 0)
                 facts.audioLayout = layout;
+            facts.audioChannels = audio->ch_layout.nb_channels;
         }
     }
     facts.seconds = context->duration > 0 ? double(context->duration) / AV_TIME_BASE : longest;
@@ -177,11 +190,16 @@ MEncoderInputFacts readInputFacts(const std::string &path)
     input.audioBitRate = facts.audioBitRate;
     input.audioSampleRate = facts.audioSampleRate;
     input.audioLayout = facts.audioLayout;
+    if (facts.hasAudio) {
+        input.soundPriming = encoderPrimingSeconds(mencoder_words::ffmpegAudioEncoder(facts.audioCodec),
+                                                   facts.audioSampleRate, facts.audioChannels);
+    }
     if (facts.hasVideo) {
         const PictureSpan span = readPictureSpan(path);
         input.pictureStart = span.start;
         input.pictureEnd = span.end;
         input.startTime = span.fileStart;
+        input.pictureDelay = span.delay;
         input.soundStart = facts.hasAudio ? span.soundStart : 0;
     }
     return input;

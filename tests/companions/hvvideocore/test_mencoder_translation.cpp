@@ -368,8 +368,21 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
     // Part a: its picture runs 0.54-4.54 s of a timeline starting at 0.5 s (the program stream's
     // delay, the sound a little ahead); part b the same for 5 s; part c has no sound; part d's
     // sound starts 0.5 s after its picture; part e's sound has a layout ffmpeg names by its count.
+    // Part f is an AVI of Xvid and MP3: its pictures, timed in decoding order, are shown a picture
+    // after their packets' times, its sound starts with them and carries lame's silence before it.
     const auto facts = [](const std::string &path) {
         MEncoderInputFacts f;
+        if (path == "/t/f") {
+            f.readable = f.hasVideo = f.hasAudio = true;
+            f.seconds = f.pictureEnd = 4;
+            f.pictureDelay = f.soundStart = 0.04;
+            f.soundPriming = 0.025;
+            f.audioCodec = "mp3";
+            f.audioBitRate = 128000;
+            f.audioSampleRate = 44100;
+            f.audioLayout = "stereo";
+            return f;
+        }
         f.readable = f.hasVideo = true;
         f.seconds = path == "/t/b" ? 5 : 4;
         f.startTime = 0.5;
@@ -406,12 +419,13 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
          "[2:a:0]asetpts=PTS-0.04/TB," + part + "5.000000,apad=whole_dur=5.000000[a2];"
          "[a0][a1][a2]concat=n=3:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k -f mpegts"},
         // An AVI places its pictures by count: the encoder's first sound block may not move them.
+        // Its sound starts with the picture's zero, before the first picture: silence up to it.
         {"/t/a /t/b", "-of avi",
          "file '/t/a'\nduration 4.000000\nfile '/t/b'\nduration 5.040000\n",
          "-i /t/a -i /t/b -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
          "[2:a:0]asetpts=PTS-0.04/TB," + part + "5.000000,apad=whole_dur=5.000000[a1];"
-         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k "
-         "-avoid_negative_ts disabled -f avi"},
+         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB,aresample=async=1:first_pts=0[a] -map 0:v:0 -map [a] -c:v copy "
+         "-c:a ac3 -b:a 192k -avoid_negative_ts disabled -f avi"},
         {"/t/c /t/c", "-of avi", "file '/t/c'\nduration 4.000000\nfile '/t/c'\nduration 4.040000\n",
          "-map 0:v:0 -c copy -f avi"},
         // Into MP4 a part without sound beside one with it takes this road too: copied, the next
@@ -427,13 +441,27 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
          "-i /t/a -i /t/d -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
          "[2:a:0]asetpts=PTS-STARTPTS,adelay=500:all=1," + part + "4.000000,apad=whole_dur=4.000000[a1];"
          "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k -f ipod"},
+        // Each part's sound from where its picture is shown; in an AVI, which keeps the encoder's
+        // silence before a sound, from where it belongs less that silence, the joined sound's
+        // encoder putting its own before it once, and silence from the picture's zero.
+        {"/t/f /t/f", "-of avi", "file '/t/f'\nduration 4.000000\nfile '/t/f'\nduration 4.000000\n",
+         "-i /t/f -i /t/f -filter_complex [1:a:0]asetpts=PTS-0.065/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "[2:a:0]asetpts=PTS-0.065/TB," + part + "4.000000,apad=whole_dur=4.000000[a1];"
+         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB,aresample=async=1:first_pts=0[a] -map 0:v:0 -map [a] "
+         "-c:v copy -c:a libmp3lame -b:a 128k -avoid_negative_ts disabled -f avi"},
+        {"/t/f /t/f", "-of lavf -lavfopts format=mpegts",
+         "file '/t/f'\nduration 4.000000\nfile '/t/f'\nduration 4.000000\n",
+         "-i /t/f -i /t/f -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "[2:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a1];"
+         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] "
+         "-c:v copy -c:a libmp3lame -b:a 128k -f mpegts"},
         // Silence in a layout ffmpeg names only by its count: given as the count it reads back.
         {"/t/e /t/c", "-of avi",
          "file '/t/e'\nduration 4.000000\nfile '/t/c'\nduration 4.040000\n",
          "-i /t/e -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
          "anullsrc=r=48000:cl=2c,atrim=end=4.000000[a1];"
-         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k "
-         "-avoid_negative_ts disabled -f avi"},
+         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB,aresample=async=1:first_pts=0[a] -map 0:v:0 -map [a] -c:v copy "
+         "-c:a ac3 -b:a 192k -avoid_negative_ts disabled -f avi"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.inputs + " " + c.container);
