@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <cmath>
 #include <ostream>
 
@@ -145,4 +147,12 @@ TEST_P(DVDTrimRuns, StartsAtTheTrimKeepsBeepsWithFlashesAndLastsTheTrim)
     EXPECT_NEAR(length, trimmed + (row.merged ? kSecondTitleSeconds : 0), kLengthSlackSeconds * (row.merged ? 2 : 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DVDTrimRuns, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Table, DVDTrimRuns, ::testing::ValuesIn(kRows), [](const auto &info) {
+    const TrimRow &row = info.param;
+    std::string name = std::string(row.disc).substr(6) + "_" + row.profile + "_" + std::to_string(row.start) + "_"
+        + std::to_string(row.end) + (row.merged ? "_merged" : "");
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name.substr(0, name.find("_plist")) + name.substr(name.find("_plist") + 6);
+});
