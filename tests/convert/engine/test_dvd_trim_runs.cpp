@@ -59,7 +59,7 @@ const TrimRow kRows[] = {
     {"beeps/pal", "DVDMainBackup.plist", 9, 20, false},
     {"beeps/ntsc.iso", "iPhone5_H264.plist", 9, 20, false},
     {"beeps/pal", "iPhone5_H264.plist", 4, 10, true},
-    {"beeps/pal.iso", "PCGen_AVI_MP3_Audio.plist", 0, 20, true},
+    {"beeps/pal.iso", "PCGen_MPEG_MPEG2.plist", 0, 20, true},
     {"beeps/ntsc.iso", "DVDMainBackup.plist", 9, 20, true},
 };
 
