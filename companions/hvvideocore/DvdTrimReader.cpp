@@ -19,8 +19,10 @@
 
 namespace {
 
-// A copy of a long trim from a drive takes minutes; one that takes longer than this is stuck.
-constexpr int kCopyTimeoutMs = 30 * 60 * 1000;
+// A copy goes at the pace of the cut that reads it, which for a long film takes hours; one that
+// takes longer than this is stuck.
+constexpr int kCopyTimeoutMs = 8 * 60 * 60 * 1000;
+constexpr int kLocateTimeoutMs = 60 * 1000;
 // The copy starts this far before the trim: the decoder needs the group of pictures the start
 // lies in whole (an open group leans on the one before), and a VOBU carries sound up to a
 // second ahead of its picture. It ends as far after the trim's end.
@@ -153,6 +155,10 @@ std::string copyInThisProcess(const CopyRequest &request, int fd)
         failure = "no navigation pack at the start of cell " + std::to_string(cellIndex + 1);
     } else {
         sendChildLine(fd, "start " + secondsText(first.titleSeconds) + " " + secondsText(first.presentation));
+    }
+    if (found && request.path.empty()) {
+        sendChildLine(fd, "located");
+    } else if (found) {
         const int out = ::open(request.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (out < 0)
             failure = "the copy " + request.path + " cannot be written (" + std::strerror(errno) + ")";
@@ -208,7 +214,7 @@ DvdTrimCopy copyDvdTitleSpan(const std::string &device, int titleNumber, double 
     DvdTrimCopy result;
     CopyRequest request{device, titleNumber, startSeconds, endSeconds, path};
     IsolatedResult run;
-    if (!isolatedRun(copyInChild, &request, kCopyTimeoutMs, &run)) {
+    if (!isolatedRun(copyInChild, &request, path.empty() ? kLocateTimeoutMs : kCopyTimeoutMs, &run)) {
         result.failure = "the copying process cannot be started";
         return result;
     }
@@ -225,6 +231,8 @@ DvdTrimCopy copyDvdTitleSpan(const std::string &device, int titleNumber, double 
             char *end = nullptr;
             result.copyStartSeconds = std::strtod(value.c_str(), &end);
             result.copyStartTime = std::strtod(end, nullptr);
+        } else if (key == "located") {
+            done = true;
         } else if (key == "to-end") {
             result.toTitleEnd = true;
         } else if (key == "failed") {

@@ -10,7 +10,8 @@
 // end. The navigation pack at each VOBU's start says where it lies on the title's clock and which
 // presentation time its picture starts at.
 //
-// The copy runs in a child process, as every libdvdread reading of the companion does.
+// The copy runs in a child process, as every libdvdread reading of the companion does; written
+// into a FIFO, it ends (with the signal SIGPIPE) when its reader has gone.
 struct DvdTrimCopy
 {
     bool done = false;
@@ -20,6 +21,7 @@ struct DvdTrimCopy
     bool toTitleEnd = false;      // the copy holds the title's data to its end
 };
 
-// endSeconds 0: to the title's end.
+// endSeconds 0: to the title's end. path may be a FIFO, which the copy is written into as its reader
+// reads it; empty: the copy's start is found and nothing is copied.
 DvdTrimCopy copyDvdTitleSpan(const std::string &device, int titleNumber, double startSeconds, double endSeconds,
                              const std::string &path, const std::function<void(const std::string &)> &log);

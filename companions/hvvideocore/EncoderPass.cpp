@@ -18,6 +18,8 @@
 #include "hvvideocore/MEncoderWords.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -234,41 +236,76 @@ bool EncoderPass::cutTrim(const MEncoderDvdTrim &trim)
         if (m_hooks.log)
             m_hooks.log("hvvideocore: " + line);
     };
+    const std::string titleWords = "the trim of title " + std::to_string(trim.title);
     const double end = trim.seconds > 0 ? trim.startSeconds + trim.seconds : 0;
-    const DvdTrimCopy copy = copyDvdTitleSpan(trim.device, trim.title, trim.startSeconds, end, trim.copyPath, log);
+    // Where the copy starts (and on which presentation time) first: the cut's words need it.
+    const DvdTrimCopy start = copyDvdTitleSpan(trim.device, trim.title, trim.startSeconds, end, {}, log);
     if (isStopped()) {
         log("pass stopped");
         return false;
     }
-    if (!copy.done) {
-        log("pass failed: the trim of title " + std::to_string(trim.title) + " cannot be copied from the DVD: "
-            + copy.failure);
+    if (!start.done) {
+        log("pass failed: " + titleWords + " cannot be read from the DVD: " + start.failure);
         return false;
     }
-    log("trim: the title's data copied from " + mencoder_words::decimalWord(copy.copyStartSeconds, 3) + " s"
-        + (copy.toTitleEnd ? " to its end" : ""));
-    std::vector<std::string> args = dvdTrimCutArgs(trim, copy.copyStartSeconds, copy.copyStartTime);
+    log("trim: the title's data copied from " + mencoder_words::decimalWord(start.copyStartSeconds, 3) + " s on");
+    std::vector<std::string> args = dvdTrimCutArgs(trim, start.copyStartSeconds, start.copyStartTime);
     args.insert(args.begin(), kFFmpegPath);
-    log("ffmpeg, cutting the trim: " + joined(args));
+    log("ffmpeg, cutting the trim as the copy comes: " + joined(args));
+
+    // The copy goes through a FIFO that ffmpeg reads as it is written: no copy of a long trim
+    // waits on the disk, and ffmpeg's progress is the copy's. Held as the side-by-side FIFO is,
+    // so that the end of either side reaches the other.
+    if (::mkfifo(trim.copyPath.c_str(), 0600) != 0) {
+        log("pass failed: cannot make the FIFO " + trim.copyPath + " (" + std::strerror(errno) + ")");
+        return false;
+    }
+    FifoHold hold(trim.copyPath);
+    if (!hold.isHeld()) {
+        log("pass failed: cannot open the FIFO " + trim.copyPath + " (" + std::strerror(errno) + ")");
+        return false;
+    }
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_cutting = true;
     }
-    const int status = runStep(kFFmpegPath, args, false);
+    EngineEnd cutEnd, copyEnd;
+    int status = -1;
+    std::atomic<bool> cutEndedFirst{false};
+    std::thread cutter([&] {
+        status = runStep(kFFmpegPath, args, false);
+        cutEndedFirst = !copyEnd.waitFor(std::chrono::milliseconds(0));
+        cutEnd.set();
+        // A cut that ended early lets the copy's writes fail.
+        hold.release();
+        releaseUntil(trim.copyPath, O_RDONLY, copyEnd);
+    });
+    const DvdTrimCopy copy = copyDvdTitleSpan(trim.device, trim.title, trim.startSeconds, end, trim.copyPath, log);
+    copyEnd.set();
+    hold.endWriting();
+    releaseUntil(trim.copyPath, O_WRONLY, cutEnd);
+    cutter.join();
+    hold.release();
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_cutting = false;
     }
-    // The copy is done with: a long trim's copy need not wait beside the steps that follow.
-    ::unlink(trim.copyPath.c_str());
-    if (status == -2) {
+    if (status == -2 || isStopped()) {
         log("pass stopped");
         return false;
     }
     if (status != 0) {
-        log("pass failed: " + childEndText("ffmpeg", status) + " cutting the trim");
+        log("pass failed: " + childEndText("ffmpeg", status) + " cutting " + titleWords);
         return false;
     }
+    // A cut that ended of itself before the copy had all it needed (the copy runs on a little past
+    // the trim's end); one that read the copy's end holds the trim only when the copy was whole.
+    if (!copy.done && !cutEndedFirst) {
+        log("pass failed: " + titleWords + " cannot be read from the DVD: " + copy.failure);
+        return false;
+    }
+    if (copy.toTitleEnd)
+        log("trim: the copy reached the title's end");
     return true;
 }
 
