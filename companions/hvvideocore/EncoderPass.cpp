@@ -254,15 +254,12 @@ bool EncoderPass::cutTrim(const MEncoderDvdTrim &trim)
     log("ffmpeg, cutting the trim as the copy comes: " + joined(args));
 
     // The copy goes through a FIFO that ffmpeg reads as it is written: no copy of a long trim
-    // waits on the disk, and ffmpeg's progress is the copy's. Held as the side-by-side FIFO is,
-    // so that the end of either side reaches the other.
+    // waits on the disk, and ffmpeg's progress is the copy's. Nothing holds it open beside them
+    // (the copying child would inherit that, and wait on itself for a reader), so the end of
+    // either side reaches the other: the copy's writes fail once the cut has gone, and the cut
+    // reads the end of the copy.
     if (::mkfifo(trim.copyPath.c_str(), 0600) != 0) {
         log("pass failed: cannot make the FIFO " + trim.copyPath + " (" + std::strerror(errno) + ")");
-        return false;
-    }
-    FifoHold hold(trim.copyPath);
-    if (!hold.isHeld()) {
-        log("pass failed: cannot open the FIFO " + trim.copyPath + " (" + std::strerror(errno) + ")");
         return false;
     }
     {
@@ -276,16 +273,12 @@ bool EncoderPass::cutTrim(const MEncoderDvdTrim &trim)
         status = runStep(kFFmpegPath, args, false);
         cutEndedFirst = !copyEnd.waitFor(std::chrono::milliseconds(0));
         cutEnd.set();
-        // A cut that ended early lets the copy's writes fail.
-        hold.release();
         releaseUntil(trim.copyPath, O_RDONLY, copyEnd);
     });
     const DvdTrimCopy copy = copyDvdTitleSpan(trim.device, trim.title, trim.startSeconds, end, trim.copyPath, log);
     copyEnd.set();
-    hold.endWriting();
     releaseUntil(trim.copyPath, O_WRONLY, cutEnd);
     cutter.join();
-    hold.release();
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_cutting = false;
