@@ -95,9 +95,10 @@ std::string ruleDvdTrim(Context &c)
             s.push_back("-b:a:" + index);
             s.push_back(std::string(carriage.kbits) + "k");
         }
-        // mencoder copying sound out of a program stream leaves out its first frame, and puts the
-        // next one where the picture starts: for it the cut's sound starts a frame before the trim,
-        // on the times of the trim's start (the frame it leaves out is the one before).
+        // mencoder copying sound out of a program stream leaves out its first frame and puts the
+        // second where the picture starts. For it the copied sound is timed a frame late: the
+        // cut's first frame then holds the frame before the trim, which mencoder leaves out, and
+        // its second the trim's start.
         if (copiesSound && carriage.frameSamples > 0) {
             s.push_back("-filter:a:" + index);
             s.push_back("asetpts=PTS+" + std::to_string(carriage.frameSamples) + "/SR/TB");
