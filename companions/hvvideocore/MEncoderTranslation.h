@@ -58,8 +58,9 @@ struct MEncoderEnvironment
 // A trim of a DVD title, cut on the title's own clock before mencoder runs: the title's data from
 // a little before the start is copied from the disc (copyPath), ffmpeg decodes it and writes
 // exactly the trim, MPEG-2 with every sound stream in its own codec into an MPEG program stream
-// (cutPath), and mencoder reads that in place of the title. The stream ids in the cut are the ones
-// -aid and -sid name (the translation gives them for the cut). mencoder's seek into a title hands
+// (cutPath), and mencoder reads that in place of the title. The sound stream ids in the cut are
+// the ones -aid names (the translation gives them for the cut). A pass that draws a DVD subtitle
+// into the picture is left to mencoder's seek: the cut would not carry it. mencoder's seek into a title hands
 // on picture and sound from places up to 0.6 s apart, and a trim to the title's end leaves it
 // waiting at the end; the cut ends with its data.
 struct MEncoderDvdTrim

@@ -55,6 +55,10 @@ std::string ruleDvdTrim(Context &c)
     const double rest = c.dvd.seconds - c.plan.startSeconds;
     if (rest <= 0 || (c.words.has("-endpos") && !endsEarly))
         return {};   // past the title's end, or an -endpos that is a size: mencoder says what it makes of it
+    // A subtitle drawn into the picture stays with mencoder's seek: ffmpeg cutting a program stream
+    // on its times leaves the sub-picture packets out.
+    if (c.words.has("-sid"))
+        return {};
     if (!c.environment.temporaryPath) {
         c.plan.error = "no temporary folder for the trim's cut";
         return {};
@@ -72,8 +76,8 @@ std::string ruleDvdTrim(Context &c)
         return {};
     }
 
-    // The picture at a rate the copy roads can put on a disc as it is; every sound and subtitle
-    // stream, so that -aid and -sid choose among them as on the disc. The picture has no B-frames
+    // The picture at a rate the copy roads can put on a disc as it is; every sound stream, so that
+    // -aid chooses among them as on the disc. The picture has no B-frames
     // and says so (low delay): ffmpeg, making times for pictures copied into an AVI, would
     // otherwise place every picture one later than its sound.
     std::vector<std::string> &s = trim.streams;
@@ -107,15 +111,6 @@ std::string ruleDvdTrim(Context &c)
         if (aid == std::to_string(discId))
             c.words.set("-aid", std::to_string(carriage.cutId));
         c.dvd.audioStreamIds[i] = carriage.cutId;
-    }
-    for (size_t i = 0; i < c.dvd.subtitleStreams.size(); ++i) {
-        s.emplace_back("-map");
-        s.push_back("0:i:" + hexWord(0x20 + c.dvd.subtitleStreams[i]) + "?");
-        c.dvd.subtitleStreams[i] = int(i);
-    }
-    if (!c.dvd.subtitleStreams.empty()) {
-        s.emplace_back("-c:s");
-        s.emplace_back("copy");
     }
     s.emplace_back("-f");
     s.emplace_back("dvd");

@@ -255,13 +255,14 @@ TEST(MEncoderTranslation, ADvdTrimIsCutFromTheTitleAndMEncoderReadsTheCut)
         {"dvd://2 -dvd-device /d -ss 4 -endpos 9" + tail, 4, 0, "", "", false},
         // The editor's trim at the title's ends is a trim too.
         {"dvd://2 -dvd-device /d -ss 0 -endpos 10" + tail, 0, 0, "", "", false},
-        // The second subtitle track (sub-picture stream 2) is the cut's second subtitle stream.
-        {"dvd://2 -dvd-device /d -ss 2 -endpos 3 -sid 1" + tail, 2, 3, "", "1", false},
+
         {"dvd://2 -dvd-device /d -ss 2 -endpos 3 -aid 0 -ovc copy -oac copy -of avi -o /o/c.avi", 2, 3, "128", "", true},
         // A whole title, and a title the IFO says nothing of, are read from the disc.
         {"dvd://2 -dvd-device /d -ss 0 -aid 0" + tail, -1, 0, "128", "", false},
         {"dvd://2 -dvd-device /unreadable -ss 2 -endpos 3" + tail, -1, 0, "", "", false},
         {"dvd://2 -dvd-device /d -ss 2 -endpos 10mb" + tail, -1, 0, "", "", false},
+        // A subtitle drawn into the picture (the second track: sub-picture stream 2) needs the disc.
+        {"dvd://2 -dvd-device /d -ss 2 -endpos 3 -sid 1" + tail, -1, 0, "", "2", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.vector);
@@ -295,10 +296,9 @@ TEST(MEncoderTranslation, ADvdTrimIsCutFromTheTitleAndMEncoderReadsTheCut)
                 all += w + " ";
             return all;
         }();
-        // Every track of the title, in the order of their positions, and every subtitle stream.
+        // Every track of the title, in the order of their positions.
         EXPECT_NE(words.find(" -map 0:i:0x80? -c:a:0 ac3 "), std::string::npos) << words;
         EXPECT_NE(words.find(" -map 0:i:0x1c0? -c:a:1 mp2 "), std::string::npos) << words;
-        EXPECT_NE(words.find(" -map 0:i:0x20? -map 0:i:0x22? -map 0:i:0x23? -c:s copy "), std::string::npos) << words;
         EXPECT_EQ(words.find(" -t ") != std::string::npos, c.seconds > 0) << words;
         EXPECT_EQ(words.find(" -filter:a:0 asetpts=PTS+1536/SR/TB ") != std::string::npos, c.soundShifted) << words;
     }
