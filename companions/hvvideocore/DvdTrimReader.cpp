@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -245,9 +246,13 @@ DvdTrimCopy copyDvdTitleSpan(const std::string &device, int titleNumber, double 
         result.failure = std::string("the end of the copying process cannot be read: ") + std::strerror(run.waitError);
     else if (!run.complete)
         result.failure = "copying the title's data took too long and was stopped";
+    else if (run.signal == SIGPIPE)
+        result.readerLeft = true;
     else if (run.signal != 0)
         result.failure = "its structure is damaged (the copying process stopped with signal "
             + std::to_string(run.signal) + ")";
+    if (result.readerLeft)
+        result.failure = "the copy's reader stopped reading";
     result.done = done && result.failure.empty();
     return result;
 }

@@ -19,6 +19,7 @@ struct DvdTrimCopy
     double copyStartSeconds = 0;  // where the copy starts on the title's clock
     double copyStartTime = 0;     // the presentation time (seconds) of the picture there
     bool toTitleEnd = false;      // the copy holds the title's data to its end
+    bool readerLeft = false;      // written into a FIFO, it ended because its reader had gone
 };
 
 // endSeconds 0: to the title's end. path may be a FIFO, which the copy is written into as its reader

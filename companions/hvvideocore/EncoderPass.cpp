@@ -18,8 +18,6 @@
 #include "hvvideocore/MEncoderWords.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -268,10 +266,8 @@ bool EncoderPass::cutTrim(const MEncoderDvdTrim &trim)
     }
     EngineEnd cutEnd, copyEnd;
     int status = -1;
-    std::atomic<bool> cutEndedFirst{false};
     std::thread cutter([&] {
         status = runStep(kFFmpegPath, args, false);
-        cutEndedFirst = !copyEnd.waitFor(std::chrono::milliseconds(0));
         cutEnd.set();
         releaseUntil(trim.copyPath, O_RDONLY, copyEnd);
     });
@@ -291,9 +287,10 @@ bool EncoderPass::cutTrim(const MEncoderDvdTrim &trim)
         log("pass failed: " + childEndText("ffmpeg", status) + " cutting " + titleWords);
         return false;
     }
-    // A cut that ended of itself before the copy had all it needed (the copy runs on a little past
-    // the trim's end); one that read the copy's end holds the trim only when the copy was whole.
-    if (!copy.done && !cutEndedFirst) {
+    // A cut that ended well and left the copy without a reader had all it needed (the copy runs
+    // on a little past the trim's end); one that read the copy's end holds the trim only when the
+    // copy was whole.
+    if (!copy.done && !copy.readerLeft) {
         log("pass failed: " + titleWords + " cannot be read from the DVD: " + copy.failure);
         return false;
     }
