@@ -1,6 +1,7 @@
 #include "EncoderPass.h"
 
 #include "DvdTitleReader.h"
+#include "DvdTrimReader.h"
 #include "MediaFacts.h"
 
 #include "enginekit/FailureWords.h"
@@ -38,6 +39,8 @@ namespace {
 constexpr int kStopGraceMilliseconds = 600;
 // With a second (ffmpeg) step the mencoder run makes up this share of the pass.
 constexpr int kFirstStepPercent = 95;
+// A trim's cut makes up this share of the pass; the steps that read it, the rest.
+constexpr int kTrimCutPercent = 30;
 // The last lines of an engine kept for its account of a failure.
 constexpr size_t kKeptLines = 24;
 
@@ -121,6 +124,7 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
         m_partSeconds = plan.partSeconds;
         m_sideBySide = sideBySide;
         m_hasFinishStep = !sideBySide && !plan.mencoder.empty() && !plan.ffmpeg.empty();
+        m_trimmed = !plan.trim.cutPath.empty();
     }
 
     if (plan.output != "/dev/null") {
@@ -138,6 +142,11 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
             removeTemporaries(plan);
             return -1;
         }
+    }
+
+    if (!plan.trim.cutPath.empty() && !cutTrim(plan.trim)) {
+        removeTemporaries(plan);
+        return -1;
     }
 
     int result = 0;
@@ -217,6 +226,83 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     }
     log("pass done: " + plan.output);
     return 0;
+}
+
+bool EncoderPass::cutTrim(const MEncoderDvdTrim &trim)
+{
+    const auto log = [this](const std::string &line) {
+        if (m_hooks.log)
+            m_hooks.log("hvvideocore: " + line);
+    };
+    const std::string titleWords = "the trim of title " + std::to_string(trim.title);
+    const double end = trim.seconds > 0 ? trim.startSeconds + trim.seconds : 0;
+    // Where the copy starts (and on which presentation time) first: the cut's words need it.
+    const DvdTrimCopy start = copyDvdTitleSpan(trim.device, trim.title, trim.startSeconds, end, {}, log);
+    if (isStopped()) {
+        log("pass stopped");
+        return false;
+    }
+    if (!start.done) {
+        log("pass failed: " + titleWords + " cannot be read from the DVD: " + start.failure);
+        return false;
+    }
+    log("trim: the title's data copied from " + mencoder_words::decimalWord(start.copyStartSeconds, 3) + " s on");
+    std::vector<std::string> args = dvdTrimCutArgs(trim, start.copyStartSeconds, start.copyStartTime);
+    args.insert(args.begin(), kFFmpegPath);
+    log("ffmpeg, cutting the trim as the copy comes: " + joined(args));
+
+    // The copy goes through a FIFO that ffmpeg reads as it is written: no copy of a long trim
+    // waits on the disk, and ffmpeg's progress is the copy's. Nothing holds it open beside them
+    // (the copying child would inherit that, and wait on itself for a reader), so the end of
+    // either side reaches the other: the copy's writes fail once the cut has gone, and the cut
+    // reads the end of the copy.
+    if (::mkfifo(trim.copyPath.c_str(), 0600) != 0) {
+        log("pass failed: cannot make the FIFO " + trim.copyPath + " (" + std::strerror(errno) + ")");
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_cutting = true;
+    }
+    EngineEnd cutEnd, copyEnd;
+    int status = -1;
+    std::thread cutter([&] {
+        status = runStep(kFFmpegPath, args, false);
+        cutEnd.set();
+        releaseUntil(trim.copyPath, O_RDONLY, copyEnd);
+    });
+    const DvdTrimCopy copy = copyDvdTitleSpan(trim.device, trim.title, trim.startSeconds, end, trim.copyPath, log);
+    copyEnd.set();
+    releaseUntil(trim.copyPath, O_WRONLY, cutEnd);
+    cutter.join();
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_cutting = false;
+    }
+    if (status == -2 || isStopped()) {
+        log("pass stopped");
+        return false;
+    }
+    if (status != 0) {
+        log("pass failed: " + childEndText("ffmpeg", status) + " cutting " + titleWords);
+        return false;
+    }
+    // A cut that ended well and left the copy without a reader had all it needed (the copy runs
+    // on a little past the trim's end); one that read the copy's end holds the trim only when the
+    // copy was whole.
+    if (!copy.done && !copy.readerLeft) {
+        log("pass failed: " + titleWords + " cannot be read from the DVD: " + copy.failure);
+        return false;
+    }
+    if (copy.toTitleEnd)
+        log("trim: the copy reached the title's end");
+    return true;
+}
+
+bool EncoderPass::isStopped() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_stopped;
 }
 
 int EncoderPass::runSideBySide(const MEncoderPlan &plan, const std::vector<std::string> &mencoderArgs,
@@ -400,16 +486,20 @@ void EncoderPass::onStatus(double seconds, long frames, int percent, double fps,
     bool announce = false;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        // Beside mencoder, ffmpeg only follows it: its figures are mencoder's again.
-        if (!mencoderOutput && m_sideBySide)
-            return;
         MEncoderStatus status;
         status.seconds = seconds;
         status.frames = frames;
         status.percent = percent;
         status.fps = fps;
         int part = percentOfPart(status, m_partSeconds);
-        if (mencoderOutput) {
+        // The steps after a trim's cut share what it leaves.
+        const int base = m_trimmed ? kTrimCutPercent : 0;
+        if (m_cutting) {
+            part = part * kTrimCutPercent / 100;
+        } else if (!mencoderOutput && m_sideBySide) {
+            // Beside mencoder, ffmpeg only follows it: its figures are mencoder's again.
+            return;
+        } else if (mencoderOutput) {
             if (m_hasFinishStep)
                 part = part * kFirstStepPercent / 100;
             m_progress.frame = int(frames);
@@ -417,9 +507,11 @@ void EncoderPass::onStatus(double seconds, long frames, int percent, double fps,
             part = kFirstStepPercent + part * (100 - kFirstStepPercent) / 100;
         }
         // The finishing step starts again from 0 s: the time shown stays the converted part.
-        if (mencoderOutput || !m_hasFinishStep)
+        if (mencoderOutput || !m_hasFinishStep || m_cutting)
             m_progress.seconds = int(seconds);
         m_progress.speed = int(fps);
+        if (!m_cutting)
+            part = base + part * (100 - base) / 100;
         m_progress.percent = std::max(m_progress.percent, std::min(part, 99));
         if (!m_startedSent && (frames > 0 || seconds > 0)) {
             m_startedSent = true;

@@ -60,6 +60,10 @@ private:
     // lastLines, when given, keeps the engine's last lines (and why it could not run).
     int runStep(const std::string &program, const std::vector<std::string> &args, bool mencoderOutput,
                 std::vector<std::string> *lastLines = nullptr);
+    // Copies a trim's part of its title from the disc and cuts the trim from it (trim.cutPath);
+    // false when it could not (logged) or the pass was stopped.
+    bool cutTrim(const MEncoderDvdTrim &trim);
+    bool isStopped() const;
     // mencoder and ffmpeg at once, joined by the plan's FIFO: as the one that ended first says.
     int runSideBySide(const MEncoderPlan &plan, const std::vector<std::string> &mencoderArgs,
                       const std::vector<std::string> &ffmpegArgs);
@@ -82,6 +86,8 @@ private:
     Progress m_progress;
     double m_partSeconds = 0;
     bool m_hasFinishStep = false;
+    bool m_trimmed = false;   // the pass starts with a trim's cut
+    bool m_cutting = false;   // ... which is running
     bool m_sideBySide = false;   // ffmpeg runs beside mencoder: mencoder's progress is the pass's
     std::string m_temporaryFolder;
     int m_temporaryCount = 0;

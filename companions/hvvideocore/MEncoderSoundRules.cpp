@@ -41,12 +41,15 @@ std::string ruleDvdNoSound(Context &c)
 
 std::string ruleDvdLateSound(Context &c)
 {
-    if (!c.dvdInput || c.words.has("-nosound") || c.words.value("-oac").empty() || c.plan.startSeconds > 0)
+    // A trim's cut starts at the trim: a sound later than that is that much later in the cut. A
+    // seek by mencoder (a trim it keeps) hands on the sound as it finds it.
+    const bool cut = !c.plan.trim.cutPath.empty();
+    if (!c.dvdInput || c.words.has("-nosound") || c.words.value("-oac").empty() || (c.plan.startSeconds > 0 && !cut))
         return {};
     const int position = chosenSoundPosition(c);
     if (position < 0 || size_t(position) >= c.dvd.soundStartSeconds.size())
         return {};
-    const double start = c.dvd.soundStartSeconds[size_t(position)];
+    const double start = c.dvd.soundStartSeconds[size_t(position)] - (cut ? c.plan.trim.startSeconds : 0);
     if (start < kSoundStartSlack)
         return {};
     c.soundStartSeconds = start;

@@ -2,6 +2,7 @@
 #include "hvvideocore/MEncoderJoinRules.h"
 #include "hvvideocore/MEncoderRules.h"
 #include "hvvideocore/MEncoderSoundRules.h"
+#include "hvvideocore/MEncoderTrimRules.h"
 #include "hvvideocore/MEncoderWords.h"
 
 #include <algorithm>
@@ -95,22 +96,19 @@ std::string ruleDvdDisplayAspect(Context &c)
     return "(no -aspect) -> -aspect " + c.dvd.displayAspect;
 }
 
-// A pass that runs to the end of a title. dvdnav:// does not end there: it goes on with whatever
-// the disc plays next (the title again, a menu, a still picture) and mencoder either writes
-// without end or waits for data that never comes and never exits. dvd:// reads the title's own
-// cells and stops after the last. The title's length (with a margin, so an IFO time a frame
-// short cuts nothing) bounds the run all the same. The -endpos near the end of a trim that starts
-// later than the title is moved to that bound: after -ss the picture starts at the next group of
-// pictures, up to 0.6 s late, so it ends that much before the sound, and an -endpos between the
-// two ends leaves mencoder spinning there, writing nothing and never exiting (-ss 4 -endpos 6 of
-// a 10 s title).
+// A pass that reads a whole title. dvdnav:// does not end there: it goes on with whatever the
+// disc plays next (the title again, a menu, a still picture) and mencoder either writes without
+// end or waits for data that never comes and never exits. dvd:// reads the title's own cells and
+// stops after the last. The title's length (with a margin, so an IFO time a frame short cuts
+// nothing) bounds the run all the same. A trim reads its cut instead (dvd-trim), which ends with
+// its data.
 std::string ruleDvdTitleEnd(Context &c)
 {
-    constexpr double kLongestGroupOfPictures = 0.6;
-    if (!c.dvdInput || c.words.list.empty() || !c.dvd.known || c.dvd.seconds <= 0)
+    if (!c.dvdInput || c.words.list.empty() || !c.dvd.known || c.dvd.seconds <= 0 || c.vectorEndpos
+        || !c.plan.trim.cutPath.empty())
         return {};
     const double rest = c.dvd.seconds - c.plan.startSeconds;
-    if (rest <= 0 || (c.plan.endposSeconds > 0 && c.plan.endposSeconds < rest - kLongestGroupOfPictures))
+    if (rest <= 0)
         return {};
     std::string before, after;
     for (std::string &word : c.words.list) {
@@ -121,18 +119,14 @@ std::string ruleDvdTitleEnd(Context &c)
             break;
         }
     }
+    // The record's length bounds it already.
+    if (c.words.has("-endpos"))
+        return before.empty() ? std::string() : before + " -> " + after;
     const std::string bound = decimalWord(rest + 1, 2);
-    if (!c.words.has("-endpos")) {
-        c.words.list.emplace_back("-endpos");
-        c.words.list.push_back(bound);
-        before += (before.empty() ? "" : " ") + std::string("(no -endpos)");
-        after += (after.empty() ? "" : " ") + std::string("-endpos ") + bound;
-    } else if (c.plan.startSeconds > 0 && c.plan.endposSeconds > 0 && c.plan.endposSeconds < rest + 1) {
-        before += (before.empty() ? "" : " ") + std::string("-endpos ") + c.words.value("-endpos");
-        c.words.set("-endpos", bound);
-        after += (after.empty() ? "" : " ") + std::string("-endpos ") + bound;
-    }
-    return before.empty() ? std::string() : before + " -> " + after;
+    c.words.list.emplace_back("-endpos");
+    c.words.list.push_back(bound);
+    return (before.empty() ? "" : before + " ") + "(no -endpos) -> " + (after.empty() ? "" : after + " ") + "-endpos "
+        + bound;
 }
 
 // mencoder reading a title from its very first pack hands that pack's picture and sound on twice,
@@ -142,7 +136,7 @@ std::string ruleDvdTitleEnd(Context &c)
 // 0 is what makes mencoder seek, and the title's first picture is still the first it writes.
 std::string ruleDvdTitleStart(Context &c)
 {
-    if (!c.dvdInput || c.words.list.empty() || c.plan.startSeconds > 0)
+    if (!c.dvdInput || c.words.list.empty() || c.plan.startSeconds > 0 || !c.plan.trim.cutPath.empty())
         return {};
     static const std::string kSeekToTheStart = "0.01";
     const std::string before = c.words.has("-ss") ? "-ss " + c.words.value("-ss") : std::string("(no -ss)");
@@ -521,9 +515,11 @@ struct NamedRule
 };
 
 // In the order they apply: the join replaces the whole mencoder run, so it comes before the
-// audio rules, which only touch a run that is left; a late sound is placed once the road its sound
-// takes is known; the rules that only save time come last.
-constexpr std::array<NamedRule, 25> kRules{{
+// audio rules, which only touch a run that is left; a trim's cut comes first, since the rules
+// after it read the cut's stream ids; a late sound is placed once the road its sound takes is
+// known; the rules that only save time come last.
+constexpr std::array<NamedRule, 26> kRules{{
+    {"dvd-trim", ruleDvdTrim},
     {"dvd-audio-stream-id", ruleDvdAudioStreamId},
     {"dvd-no-sound", ruleDvdNoSound},
     {"dvd-late-sound", ruleDvdLateSound},
@@ -596,6 +592,7 @@ MEncoderPlan planMEncoderPass(const std::vector<std::string> &argv, const MEncod
         return plan;
     }
     plan.passLogFile = c.words.value("-passlogfile");
+    c.vectorEndpos = c.words.has("-endpos");
     // The record's length is where the engine stops; the builders usually write it as -endpos too.
     if (endpos > 0 && !c.words.has("-endpos")) {
         c.words.list.push_back("-endpos");

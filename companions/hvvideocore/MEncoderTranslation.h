@@ -66,6 +66,26 @@ struct MEncoderEnvironment
     unsigned processors = 0;
 };
 
+// A trim of a DVD title, cut on the title's own clock before mencoder runs: the title's data from
+// a little before the start is copied from the disc (copyPath), ffmpeg decodes it and writes
+// exactly the trim, MPEG-2 with every sound stream in its own codec into an MPEG program stream
+// (cutPath), and mencoder reads that in place of the title. The sound stream ids in the cut are
+// the ones -aid names (the translation gives them for the cut). A pass that draws a DVD subtitle
+// into the picture is left to mencoder's seek: the cut would not carry it. mencoder's seek into a title hands
+// on picture and sound from places up to 0.6 s apart, and a trim to the title's end leaves it
+// waiting at the end; the cut ends with its data.
+struct MEncoderDvdTrim
+{
+    std::string device;
+    int title = 0;
+    double startSeconds = 0;   // on the title's clock
+    double seconds = 0;        // the cut's length; 0: to the title's end
+    std::string copyPath;
+    std::string cutPath;
+    // ffmpeg's words after its input: the streams taken, their encoders, the muxer and cutPath.
+    std::vector<std::string> streams;
+};
+
 struct MEncoderPlan
 {
     // The mencoder run, program word excluded; empty when the pass needs no mencoder run.
@@ -95,6 +115,9 @@ struct MEncoderPlan
     double endposSeconds = 0;    // -endpos, 0 when none
     double partSeconds = 0;      // the length the output should have, 0 when unknown
 
+    // Not empty (cutPath): the pass starts with the trim's copy and cut, mencoder reads the cut.
+    MEncoderDvdTrim trim;
+
     std::vector<std::string> notes;   // one line per rule that fired: "rule: before -> after"
     std::string error;                // not empty: the vector cannot run (the pass fails)
 };
@@ -103,6 +126,10 @@ struct MEncoderPlan
 // record's length in seconds (0: the whole input); a vector without "-endpos" gets it.
 MEncoderPlan planMEncoderPass(const std::vector<std::string> &argv, const MEncoderEnvironment &environment,
                               int endpos = 0);
+
+// The ffmpeg run (program word excluded) that cuts trim from its copy, which starts at
+// copyStartSeconds on the title's clock with a picture presented at copyStartTime (seconds).
+std::vector<std::string> dvdTrimCutArgs(const MEncoderDvdTrim &trim, double copyStartSeconds, double copyStartTime);
 
 // Helpers on mencoder words, shared with the tests.
 // The value after the last occurrence of option (mencoder takes the last), empty when absent.

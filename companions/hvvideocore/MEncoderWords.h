@@ -115,6 +115,7 @@ struct Context
     const MEncoderEnvironment &environment;
     MEncoderPlan &plan;
     bool dvdInput = false;
+    bool vectorEndpos = false;   // the builder's vector gave -endpos (not the record's length)
     std::string dvdDevice;
     int dvdTitleNumber = 0;
     MEncoderDvdTitle dvd;

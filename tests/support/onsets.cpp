@@ -173,6 +173,55 @@ std::vector<std::optional<double>> toneOnsets(const QString &path, const std::ve
     return onsets;
 }
 
+std::vector<double> pictureTimesOf(const QString &path)
+{
+    return pictureTimes(path);
+}
+
+std::vector<double> whitePictureTimes(const QString &path)
+{
+    // A white picture's mean luma is near 235; the black ones with grey words stay far below this.
+    constexpr int kWhiteLuma = 180;
+    std::vector<double> white;
+    const std::vector<double> times = pictureTimes(path);
+    const QByteArray luma = decoded(path, {QStringLiteral("-map"), QStringLiteral("0:v:0"), QStringLiteral("-fps_mode"),
+                                           QStringLiteral("passthrough"), QStringLiteral("-vf"),
+                                           QStringLiteral("scale=%1:%1:flags=area").arg(kPictureSide),
+                                           QStringLiteral("-pix_fmt"), QStringLiteral("gray"), QStringLiteral("-f"),
+                                           QStringLiteral("rawvideo")});
+    const qsizetype frameBytes = kPictureSide * kPictureSide;
+    const size_t frames = std::min(times.size(), size_t(luma.size() / frameBytes));
+    for (size_t f = 0; f < frames; ++f) {
+        int sum = 0;
+        for (qsizetype p = 0; p < frameBytes; ++p)
+            sum += static_cast<unsigned char>(luma[f * frameBytes + p]);
+        if (sum / frameBytes >= kWhiteLuma)
+            white.push_back(times[f]);
+    }
+    return white;
+}
+
+std::vector<double> pitchStarts(const QString &path, double pitch)
+{
+    std::vector<double> starts;
+    const std::optional<Sound> sound = soundOf(path);
+    if (!sound)
+        return starts;
+    bool sounding = false;
+    for (size_t from = 0; from + kWindow <= sound->samples.size(); from += kHop) {
+        const Window window = windowAt(sound->samples, from, pitch);
+        const bool now = window.share > kPitchShare && window.level > kLeastLevel;
+        if (now && !sounding)
+            starts.push_back(sound->start + (double(from) + kWindow / 2.0) / kRate);
+        // Silent again once a whole window holds nothing of it.
+        if (window.level <= kLeastLevel)
+            sounding = false;
+        else if (now)
+            sounding = true;
+    }
+    return starts;
+}
+
 std::optional<double> soundEndOf(const QString &path)
 {
     const std::optional<Sound> sound = soundOf(path);

@@ -25,6 +25,15 @@ std::vector<std::optional<double>> colourOnsets(const QString &path, const std::
 // heard.
 std::vector<std::optional<double>> toneOnsets(const QString &path, const std::vector<double> &pitches);
 
+// The fixtures that flash and beep: a white picture and a short beep at every period.
+// The timestamps of the first video stream's pictures, in the order they decode.
+std::vector<double> pictureTimesOf(const QString &path);
+// The times of the pictures of path that are nearly all white.
+std::vector<double> whitePictureTimes(const QString &path);
+// Every time the first audio stream of path starts to sound pitch (Hz) after a silence: the middle
+// of the first 20 ms of sound, as toneOnsets gives it.
+std::vector<double> pitchStarts(const QString &path, double pitch);
+
 // Where the first audio stream of path ends; nothing when no sound decodes.
 std::optional<double> soundEndOf(const QString &path);
 

@@ -273,8 +273,8 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
 }
 
 // A title's picture shape and its end, from the IFO: mencoder scales from the shape the disc
-// shows, and a pass that runs to the end of a title reads the title's cells (dvdnav:// goes on
-// into whatever the disc plays next) with the title's length, plus a margin, as its bound.
+// shows, and a pass that reads a whole title reads the title's cells (dvdnav:// goes on into
+// whatever the disc plays next) with the title's length, plus a margin, as its bound.
 TEST(MEncoderTranslation, TitleShapeAndEndComeFromTheDisc)
 {
     struct Case
@@ -288,21 +288,6 @@ TEST(MEncoderTranslation, TitleShapeAndEndComeFromTheDisc)
         {"dvdnav://2 -dvd-device /d -ss 0 " + tail, "dvd://2 -dvd-device /d -ss 0.01 " + tail + " -aspect 4:3 -endpos 11",
          {"dvd-display-aspect: (no -aspect) -> -aspect 4:3",
           "dvd-title-end: dvdnav://2 (no -endpos) -> dvd://2 -endpos 11", "dvd-title-start: -ss 0 -> -ss 0.01"}},
-        {"dvd://1 -dvd-device /wide -ss 2.5 " + tail, "dvd://1 -dvd-device /wide -ss 2.5 " + tail + " -aspect 16:9 -endpos 4.5",
-         {"dvd-display-aspect: (no -aspect) -> -aspect 16:9", "dvd-title-end: (no -endpos) -> -endpos 4.5"}},
-        // A trim that reaches the title's end (or ends within a group of pictures of it) ends
-        // with the title's data: the input cannot be dvdnav://, and its -endpos goes past the end.
-        {"dvdnav://2 -dvd-device /d -ss 4 -endpos 6 -aspect 16:9 " + tail,
-         "dvd://2 -dvd-device /d -ss 4 -endpos 7 -aspect 16:9 " + tail,
-         {"dvd-title-end: dvdnav://2 -endpos 6 -> dvd://2 -endpos 7"}},
-        {"dvd://2 -dvd-device /d -ss 5 -endpos 4.5 -aspect 16:9 " + tail,
-         "dvd://2 -dvd-device /d -ss 5 -endpos 6 -aspect 16:9 " + tail, {"dvd-title-end: -endpos 4.5 -> -endpos 6"}},
-        // A trim past the end keeps its bound.
-        {"dvd://2 -dvd-device /d -ss 4 -endpos 9 -aspect 16:9 " + tail,
-         "dvd://2 -dvd-device /d -ss 4 -endpos 9 -aspect 16:9 " + tail, {}},
-        // A trim inside the title stays on dvdnav://.
-        {"dvdnav://2 -dvd-device /d -ss 4 -endpos 5 -aspect 16:9 " + tail,
-         "dvdnav://2 -dvd-device /d -ss 4 -endpos 5 -aspect 16:9 " + tail, {}},
         // Nothing known of the disc: nothing added.
         {"dvdnav://2 -dvd-device /unreadable -ss 1 " + tail, "dvdnav://2 -dvd-device /unreadable -ss 1 " + tail, {}},
         // Files have no IFO.
@@ -315,6 +300,125 @@ TEST(MEncoderTranslation, TitleShapeAndEndComeFromTheDisc)
         EXPECT_EQ(plan.mencoder, split(c.mencoder));
         EXPECT_EQ(plan.notes, c.notes);
     }
+}
+
+// A trim of a title is cut from the title's data before mencoder runs, which reads the cut with
+// the stream ids the cut gives the title's tracks; whole titles stay on the disc.
+TEST(MEncoderTranslation, ADvdTrimIsCutFromTheTitleAndMEncoderReadsTheCut)
+{
+    struct Case
+    {
+        std::string vector;
+        double start;        // on the title's clock; -1: no trim, mencoder reads the disc
+        double seconds;      // the cut's length, 0 to the title's end
+        std::string aid;     // mencoder's -aid for the cut ("" none)
+        std::string sid;
+        bool soundShifted;   // copied sound starts a frame early for mencoder
+    };
+    const std::string tail = " -ovc lavc -oac mp3lame -aspect 4:3 -o /o/a.avi";
+    const Case cases[] = {
+        // Title 2 lasts 10 s and carries AC-3 (128) then MPEG stream 0: in the cut the AC-3 track
+        // is still 128 and the MPEG track MPEG stream 0.
+        {"dvdnav://2 -dvd-device /d -ss 4 -endpos 4 -aid 1" + tail, 4, 4, "0", "", false},
+        {"dvd://2 -dvd-device /d -ss 4 -endpos 4 -aid 0" + tail, 4, 4, "128", "", false},
+        // To the title's end, or less than a whole second before it (a length the builders' whole
+        // seconds cannot give), or past it: the cut ends with the data. A whole second before it
+        // is an end of its own.
+        {"dvd://2 -dvd-device /d -ss 4 -endpos 5" + tail, 4, 5, "", "", false},
+        {"dvd://2 -dvd-device /d -ss 4 -endpos 6 -aid 128" + tail, 4, 0, "128", "", false},
+        {"dvd://2 -dvd-device /d -ss 5 -endpos 4.5" + tail, 5, 0, "", "", false},
+        {"dvd://2 -dvd-device /d -ss 4 -endpos 9" + tail, 4, 0, "", "", false},
+        // The editor's trim at the title's ends is a trim too.
+        {"dvd://2 -dvd-device /d -ss 0 -endpos 10" + tail, 0, 0, "", "", false},
+
+        {"dvd://2 -dvd-device /d -ss 2 -endpos 3 -aid 0 -ovc copy -oac copy -of avi -o /o/c.avi", 2, 3, "128", "", true},
+        // A whole title, and a title the IFO says nothing of, are read from the disc.
+        {"dvd://2 -dvd-device /d -ss 0 -aid 0" + tail, -1, 0, "128", "", false},
+        {"dvd://2 -dvd-device /unreadable -ss 2 -endpos 3" + tail, -1, 0, "", "", false},
+        {"dvd://2 -dvd-device /d -ss 2 -endpos 10mb" + tail, -1, 0, "", "", false},
+        // A subtitle drawn into the picture (the second track: sub-picture stream 2) needs the disc.
+        {"dvd://2 -dvd-device /d -ss 2 -endpos 3 -sid 1" + tail, -1, 0, "", "2", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.vector);
+        int temporaries = 0;
+        const MEncoderPlan plan = planMEncoderPass(split("encoder " + c.vector), fakeEnvironment(&temporaries));
+        EXPECT_EQ(plan.error, "");
+        EXPECT_EQ(mencoderOptionValue(plan.mencoder, "-aid"), c.aid);
+        EXPECT_EQ(mencoderOptionValue(plan.mencoder, "-sid"), c.sid);
+        if (c.start < 0) {
+            EXPECT_TRUE(plan.trim.cutPath.empty());
+            EXPECT_EQ(plan.mencoder.front().find("dvd"), 0u);
+            continue;
+        }
+        ASSERT_FALSE(plan.trim.cutPath.empty());
+        EXPECT_EQ(plan.trim.device, "/d");
+        EXPECT_EQ(plan.trim.title, 2);
+        EXPECT_DOUBLE_EQ(plan.trim.startSeconds, c.start);
+        EXPECT_DOUBLE_EQ(plan.trim.seconds, c.seconds);
+        // mencoder reads the cut, which starts and ends where the trim does, and no disc.
+        EXPECT_EQ(plan.mencoder.front(), plan.trim.cutPath);
+        for (const char *gone : {"-ss", "-endpos", "-dvd-device"})
+            EXPECT_FALSE(mencoderOptionValue(plan.mencoder, gone).size()) << gone;
+        EXPECT_EQ(plan.streamPath.empty() ? plan.output : plan.ffmpeg.back(), mencoderOptionValue(split(c.vector), "-o"));
+        // Copy and cut are intermediates of the pass.
+        EXPECT_EQ(plan.temporaries.size(), size_t(temporaries));
+        const Words cut = dvdTrimCutArgs(plan.trim, c.start, c.start);
+        EXPECT_EQ(cut.back(), plan.trim.cutPath);
+        const std::string words = " " + [&cut] {
+            std::string all;
+            for (const std::string &w : cut)
+                all += w + " ";
+            return all;
+        }();
+        // Every track of the title, in the order of their positions.
+        EXPECT_NE(words.find(" -map 0:i:0x80? -c:a:0 ac3 "), std::string::npos) << words;
+        EXPECT_NE(words.find(" -map 0:i:0x1c0? -c:a:1 mp2 "), std::string::npos) << words;
+        EXPECT_EQ(words.find(" -t ") != std::string::npos, c.seconds > 0) << words;
+        EXPECT_EQ(words.find(" -filter:a:0 asetpts=PTS+1536/SR/TB ") != std::string::npos, c.soundShifted) << words;
+    }
+}
+
+// A trim's cut starts at the trim: title 4's sound, 0.4947 s after its picture on the disc, is that
+// much less late in a cut that starts later, and not late at all in one that starts after it.
+TEST(MEncoderTranslation, ALateSoundIsPlacedOnTheTrimsCutFromItsStart)
+{
+    const struct
+    {
+        std::string trim;
+        std::string audioDelay;   // "" none, and no -ni either
+    } cases[] = {
+        {"-ss 0 -endpos 3", "0.4947"},
+        {"-ss 0.3 -endpos 2", "0.1947"},
+        {"-ss 1 -endpos 2", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.trim);
+        int temporaries = 0;
+        const MEncoderPlan plan = planMEncoderPass(
+            split("encoder dvd://4 -dvd-device /d " + c.trim + " -aid 0 -ovc lavc -oac mp3lame -of avi -o /o/a.avi"),
+            fakeEnvironment(&temporaries));
+        EXPECT_EQ(plan.error, "");
+        ASSERT_FALSE(plan.trim.cutPath.empty());
+        EXPECT_EQ(mencoderOptionValue(plan.mencoder, "-audio-delay"), c.audioDelay);
+        EXPECT_EQ(std::count(plan.mencoder.begin(), plan.mencoder.end(), "-ni"), c.audioDelay.empty() ? 0 : 1);
+    }
+}
+
+// The cut is made on the disc's presentation times: the copy starts at a VOBU some way before
+// the trim, whose first picture the disc presents at its own time.
+TEST(MEncoderTranslation, TrimCutStartsAtTheTrimOnTheDiscsTimes)
+{
+    MEncoderDvdTrim trim;
+    trim.copyPath = "/t/copy.vob";
+    trim.cutPath = "/t/cut.mpg";
+    trim.startSeconds = 4;
+    trim.seconds = 6;
+    trim.streams = {"-f", "dvd", "/t/cut.mpg"};
+    EXPECT_EQ(dvdTrimCutArgs(trim, 2.64, 3.18),
+              split(kHead + "-copyts -i /t/copy.vob -ss 4.54 -t 6 -f dvd /t/cut.mpg"));
+    trim.seconds = 0;
+    EXPECT_EQ(dvdTrimCutArgs(trim, 0, 0.5), split(kHead + "-copyts -i /t/copy.vob -ss 4.5 -f dvd /t/cut.mpg"));
 }
 
 // The record's length, when the driver gives it, is the bound; the title still ends the run.
@@ -544,11 +648,17 @@ TEST(MEncoderTranslation, PlanKnowsWhatTheOutputMustHold)
     }
 }
 
-// The argument record's length stops the engine when the vector does not say it.
+// The argument record's length stops the engine when the vector does not say it: mencoder, or
+// the cut of a trim.
 TEST(MEncoderTranslation, RecordLengthBecomesTheEndPosition)
 {
     int temporaries = 0;
-    const Words vector = split("encoder dvd://2 -dvd-device /d -ss 3 -ovc lavc -oac mp3lame -nosound -aspect 4:3 -o /o/a.avi");
+    const Words onDisc = split("encoder dvd://2 -dvd-device /d -ss 3 -ovc lavc -oac mp3lame -nosound -aspect 4:3 -o /o/a.avi");
+    EXPECT_DOUBLE_EQ(planMEncoderPass(onDisc, fakeEnvironment(&temporaries), 4).trim.seconds, 4);
+    EXPECT_DOUBLE_EQ(planMEncoderPass(onDisc, fakeEnvironment(&temporaries), 0).partSeconds, 7);
+
+    // mencoder reads the title (its IFO unread) from the disc.
+    const Words vector = split("encoder dvd://2 -dvd-device /unreadable -ss 3 -ovc lavc -oac mp3lame -nosound -aspect 4:3 -o /o/a.avi");
     const MEncoderPlan withLength = planMEncoderPass(vector, fakeEnvironment(&temporaries), 4);
     EXPECT_EQ(mencoderOptionValue(withLength.mencoder, "-endpos"), "4");
     EXPECT_DOUBLE_EQ(withLength.partSeconds, 4);
@@ -559,7 +669,6 @@ TEST(MEncoderTranslation, RecordLengthBecomesTheEndPosition)
     const MEncoderPlan kept = planMEncoderPass(trimmed, fakeEnvironment(&temporaries), 4);
     EXPECT_EQ(mencoderOptionValue(kept.mencoder, "-endpos"), "2");
     EXPECT_TRUE(kept.notes.empty());
-    EXPECT_DOUBLE_EQ(planMEncoderPass(vector, fakeEnvironment(&temporaries), 0).partSeconds, 7);
 }
 
 TEST(MEncoderTranslation, UnreadableDiscKeepsTheTrackPositionAndSaysSo)

@@ -28,8 +28,6 @@ namespace {
 
 constexpr const char *kMEncoder = "/usr/bin/mencoder";
 constexpr const char *kFFmpeg = "/usr/bin/ffmpeg";
-// The part of the title converted.
-constexpr double kSeconds = 4;
 // Far above what a pass that ends when its first engine ends takes, even on a busy machine: a pass
 // that reaches it waited for an engine that nothing ended.
 constexpr double kStallLimitSeconds = 60;
@@ -97,7 +95,7 @@ const Pair kPairs[] = {
     {"FFmpegEndsWritingAnEmptyFile", "", READS_A_LITTLE ": > \"$out\"; exit 0", "ffmpeg",
      {ConvertFailureKind::ProgramWroteNothing, "ffmpeg", "the output $output is empty"}},
     {"FFmpegEndsWritingAShortClip", "", READS_A_LITTLE "cp \"$work/short.mp4\" \"$out\"; exit 0", "ffmpeg",
-     {ConvertFailureKind::OutputNotWhole, "", "$output is 1.00 s long where 4.00 s were converted"}},
+     {ConvertFailureKind::OutputNotWhole, "", "$output is 1.00 s long where 10.00 s were converted"}},
     // The disc's records of the title are named, then the first failure.
     {"MEncoderFailsFirstOnDamagedRecords", "echo \"Cannot open demuxer of the stand-in.\"; exit 1", "", "mencoder",
      {ConvertFailureKind::ProgramFailed, "mencoder", "Cannot open demuxer of the stand-in."},
@@ -176,7 +174,7 @@ TEST_P(SideBySideEnds, ThePassEndsWithTheFirstEnginesAccount)
         node = loadDisc(QStringLiteral("dvd/ntsc"), QStringLiteral("MacGen_MP4_MPEG4.plist"));
     }
     ASSERT_TRUE(node);
-    trimTitle(node->titleAt(1), 0, kSeconds);
+    // The whole title: a trim starts with ffmpeg cutting it from the disc, before the two run.
     useOutputFolder(out.path());
 
     testsupport::PrivateMounts mounts;

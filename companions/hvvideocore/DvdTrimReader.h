@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Copies the part of a DVD title a trim needs into a file, as the disc has it (a program stream
+// of the title's cells in play order), so that the cut can be made on the title's own clock
+// instead of by mencoder's seek: from the start of the VOBU at or a little before the trim's
+// start, which the decoder can start from, to a VOBU a little after its end, or to the title's
+// end. The navigation pack at each VOBU's start says where it lies on the title's clock and which
+// presentation time its picture starts at.
+//
+// The copy runs in a child process, as every libdvdread reading of the companion does; written
+// into a FIFO, it ends (with the signal SIGPIPE) when its reader has gone.
+struct DvdTrimCopy
+{
+    bool done = false;
+    std::string failure;          // why nothing usable was copied, when not done
+    double copyStartSeconds = 0;  // where the copy starts on the title's clock
+    double copyStartTime = 0;     // the presentation time (seconds) of the picture there
+    bool toTitleEnd = false;      // the copy holds the title's data to its end
+    bool readerLeft = false;      // written into a FIFO, it ended because its reader had gone
+};
+
+// endSeconds 0: to the title's end. path may be a FIFO, which the copy is written into as its reader
+// reads it; empty: the copy's start is found and nothing is copied.
+DvdTrimCopy copyDvdTitleSpan(const std::string &device, int titleNumber, double startSeconds, double endSeconds,
+                             const std::string &path, const std::function<void(const std::string &)> &log);

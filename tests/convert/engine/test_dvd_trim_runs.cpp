@@ -1,0 +1,158 @@
+// Trims of a DVD title run through the real engines on the discs that flash and beep at every
+// period: the output starts at the trim's start, keeps every beep with its flash and lasts the
+// trim, on each kind of road (mencoder alone, mencoder beside ffmpeg, the copying backup), from a
+// folder and an image, PAL and NTSC, alone and as the first part of a merge (the second title
+// trimmed to the whole of it, as the editor's trim turned on and left at its ends makes it).
+
+#include "convert/engine/DNMEncoder.h"
+#include "convert/registry/ArgvAssemblerRegistry.h"
+#include "support/onsets.h"
+
+#include "../../builders/mencoder/DVDBuilderTestSupport.h"
+#include "EngineRunTestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <cmath>
+#include <ostream>
+
+using namespace dvdbuildertest;
+using namespace enginerunstest;
+
+namespace {
+
+constexpr double kBeepHz = 1000;
+// A beep may lie this far from its flash.
+constexpr double kBeepSlackSeconds = 0.045;
+// The output lasts the trim within this.
+constexpr double kLengthSlackSeconds = 0.1;
+// The second title of each disc, whole.
+constexpr double kSecondTitleSeconds = 10;
+
+struct TrimRow
+{
+    const char *disc;      // below the fixtures folder
+    const char *profile;   // its row names the builder
+    int start;
+    int end;               // 20: the first title's end
+    bool merged;           // with the second title after it
+};
+
+std::ostream &operator<<(std::ostream &out, const TrimRow &row)
+{
+    return out << row.disc << " " << row.profile << " " << row.start << "-" << row.end << (row.merged ? " merged" : "");
+}
+
+const TrimRow kRows[] = {
+    {"beeps/pal", "iPhone5_H264.plist", 4, 10, false},
+    {"beeps/pal.iso", "PCGen_AVI_MP3_Audio.plist", 4, 10, false},
+    {"beeps/ntsc", "PCGen_MPEG_MPEG2.plist", 4, 10, false},
+    {"beeps/ntsc.iso", "DVDMainBackup.plist", 4, 10, false},
+    {"beeps/ntsc.iso", "iPhone5_H264.plist", 4, 10, false},
+    {"beeps/pal", "PCGen_AVI_MP3_Audio.plist", 0, 12, false},
+    {"beeps/ntsc.iso", "iPhone5_H264.plist", 0, 12, false},
+    {"beeps/pal.iso", "PCGen_MPEG_MPEG2.plist", 0, 20, false},
+    {"beeps/ntsc", "PCGen_AVI_MP3_Audio.plist", 0, 20, false},
+    {"beeps/pal", "DVDMainBackup.plist", 9, 20, false},
+    {"beeps/ntsc.iso", "iPhone5_H264.plist", 9, 20, false},
+    {"beeps/pal", "iPhone5_H264.plist", 4, 10, true},
+    {"beeps/pal.iso", "PCGen_MPEG_MPEG2.plist", 0, 20, true},
+    {"beeps/ntsc.iso", "DVDMainBackup.plist", 9, 20, true},
+};
+
+class DVDTrimRuns : public ::testing::TestWithParam<TrimRow>
+{
+};
+
+// Runs the builder of the profile's row on title index of node, trimmed to start..end.
+void runTitle(const DNDVDNodePtr &node, int index, int start, int end, const QString &folder)
+{
+    const DNDVDTitlePtr title = node->titleAt(index);
+    auto setting = title->setting();
+    setting->setTrimEnable(true);
+    setting->setTrimStartPercent(float(start) / float(title->length()));
+    setting->setTrimEndPercent(float(end) / float(title->length()));
+    title->setting()->setAudioIndex(0);
+    const QByteArray row = node->profile()->argvAssembler().toUtf8();
+    const ArgvAssemblerFunction builder = ArgvAssemblerForName(row.constData());
+    ASSERT_NE(builder, nullptr) << row.constData();
+    ArgumentPtr argument(builder(node.get(), index, passOptions(folder)));
+    ASSERT_TRUE(argument);
+    ASSERT_EQ(runOnMEncoder(argument.get()), 0)
+        << ArgumentText(argument.get()).toStdString() << "\n" << engineLines().join(u'\n').right(4000).toStdString();
+}
+
+} // namespace
+
+TEST_P(DVDTrimRuns, StartsAtTheTrimKeepsBeepsWithFlashesAndLastsTheTrim)
+{
+    const TrimRow &row = GetParam();
+    QTemporaryDir parts, out;
+    DNDVDNodePtr node = loadDisc(QString::fromLatin1(row.disc), QString::fromLatin1(row.profile));
+    ASSERT_TRUE(node);
+    QString output;
+    if (row.merged) {
+        node->setMergeIntoOne(true);
+        for (const DNDVDTitlePtr &title : node->titles())
+            title->setIsSelected(title->index() <= 1);
+        runTitle(node, 0, row.start, row.end, parts.path());
+        runTitle(node, 1, 0, int(kSecondTitleSeconds), parts.path());
+        if (HasFatalFailure())
+            return;
+        const auto group = DNDVDGroupTitle::dvdGroupTitleWithDVDNode(node);
+        ASSERT_TRUE(group);
+        const QByteArray rowName = node->profile()->argvAssembler().toUtf8();
+        ArgumentPtr join(ArgvAssemblerForName(rowName.constData())(group.get(), -1, passOptions(out.path())));
+        ASSERT_TRUE(join);
+        ASSERT_EQ(runOnMEncoder(join.get()), 0) << ArgumentText(join.get()).toStdString();
+        output = group->outputName();
+    } else {
+        runTitle(node, 0, row.start, row.end, out.path());
+        if (HasFatalFailure())
+            return;
+        output = node->titleAt(0)->outputName();
+    }
+
+    const std::vector<double> pictures = testsupport::pictureTimesOf(output);
+    const std::vector<double> flashes = testsupport::whitePictureTimes(output);
+    const std::vector<double> beeps = testsupport::pitchStarts(output, kBeepHz);
+    ASSERT_GE(pictures.size(), 2u);
+    ASSERT_FALSE(flashes.empty());
+    const double picture = pictures[1] - pictures[0];
+
+    // Every trim of the table starts on a flash: the first picture is that flash.
+    EXPECT_LT(std::abs(flashes.front() - pictures.front()), picture / 2)
+        << "first picture " << pictures.front() << " s, first flash " << flashes.front() << " s";
+
+    // A flash and a beep at every period, one beside the other.
+    const double period = QLatin1String(row.disc).contains(QLatin1String("ntsc")) ? 1.001 : 1.0;
+    const double trimmed = row.end - row.start;
+    const auto periods = size_t(std::ceil(trimmed / period - 0.01));
+    const size_t expected = periods + (row.merged ? size_t(kSecondTitleSeconds) : 0);
+    EXPECT_EQ(flashes.size(), expected);
+    EXPECT_EQ(beeps.size(), flashes.size());
+    for (const double flash : flashes) {
+        const auto nearest = std::min_element(beeps.begin(), beeps.end(), [flash](double a, double b) {
+            return std::abs(a - flash) < std::abs(b - flash);
+        });
+        ASSERT_NE(nearest, beeps.end());
+        EXPECT_LT(std::abs(*nearest - flash), kBeepSlackSeconds) << "flash at " << flash << " s, beep at " << *nearest << " s";
+    }
+
+    // As long as the trim (and the second title after it).
+    const double length = pictures.back() - pictures.front() + picture;
+    EXPECT_NEAR(length, trimmed + (row.merged ? kSecondTitleSeconds : 0), kLengthSlackSeconds * (row.merged ? 2 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DVDTrimRuns, ::testing::ValuesIn(kRows), [](const auto &info) {
+    const TrimRow &row = info.param;
+    std::string name = std::string(row.disc).substr(6) + "_" + row.profile + "_" + std::to_string(row.start) + "_"
+        + std::to_string(row.end) + (row.merged ? "_merged" : "");
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name.substr(0, name.find("_plist")) + name.substr(name.find("_plist") + 6);
+});
