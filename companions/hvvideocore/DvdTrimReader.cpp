@@ -202,6 +202,14 @@ std::string copyInThisProcess(const CopyRequest &request, int fd)
 
 void copyInChild(int fd, void *argument)
 {
+    // A copy whose reader has gone ends by SIGPIPE, which the parent takes as the reader leaving;
+    // the program may ignore or block the signal (a write then fails like a bad read), and the
+    // child inherits that.
+    ::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    ::sigprocmask(SIG_UNBLOCK, &pipeSignal, nullptr);
     const auto *request = static_cast<const CopyRequest *>(argument);
     const std::string failure = copyInThisProcess(*request, fd);
     sendChildLine(fd, failure.empty() ? std::string("done") : "failed " + failure);

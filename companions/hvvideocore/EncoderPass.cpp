@@ -506,8 +506,9 @@ void EncoderPass::onStatus(double seconds, long frames, int percent, double fps,
         } else if (m_hasFinishStep) {
             part = kFirstStepPercent + part * (100 - kFirstStepPercent) / 100;
         }
-        // The finishing step starts again from 0 s: the time shown stays the converted part.
-        if (mencoderOutput || !m_hasFinishStep || m_cutting)
+        // The finishing step starts again from 0 s, and so does the encoder after a trim's cut: the
+        // time shown is the encoder's converted part alone, which never goes back.
+        if ((mencoderOutput || !m_hasFinishStep) && !m_cutting)
             m_progress.seconds = int(seconds);
         m_progress.speed = int(fps);
         if (!m_cutting)
