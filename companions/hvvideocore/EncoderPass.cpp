@@ -144,7 +144,7 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
         }
     }
 
-    if (!plan.trim.cutPath.empty() && !cutTrim(plan.trim)) {
+    if (!plan.trim.cutPath.empty() && !cutTrim(plan)) {
         removeTemporaries(plan);
         return -1;
     }
@@ -228,8 +228,9 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     return 0;
 }
 
-bool EncoderPass::cutTrim(const MEncoderDvdTrim &trim)
+bool EncoderPass::cutTrim(const MEncoderPlan &plan)
 {
+    const MEncoderDvdTrim &trim = plan.trim;
     const auto log = [this](const std::string &line) {
         if (m_hooks.log)
             m_hooks.log("hvvideocore: " + line);
@@ -265,9 +266,10 @@ bool EncoderPass::cutTrim(const MEncoderDvdTrim &trim)
         m_cutting = true;
     }
     EngineEnd cutEnd, copyEnd;
-    int status = -1;
+    SideStep cut{"ffmpeg", kFFmpegPath};
+    int &status = cut.status;
     std::thread cutter([&] {
-        status = runStep(kFFmpegPath, args, false);
+        status = runStep(kFFmpegPath, args, false, &cut.lines);
         cutEnd.set();
         releaseUntil(trim.copyPath, O_RDONLY, copyEnd);
     });
@@ -284,7 +286,12 @@ bool EncoderPass::cutTrim(const MEncoderDvdTrim &trim)
         return false;
     }
     if (status != 0) {
-        log("pass failed: " + childEndText("ffmpeg", status) + " cutting " + titleWords);
+        // The copy and the cut are working files the user never sees: the copy is the title's
+        // data, the cut what the pass's output is made from.
+        logFailureShowing(cut, {{trim.copyPath, titleWords},
+                                {nameOf(trim.copyPath), titleWords},
+                                {trim.cutPath, plan.output},
+                                {nameOf(trim.cutPath), nameOf(plan.output)}});
         return false;
     }
     // A cut that ended well and left the copy without a reader had all it needed (the copy runs
@@ -377,6 +384,17 @@ void EncoderPass::endSideStep(SideStep &step, SideStep &other, SideStep *&first)
 
 void EncoderPass::logFirstFailure(const SideStep &step, const MEncoderPlan &plan)
 {
+    // The FIFO lies in the pass's working folder, which the user never sees: for mencoder it is
+    // the output it writes, for ffmpeg what mencoder hands it.
+    // An engine run in that folder may name it without the folder: that name is shown as the
+    // output's own, which the program then gives as the user knows it.
+    const bool ffmpeg = std::string_view(step.name) == "ffmpeg";
+    const std::string shown = ffmpeg ? "the stream from mencoder" : plan.output;
+    logFailureShowing(step, {{plan.streamPath, shown}, {nameOf(plan.streamPath), ffmpeg ? shown : nameOf(plan.output)}});
+}
+
+void EncoderPass::logFailureShowing(const SideStep &step, const std::vector<std::pair<std::string, std::string>> &shownAs)
+{
     // A signal says more than the lines before it; an engine that said nothing is told by its
     // status, and one whose words name no problem has its status beside them.
     std::string words = signalEndLine(step.name, step.status);
@@ -391,14 +409,8 @@ void EncoderPass::logFirstFailure(const SideStep &step, const MEncoderPlan &plan
         words = childEndText(step.name, step.status, "failed");
         status = -1;
     }
-    // The FIFO lies in the pass's working folder, which the user never sees: for mencoder it is
-    // the output it writes, for ffmpeg what mencoder hands it.
-    // An engine run in that folder may name it without the folder: that name is shown as the
-    // output's own, which the program then gives as the user knows it.
-    const bool ffmpeg = std::string_view(step.name) == "ffmpeg";
-    const std::string shown = ffmpeg ? "the stream from mencoder" : plan.output;
-    replaceWholeName(words, plan.streamPath, shown);
-    replaceWholeName(words, nameOf(plan.streamPath), ffmpeg ? shown : nameOf(plan.output));
+    for (const auto &[name, shown] : shownAs)
+        replaceWholeName(words, name, shown);
     if (m_hooks.log)
         m_hooks.log("hvvideocore: pass failed: " + firstFailureLine(step.name, words, status));
 }

@@ -62,7 +62,7 @@ private:
                 std::vector<std::string> *lastLines = nullptr);
     // Copies a trim's part of its title from the disc and cuts the trim from it (trim.cutPath);
     // false when it could not (logged) or the pass was stopped.
-    bool cutTrim(const MEncoderDvdTrim &trim);
+    bool cutTrim(const MEncoderPlan &plan);
     bool isStopped() const;
     // mencoder and ffmpeg at once, joined by the plan's FIFO: as the one that ended first says.
     int runSideBySide(const MEncoderPlan &plan, const std::vector<std::string> &mencoderArgs,
@@ -72,6 +72,8 @@ private:
     void endSideStep(SideStep &step, SideStep &other, SideStep *&first);
     // Logs the words of step, which failed first, as the pass's account of its failure.
     void logFirstFailure(const SideStep &step, const MEncoderPlan &plan);
+    // The same with each working name (a path, or its bare name) shown as its pair's second.
+    void logFailureShowing(const SideStep &step, const std::vector<std::pair<std::string, std::string>> &shownAs);
     void onStatus(double seconds, long frames, int percent, double fps, bool mencoderOutput);
     bool makeTemporaryFolder();
     void removeTemporaryFolder();

@@ -12,6 +12,11 @@ namespace {
 // data. One that ends a whole second or more before the end was asked to.
 constexpr double kWholeSecond = 1.0;
 constexpr double kTimeSlack = 0.001;
+// The cut's picture rate: at most what leaves a DVD's highest rate room for its sound, at least
+// enough for a clean MPEG-2 picture; the sound it carries counted at the most of its rates.
+constexpr double kMostPictureKbits = 7000;
+constexpr double kLeastPictureKbits = 1500;
+constexpr double kCutSoundKbits = 448;
 
 // How the cut carries one of the title's sound streams: the disc's codec at a rate that loses
 // nothing audible (DTS, which ffmpeg only encodes as an experiment, as AC-3).
@@ -76,14 +81,24 @@ std::string ruleDvdTrim(Context &c)
         return {};
     }
 
-    // The picture at a rate the copy roads can put on a disc as it is; every sound stream, so that
-    // -aid chooses among them as on the disc. The picture has no B-frames
-    // and says so (low delay): ffmpeg, making times for pictures copied into an AVI, would
-    // otherwise place every picture one later than its sound.
+    // The picture at the title's own rate (what its cells hold over its length, less the sound the
+    // cut carries), within what a disc can hold, so that a backup of the trim is about the size of
+    // that part of the disc, as the program reckons before it starts; every sound stream, so that
+    // -aid chooses among them as on the disc. The picture has no B-frames and says so (low
+    // delay): ffmpeg, making times for pictures copied into an AVI, would otherwise place every
+    // picture one later than its sound.
     std::vector<std::string> &s = trim.streams;
-    for (const char *w : {"-map", "0:v:0", "-c:v", "mpeg2video", "-bf", "0", "-flags:v", "+low_delay", "-b:v", "7000k",
-                          "-maxrate", "8500k", "-bufsize", "1835k", "-g", "12"})
+    const double titleKbits = c.dvd.sectors > 0 ? c.dvd.sectors * 2048 * 8 / 1000 / c.dvd.seconds : 0;
+    const double soundKbits = kCutSoundKbits * double(c.dvd.audioStreamIds.size());
+    const int pictureKbits =
+        titleKbits > 0 ? int(std::clamp(titleKbits - soundKbits, kLeastPictureKbits, kMostPictureKbits))
+                       : int(kMostPictureKbits);
+    for (const char *w : {"-map", "0:v:0", "-c:v", "mpeg2video", "-bf", "0", "-flags:v", "+low_delay"})
         s.emplace_back(w);
+    for (const std::string &w : {std::string("-b:v"), std::to_string(pictureKbits) + "k", std::string("-maxrate"),
+                                 std::string("8500k"), std::string("-bufsize"), std::string("1835k"),
+                                 std::string("-g"), std::string("12")})
+        s.push_back(w);
     int ac3Count = 0, lpcmCount = 0, mpegCount = 0;
     const std::string aid = c.words.value("-aid");
     const bool copiesSound = c.words.value("-oac") == "copy";
