@@ -125,6 +125,8 @@ std::string copyInThisProcess(const CopyRequest &request, int fd)
         return "the title's program chain cannot be read";
     }
     const std::vector<Cell> cells = playedCells(chain.pgc);
+    for (const int id : dvdSoundStreamIds(chain.vts, chain.pgc))
+        sendChildLine(fd, "sound " + std::to_string(id));
     dvd_file_t *file = DVDOpenFile(dvd, chain.titleSet, DVD_READ_TITLE_VOBS);
     closeDvdProgramChain(&chain);
     if (!file || cells.empty()) {
@@ -240,6 +242,8 @@ DvdTrimCopy copyDvdTitleSpan(const std::string &device, int titleNumber, double 
             char *end = nullptr;
             result.copyStartSeconds = std::strtod(value.c_str(), &end);
             result.copyStartTime = std::strtod(end, nullptr);
+        } else if (key == "sound") {
+            result.soundStreamIds.push_back(std::atoi(value.c_str()));
         } else if (key == "located") {
             done = true;
         } else if (key == "to-end") {
