@@ -45,3 +45,8 @@ void FFmpegProgress::feedLine(std::string_view line)
             m_ended = true;
     }
 }
+
+std::vector<std::string> ffmpegProgressHead()
+{
+    return {"-nostdin", "-hide_banner", "-nostats", "-v", "error", "-progress", "pipe:1", "-y"};
+}

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
+
+// The words that start every ffmpeg run whose progress is read: no questions, no banner, errors
+// alone on standard error, the progress lines on standard output, and an output overwritten.
+std::vector<std::string> ffmpegProgressHead();
 
 // Reads the "key=value" lines ffmpeg writes with "-progress pipe:1". A block ends with
 // "progress=continue" or "progress=end". Values it cannot read ("N/A") leave the last figure.

@@ -24,19 +24,6 @@ constexpr int kReadTimeoutMs = 60000;
 // ends of cells) before the data's span stands for it.
 constexpr double kStatedTimeSlackSeconds = 1.0;
 
-// The stream id mplayer selects with -aid for an audio stream of a given format.
-int audioStreamId(int format, int stream)
-{
-    switch (format) {
-    case 0: return 0x80 + stream;   // AC-3
-    case 6: return 0x88 + stream;   // DTS
-    case 4: return 0xA0 + stream;   // LPCM
-    case 2:
-    case 3: return stream;          // MPEG audio
-    default: return 0x80 + stream;
-    }
-}
-
 // The reading process's answer, one line each: "log <text>", then the title's facts.
 MEncoderDvdTitle readInThisProcess(const std::string &device, int titleNumber, int fd)
 {
@@ -48,12 +35,7 @@ MEncoderDvdTitle readInThisProcess(const std::string &device, int titleNumber, i
     if (openDvdProgramChain(dvd, titleNumber, &chain)) {
         const pgc_t *pgc = chain.pgc;
         const vtsi_mat_t *mat = chain.vts->vtsi_mat;
-        for (int i = 0; i < mat->nr_of_vts_audio_streams && i < 8; ++i) {
-            const uint16_t control = pgc->audio_control[i];
-            if (!(control & 0x8000))
-                continue;   // the title does not carry this stream
-            result.audioStreamIds.push_back(audioStreamId(mat->vts_audio_attr[i].audio_format, (control >> 8) & 0x07));
-        }
+        result.audioStreamIds = dvdSoundStreamIds(chain.vts, pgc);
         if (pgc->nr_of_cells >= 1 && pgc->cell_playback)
             result.soundStartSeconds = readDvdSoundStarts(dvd, chain.titleSet, pgc->cell_playback[0].first_sector,
                                                           result.audioStreamIds);

@@ -13,7 +13,7 @@
 #include "enginekit/ProgramStreamSoundTimes.h"
 #include "enginekit/SignalEnd.h"
 #include "enginekit/WholeName.h"
-#include "hvvideocore/FifoRelease.h"
+#include "dvdtrim/FifoRelease.h"
 #include "hvvideocore/MEncoderStatus.h"
 #include "hvvideocore/MEncoderWords.h"
 

@@ -1,5 +1,7 @@
 #include "hvvideocore/MEncoderWords.h"
 
+#include "enginekit/FFmpegProgress.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -182,7 +184,7 @@ std::string ffmpegMuxer(const Words &w, const std::string &output, const std::st
 
 std::vector<std::string> ffmpegHead()
 {
-    return {"-nostdin", "-hide_banner", "-nostats", "-v", "error", "-progress", "pipe:1", "-y"};
+    return ffmpegProgressHead();
 }
 
 void appendAudioEncoder(std::vector<std::string> &args, const std::string &encoder, const std::string &kbits)

@@ -43,10 +43,10 @@ struct Road
     std::function<QString(const NXMediaNodePtr &)> outputName;
 };
 
-DNDVDNodePtr disc(const char *profile)
+DNDVDNodePtr disc(const char *profile, bool trimmed = true)
 {
     DNDVDNodePtr node = loadDisc(QStringLiteral("dvd/ntsc"), QString::fromLatin1(profile));
-    if (node)
+    if (node && trimmed)
         trimTitle(node->titleAt(1), 0, kSeconds);
     return node;
 }
@@ -77,7 +77,9 @@ const Road kRoads[] = {
      titleOutput},
     {"DVDTitleMPEG4", [] { return disc("MacGen_MP4_MPEG4.plist"); }, 1, {"/usr/bin/mencoder", kFFmpeg}, titleOutput},
     {"MatroskaBackup", [] { return disc("DVDBackupMKV.plist"); }, 1, {"/usr/bin/HandBrakeCLI"}, titleOutput},
-    {"TitleStreamBackup", [] { return disc("DVDFullBackup.plist"); }, 1, {"/usr/bin/mplayer"}, titleOutput},
+    // A whole title's stream is mplayer's dump; a trim of it, ffmpeg's cut.
+    {"TitleStreamBackup", [] { return disc("DVDFullBackup.plist", false); }, 1, {"/usr/bin/mplayer"}, titleOutput},
+    {"TrimmedTitleStreamBackup", [] { return disc("DVDFullBackup.plist"); }, 1, {kFFmpeg}, titleOutput},
     {"File", file, 0, {kFFmpeg}, fileOutput},
     {"Join",
      [] {

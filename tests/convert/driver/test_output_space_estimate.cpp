@@ -108,6 +108,7 @@ const CopyCase kCopies[] = {
     {"DVDMainBackup.plist", 1, 0},
     {"DVDMainBackup.plist", 1, 5},
     {"DVDFullBackup.plist", 1, 0},
+    {"DVDFullBackup.plist", 1, 5},
     {"DVDBackupMKV.plist", 2, 0},
 };
 

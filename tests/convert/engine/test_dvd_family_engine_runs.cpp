@@ -73,6 +73,26 @@ TEST(DVDFamilyEngineRuns, FullBackupDumpsTheTitleStream)
     EXPECT_EQ(codecsOf(probe, QStringLiteral("subtitle")).size(), 1);
 }
 
+TEST(DVDFamilyEngineRuns, TrimmedTitleStreamKeepsEveryTrack)
+{
+    QTemporaryDir out;
+    DNDVDNodePtr node = loadDisc(QStringLiteral("dvd/ntsc"), QStringLiteral("DVDFullBackup.plist"));
+    ASSERT_TRUE(node);
+    const DNDVDTitlePtr title = node->titleAt(2);
+    auto setting = title->setting();
+    setting->setTrimEnable(true);
+    setting->setTrimStartPercent(1.0f / float(title->length()));
+    setting->setTrimEndPercent(4.0f / float(title->length()));
+    ArgumentPtr argument(DVD_To_DVD_FullBackup_MPEG2_With_MEncoder(node.get(), 2, passOptions(out.path(), false)));
+    ASSERT_TRUE(argument);
+    ASSERT_EQ(MPlayerDump_Start(argument->argc, argument->argv, argument->endpos), 0)
+        << ArgumentText(argument.get()).toStdString();
+    const QJsonObject probe = testsupport::ffprobe(title->outputName());
+    EXPECT_EQ(codecsOf(probe, QStringLiteral("audio")).size(), 2);
+    EXPECT_EQ(codecsOf(probe, QStringLiteral("subtitle")).size(), 1);
+    EXPECT_NEAR(durationOf(probe), 3, 0.1);
+}
+
 TEST(DVDFamilyEngineRuns, MainBackupCopiesVideoAndTheChosenTrack)
 {
     QTemporaryDir out;

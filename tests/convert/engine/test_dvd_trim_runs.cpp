@@ -1,10 +1,12 @@
 // Trims of a DVD title run through the real engines on the discs that flash and beep at every
 // period: the output starts at the trim's start, keeps every beep with its flash and lasts the
-// trim, on each kind of road (mencoder alone, mencoder beside ffmpeg, the copying backup), from a
+// trim, on each kind of road (mencoder alone, mencoder beside ffmpeg, the copying backup, the
+// player's title stream dump), from a
 // folder and an image, PAL and NTSC, alone and as the first part of a merge (the second title
 // trimmed to the whole of it, as the editor's trim turned on and left at its ends makes it).
 
 #include "convert/engine/DNMEncoder.h"
+#include "convert/engine/DNMPlayer.h"
 #include "convert/registry/ArgvAssemblerRegistry.h"
 #include "support/onsets.h"
 
@@ -61,11 +63,25 @@ const TrimRow kRows[] = {
     {"beeps/pal", "iPhone5_H264.plist", 4, 10, true},
     {"beeps/pal.iso", "PCGen_MPEG_MPEG2.plist", 0, 20, true},
     {"beeps/ntsc.iso", "DVDMainBackup.plist", 9, 20, true},
+    {"beeps/pal", "DVDFullBackup.plist", 4, 10, false},
+    {"beeps/ntsc.iso", "DVDFullBackup.plist", 4, 10, false},
+    {"beeps/pal.iso", "DVDFullBackup.plist", 9, 20, false},
+    {"beeps/ntsc", "DVDFullBackup.plist", 9, 20, false},
 };
 
 class DVDTrimRuns : public ::testing::TestWithParam<TrimRow>
 {
 };
+
+// The title stream backup is the player's dump; every other road runs on the MEncoder bridge.
+int runOnEngine(Argument *argument, const DNProfile &profile)
+{
+    if (profile.argvAssembler() != QLatin1String("DVD_To_DVDFullBackup_MPEG_With_MEncoder"))
+        return runOnMEncoder(argument);
+    engineLines().clear();
+    MPlayerDump_SetLogCallback(keepEngineLine);
+    return MPlayerDump_Start(argument->argc, argument->argv, argument->endpos);
+}
 
 // Runs the builder of the profile's row on title index of node, trimmed to start..end.
 void runTitle(const DNDVDNodePtr &node, int index, int start, int end, const QString &folder)
@@ -81,7 +97,7 @@ void runTitle(const DNDVDNodePtr &node, int index, int start, int end, const QSt
     ASSERT_NE(builder, nullptr) << row.constData();
     ArgumentPtr argument(builder(node.get(), index, passOptions(folder)));
     ASSERT_TRUE(argument);
-    ASSERT_EQ(runOnMEncoder(argument.get()), 0)
+    ASSERT_EQ(runOnEngine(argument.get(), *node->profile()), 0)
         << ArgumentText(argument.get()).toStdString() << "\n" << engineLines().join(u'\n').right(4000).toStdString();
 }
 

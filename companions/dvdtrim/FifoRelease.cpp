@@ -1,4 +1,4 @@
-#include "hvvideocore/FifoRelease.h"
+#include "dvdtrim/FifoRelease.h"
 
 #include <fcntl.h>
 #include <unistd.h>

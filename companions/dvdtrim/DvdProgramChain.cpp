@@ -23,7 +23,33 @@ void dvdreadMessage(void *fd, dvd_logger_level_t level, const char *format, va_l
     sendChildLine(*static_cast<int *>(fd), line);
 }
 
+// The stream id mplayer selects with -aid for an audio stream of a given format.
+int audioStreamId(int format, int stream)
+{
+    switch (format) {
+    case 0: return 0x80 + stream;   // AC-3
+    case 6: return 0x88 + stream;   // DTS
+    case 4: return 0xA0 + stream;   // LPCM
+    case 2:
+    case 3: return stream;          // MPEG audio
+    default: return 0x80 + stream;
+    }
+}
+
 } // namespace
+
+std::vector<int> dvdSoundStreamIds(const ifo_handle_t *vts, const pgc_t *pgc)
+{
+    std::vector<int> ids;
+    const vtsi_mat_t *mat = vts->vtsi_mat;
+    for (int i = 0; mat && i < mat->nr_of_vts_audio_streams && i < 8; ++i) {
+        const uint16_t control = pgc->audio_control[i];
+        if (!(control & 0x8000))
+            continue;   // the title does not carry this stream
+        ids.push_back(audioStreamId(mat->vts_audio_attr[i].audio_format, (control >> 8) & 0x07));
+    }
+    return ids;
+}
 
 bool openDvdProgramChain(dvd_reader_t *dvd, int titleNumber, DvdProgramChain *chain)
 {

@@ -125,6 +125,14 @@ std::string copyInThisProcess(const CopyRequest &request, int fd)
         return "the title's program chain cannot be read";
     }
     const std::vector<Cell> cells = playedCells(chain.pgc);
+    for (const int id : dvdSoundStreamIds(chain.vts, chain.pgc))
+        sendChildLine(fd, "sound " + std::to_string(id));
+    const double titleSeconds = dvdTimeSeconds(chain.pgc->playback_time);
+    double titleSectors = 0;
+    for (const Cell &cell : cells)
+        titleSectors += double(cell.lastSector - cell.firstSector + 1);
+    if (titleSeconds > 0)
+        sendChildLine(fd, "rate " + secondsText(titleSectors * DVD_VIDEO_LB_LEN * 8 / 1000 / titleSeconds));
     dvd_file_t *file = DVDOpenFile(dvd, chain.titleSet, DVD_READ_TITLE_VOBS);
     closeDvdProgramChain(&chain);
     if (!file || cells.empty()) {
@@ -240,6 +248,10 @@ DvdTrimCopy copyDvdTitleSpan(const std::string &device, int titleNumber, double 
             char *end = nullptr;
             result.copyStartSeconds = std::strtod(value.c_str(), &end);
             result.copyStartTime = std::strtod(end, nullptr);
+        } else if (key == "rate") {
+            result.titleKbits = std::strtod(value.c_str(), nullptr);
+        } else if (key == "sound") {
+            result.soundStreamIds.push_back(std::atoi(value.c_str()));
         } else if (key == "located") {
             done = true;
         } else if (key == "to-end") {

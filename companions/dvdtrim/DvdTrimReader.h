@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Copies the part of a DVD title a trim needs into a file, as the disc has it (a program stream
 // of the title's cells in play order), so that the cut can be made on the title's own clock
@@ -20,6 +21,8 @@ struct DvdTrimCopy
     double copyStartTime = 0;     // the presentation time (seconds) of the picture there
     bool toTitleEnd = false;      // the copy holds the title's data to its end
     bool readerLeft = false;      // written into a FIFO, it ended because its reader had gone
+    std::vector<int> soundStreamIds;   // the title's sound streams (see dvdSoundStreamIds)
+    double titleKbits = 0;        // what the title's cells hold over its stated length, 0 unknown
 };
 
 // endSeconds 0: to the title's end. path may be a FIFO, which the copy is written into as its reader

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <vector>
 
 #include <dvdread/dvd_reader.h>
 #include <dvdread/ifo_read.h>
@@ -23,6 +24,10 @@ struct DvdProgramChain
 // False (and nothing left open) when the title or its program chain cannot be read.
 bool openDvdProgramChain(dvd_reader_t *dvd, int titleNumber, DvdProgramChain *chain);
 void closeDvdProgramChain(DvdProgramChain *chain);
+
+// The ids of the sound streams the program chain carries, in the disc's order, as mplayer's -aid
+// names them (AC-3 0x80 + n, DTS 0x88 + n, LPCM 0xa0 + n, MPEG audio n).
+std::vector<int> dvdSoundStreamIds(const ifo_handle_t *vts, const pgc_t *pgc);
 
 // A disc time (BCD, with its frame rate in the frame byte) in seconds.
 double dvdTimeSeconds(const dvd_time_t &time);
