@@ -276,3 +276,74 @@ DvdTrimCopy copyDvdTitleSpan(const std::string &device, int titleNumber, double 
     result.done = done && result.failure.empty();
     return result;
 }
+
+namespace {
+
+struct InfoRequest
+{
+    std::string device;
+    int titleNumber;
+    std::string path;
+};
+
+std::string copyInfoInThisProcess(const InfoRequest &request, int fd)
+{
+    dvd_reader_t *dvd = openDvdForChild(&fd, request.device);
+    if (!dvd)
+        return "the disc cannot be opened";
+    DvdProgramChain chain;
+    if (!openDvdProgramChain(dvd, request.titleNumber, &chain)) {
+        DVDClose(dvd);
+        return "the title's program chain cannot be read";
+    }
+    const int titleSet = chain.titleSet;
+    closeDvdProgramChain(&chain);
+    dvd_file_t *file = DVDOpenFile(dvd, titleSet, DVD_READ_INFO_FILE);
+    std::string failure;
+    const ssize_t blocks = file ? DVDFileSize(file) : -1;
+    if (blocks <= 0) {
+        failure = "the title set's information file cannot be opened";
+    } else {
+        std::vector<unsigned char> bytes(size_t(blocks) * DVD_VIDEO_LB_LEN);
+        const ssize_t read = DVDReadBytes(file, bytes.data(), bytes.size());
+        const int out = read > 0 ? ::open(request.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600) : -1;
+        if (read <= 0)
+            failure = "the title set's information file cannot be read";
+        else if (out < 0 || !isolatedWriteAll(out, bytes.data(), size_t(read)))
+            failure = request.path + " cannot be written (" + std::strerror(errno) + ")";
+        if (out >= 0 && ::close(out) != 0 && failure.empty())
+            failure = request.path + " cannot be written (" + std::strerror(errno) + ")";
+    }
+    if (file)
+        DVDCloseFile(file);
+    DVDClose(dvd);
+    return failure;
+}
+
+void copyInfoInChild(int fd, void *argument)
+{
+    const std::string failure = copyInfoInThisProcess(*static_cast<const InfoRequest *>(argument), fd);
+    sendChildLine(fd, failure.empty() ? std::string("done") : "failed " + failure);
+}
+
+} // namespace
+
+std::string copyDvdTitleSetInfo(const std::string &device, int titleNumber, const std::string &path)
+{
+    InfoRequest request{device, titleNumber, path};
+    IsolatedResult run;
+    if (!isolatedRun(copyInfoInChild, &request, kLocateTimeoutMs, &run))
+        return "the reading process cannot be started";
+    std::istringstream lines(std::string(run.data ? run.data : "", run.size));
+    const bool complete = run.complete && run.signal == 0 && run.waitError == 0;
+    isolatedResultFree(&run);
+    std::string failure = complete ? std::string() : "the reading process did not end well";
+    bool done = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line == "done")
+            done = true;
+        else if (line.rfind("failed ", 0) == 0)
+            failure = line.substr(7);
+    }
+    return done && failure.empty() ? std::string() : (failure.empty() ? "nothing was read" : failure);
+}

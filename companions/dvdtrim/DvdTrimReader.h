@@ -29,3 +29,8 @@ struct DvdTrimCopy
 // reads it; empty: the copy's start is found and nothing is copied.
 DvdTrimCopy copyDvdTitleSpan(const std::string &device, int titleNumber, double startSeconds, double endSeconds,
                              const std::string &path, const std::function<void(const std::string &)> &log);
+
+// Writes the information file of the title's title set (VTS_nn_0.IFO, as the disc has it) to path,
+// for mencoder to take the sub-pictures' palette from when it reads a cut of the title (a program
+// stream holds no palette). Empty when done, else why not.
+std::string copyDvdTitleSetInfo(const std::string &device, int titleNumber, const std::string &path);

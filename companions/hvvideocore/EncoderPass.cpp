@@ -247,6 +247,13 @@ bool EncoderPass::cutTrim(const MEncoderPlan &plan)
         log("pass failed: " + titleWords + " cannot be read from the DVD: " + start.failure);
         return false;
     }
+    if (!trim.infoPath.empty()) {
+        const std::string why = copyDvdTitleSetInfo(trim.device, trim.title, trim.infoPath);
+        if (!why.empty()) {
+            log("pass failed: the subtitles' colours of " + titleWords + " cannot be read from the DVD: " + why);
+            return false;
+        }
+    }
     log("trim: the title's data copied from " + mencoder_words::decimalWord(start.copyStartSeconds, 3) + " s on");
     std::vector<std::string> args = dvdTrimCutArgs(trim, start.copyStartSeconds, start.copyStartTime);
     args.insert(args.begin(), kFFmpegPath);

@@ -71,10 +71,11 @@ struct MEncoderEnvironment
 // a little before the start is copied from the disc (copyPath), ffmpeg decodes it and writes
 // exactly the trim, MPEG-2 with every sound stream in its own codec into an MPEG program stream
 // (cutPath), and mencoder reads that in place of the title. The sound stream ids in the cut are
-// the ones -aid names (the translation gives them for the cut). A pass that draws a DVD subtitle
-// into the picture is left to mencoder's seek: the cut would not carry it. mencoder's seek into a title hands
-// on picture and sound from places up to 0.6 s apart, and a trim to the title's end leaves it
-// waiting at the end; the cut ends with its data.
+// the ones -aid names (the translation gives them for the cut); a pass that draws a DVD subtitle
+// into the picture has the sub-pictures in the cut too, and their palette in a copy of the title
+// set's information file (infoPath). mencoder's seek into a title hands on picture and sound from
+// places up to 0.6 s apart, and a trim to the title's end leaves it waiting at the end; the cut
+// ends with its data.
 struct MEncoderDvdTrim
 {
     std::string device;
@@ -83,6 +84,7 @@ struct MEncoderDvdTrim
     double seconds = 0;        // the cut's length; 0: to the title's end
     std::string copyPath;
     std::string cutPath;
+    std::string infoPath;      // the title set's information file, for a drawn subtitle; else empty
     // ffmpeg's words after its input: the streams taken, their encoders, the muxer and cutPath.
     std::vector<std::string> streams;
 };

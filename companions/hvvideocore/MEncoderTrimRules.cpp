@@ -28,10 +28,6 @@ std::string ruleDvdTrim(Context &c)
     const double rest = c.dvd.seconds - c.plan.startSeconds;
     if (rest <= 0 || (c.words.has("-endpos") && !endsEarly))
         return {};   // past the title's end, or an -endpos that is a size: mencoder says what it makes of it
-    // A subtitle drawn into the picture stays with mencoder's seek: ffmpeg cutting a program stream
-    // on its times leaves the sub-picture packets out.
-    if (c.words.has("-sid"))
-        return {};
     if (!c.environment.temporaryPath) {
         c.plan.error = "no temporary folder for the trim's cut";
         return {};
@@ -65,6 +61,28 @@ std::string ruleDvdTrim(Context &c)
             c.words.set("-aid", std::to_string(sound.cutIds[i]));
         c.dvd.audioStreamIds[i] = sound.cutIds[i];
     }
+    // A subtitle drawn into the picture: the cut carries the title's sub-picture streams as they
+    // are, numbered by their tracks' places, and mencoder takes their palette from the title set's
+    // information file (a program stream holds none), copied beside the cut.
+    std::string subtitles;
+    if (c.words.has("-sid")) {
+        trim.infoPath = c.environment.temporaryPath(".ifo");
+        if (trim.infoPath.empty()) {
+            c.plan.error = "no temporary folder for the trim's cut";
+            return {};
+        }
+        for (size_t i = 0; i < c.dvd.subtitleStreams.size(); ++i) {
+            s.emplace_back("-map");
+            s.push_back("0:i:" + std::to_string(0x20 + c.dvd.subtitleStreams[i]) + "?");
+            c.dvd.subtitleStreams[i] = int(i);
+        }
+        s.emplace_back("-c:s");
+        s.emplace_back("copy");
+        c.words.list.emplace_back("-ifo");
+        c.words.list.push_back(trim.infoPath);
+        c.plan.temporaries.push_back(trim.infoPath);
+        subtitles = " -ifo " + trim.infoPath;
+    }
     s.emplace_back("-f");
     s.emplace_back("dvd");
     s.push_back(trim.cutPath);
@@ -92,7 +110,7 @@ std::string ruleDvdTrim(Context &c)
     c.plan.temporaries.push_back(trim.copyPath);
     c.plan.temporaries.push_back(trim.cutPath);
     c.plan.trim = trim;
-    return before + " -> " + trim.cutPath + added + " (the trim, cut from the title's data by ffmpeg: "
+    return before + " -> " + trim.cutPath + added + subtitles + " (the trim, cut from the title's data by ffmpeg: "
         + joined(dvdTrimCutArgs(trim, trim.startSeconds, trim.startSeconds)) + ")";
 }
 

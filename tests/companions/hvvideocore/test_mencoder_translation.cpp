@@ -336,8 +336,9 @@ TEST(MEncoderTranslation, ADvdTrimIsCutFromTheTitleAndMEncoderReadsTheCut)
         {"dvd://2 -dvd-device /d -ss 0 -aid 0" + tail, -1, 0, "128", "", false},
         {"dvd://2 -dvd-device /unreadable -ss 2 -endpos 3" + tail, -1, 0, "", "", false},
         {"dvd://2 -dvd-device /d -ss 2 -endpos 10mb" + tail, -1, 0, "", "", false},
-        // A subtitle drawn into the picture (the second track: sub-picture stream 2) needs the disc.
-        {"dvd://2 -dvd-device /d -ss 2 -endpos 3 -sid 1" + tail, -1, 0, "", "2", false},
+        // A subtitle drawn into the picture (the second track: sub-picture stream 2 on the disc)
+        // is the cut's second sub-picture stream, its palette in the title set's information file.
+        {"dvd://2 -dvd-device /d -ss 2 -endpos 3 -sid 1" + tail, 2, 3, "", "1", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.vector);
@@ -360,6 +361,8 @@ TEST(MEncoderTranslation, ADvdTrimIsCutFromTheTitleAndMEncoderReadsTheCut)
         EXPECT_EQ(plan.mencoder.front(), plan.trim.cutPath);
         for (const char *gone : {"-ss", "-endpos", "-dvd-device"})
             EXPECT_FALSE(mencoderOptionValue(plan.mencoder, gone).size()) << gone;
+        EXPECT_EQ(mencoderOptionValue(plan.mencoder, "-ifo"), plan.trim.infoPath);
+        EXPECT_EQ(plan.trim.infoPath.empty(), c.sid.empty());
         EXPECT_EQ(plan.streamPath.empty() ? plan.output : plan.ffmpeg.back(), mencoderOptionValue(split(c.vector), "-o"));
         // Copy and cut are intermediates of the pass.
         EXPECT_EQ(plan.temporaries.size(), size_t(temporaries));
@@ -375,6 +378,9 @@ TEST(MEncoderTranslation, ADvdTrimIsCutFromTheTitleAndMEncoderReadsTheCut)
         EXPECT_NE(words.find(" -map 0:i:0x80? -c:a:0 ac3 "), std::string::npos) << words;
         EXPECT_NE(words.find(" -map 0:i:0x1c0? -c:a:1 mp2 "), std::string::npos) << words;
         EXPECT_EQ(words.find(" -t ") != std::string::npos, c.seconds > 0) << words;
+        // Every sub-picture stream of the title in its track's place, where one is drawn.
+        EXPECT_EQ(words.find(" -map 0:i:32? -map 0:i:34? -map 0:i:35? -c:s copy ") != std::string::npos, !c.sid.empty())
+            << words;
         EXPECT_EQ(words.find(" -filter:a:0 asetpts=PTS+1536/SR/TB ") != std::string::npos, c.soundShifted) << words;
     }
 }

@@ -13,6 +13,7 @@
 #include "../../builders/mencoder/DVDBuilderTestSupport.h"
 #include "EngineRunTestSupport.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -83,15 +84,18 @@ int runOnEngine(Argument *argument, const DNProfile &profile)
     return MPlayerDump_Start(argument->argc, argument->argv, argument->endpos);
 }
 
-// Runs the builder of the profile's row on title index of node, trimmed to start..end.
-void runTitle(const DNDVDNodePtr &node, int index, int start, int end, const QString &folder)
+// Runs the builder of the profile's row on title index of node, trimmed to start..end (a start
+// below 0: the whole title), drawing the subtitle track of that place into the picture (-1: none).
+void runTitle(const DNDVDNodePtr &node, int index, int start, int end, const QString &folder, int subtitle = -1)
 {
     const DNDVDTitlePtr title = node->titleAt(index);
     auto setting = title->setting();
-    setting->setTrimEnable(true);
+    setting->setTrimEnable(start >= 0);
     setting->setTrimStartPercent(float(start) / float(title->length()));
     setting->setTrimEndPercent(float(end) / float(title->length()));
     title->setting()->setAudioIndex(0);
+    title->setting()->setSubtitleEnable(subtitle >= 0);
+    title->setting()->setSubtitleIndex(subtitle);
     const QByteArray row = node->profile()->argvAssembler().toUtf8();
     const ArgvAssemblerFunction builder = ArgvAssemblerForName(row.constData());
     ASSERT_NE(builder, nullptr) << row.constData();
@@ -101,7 +105,64 @@ void runTitle(const DNDVDNodePtr &node, int index, int start, int end, const QSt
         << ArgumentText(argument.get()).toStdString() << "\n" << engineLines().join(u'\n').right(4000).toStdString();
 }
 
+// The bottom band of the picture shown at seconds of path, RGB, where a DVD subtitle is drawn.
+QByteArray bottomBandAt(const QString &path, double seconds)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"), QString::number(seconds, 'f', 3),
+                  QStringLiteral("-i"), path, QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-vf"),
+                  QStringLiteral("crop=iw:ih/8:0:ih*7/8"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
+                  QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"), QStringLiteral("-")});
+    ffmpeg.waitForFinished(60000);
+    return ffmpeg.readAllStandardOutput();
+}
+
+// White pixels of an RGB picture: a DVD subtitle's letters in the disc's own colours (the test
+// picture's bars are each short of white in one colour at least).
+int whitePixels(const QByteArray &rgb)
+{
+    int count = 0;
+    for (qsizetype i = 0; i + 2 < rgb.size(); i += 3)
+        if (uchar(rgb.at(i)) >= 200 && uchar(rgb.at(i + 1)) >= 200 && uchar(rgb.at(i + 2)) >= 200)
+            ++count;
+    return count;
+}
+
 } // namespace
+
+// A trim that draws the disc's subtitle (shown from 1 s to 3 s of each title of the PAL disc) is
+// cut as every trim is and draws it where the title shows it, in its own colours: the same trim
+// without the subtitle lacks its white letters at the bottom of the picture there, and nothing
+// differs after it.
+TEST(DVDTrimRunsWithSubtitle, ATrimDrawsTheDiscsSubtitleWhereTheTitleShowsIt)
+{
+    QTemporaryDir plain, drawn, whole;
+    for (const QString &source : {QStringLiteral("dvd/pal"), QStringLiteral("dvd/pal.iso")}) {
+        SCOPED_TRACE(source.toStdString());
+        DNDVDNodePtr node = loadDisc(source, QStringLiteral("PCGen_AVI_MP3_Audio.plist"));
+        ASSERT_TRUE(node);
+        runTitle(node, 0, -1, 0, whole.path(), 0);
+        const QString wholeTitle = node->titleAt(0)->outputName();
+        runTitle(node, 0, 1, 4, plain.path());
+        const QString withoutSubtitle = node->titleAt(0)->outputName();
+        runTitle(node, 0, 1, 4, drawn.path(), 0);
+        if (HasFatalFailure())
+            return;
+        const QString withSubtitle = node->titleAt(0)->outputName();
+        EXPECT_NE(engineLines().join(u'\n').indexOf(QLatin1String("the trim, cut from the title's data")), -1);
+        EXPECT_NEAR(testsupport::durationOf(testsupport::ffprobe(withSubtitle)), 3.0, 0.1);
+        // 1.5 s of the title: the subtitle is drawn, in the disc's colours, as mencoder draws it
+        // reading the whole title from the disc (without the disc's palette it is drawn in other
+        // colours); 3.5 s: it has gone.
+        const int letters = whitePixels(bottomBandAt(withSubtitle, 0.5)) - whitePixels(bottomBandAt(withoutSubtitle, 0.5));
+        const int wholeLetters = whitePixels(bottomBandAt(wholeTitle, 1.5));
+        EXPECT_GT(wholeLetters, 100);
+        EXPECT_NEAR(letters, wholeLetters, wholeLetters / 4);
+        EXPECT_LT(std::abs(whitePixels(bottomBandAt(withSubtitle, 2.5)) - whitePixels(bottomBandAt(withoutSubtitle, 2.5))),
+                  30);
+    }
+}
 
 TEST_P(DVDTrimRuns, StartsAtTheTrimKeepsBeepsWithFlashesAndLastsTheTrim)
 {
