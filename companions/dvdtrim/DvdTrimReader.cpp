@@ -114,16 +114,27 @@ bool copySectors(dvd_file_t *file, uint32_t from, uint32_t to, int out, std::vec
     return true;
 }
 
-std::string copyInThisProcess(const CopyRequest &request, int fd)
+// Opens the disc at device and the program chain of its title; why not, else empty (and nothing
+// left open).
+std::string openTitle(int *fd, const std::string &device, int titleNumber, dvd_reader_t **dvd, DvdProgramChain *chain)
 {
-    dvd_reader_t *dvd = openDvdForChild(&fd, request.device);
-    if (!dvd)
+    *dvd = openDvdForChild(fd, device);
+    if (!*dvd)
         return "the disc cannot be opened";
-    DvdProgramChain chain;
-    if (!openDvdProgramChain(dvd, request.titleNumber, &chain)) {
-        DVDClose(dvd);
+    if (!openDvdProgramChain(*dvd, titleNumber, chain)) {
+        DVDClose(*dvd);
+        *dvd = nullptr;
         return "the title's program chain cannot be read";
     }
+    return {};
+}
+
+std::string copyInThisProcess(const CopyRequest &request, int fd)
+{
+    dvd_reader_t *dvd = nullptr;
+    DvdProgramChain chain;
+    if (const std::string why = openTitle(&fd, request.device, request.titleNumber, &dvd, &chain); !why.empty())
+        return why;
     const std::vector<Cell> cells = playedCells(chain.pgc);
     for (const int id : dvdSoundStreamIds(chain.vts, chain.pgc))
         sendChildLine(fd, "sound " + std::to_string(id));
@@ -288,14 +299,10 @@ struct InfoRequest
 
 std::string copyInfoInThisProcess(const InfoRequest &request, int fd)
 {
-    dvd_reader_t *dvd = openDvdForChild(&fd, request.device);
-    if (!dvd)
-        return "the disc cannot be opened";
+    dvd_reader_t *dvd = nullptr;
     DvdProgramChain chain;
-    if (!openDvdProgramChain(dvd, request.titleNumber, &chain)) {
-        DVDClose(dvd);
-        return "the title's program chain cannot be read";
-    }
+    if (const std::string why = openTitle(&fd, request.device, request.titleNumber, &dvd, &chain); !why.empty())
+        return why;
     const int titleSet = chain.titleSet;
     closeDvdProgramChain(&chain);
     dvd_file_t *file = DVDOpenFile(dvd, titleSet, DVD_READ_INFO_FILE);
