@@ -2,7 +2,6 @@
 
 #include "dvdtrim/DvdTrimCut.h"
 #include "dvdtrim/DvdTrimReader.h"
-#include "dvdtrim/FifoRelease.h"
 #include "enginekit/EngineProcess.h"
 #include "enginekit/FFmpegProgress.h"
 #include "enginekit/LineSplitter.h"
@@ -161,11 +160,9 @@ int runTitleStreamTrim(const TitleStreamTrim &trim)
         ::rmdir(folder.c_str());
         return 1;
     }
-    // The copy goes through the FIFO as ffmpeg reads it; the end of either side reaches the other
-    // (see FifoRelease.h).
-    EngineEnd cutEnd, copyEnd;
+    // The copy goes through the FIFO as ffmpeg reads it; the end of either side reaches the other.
     std::atomic<bool> cutDone{false};
-    std::thread cutThread([&] {
+    const auto runCut = [&] {
         LineSplitter<char> lines(kMostLine, "\r\n");
         FFmpegProgress progress;
         long long bytes = 0;
@@ -188,9 +185,7 @@ int runTitleStreamTrim(const TitleStreamTrim &trim)
                     errors.append(chunk);
             });
         cutDone = true;
-        cutEnd.set();
-        releaseUntil(fifo, O_RDONLY, copyEnd);
-    });
+    };
     // A stop asked of the player ends the cut; the copy then loses its reader.
     std::thread stopWatch([&] {
         while (!cutDone) {
@@ -201,10 +196,7 @@ int runTitleStreamTrim(const TitleStreamTrim &trim)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     });
-    const DvdTrimCopy copy = copyDvdTitleSpan(trim.device, trim.title, trim.startSeconds, end, fifo, log);
-    copyEnd.set();
-    releaseUntil(fifo, O_WRONLY, cutEnd);
-    cutThread.join();
+    const DvdTrimCopy copy = copyDvdTitleSpanToCut(runCut, trim.device, trim.title, trim.startSeconds, end, fifo, log);
     stopWatch.join();
     removeQuietly(fifo);
     ::rmdir(folder.c_str());
@@ -229,9 +221,7 @@ int runTitleStreamTrim(const TitleStreamTrim &trim)
         removeQuietly(part);
         return status > 0 ? status : 1;
     }
-    // A cut that ended well and left the copy without a reader had all it needed (the copy runs
-    // on a little past the trim's end).
-    if (!copy.done && !copy.readerLeft) {
+    if (!copy.holdsTheTrim()) {
         say(titleWords + " cannot be read from the DVD " + trim.device + ": " + copy.failure);
         removeQuietly(part);
         return 1;

@@ -95,6 +95,18 @@ double dvdTimeSeconds(const dvd_time_t &time)
     return fromBcd(time.hour) * 3600.0 + fromBcd(time.minute) * 60.0 + fromBcd(time.second) + frames;
 }
 
+double dvdTitleKbits(const pgc_t *pgc)
+{
+    const double seconds = dvdTimeSeconds(pgc->playback_time);
+    double sectors = 0;
+    for (int i = 0; pgc->cell_playback && i < pgc->nr_of_cells; ++i) {
+        const cell_playback_t &cell = pgc->cell_playback[i];
+        if (cell.last_sector >= cell.first_sector)
+            sectors += double(cell.last_sector - cell.first_sector + 1);
+    }
+    return seconds > 0 ? sectors * DVD_VIDEO_LB_LEN * 8 / 1000 / seconds : 0;
+}
+
 void sendChildLine(int fd, const std::string &line)
 {
     const std::string text = line + "\n";

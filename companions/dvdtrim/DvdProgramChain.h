@@ -32,6 +32,10 @@ std::vector<int> dvdSoundStreamIds(const ifo_handle_t *vts, const pgc_t *pgc);
 // A disc time (BCD, with its frame rate in the frame byte) in seconds.
 double dvdTimeSeconds(const dvd_time_t &time);
 
+// What the cells of a program chain hold over its stated time, in kilobits a second; 0 when its
+// time is not known.
+double dvdTitleKbits(const pgc_t *pgc);
+
 // One line back to the parent, line break added.
 void sendChildLine(int fd, const std::string &line);
 // Opens device with libdvdread's messages sent back as "log libdvdread: ..." lines on *fd (it

@@ -1,6 +1,7 @@
 #include "DvdTrimReader.h"
 
 #include "DvdProgramChain.h"
+#include "FifoRelease.h"
 #include "isolated_child.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -138,12 +140,8 @@ std::string copyInThisProcess(const CopyRequest &request, int fd)
     const std::vector<Cell> cells = playedCells(chain.pgc);
     for (const int id : dvdSoundStreamIds(chain.vts, chain.pgc))
         sendChildLine(fd, "sound " + std::to_string(id));
-    const double titleSeconds = dvdTimeSeconds(chain.pgc->playback_time);
-    double titleSectors = 0;
-    for (const Cell &cell : cells)
-        titleSectors += double(cell.lastSector - cell.firstSector + 1);
-    if (titleSeconds > 0)
-        sendChildLine(fd, "rate " + secondsText(titleSectors * DVD_VIDEO_LB_LEN * 8 / 1000 / titleSeconds));
+    if (const double kbits = dvdTitleKbits(chain.pgc); kbits > 0)
+        sendChildLine(fd, "rate " + secondsText(kbits));
     dvd_file_t *file = DVDOpenFile(dvd, chain.titleSet, DVD_READ_TITLE_VOBS);
     closeDvdProgramChain(&chain);
     if (!file || cells.empty()) {
@@ -286,6 +284,23 @@ DvdTrimCopy copyDvdTitleSpan(const std::string &device, int titleNumber, double 
         result.failure = "the copy's reader stopped reading";
     result.done = done && result.failure.empty();
     return result;
+}
+
+DvdTrimCopy copyDvdTitleSpanToCut(const std::function<void()> &cut, const std::string &device, int titleNumber,
+                                  double startSeconds, double endSeconds, const std::string &fifo,
+                                  const std::function<void(const std::string &)> &log)
+{
+    EngineEnd cutEnd, copyEnd;
+    std::thread cutter([&] {
+        cut();
+        cutEnd.set();
+        releaseUntil(fifo, O_RDONLY, copyEnd);
+    });
+    const DvdTrimCopy copy = copyDvdTitleSpan(device, titleNumber, startSeconds, endSeconds, fifo, log);
+    copyEnd.set();
+    releaseUntil(fifo, O_WRONLY, cutEnd);
+    cutter.join();
+    return copy;
 }
 
 namespace {

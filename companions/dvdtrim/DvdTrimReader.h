@@ -23,12 +23,24 @@ struct DvdTrimCopy
     bool readerLeft = false;      // written into a FIFO, it ended because its reader had gone
     std::vector<int> soundStreamIds;   // the title's sound streams (see dvdSoundStreamIds)
     double titleKbits = 0;        // what the title's cells hold over its stated length, 0 unknown
+
+    // After a cut that ended well: the copy held all it needed, whole or running on past the
+    // trim's end until its reader, done with it, went.
+    bool holdsTheTrim() const { return done || readerLeft; }
 };
 
 // endSeconds 0: to the title's end. path may be a FIFO, which the copy is written into as its reader
 // reads it; empty: the copy's start is found and nothing is copied.
 DvdTrimCopy copyDvdTitleSpan(const std::string &device, int titleNumber, double startSeconds, double endSeconds,
                              const std::string &path, const std::function<void(const std::string &)> &log);
+
+// The same into the FIFO at fifo while cut, its reader (an ffmpeg run to its end), runs on a
+// thread of its own. Nothing else holds the FIFO open, so the end of either side reaches the other
+// (see FifoRelease.h): the copy's writes fail once the cut has gone, and the cut reads the copy's
+// end. Returns once both have ended.
+DvdTrimCopy copyDvdTitleSpanToCut(const std::function<void()> &cut, const std::string &device, int titleNumber,
+                                  double startSeconds, double endSeconds, const std::string &fifo,
+                                  const std::function<void(const std::string &)> &log);
 
 // Writes the information file of the title's title set (VTS_nn_0.IFO, as the disc has it) to path,
 // for mencoder to take the sub-pictures' palette from when it reads a cut of the title (a program

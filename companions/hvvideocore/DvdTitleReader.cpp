@@ -47,11 +47,7 @@ MEncoderDvdTitle readInThisProcess(const std::string &device, int titleNumber, i
                 result.subtitleStreams.push_back(int((control >> shift) & 0x1f));
         }
         result.seconds = dvdTimeSeconds(pgc->playback_time);
-        for (int i = 0; pgc->cell_playback && i < pgc->nr_of_cells; ++i) {
-            const cell_playback_t &cell = pgc->cell_playback[i];
-            if (cell.last_sector >= cell.first_sector)
-                result.sectors += double(cell.last_sector - cell.first_sector + 1);
-        }
+        result.kbits = dvdTitleKbits(pgc);
         // A program chain whose stated time its cells' own data do not bear out (a damaged
         // IFO): mencoder reads the data, so its span is the title's length. A drive, which
         // would seek for each cell, keeps the stated time.
@@ -90,7 +86,7 @@ void readInChild(int fd, void *argument)
     char seconds[64];
     std::snprintf(seconds, sizeof seconds, "seconds %.17g", title.seconds);
     sendChildLine(fd, seconds);
-    std::snprintf(seconds, sizeof seconds, "sectors %.17g", title.sectors);
+    std::snprintf(seconds, sizeof seconds, "kbits %.17g", title.kbits);
     sendChildLine(fd, seconds);
     sendChildLine(fd, "aspect " + title.displayAspect);
     for (size_t i = 0; i < title.audioStreamIds.size(); ++i) {
@@ -126,8 +122,8 @@ MEncoderDvdTitle readDvdTitle(const std::string &device, int titleNumber,
             log(value);
         else if (key == "seconds")
             result.seconds = std::strtod(value.c_str(), nullptr);
-        else if (key == "sectors")
-            result.sectors = std::strtod(value.c_str(), nullptr);
+        else if (key == "kbits")
+            result.kbits = std::strtod(value.c_str(), nullptr);
         else if (key == "aspect")
             result.displayAspect = value;
         else if (key == "audio") {

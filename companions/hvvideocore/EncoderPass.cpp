@@ -260,10 +260,8 @@ bool EncoderPass::cutTrim(const MEncoderPlan &plan)
     log("ffmpeg, cutting the trim as the copy comes: " + joined(args));
 
     // The copy goes through a FIFO that ffmpeg reads as it is written: no copy of a long trim
-    // waits on the disk, and ffmpeg's progress is the copy's. Nothing holds it open beside them
-    // (the copying child would inherit that, and wait on itself for a reader), so the end of
-    // either side reaches the other: the copy's writes fail once the cut has gone, and the cut
-    // reads the end of the copy.
+    // waits on the disk, and ffmpeg's progress is the copy's. Nothing holds it open beside them:
+    // the copying child would inherit that, and wait on itself for a reader.
     if (::mkfifo(trim.copyPath.c_str(), 0600) != 0) {
         log("pass failed: cannot make the FIFO " + trim.copyPath + " (" + std::strerror(errno) + ")");
         return false;
@@ -272,27 +270,19 @@ bool EncoderPass::cutTrim(const MEncoderPlan &plan)
         std::lock_guard<std::mutex> lock(m_lock);
         m_cutting = true;
     }
-    EngineEnd cutEnd, copyEnd;
-    SideStep cut{"ffmpeg", kFFmpegPath};
-    int &status = cut.status;
-    std::thread cutter([&] {
-        status = runStep(kFFmpegPath, args, false, &cut.lines);
-        cutEnd.set();
-        releaseUntil(trim.copyPath, O_RDONLY, copyEnd);
-    });
-    const DvdTrimCopy copy = copyDvdTitleSpan(trim.device, trim.title, trim.startSeconds, end, trim.copyPath, log);
-    copyEnd.set();
-    releaseUntil(trim.copyPath, O_WRONLY, cutEnd);
-    cutter.join();
+    SideStep cut{"ffmpeg", kFFmpegPath, -1, {}};
+    const DvdTrimCopy copy = copyDvdTitleSpanToCut(
+        [&] { cut.status = runStep(kFFmpegPath, args, false, &cut.lines); }, trim.device, trim.title,
+        trim.startSeconds, end, trim.copyPath, log);
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_cutting = false;
     }
-    if (status == -2 || isStopped()) {
+    if (cut.status == -2 || isStopped()) {
         log("pass stopped");
         return false;
     }
-    if (status != 0) {
+    if (cut.status != 0) {
         // The copy and the cut are working files the user never sees: the copy is the title's
         // data, the cut what the pass's output is made from.
         logFailureShowing(cut, {{trim.copyPath, titleWords},
@@ -301,10 +291,7 @@ bool EncoderPass::cutTrim(const MEncoderPlan &plan)
                                 {nameOf(trim.cutPath), nameOf(plan.output)}});
         return false;
     }
-    // A cut that ended well and left the copy without a reader had all it needed (the copy runs
-    // on a little past the trim's end); one that read the copy's end holds the trim only when the
-    // copy was whole.
-    if (!copy.done && !copy.readerLeft) {
+    if (!copy.holdsTheTrim()) {
         log("pass failed: " + titleWords + " cannot be read from the DVD: " + copy.failure);
         return false;
     }

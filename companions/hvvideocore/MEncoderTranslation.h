@@ -21,7 +21,7 @@ struct MEncoderDvdTitle
     std::vector<double> soundStartSeconds;
     std::vector<int> subtitleStreams;  // by track position: the sub-picture stream -sid wants
     double seconds = 0;                // title length, 0 when unknown
-    double sectors = 0;                // 2048-byte sectors of the title's cells, 0 when unknown
+    double kbits = 0;                  // what the title's cells hold a second, 0 when unknown
     std::string displayAspect;         // "4:3" or "16:9", empty when unknown
     std::string unreadable;            // why the disc could not be read at all (damaged), else empty
 };

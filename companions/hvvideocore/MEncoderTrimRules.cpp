@@ -48,8 +48,7 @@ std::string ruleDvdTrim(Context &c)
     // The picture at the title's own rate; every sound stream, so that -aid chooses among them as
     // on the disc.
     std::vector<std::string> &s = trim.streams;
-    const double titleKbits = c.dvd.sectors > 0 ? c.dvd.sectors * 2048 * 8 / 1000 / c.dvd.seconds : 0;
-    s = dvdTrimPictureWords(titleKbits, c.dvd.audioStreamIds.size());
+    s = dvdTrimPictureWords(c.dvd.kbits, c.dvd.audioStreamIds.size());
     // mencoder copying sound out of a program stream leaves out its first frame and puts the
     // second where the picture starts: for it the copied sound is timed a frame late.
     const DvdTrimSound sound = dvdTrimSoundWords(c.dvd.audioStreamIds, c.words.value("-oac") == "copy");
