@@ -16,6 +16,10 @@ packages=(
   libexif-dev   # photo dates, orientation and GPS positions
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev
+  # a disc whose reads hang, for the tests of stopping while an engine is stuck in a read: a FUSE
+  # file system of the tests' own (tests/support/holdfs) and fusermount3, which unmounts it
+  # should the test die
+  libfuse3-dev fuse3
   # engines
   mencoder mplayer ffmpeg handbrake-cli atomicparsley
   # test media authoring and checking

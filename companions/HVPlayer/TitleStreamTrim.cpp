@@ -1,11 +1,13 @@
 #include "TitleStreamTrim.h"
 
-#include "dvdtrim/DvdTrimCut.h"
-#include "dvdtrim/DvdTrimReader.h"
-#include "enginekit/EngineProcess.h"
+#include "dvdtitle/DvdSpanRule.h"
+#include "dvdtitle/DvdTitleCopyRun.h"
+#include "dvdtitle/DvdTitleRead.h"
 #include "enginekit/FFmpegProgress.h"
 #include "enginekit/LineSplitter.h"
-#include "enginekit/WholeName.h"
+#include "enginekit/ProcessIdentity.h"
+#include "enginekit/StageFailure.h"
+#include "enginekit/StageLine.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,16 +17,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <thread>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr const char *kFFmpegPath = "/usr/bin/ffmpeg";
-constexpr std::size_t kMostLine = 4096;
 
 std::atomic<int> g_stopSignal{0};
 
@@ -62,17 +64,53 @@ void say(const std::string &line)
     std::fprintf(stderr, "HVPlayer: %s\n", line.c_str());
 }
 
+std::string folderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
 std::string baseName(const std::string &path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void removeQuietly(const std::string &path)
+// The folder this program lies in: its companions lie beside it.
+std::string ownFolder()
 {
-    if (!path.empty())
-        ::unlink(path.c_str());
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(".") : self.parent_path().string();
 }
+
+// Ends the line and the facts' reading once a stop is asked, until done is set.
+class StopWatch
+{
+public:
+    StopWatch(StageLine &line, DvdFactsReader &facts)
+        : m_thread([this, &line, &facts] {
+              while (!m_done) {
+                  if (g_stopSignal) {
+                      facts.stop();
+                      line.stop();
+                      return;
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          })
+    {
+    }
+    ~StopWatch()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -114,117 +152,118 @@ int runTitleStreamTrim(const TitleStreamTrim &trim)
     sigaction(SIGTERM, &stop, nullptr);
     sigaction(SIGINT, &stop, nullptr);
 
-    const auto log = [](const std::string &line) { say(line); };
-    const std::string titleWords = "the trim of title " + std::to_string(trim.title);
-    const double end = trim.seconds > 0 ? trim.startSeconds + trim.seconds : 0;
-    const DvdTrimCopy start = copyDvdTitleSpan(trim.device, trim.title, trim.startSeconds, end, {}, log);
+    const std::string program = dvdTitleCopyProgram(ownFolder());
+    const std::string titleWords = "title " + std::to_string(trim.title);
+    StageLine line;
+    DvdFactsReader factsReader;
+    StopWatch watch(line, factsReader);
+
+    const DvdTitleFacts facts = factsReader.read(program, trim.device, trim.title, trim.startSeconds, {}, say);
     if (g_stopSignal)
         return 128 + g_stopSignal;
-    if (!start.done) {
-        say(titleWords + " cannot be read from the DVD " + trim.device + ": " + start.failure);
+    if (!facts.known) {
+        say(titleWords + " cannot be read from the DVD " + trim.device + ": " + facts.unreadable);
+        return 1;
+    }
+    const DvdSpan span = dvdSpanOf(trim.startSeconds, trim.seconds, facts.seconds);
+    if (!span.error.empty()) {
+        say(titleWords + ": " + span.error);
         return 1;
     }
 
-    const char *temporary = std::getenv("TMPDIR");
-    std::string folder = std::string(temporary && *temporary ? temporary : "/tmp") + "/talvane-dump-XXXXXX";
-    if (!::mkdtemp(folder.data())) {
+    // Marked as this run's, so that the program's next start removes it should this run be killed.
+    const std::string folder = ProcessIdentity::makeMarkedTemporaryFolder("talvane-dump");
+    if (folder.empty()) {
         say("cannot make a temporary folder for " + titleWords + " (" + std::strerror(errno) + ")");
         return 1;
     }
-    const std::string fifo = folder + "/copy.vob";
-    if (::mkfifo(fifo.c_str(), 0600) != 0) {
-        say("cannot make the FIFO " + fifo + " (" + std::strerror(errno) + ")");
-        ::rmdir(folder.c_str());
-        return 1;
-    }
-    // The dump carries its final name only once it holds the whole trim.
-    const std::string part = trim.dumpPath + ".part";
-    std::vector<std::string> output = dvdTrimPictureWords(start.titleKbits, start.soundStreamIds.size());
-    const DvdTrimSound sound = dvdTrimSoundWords(start.soundStreamIds, false);
-    output.insert(output.end(), sound.words.begin(), sound.words.end());
-    // A title stream keeps every track of the title: the sub-pictures go as they are, on the
-    // disc's times like the rest.
-    output.insert(output.end(), {"-map", "0:s?", "-c:s", "copy", "-f", "dvd", part});
-    std::vector<std::string> args = ffmpegProgressHead();
-    const std::vector<std::string> cut =
-        dvdTrimCutWords(fifo, trim.startSeconds, trim.seconds, start.copyStartSeconds, start.copyStartTime, output);
-    args.insert(args.end(), cut.begin(), cut.end());
-    args.insert(args.begin(), "ffmpeg");
-
-    EngineProcess cutter;
-    int status = -1;
-    std::string errors;
-    if (!cutter.start(kFFmpegPath, args)) {
-        say("could not start " + std::string(kFFmpegPath) + ": " + cutter.errorText());
-        removeQuietly(fifo);
-        ::rmdir(folder.c_str());
-        return 1;
-    }
-    // The copy goes through the FIFO as ffmpeg reads it; the end of either side reaches the other.
-    std::atomic<bool> cutDone{false};
-    const auto runCut = [&] {
-        LineSplitter<char> lines(kMostLine, "\r\n");
-        FFmpegProgress progress;
-        long long bytes = 0;
-        status = cutter.wait(
-            [&](std::string_view chunk) {
-                lines.feed(chunk, [&](std::string_view line) {
-                    if (line.rfind("total_size=", 0) == 0)
-                        bytes = std::atoll(std::string(line.substr(11)).c_str());
-                    progress.feedLine(line);
-                    if (line.rfind("progress=", 0) != 0 || bytes <= 0)
-                        return;
-                    const double percent =
-                        trim.seconds > 0 ? std::min(100.0, 100.0 * progress.secondsDone() / trim.seconds) : 0;
-                    std::printf("dump: %lld bytes written (~%.1f%%)\n", bytes, percent);
-                    std::fflush(stdout);
-                });
-            },
-            [&](std::string_view chunk) {
-                if (errors.size() < 8000)
-                    errors.append(chunk);
-            });
-        cutDone = true;
+    const auto removeFolder = [&folder] {
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
     };
-    // A stop asked of the player ends the cut; the copy then loses its reader.
-    std::thread stopWatch([&] {
-        while (!cutDone) {
-            if (g_stopSignal) {
-                cutter.requestStop({"", SIGTERM, 800});
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    });
-    const DvdTrimCopy copy = copyDvdTitleSpanToCut(runCut, trim.device, trim.title, trim.startSeconds, end, fifo, log);
-    stopWatch.join();
-    removeQuietly(fifo);
-    ::rmdir(folder.c_str());
-
-    if (g_stopSignal) {
-        removeQuietly(part);
-        return 128 + g_stopSignal;
-    }
-    if (status != 0) {
-        // ffmpeg's words name the dump as the user knows it, not by its unfinished name.
-        replaceWholeName(errors, part, trim.dumpPath);
-        replaceWholeName(errors, baseName(part), baseName(trim.dumpPath));
-        for (std::size_t from = 0; from < errors.size();) {
-            const std::size_t lineEnd = std::min(errors.find('\n', from), errors.size());
-            if (lineEnd > from)
-                say("ffmpeg: " + errors.substr(from, lineEnd - from));
-            from = lineEnd + 1;
-        }
-        say("ffmpeg " + (status > 128 ? "was ended by signal " + std::to_string(status - 128)
-                                      : "failed with status " + std::to_string(status))
-            + " cutting " + titleWords);
-        removeQuietly(part);
-        return status > 0 ? status : 1;
-    }
-    if (!copy.holdsTheTrim()) {
-        say(titleWords + " cannot be read from the DVD " + trim.device + ": " + copy.failure);
-        removeQuietly(part);
+    DvdCopyRequest copy = dvdCopyRequestOf(trim.device, trim.title, span, !facts.subtitleStreams.empty());
+    copy.announce = facts.subtitleStreams;
+    copy.copyPath = folder + "/copy.vob";
+    if (::mkfifo(copy.copyPath.c_str(), 0600) != 0) {
+        say("cannot make the FIFO " + copy.copyPath + " (" + std::strerror(errno) + ")");
+        removeFolder();
         return 1;
+    }
+
+    // A title stream keeps every track of the title, on the disc's times.
+    const std::string part = folderOf(trim.dumpPath) + "/." + baseName(trim.dumpPath) + ".part";
+    DvdTitleRead read;
+    read.copyPath = copy.copyPath;
+    read.cutTime = facts.cutTime;
+    read.seconds = span.seconds;
+    read.picture = DvdTitleRead::Picture::Encoded;
+    read.titleKbits = facts.kbits;
+    read.sound = DvdTitleRead::Sound::Copied;
+    read.soundIds = facts.audioStreamIds;
+    read.soundRates = facts.soundRates;
+    // Each sound keeps the frame the trim's start falls in, with its own time (one frame is
+    // shorter than a picture).
+    std::vector<std::size_t> every(facts.audioStreamIds.size());
+    for (std::size_t i = 0; i < every.size(); ++i)
+        every[i] = i;
+    read.soundLead = dvdSoundLead(facts, every, kDvdSoundFrameMost);
+    read.subPictureStreams = facts.subtitleStreams;
+    read.startsAtZero = true;
+    read.muxer = "dvd";
+    read.output = part;
+
+    std::string copyEnd;
+    std::vector<StageLine::Stage> stages{dvdCopyStage(program, copy, &copyEnd, say)};
+    StageLine::Stage cut;
+    cut.name = "ffmpeg";
+    cut.program = kFFmpegPath;
+    cut.args = dvdTitleReadArgs(read);
+    cut.args.insert(cut.args.begin(), "ffmpeg");
+    cut.stop = {std::string(), SIGTERM, 800};
+    // Progress as mplayer's dump tells it; ffmpeg's words kept for its account.
+    auto lines = std::make_shared<OutputLineSplitter>();
+    auto figures = std::make_shared<FFmpegProgress>();
+    auto bytes = std::make_shared<long long>(0);
+    cut.onStdout = [lines, figures, bytes, &span](std::string_view chunk) {
+        lines->feed(chunk, [&](std::string_view text) {
+            if (text.rfind("total_size=", 0) == 0)
+                *bytes = std::atoll(std::string(text.substr(11)).c_str());
+            figures->feedLine(text);
+            if (text.rfind("progress=", 0) != 0 || *bytes <= 0)
+                return;
+            const double percent = span.seconds > 0 ? std::min(100.0, 100.0 * figures->secondsDone() / span.seconds) : 0;
+            std::printf("dump: %lld bytes written (~%.1f%%)\n", *bytes, percent);
+            std::fflush(stdout);
+        });
+    };
+    std::vector<std::string> cutLines;
+    auto errors = std::make_shared<OutputLineSplitter>();
+    cut.onStderr = [errors, &cutLines](std::string_view chunk) {
+        errors->feed(chunk, [&cutLines](std::string_view text) { keepEngineLine(cutLines, text); });
+    };
+    stages.push_back(cut);
+
+    const int outcome = line.run(stages);
+    removeFolder();
+    if (outcome == StageLine::Stopped || g_stopSignal) {
+        ::unlink(part.c_str());
+        return 128 + (g_stopSignal ? g_stopSignal.load() : SIGTERM);
+    }
+    if (outcome != StageLine::Done) {
+        const int status = line.ends()[std::size_t(outcome)].status;
+        if (!line.ends()[std::size_t(outcome)].startError.empty())
+            say(line.ends()[std::size_t(outcome)].startError);
+        else if (outcome == 0)
+            say(dvdCopyFailureWords(trim.title, copyEnd, status));
+        else
+            // ffmpeg's words name the dump as the user knows it, never by its working names.
+            say(stageFailureLine("ffmpeg", status, cutLines,
+                                 {{part, trim.dumpPath},
+                                  {baseName(part), baseName(trim.dumpPath)},
+                                  {copy.copyPath, titleWords + " of the DVD"},
+                                  {baseName(copy.copyPath), titleWords + " of the DVD"}}));
+        ::unlink(part.c_str());
+        return status > 0 ? status : 1;
     }
     // What ffmpeg made of the trim is the dump: the program reads it as it reads mplayer's, and
     // tells when it holds no title stream.
@@ -233,7 +272,7 @@ int runTitleStreamTrim(const TitleStreamTrim &trim)
         return 0;
     if (::rename(part.c_str(), trim.dumpPath.c_str()) != 0) {
         say("cannot name the dump " + trim.dumpPath + " (" + std::strerror(errno) + ")");
-        removeQuietly(part);
+        ::unlink(part.c_str());
         return 1;
     }
     return 0;

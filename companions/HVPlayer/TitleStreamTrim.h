@@ -6,10 +6,11 @@
 
 // A title stream dump of part of a DVD title ("dvd://N -dvd-device D -ss S -dumpstream -dumpfile F
 // -endpos E"). mplayer would seek: its dump starts at the nearest VOBU, up to 0.6 s from S, with
-// picture and sound from different places. The player cuts it instead, as the MEncoder library
-// cuts a trim (companions/dvdtrim): the title's data from a VOBU before S, copied through a FIFO
-// into ffmpeg, which cuts at S on the disc's clock for E seconds (or to the title's end) into an
-// MPEG program stream at F. A whole title (no -endpos, no start) is still mplayer's dump.
+// picture and sound from different places. The player reads it as the MEncoder library reads a
+// title (companions/dvdtitle): the title's copy, through a FIFO into ffmpeg, which cuts at S on
+// the title's clock for E seconds (or to the title's end) into an MPEG program stream at F, the
+// picture encoded again from its first picture on, every sound and sub-picture stream as the disc
+// has it. A whole title (no -endpos, no start) is still mplayer's dump.
 struct TitleStreamTrim
 {
     std::string device;
@@ -24,7 +25,9 @@ struct TitleStreamTrim
 std::optional<TitleStreamTrim> titleStreamTrimOf(const std::vector<std::string> &arguments);
 
 // Runs the dump: its progress goes to standard output as mplayer's ("dump: N bytes written (~P%)"),
-// its failure to standard error. The exit status is 0 once ffmpeg has cut the whole trim, which
-// then stands at F (the program checks it as it checks mplayer's dump); a stop (SIGTERM, SIGINT)
-// ends it with 128 + the signal, with nothing left at F.
+// its failure to standard error (the failing engine's own words). The exit status is 0 once ffmpeg
+// has cut the whole trim, which then stands at F (the program checks it as it checks mplayer's
+// dump); until then it is written under a hidden name beside F that the program's next start
+// removes should this run be killed ("." + F's name + ".part"). A stop (SIGTERM, SIGINT) ends it
+// with 128 + the signal, with nothing left.
 int runTitleStreamTrim(const TitleStreamTrim &trim);

@@ -1,7 +1,6 @@
 #include "EncoderPass.h"
 
-#include "DvdTitleReader.h"
-#include "DvdTrimReader.h"
+#include "AviSoundRate.h"
 #include "MediaFacts.h"
 
 #include "enginekit/FailureWords.h"
@@ -12,8 +11,7 @@
 #include "enginekit/ProcessIdentity.h"
 #include "enginekit/ProgramStreamSoundTimes.h"
 #include "enginekit/SignalEnd.h"
-#include "enginekit/WholeName.h"
-#include "dvdtrim/FifoRelease.h"
+#include "enginekit/StageFailure.h"
 #include "hvvideocore/MEncoderStatus.h"
 #include "hvvideocore/MEncoderWords.h"
 
@@ -24,11 +22,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <thread>
 
-#include <fcntl.h>
-
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,12 +35,8 @@ using mencoder_words::joined;
 namespace {
 // mencoder finishes its file on SIGTERM; what still runs after this long is ended harder.
 constexpr int kStopGraceMilliseconds = 600;
-// With a second (ffmpeg) step the mencoder run makes up this share of the pass.
+// With a finishing (ffmpeg) step after it, the line makes up this share of the pass.
 constexpr int kFirstStepPercent = 95;
-// A trim's cut makes up this share of the pass; the steps that read it, the rest.
-constexpr int kTrimCutPercent = 30;
-// The last lines of an engine kept for its account of a failure.
-constexpr size_t kKeptLines = 24;
 
 std::string nameOf(const std::string &path)
 {
@@ -57,6 +51,16 @@ std::string folderOf(const std::string &path)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
+
+// The folder this library was loaded from: its companions lie beside it.
+std::string companionFolder()
+{
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void *>(&companionFolder), &info) == 0 || !info.dli_fname)
+        return ".";
+    return folderOf(info.dli_fname);
+}
+
 } // namespace
 
 EncoderPass::EncoderPass(Hooks hooks)
@@ -67,6 +71,12 @@ EncoderPass::EncoderPass(Hooks hooks)
 EncoderPass::~EncoderPass()
 {
     removeTemporaryFolder();
+}
+
+void EncoderPass::log(const std::string &line) const
+{
+    if (m_hooks.log)
+        m_hooks.log("hvvideocore: " + line);
 }
 
 bool EncoderPass::makeTemporaryFolder()
@@ -95,14 +105,14 @@ void EncoderPass::removeTemporaries(const MEncoderPlan &plan)
 
 int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
 {
-    const auto log = [this](const std::string &line) {
-        if (m_hooks.log)
-            m_hooks.log("hvvideocore: " + line);
-    };
     log("pass vector: " + joined(argv));
 
+    const std::string titleCopy = dvdTitleCopyProgram(companionFolder());
     MEncoderEnvironment environment;
-    environment.dvdTitle = [&log](const std::string &device, int title) { return readDvdTitle(device, title, log); };
+    environment.dvdTitle = [this, &titleCopy](const std::string &device, int title, double start,
+                                              const std::string &ifoCopy) {
+        return m_facts.read(titleCopy, device, title, start, ifoCopy, [this](const std::string &line) { log(line); });
+    };
     environment.inputFacts = readInputFacts;
     environment.processors = std::thread::hardware_concurrency();
     environment.temporaryPath = [this](const std::string &extension) -> std::string {
@@ -111,6 +121,11 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
         return m_temporaryFolder + "/part" + std::to_string(++m_temporaryCount) + extension;
     };
     const MEncoderPlan plan = planMEncoderPass(argv, environment, endpos);
+    if (m_facts.stopped()) {
+        log("pass stopped");
+        removeTemporaries(plan);
+        return -1;
+    }
     for (const std::string &note : plan.notes)
         log("translated " + note);
     if (!plan.error.empty()) {
@@ -122,9 +137,8 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_partSeconds = plan.partSeconds;
-        m_sideBySide = sideBySide;
-        m_hasFinishStep = !sideBySide && !plan.mencoder.empty() && !plan.ffmpeg.empty();
-        m_trimmed = !plan.trim.cutPath.empty();
+        m_hasFinishStep = !sideBySide && !plan.ffmpeg.empty()
+            && (!plan.mencoder.empty() || !plan.titleRead.copy.copyPath.empty());
     }
 
     if (plan.output != "/dev/null") {
@@ -144,33 +158,16 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
         }
     }
 
-    if (!plan.trim.cutPath.empty() && !cutTrim(plan)) {
-        removeTemporaries(plan);
-        return -1;
-    }
-
-    int result = 0;
-    if (sideBySide) {
-        std::vector<std::string> mencoderArgs = plan.mencoder;
-        mencoderArgs.insert(mencoderArgs.begin(), kMEncoderPath);
-        std::vector<std::string> ffmpegArgs = plan.ffmpeg;
-        ffmpegArgs.insert(ffmpegArgs.begin(), kFFmpegPath);
-        if (::mkfifo(plan.streamPath.c_str(), 0600) != 0) {
-            log("pass failed: cannot make the FIFO " + plan.streamPath + " (" + std::strerror(errno) + ")");
+    for (const std::string &fifo : {plan.titleRead.copy.copyPath, plan.titleRead.streamPath,
+                                    sideBySide ? plan.streamPath : std::string()}) {
+        if (!fifo.empty() && ::mkfifo(fifo.c_str(), 0600) != 0) {
+            log("pass failed: cannot make the FIFO " + fifo + " (" + std::strerror(errno) + ")");
             removeTemporaries(plan);
             return -1;
         }
-        log("mencoder: " + joined(mencoderArgs));
-        log("ffmpeg, reading beside it: " + joined(ffmpegArgs));
-        result = runSideBySide(plan, mencoderArgs, ffmpegArgs);
-    } else if (!plan.mencoder.empty()) {
-        std::vector<std::string> args = plan.mencoder;
-        args.insert(args.begin(), kMEncoderPath);   // the builder's program word "encoder"
-        log("mencoder: " + joined(args));
-        result = runStep(kMEncoderPath, args, true);
-        if (result > 0)
-            log("pass failed: " + childEndText("mencoder", result));
     }
+
+    int result = runLine(plan);
     if (result == 0 && !sideBySide && !plan.ffmpeg.empty()) {
         for (const auto &[link, file] : plan.links) {
             if (::symlink(file.c_str(), link.c_str()) != 0) {
@@ -189,6 +186,10 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
         std::vector<std::string> args = plan.ffmpeg;
         args.insert(args.begin(), kFFmpegPath);
         log("ffmpeg: " + joined(args));
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_finishing = true;
+        }
         result = runStep(kFFmpegPath, args, false);
         if (result > 0)
             log("pass failed: " + childEndText("ffmpeg", result));
@@ -201,8 +202,18 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     if (result != 0)
         return -1;
 
+    // An AVI mencoder wrote with a DVD title's sound copied into it gets its sound's true rate.
+    if (plan.copiedSoundBytesPerSecond > 0 && mencoderOptionValue(plan.mencoder, "-o") == plan.output) {
+        if (const std::string why = setAviSoundByteRate(plan.output, plan.copiedSoundBytesPerSecond); !why.empty()) {
+            log("pass failed: the sound's rate cannot be set in " + plan.output + ": " + why);
+            return -1;
+        }
+    }
+
     // A program stream ffmpeg wrote is read with its sound times right only once mended.
-    if (!plan.ffmpeg.empty() && plan.ffmpeg.back() == plan.output) {
+    const bool ffmpegWroteIt = (!plan.ffmpeg.empty() && plan.ffmpeg.back() == plan.output)
+        || (!plan.titleRead.ffmpeg.empty() && plan.titleRead.ffmpeg.back() == plan.output);
+    if (ffmpegWroteIt) {
         const SoundTimesMend mend = mendProgramStreamSoundTimes(plan.output);
         if (!mend.failure.empty()) {
             log("pass failed: " + mend.failure);
@@ -215,7 +226,8 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     // Told as an output check's finding: the program reads it back and gives it in the user's words.
     const OutputProblem problem = checkPassOutput(plan);
     if (problem.found()) {
-        log(outputCheckLine(plan.ffmpeg.empty() ? "mencoder" : "ffmpeg", outputProblemSentence(problem)));
+        log(outputCheckLine(plan.mencoder.empty() || !plan.ffmpeg.empty() ? "ffmpeg" : "mencoder",
+                            outputProblemSentence(problem)));
         return -1;
     }
     {
@@ -228,76 +240,141 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     return 0;
 }
 
-bool EncoderPass::cutTrim(const MEncoderPlan &plan)
+StageLine::Stage EncoderPass::engineStage(const std::string &name, const std::string &program,
+                                          std::vector<std::string> args, ProgressSource progress, StageWords *words)
 {
-    const MEncoderDvdTrim &trim = plan.trim;
-    const auto log = [this](const std::string &line) {
+    StageLine::Stage stage;
+    stage.name = name;
+    stage.program = program;
+    args.insert(args.begin(), program);
+    stage.args = std::move(args);
+    stage.stop = {std::string(), SIGTERM, kStopGraceMilliseconds};
+    const auto message = [this, words](std::string_view line) {
+        keepEngineLine(words->lines, line);
         if (m_hooks.log)
-            m_hooks.log("hvvideocore: " + line);
+            m_hooks.log(std::string(line));
     };
-    const std::string titleWords = "the trim of title " + std::to_string(trim.title);
-    const double end = trim.seconds > 0 ? trim.startSeconds + trim.seconds : 0;
-    // Where the copy starts (and on which presentation time) first: the cut's words need it.
-    const DvdTrimCopy start = copyDvdTitleSpan(trim.device, trim.title, trim.startSeconds, end, {}, log);
-    if (isStopped()) {
-        log("pass stopped");
-        return false;
-    }
-    if (!start.done) {
-        log("pass failed: " + titleWords + " cannot be read from the DVD: " + start.failure);
-        return false;
-    }
-    if (!trim.infoPath.empty()) {
-        const std::string why = copyDvdTitleSetInfo(trim.device, trim.title, trim.infoPath);
-        if (!why.empty()) {
-            log("pass failed: the subtitles' colours of " + titleWords + " cannot be read from the DVD: " + why);
-            return false;
+    if (progress == ProgressSource::MEncoder) {
+        auto out = std::make_shared<MEncoderOutputReader>(), err = std::make_shared<MEncoderOutputReader>();
+        for (const auto &reader : {out, err}) {
+            reader->onStatus = [this](const MEncoderStatus &s) {
+                onStatus(s.seconds, s.frames, s.percent, s.fps, ProgressSource::MEncoder);
+            };
+            reader->onMessage = message;
         }
+        stage.onStdout = [out](std::string_view chunk) { out->feed(chunk); };
+        stage.onStderr = [err](std::string_view chunk) { err->feed(chunk); };
+        return stage;
     }
-    log("trim: the title's data copied from " + mencoder_words::decimalWord(start.copyStartSeconds, 3) + " s on");
-    std::vector<std::string> args = dvdTrimCutArgs(trim, start.copyStartSeconds, start.copyStartTime);
-    args.insert(args.begin(), kFFmpegPath);
-    log("ffmpeg, cutting the trim as the copy comes: " + joined(args));
+    auto lines = std::make_shared<OutputLineSplitter>();
+    auto figures = std::make_shared<FFmpegProgress>();
+    auto errors = std::make_shared<OutputLineSplitter>();
+    stage.onStdout = [this, lines, figures, progress](std::string_view chunk) {
+        lines->feed(chunk, [&](std::string_view line) {
+            figures->feedLine(line);
+            if (progress == ProgressSource::FFmpeg && line.rfind("progress=", 0) == 0)
+                onStatus(figures->secondsDone(), 0, 0, figures->framesPerSecond(), ProgressSource::FFmpeg);
+        });
+    };
+    stage.onStderr = [errors, message](std::string_view chunk) { errors->feed(chunk, message); };
+    return stage;
+}
 
-    // The copy goes through a FIFO that ffmpeg reads as it is written: no copy of a long trim
-    // waits on the disk, and ffmpeg's progress is the copy's. Nothing holds it open beside them:
-    // the copying child would inherit that, and wait on itself for a reader.
-    if (::mkfifo(trim.copyPath.c_str(), 0600) != 0) {
-        log("pass failed: cannot make the FIFO " + trim.copyPath + " (" + std::strerror(errno) + ")");
-        return false;
+int EncoderPass::runLine(const MEncoderPlan &plan)
+{
+    std::vector<StageLine::Stage> stages;
+    // Each stage's words, by its place in the line (held apart: the stages run on threads of their
+    // own and write their words as they come).
+    std::vector<std::unique_ptr<StageWords>> words;
+    const auto add = [&](StageLine::Stage stage, std::unique_ptr<StageWords> said) {
+        stages.push_back(std::move(stage));
+        words.push_back(std::move(said));
+    };
+    const MEncoderTitleRead &title = plan.titleRead;
+    const bool sideBySide = !plan.streamPath.empty() && !plan.mencoder.empty() && !plan.ffmpeg.empty();
+    if (!title.copy.copyPath.empty()) {
+        auto said = std::make_unique<StageWords>();
+        StageLine::Stage copy = dvdCopyStage(dvdTitleCopyProgram(companionFolder()), title.copy, &said->copyEnd,
+                                             [this](const std::string &line) { log(line); });
+        log("the title's copy: " + joined(copy.args));
+        add(std::move(copy), std::move(said));
+        said = std::make_unique<StageWords>();
+        // ffmpeg writes the output itself where there is no mencoder: its progress is the pass's.
+        const ProgressSource progress = plan.mencoder.empty() ? ProgressSource::FFmpeg : ProgressSource::None;
+        StageLine::Stage reader = engineStage("ffmpeg", kFFmpegPath, title.ffmpeg, progress, said.get());
+        reader.writes = title.streamPath;
+        log("ffmpeg, reading the title's copy: " + joined(reader.args));
+        add(std::move(reader), std::move(said));
     }
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_cutting = true;
+    if (!plan.mencoder.empty()) {
+        auto said = std::make_unique<StageWords>();
+        StageLine::Stage mencoder = engineStage("mencoder", kMEncoderPath, plan.mencoder, ProgressSource::MEncoder,
+                                                said.get());
+        if (sideBySide)
+            mencoder.writes = plan.streamPath;
+        log("mencoder: " + joined(mencoder.args));
+        add(std::move(mencoder), std::move(said));
     }
-    SideStep cut{"ffmpeg", kFFmpegPath, -1, {}};
-    const DvdTrimCopy copy = copyDvdTitleSpanToCut(
-        [&] { cut.status = runStep(kFFmpegPath, args, false, &cut.lines); }, trim.device, trim.title,
-        trim.startSeconds, end, trim.copyPath, log);
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_cutting = false;
+    if (sideBySide) {
+        auto said = std::make_unique<StageWords>();
+        // Beside mencoder, ffmpeg only follows it: its figures are mencoder's again.
+        StageLine::Stage ffmpeg = engineStage("ffmpeg", kFFmpegPath, plan.ffmpeg, ProgressSource::None, said.get());
+        log("ffmpeg, reading beside it: " + joined(ffmpeg.args));
+        add(std::move(ffmpeg), std::move(said));
     }
-    if (cut.status == -2 || isStopped()) {
-        log("pass stopped");
-        return false;
+    if (stages.empty())
+        return 0;
+    if (isStopped())
+        return -2;
+
+    const int outcome = m_line.run(stages);
+    const std::vector<StageLine::End> &ends = m_line.ends();
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        if (!ends[i].startError.empty())
+            log("pass failed: " + ends[i].startError);
+        else if (ends[i].endedByLine && int(i) != outcome && ends[i].status != 0 && outcome != StageLine::Stopped)
+            log(stages[i].name + " was ended: what it read or wrote was no longer wanted");
     }
-    if (cut.status != 0) {
-        // The copy and the cut are working files the user never sees: the copy is the title's
-        // data, the cut what the pass's output is made from.
-        logFailureShowing(cut, {{trim.copyPath, titleWords},
-                                {nameOf(trim.copyPath), titleWords},
-                                {trim.cutPath, plan.output},
-                                {nameOf(trim.cutPath), nameOf(plan.output)}});
-        return false;
+    if (outcome == StageLine::Stopped || isStopped())
+        return -2;
+    if (outcome == StageLine::Done)
+        return 0;
+    const std::size_t failed = std::size_t(outcome);
+    logStageFailure(stages[failed], ends[failed].status, *words[failed], plan);
+    return ends[failed].status > 0 ? ends[failed].status : 1;
+}
+
+void EncoderPass::logStageFailure(const StageLine::Stage &stage, int status, const StageWords &words,
+                                  const MEncoderPlan &plan)
+{
+    const MEncoderTitleRead &title = plan.titleRead;
+    if (stage.writes == title.copy.copyPath && !title.copy.copyPath.empty()) {
+        log("pass failed: " + dvdCopyFailureWords(title.copy.title, words.copyEnd, status));
+        return;
     }
-    if (!copy.holdsTheTrim()) {
-        log("pass failed: " + titleWords + " cannot be read from the DVD: " + copy.failure);
-        return false;
+    // The FIFOs lie in the pass's working folder, which the user never sees: each is named as what
+    // flows through it. An engine run in that folder may name one without the folder: that name
+    // is shown as the output's own, which the program then gives as the user knows it.
+    const std::string titleWords = "title " + std::to_string(title.copy.title) + " of the DVD";
+    std::vector<std::pair<std::string, std::string>> shownAs;
+    const auto show = [&shownAs](const std::string &path, const std::string &shown) {
+        if (path.empty())
+            return;
+        shownAs.emplace_back(path, shown);
+        shownAs.emplace_back(nameOf(path), shown);
+    };
+    show(title.copy.copyPath, titleWords);
+    if (stage.name == "mencoder") {
+        show(title.streamPath, titleWords);
+        if (!plan.streamPath.empty() && !plan.ffmpeg.empty()) {
+            shownAs.emplace_back(plan.streamPath, plan.output);
+            shownAs.emplace_back(nameOf(plan.streamPath), nameOf(plan.output));
+        }
+    } else {
+        show(title.streamPath, "the stream for mencoder");
+        show(plan.streamPath, "the stream from mencoder");
     }
-    if (copy.toTitleEnd)
-        log("trim: the copy reached the title's end");
-    return true;
+    log("pass failed: " + stageFailureLine(stage.name, status, words.lines, shownAs));
 }
 
 bool EncoderPass::isStopped() const
@@ -306,135 +383,22 @@ bool EncoderPass::isStopped() const
     return m_stopped;
 }
 
-int EncoderPass::runSideBySide(const MEncoderPlan &plan, const std::vector<std::string> &mencoderArgs,
-                               const std::vector<std::string> &ffmpegArgs)
-{
-    FifoHold hold(plan.streamPath);
-    if (!hold.isHeld()) {
-        if (m_hooks.log)
-            m_hooks.log("hvvideocore: pass failed: cannot open the FIFO " + plan.streamPath + " (" + std::strerror(errno)
-                        + ")");
-        return -1;
-    }
-    SideStep ffmpeg{"ffmpeg", kFFmpegPath, -1, {}}, mencoder{"mencoder", kMEncoderPath, -1, {}};
-    SideStep *first = nullptr;
-    EngineEnd ffmpegEnd, mencoderEnd;
-    // Each end is noted before the FIFO is let go: until then the other engine cannot end for it.
-    // mencoder's end lets ffmpeg read to the end of what it wrote; ffmpeg's leaves mencoder no
-    // reader.
-    std::thread reader([&] {
-        ffmpeg.status = runStep(kFFmpegPath, ffmpegArgs, false, &ffmpeg.lines);
-        ffmpegEnd.set();
-        endSideStep(ffmpeg, mencoder, first);
-        hold.release();
-        releaseUntil(plan.streamPath, O_RDONLY, mencoderEnd);
-    });
-    mencoder.status = runStep(kMEncoderPath, mencoderArgs, true, &mencoder.lines);
-    mencoderEnd.set();
-    endSideStep(mencoder, ffmpeg, first);
-    hold.endWriting();
-    releaseUntil(plan.streamPath, O_WRONLY, ffmpegEnd);
-    reader.join();
-    hold.release();
-
-    if (mencoder.status == -2 || ffmpeg.status == -2)
-        return -2;
-    if (first == &mencoder && mencoder.status == 0) {
-        if (ffmpeg.status != 0)
-            logFirstFailure(ffmpeg, plan);
-        return ffmpeg.status;
-    }
-    if (first->status == 0) {
-        // ffmpeg ended of itself before mencoder had written all: what it wrote is the output.
-        if (m_hooks.log)
-            m_hooks.log("hvvideocore: ffmpeg ended before mencoder had written all; its output is checked");
-        return 0;
-    }
-    logFirstFailure(*first, plan);
-    return first->status;
-}
-
-void EncoderPass::endSideStep(SideStep &step, SideStep &other, SideStep *&first)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        if (first)
-            return;
-        first = &step;
-        // A stop ends both already; mencoder that ended well leaves ffmpeg to read to the end.
-        if (step.status == -2 || (std::string_view(step.name) == "mencoder" && step.status == 0))
-            return;
-        m_sideEnding = true;
-        for (EngineProcess *process : m_processes)
-            if (process->program() == other.program)
-                process->requestStop({std::string(), SIGTERM, kStopGraceMilliseconds});
-    }
-    // The other engine's end that follows is the pass's doing, as this line tells: no reason is
-    // read from it.
-    if (m_hooks.log)
-        m_hooks.log(std::string("hvvideocore: ") + step.name + " ended first (" + childEndText(step.name, step.status)
-                    + "): " + other.name + " is stopped");
-}
-
-void EncoderPass::logFirstFailure(const SideStep &step, const MEncoderPlan &plan)
-{
-    // The FIFO lies in the pass's working folder, which the user never sees: for mencoder it is
-    // the output it writes, for ffmpeg what mencoder hands it.
-    // An engine run in that folder may name it without the folder: that name is shown as the
-    // output's own, which the program then gives as the user knows it.
-    const bool ffmpeg = std::string_view(step.name) == "ffmpeg";
-    const std::string shown = ffmpeg ? "the stream from mencoder" : plan.output;
-    logFailureShowing(step, {{plan.streamPath, shown}, {nameOf(plan.streamPath), ffmpeg ? shown : nameOf(plan.output)}});
-}
-
-void EncoderPass::logFailureShowing(const SideStep &step, const std::vector<std::pair<std::string, std::string>> &shownAs)
-{
-    // A signal says more than the lines before it; an engine that said nothing is told by its
-    // status, and one whose words name no problem has its status beside them.
-    std::string words = signalEndLine(step.name, step.status);
-    int status = -1;
-    if (words.empty()) {
-        const EngineAccount account = engineAccount(step.lines);
-        words = account.words;
-        if (!account.namesProblem && step.status > 0)
-            status = step.status;
-    }
-    if (words.empty()) {
-        words = childEndText(step.name, step.status, "failed");
-        status = -1;
-    }
-    for (const auto &[name, shown] : shownAs)
-        replaceWholeName(words, name, shown);
-    if (m_hooks.log)
-        m_hooks.log("hvvideocore: pass failed: " + firstFailureLine(step.name, words, status));
-}
-
 // Runs one engine to its end: its exit status, -2 when stopped, -1 when it could not start or its
-// end could not be read (both logged here with their reason, so callers log only a status), -3
-// when the other engine of a side-by-side pass ended before this one started.
+// end could not be read (both logged here with their reason, so callers log only a status).
 int EncoderPass::runStep(const std::string &program, const std::vector<std::string> &args, bool mencoderOutput,
                          std::vector<std::string> *lastLines)
 {
     const auto keep = [lastLines](std::string_view line) {
-        if (!lastLines)
-            return;
-        // As written: whether a library's tag opens a line tells a warning from the engine's word.
-        if (plainEngineLine(line).empty())
-            return;
-        lastLines->push_back(std::string(line));
-        if (lastLines->size() > kKeptLines)
-            lastLines->erase(lastLines->begin());
+        if (lastLines)
+            keepEngineLine(*lastLines, line);
     };
     EngineProcess process;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         if (m_stopped)
             return -2;
-        if (m_sideEnding)
-            return -3;
         if (!process.start(program, args)) {
-            if (m_hooks.log)
-                m_hooks.log("hvvideocore: pass failed: " + process.errorText());
+            log("pass failed: " + process.errorText());
             keep(process.errorText());
             return -1;
         }
@@ -450,7 +414,9 @@ int EncoderPass::runStep(const std::string &program, const std::vector<std::stri
     FFmpegProgress ffmpegProgress;
     OutputLineSplitter ffmpegLines, ffmpegErrors;
     for (MEncoderOutputReader *reader : {&out, &err}) {
-        reader->onStatus = [this](const MEncoderStatus &s) { onStatus(s.seconds, s.frames, s.percent, s.fps, true); };
+        reader->onStatus = [this](const MEncoderStatus &s) {
+            onStatus(s.seconds, s.frames, s.percent, s.fps, ProgressSource::MEncoder);
+        };
         reader->onMessage = message;
     }
     const auto onStdout = [&](std::string_view chunk) {
@@ -461,7 +427,7 @@ int EncoderPass::runStep(const std::string &program, const std::vector<std::stri
         ffmpegLines.feed(chunk, [&](std::string_view line) {
             ffmpegProgress.feedLine(line);
             if (line.rfind("progress=", 0) == 0)
-                onStatus(ffmpegProgress.secondsDone(), 0, 0, ffmpegProgress.framesPerSecond(), false);
+                onStatus(ffmpegProgress.secondsDone(), 0, 0, ffmpegProgress.framesPerSecond(), ProgressSource::FFmpeg);
         });
     };
     const auto onStderr = [&](std::string_view chunk) {
@@ -476,18 +442,17 @@ int EncoderPass::runStep(const std::string &program, const std::vector<std::stri
     ffmpegErrors.finish(message);
     if (status < 0 && !process.errorText().empty()) {
         keep(process.errorText());
-        if (m_hooks.log)
-            m_hooks.log("hvvideocore: pass failed: " + process.errorText());
+        log("pass failed: " + process.errorText());
     }
-    if (!process.groupLeftText().empty() && m_hooks.log)
-        m_hooks.log("hvvideocore: " + process.groupLeftText());
+    if (!process.groupLeftText().empty())
+        log(process.groupLeftText());
 
     std::lock_guard<std::mutex> lock(m_lock);
     m_processes.erase(std::remove(m_processes.begin(), m_processes.end(), &process), m_processes.end());
     return m_stopped ? -2 : status;
 }
 
-void EncoderPass::onStatus(double seconds, long frames, int percent, double fps, bool mencoderOutput)
+void EncoderPass::onStatus(double seconds, long frames, int percent, double fps, ProgressSource source)
 {
     bool announce = false;
     {
@@ -498,27 +463,20 @@ void EncoderPass::onStatus(double seconds, long frames, int percent, double fps,
         status.percent = percent;
         status.fps = fps;
         int part = percentOfPart(status, m_partSeconds);
-        // The steps after a trim's cut share what it leaves.
-        const int base = m_trimmed ? kTrimCutPercent : 0;
-        if (m_cutting) {
-            part = part * kTrimCutPercent / 100;
-        } else if (!mencoderOutput && m_sideBySide) {
-            // Beside mencoder, ffmpeg only follows it: its figures are mencoder's again.
-            return;
-        } else if (mencoderOutput) {
-            if (m_hasFinishStep)
-                part = part * kFirstStepPercent / 100;
-            m_progress.frame = int(frames);
-        } else if (m_hasFinishStep) {
+        if (!m_hasFinishStep) {
+            // One engine writes the output: its figures are the pass's.
+        } else if (!m_finishing) {
+            part = part * kFirstStepPercent / 100;
+        } else {
             part = kFirstStepPercent + part * (100 - kFirstStepPercent) / 100;
         }
-        // The finishing step starts again from 0 s, and so does the encoder after a trim's cut: the
-        // time shown is the encoder's converted part alone, which never goes back.
-        if ((mencoderOutput || !m_hasFinishStep) && !m_cutting)
+        if (source == ProgressSource::MEncoder)
+            m_progress.frame = int(frames);
+        // The finishing step starts again from 0 s: the time shown is the line's converted part,
+        // which never goes back.
+        if (!m_finishing)
             m_progress.seconds = int(seconds);
         m_progress.speed = int(fps);
-        if (!m_cutting)
-            part = base + part * (100 - base) / 100;
         m_progress.percent = std::max(m_progress.percent, std::min(part, 99));
         if (!m_startedSent && (frames > 0 || seconds > 0)) {
             m_startedSent = true;
@@ -532,6 +490,8 @@ void EncoderPass::onStatus(double seconds, long frames, int percent, double fps,
 
 void EncoderPass::stop()
 {
+    m_facts.stop();
+    m_line.stop();
     std::lock_guard<std::mutex> lock(m_lock);
     m_stopped = true;
     for (EngineProcess *process : m_processes)

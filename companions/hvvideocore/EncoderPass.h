@@ -1,6 +1,8 @@
 #pragma once
 
+#include "dvdtitle/DvdTitleCopyRun.h"
 #include "enginekit/EngineProcess.h"
+#include "enginekit/StageLine.h"
 #include "hvvideocore/MEncoderTranslation.h"
 
 #include <functional>
@@ -9,8 +11,9 @@
 #include <vector>
 
 // One conversion pass of the MEncoder library: the builder's vector translated for the engines
-// installed here, mencoder run as a child process (then ffmpeg, or ffmpeg beside it, where the
-// translation needs it), progress read from their output, and the output checked before the pass
+// installed here; the engines that run at once (the title's copy and ffmpeg reading it, mencoder,
+// ffmpeg beside it) run as one line (enginekit/StageLine.h), ffmpeg after them where the
+// translation needs it; progress read from their output, and the output checked before the pass
 // counts as done.
 class EncoderPass
 {
@@ -47,50 +50,44 @@ public:
     int partSeconds() const;
 
 private:
-    // One engine of a side-by-side pass: its end and its last lines (as it wrote them,
-    // oldest first).
-    struct SideStep
+    // How a stage's output counts: mencoder's status lines, ffmpeg's progress as the pass's own
+    // (it writes the output), or words only.
+    enum class ProgressSource { MEncoder, FFmpeg, None };
+    // The words one engine of the line wrote, as kept for its account of a failure.
+    struct StageWords
     {
-        const char *name;
-        const char *program;
-        int status = -1;
         std::vector<std::string> lines;
+        std::string copyEnd;   // the title's copy: what it said of its end
     };
 
     // lastLines, when given, keeps the engine's last lines (and why it could not run).
     int runStep(const std::string &program, const std::vector<std::string> &args, bool mencoderOutput,
                 std::vector<std::string> *lastLines = nullptr);
-    // Copies a trim's part of its title from the disc and cuts the trim from it (trim.cutPath);
-    // false when it could not (logged) or the pass was stopped.
-    bool cutTrim(const MEncoderPlan &plan);
+    // The stage that runs program, its output read as progress says.
+    StageLine::Stage engineStage(const std::string &name, const std::string &program, std::vector<std::string> args,
+                                 ProgressSource progress, StageWords *words);
+    // The engines of the plan that run at once; 0 when they all did their part.
+    int runLine(const MEncoderPlan &plan);
+    // Logs why stage failed, in its words, each working name shown as its pair's second.
+    void logStageFailure(const StageLine::Stage &stage, int status, const StageWords &words, const MEncoderPlan &plan);
     bool isStopped() const;
-    // mencoder and ffmpeg at once, joined by the plan's FIFO: as the one that ended first says.
-    int runSideBySide(const MEncoderPlan &plan, const std::vector<std::string> &mencoderArgs,
-                      const std::vector<std::string> &ffmpegArgs);
-    // Notes that step has ended; when it is the first of the two, and not mencoder that ended well
-    // (which leaves ffmpeg to read its stream to the end), the other is ended at once.
-    void endSideStep(SideStep &step, SideStep &other, SideStep *&first);
-    // Logs the words of step, which failed first, as the pass's account of its failure.
-    void logFirstFailure(const SideStep &step, const MEncoderPlan &plan);
-    // The same with each working name (a path, or its bare name) shown as its pair's second.
-    void logFailureShowing(const SideStep &step, const std::vector<std::pair<std::string, std::string>> &shownAs);
-    void onStatus(double seconds, long frames, int percent, double fps, bool mencoderOutput);
+    void onStatus(double seconds, long frames, int percent, double fps, ProgressSource source);
     bool makeTemporaryFolder();
     void removeTemporaryFolder();
     void removeTemporaries(const MEncoderPlan &plan);
+    void log(const std::string &line) const;
 
     Hooks m_hooks;
     mutable std::mutex m_lock;
-    std::vector<EngineProcess *> m_processes;   // the running steps, under m_lock
+    std::vector<EngineProcess *> m_processes;   // the running sequential steps, under m_lock
+    StageLine m_line;
+    DvdFactsReader m_facts;
     bool m_stopped = false;
-    bool m_sideEnding = false;   // one engine of a side-by-side pass ended: the other is not started
     bool m_startedSent = false;
     Progress m_progress;
     double m_partSeconds = 0;
-    bool m_hasFinishStep = false;
-    bool m_trimmed = false;   // the pass starts with a trim's cut
-    bool m_cutting = false;   // ... which is running
-    bool m_sideBySide = false;   // ffmpeg runs beside mencoder: mencoder's progress is the pass's
+    bool m_hasFinishStep = false;   // ffmpeg runs after the line and finishes the output
+    bool m_finishing = false;       // ... and runs now
     std::string m_temporaryFolder;
     int m_temporaryCount = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 
 namespace mencoder_words {
 
@@ -77,10 +78,83 @@ bool addJoinListFile(Context &c, JoinList &list, std::size_t part)
     return true;
 }
 
+// What a part's picture times are multiplied by to be counted in the first part's tick ("*4",
+// "*1/4"); empty when the ticks are one.
+std::string tickFactor(const MEncoderInputFacts &part, const MEncoderInputFacts &first)
+{
+    long long num = static_cast<long long>(part.pictureTickNum) * first.pictureTickDen;
+    long long den = static_cast<long long>(part.pictureTickDen) * first.pictureTickNum;
+    const long long common = std::gcd(num, den);
+    num /= common;
+    den /= common;
+    if (num == den)
+        return {};
+    return "*" + std::to_string(num) + (den == 1 ? std::string() : "/" + std::to_string(den));
+}
+
+// ffmpeg's concat reader hands each part's times on as the part counts them, in ticks of the
+// part's own time base, and labels them with the first part's: it converts none. mencoder times an
+// MP4 it writes itself (a part without sound) in longer ticks than ffmpeg times one whose sound it
+// writes (1/12800 s against 1/51200 s at 25 pictures a second): a silent part after one with sound
+// had its pictures read at a quarter of their times, all within a few milliseconds, the last one
+// standing for the whole part. Where the parts' ticks differ, the joined picture's times are
+// converted to the first part's tick on their way to the muxer, each part known by the count of
+// the pictures before it; ffmpeg keeps the times as the reader gives them (-copyts), as it would
+// otherwise move them all by the first part's start before they are converted. Parts whose tick
+// is not known are taken as read. False, with the plan's error, when a part's pictures cannot be
+// counted.
+bool appendPictureTickConversion(Context &c, std::vector<std::string> &args)
+{
+    const std::size_t parts = c.fileInputs.size();
+    if (parts < 2 || c.fileFacts.size() < parts)
+        return true;
+    std::vector<std::string> factors;
+    bool differ = false;
+    for (std::size_t part = 0; part < parts; ++part) {
+        const MEncoderInputFacts &facts = c.fileFacts[part];
+        if (facts.pictureTickNum <= 0 || facts.pictureTickDen <= 0)
+            return true;
+        factors.push_back(tickFactor(facts, c.fileFacts.front()));
+        differ = differ || !factors.back().empty();
+    }
+    if (!differ)
+        return true;
+    std::vector<long long> picturesThrough(parts, 0);
+    for (std::size_t part = 0; part + 1 < parts; ++part) {
+        if (c.fileFacts[part].pictureCount <= 0) {
+            c.plan.error = "the pictures of " + c.fileInputs[part] + " cannot be counted";
+            return false;
+        }
+        picturesThrough[part] = (part > 0 ? picturesThrough[part - 1] : 0) + c.fileFacts[part].pictureCount;
+    }
+    // N counts the pictures that reach the filter: "if(lt(N,149),TS,TS*4)".
+    const auto converted = [&](const std::string &variable) {
+        std::string expression = variable + factors.back();
+        std::string after = factors.back();
+        for (std::size_t part = parts - 1; part-- > 0;) {
+            if (factors[part] == after)
+                continue;
+            expression = "if(lt(N," + std::to_string(picturesThrough[part]) + ")," + variable + factors[part] + ","
+                + expression + ")";
+            after = factors[part];
+        }
+        return expression;
+    };
+    // Quoted: ffmpeg reads a comma outside quotes as the start of another filter.
+    args.emplace_back("-copyts");
+    args.emplace_back("-bsf:v");
+    args.push_back("'setts=pts=" + converted("TS") + ":dts=" + converted("TS") + ":duration=" + converted("DURATION")
+                   + "'");
+    return true;
+}
+
 // The join replaces the mencoder run: ffmpeg runs args, then the picture's shape the vector asks
-// for, the muxer of its container (empty: ffmpeg goes by the file name) and the output.
+// for, the muxer of its container (empty: ffmpeg goes by the file name) and the output. Empty,
+// with the plan's error, when the parts' pictures cannot be joined.
 std::string finishJoin(Context &c, const JoinList &list, std::vector<std::string> args, const std::string &muxer)
 {
+    if (!appendPictureTickConversion(c, args))
+        return {};
     const std::string before = joined(c.words.list);
     const std::string aspect = c.words.value("-aspect");
     if (!aspect.empty()) {

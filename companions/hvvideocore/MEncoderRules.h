@@ -10,8 +10,4 @@ namespace mencoder_words {
 // thread, which the encoder's threads wait on; it changes nothing, so it goes.
 std::string ruleIdentityEq2(Context &c);
 
-// mencoder decodes a DVD's MPEG-2 on its main thread, in series with the filters; the decoder's
-// slice threads give the same pictures sooner.
-std::string ruleDvdDecoderThreads(Context &c);
-
 } // namespace mencoder_words

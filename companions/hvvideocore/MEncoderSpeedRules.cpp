@@ -31,9 +31,6 @@ bool isNeutralEq2(const std::string &filter)
     return true;
 }
 
-// Threads enough to keep the filters fed; MPEG-2 at DVD size gains nothing from more.
-constexpr unsigned kMostDecoderThreads = 4;
-
 } // namespace
 
 std::string ruleIdentityEq2(Context &c)
@@ -58,20 +55,6 @@ std::string ruleIdentityEq2(Context &c)
         }
     }
     return note;
-}
-
-std::string ruleDvdDecoderThreads(Context &c)
-{
-    const std::string ovc = c.words.value("-ovc");
-    const bool decodesPicture = !ovc.empty() && ovc != "copy" && ovc != "frameno" && !c.words.has("-novideo");
-    if (!c.dvdInput || !decodesPicture || c.words.has("-lavdopts"))
-        return {};
-    const unsigned threads = std::min(c.environment.processors, kMostDecoderThreads);
-    if (threads < 2)
-        return {};
-    c.words.list.emplace_back("-lavdopts");
-    c.words.list.push_back("threads=" + std::to_string(threads));
-    return "(no -lavdopts) -> -lavdopts threads=" + std::to_string(threads);
 }
 
 } // namespace mencoder_words

@@ -2,8 +2,10 @@
 #include "hvvideocore/MEncoderJoinRules.h"
 #include "hvvideocore/MEncoderRules.h"
 #include "hvvideocore/MEncoderSoundRules.h"
-#include "hvvideocore/MEncoderTrimRules.h"
+#include "hvvideocore/MEncoderTitleRules.h"
 #include "hvvideocore/MEncoderWords.h"
+
+#include "dvdtitle/DvdSoundKinds.h"
 
 #include <algorithm>
 #include <array>
@@ -16,77 +18,10 @@ using namespace mencoder_words;
 
 // ---- the rules --------------------------------------------------------------------------------
 
-// mplayer's -aid wants the DVD stream id (0x80 + n for AC-3 ...); the builders write the track's
-// position in the title. Read from the title's audio control, since a disc's tracks need not be
-// numbered in order of position (an MPEG track after an AC-3 track is MPEG stream 0).
-std::string ruleDvdAudioStreamId(Context &c)
-{
-    if (!c.dvdInput)
-        return {};
-    std::string note;
-    for (size_t i = 0; i + 1 < c.words.list.size(); ++i) {
-        if (c.words.list[i] != "-aid")
-            continue;
-        char *end = nullptr;
-        const long position = std::strtol(c.words.list[i + 1].c_str(), &end, 10);
-        // Ids of 8 and above are stream ids already (no title has more than 8 tracks).
-        if (end == c.words.list[i + 1].c_str() || *end != '\0' || position < 0 || position >= 8)
-            continue;
-        if (!c.dvd.known || size_t(position) >= c.dvd.audioStreamIds.size()) {
-            note = "-aid " + c.words.list[i + 1] + " kept: the title's audio stream ids could not be read";
-            continue;
-        }
-        const std::string id = std::to_string(c.dvd.audioStreamIds[size_t(position)]);
-        note = "-aid " + c.words.list[i + 1] + " -> -aid " + id;
-        c.words.list[i + 1] = id;
-    }
-    return note;
-}
-
-// The same for -sid: the builders write the subtitle track's position, mplayer selects the
-// sub-picture stream number, and a disc need not number its streams without gaps.
-std::string ruleDvdSubtitleStream(Context &c)
-{
-    if (!c.dvdInput)
-        return {};
-    std::string note;
-    for (size_t i = 0; i + 1 < c.words.list.size(); ++i) {
-        if (c.words.list[i] != "-sid")
-            continue;
-        char *end = nullptr;
-        const long position = std::strtol(c.words.list[i + 1].c_str(), &end, 10);
-        if (end == c.words.list[i + 1].c_str() || *end != '\0' || position < 0 || position >= 32)
-            continue;
-        if (!c.dvd.known || size_t(position) >= c.dvd.subtitleStreams.size()) {
-            note = "-sid " + c.words.list[i + 1] + " kept: the title's subtitle streams could not be read";
-            continue;
-        }
-        const std::string id = std::to_string(c.dvd.subtitleStreams[size_t(position)]);
-        if (id == c.words.list[i + 1])
-            continue;
-        note = "-sid " + c.words.list[i + 1] + " -> -sid " + id;
-        c.words.list[i + 1] = id;
-    }
-    return note;
-}
-
-// mencoder's FFmpeg AC-3 decoder gives up for the rest of the title after one damaged block (a
-// title that starts on a cut writes a second of audio and then none, exit 0); liba52 carries on.
-// The trailing comma lets other formats fall back to the usual decoders.
-std::string ruleDvdAc3Decoder(Context &c)
-{
-    const std::string oac = c.words.value("-oac");
-    if (!c.dvdInput || c.words.has("-nosound") || oac.empty() || oac == "copy" || c.words.has("-ac"))
-        return {};
-    c.words.list.push_back("-ac");
-    c.words.list.push_back("a52,");
-    return "(default audio decoder) -> -ac a52,";
-}
-
-// mencoder sets up "-vf scale=...:-2" before it has read the title's sequence header, so the
-// side it computes follows the stored frame (720x480 is 3:2) instead of the picture the disc
-// shows (4:3 or 16:9), and every picture comes out stretched. The title's display aspect from
-// the IFO lets it prescale from the start.
+// mencoder sets up "-vf scale=...:-2" before it has read the first picture, so the side it
+// computes follows the stored frame (720x480 is 3:2) instead of the picture the disc shows (4:3
+// or 16:9), and every picture comes out stretched. The title's display aspect from the IFO lets
+// it prescale from the start.
 std::string ruleDvdDisplayAspect(Context &c)
 {
     if (!c.dvdInput || c.words.list.empty() || c.words.has("-aspect") || c.dvd.displayAspect.empty())
@@ -94,54 +29,6 @@ std::string ruleDvdDisplayAspect(Context &c)
     c.words.list.emplace_back("-aspect");
     c.words.list.push_back(c.dvd.displayAspect);
     return "(no -aspect) -> -aspect " + c.dvd.displayAspect;
-}
-
-// A pass that reads a whole title. dvdnav:// does not end there: it goes on with whatever the
-// disc plays next (the title again, a menu, a still picture) and mencoder either writes without
-// end or waits for data that never comes and never exits. dvd:// reads the title's own cells and
-// stops after the last. The title's length (with a margin, so an IFO time a frame short cuts
-// nothing) bounds the run all the same. A trim reads its cut instead (dvd-trim), which ends with
-// its data.
-std::string ruleDvdTitleEnd(Context &c)
-{
-    if (!c.dvdInput || c.words.list.empty() || !c.dvd.known || c.dvd.seconds <= 0 || c.vectorEndpos
-        || !c.plan.trim.cutPath.empty())
-        return {};
-    const double rest = c.dvd.seconds - c.plan.startSeconds;
-    if (rest <= 0)
-        return {};
-    std::string before, after;
-    for (std::string &word : c.words.list) {
-        if (word.rfind("dvdnav://", 0) == 0) {
-            before = word;
-            word = "dvd://" + word.substr(9);
-            after = word;
-            break;
-        }
-    }
-    // The record's length bounds it already.
-    if (c.words.has("-endpos"))
-        return before.empty() ? std::string() : before + " -> " + after;
-    const std::string bound = decimalWord(rest + 1, 2);
-    c.words.list.emplace_back("-endpos");
-    c.words.list.push_back(bound);
-    return (before.empty() ? "" : before + " ") + "(no -endpos) -> " + (after.empty() ? "" : after + " ") + "-endpos "
-        + bound;
-}
-
-// mencoder reading a title from its very first pack hands that pack's picture and sound on twice,
-// the first time cut short: every title it converted began with a damaged picture (two, with the
-// one leaning on it), its picture came that much after its sound, and copied AC-3 began with
-// blocks that do not decode. A seek to the title's start reads the first pack once; a start past
-// 0 is what makes mencoder seek, and the title's first picture is still the first it writes.
-std::string ruleDvdTitleStart(Context &c)
-{
-    if (!c.dvdInput || c.words.list.empty() || c.plan.startSeconds > 0 || !c.plan.trim.cutPath.empty())
-        return {};
-    static const std::string kSeekToTheStart = "0.01";
-    const std::string before = c.words.has("-ss") ? "-ss " + c.words.value("-ss") : std::string("(no -ss)");
-    c.words.set("-ss", kSeekToTheStart);
-    return before + " -> -ss " + kSeekToTheStart;
 }
 
 // mencoder has no "wmv" muxer; "asf" is the same container.
@@ -246,77 +133,17 @@ bool encodesPicture(const Words &w)
     return writesPicture(w) && w.value("-ovc") != "copy";
 }
 
-// The DVD stream id of the sound a vector copies: its -aid (a stream id once dvd-audio-stream-id
-// has run), else the title's first track; -1 when not known.
-int copiedDvdStreamId(const Context &c)
-{
-    const std::string aid = c.words.value("-aid");
-    if (!aid.empty()) {
-        char *end = nullptr;
-        const long id = std::strtol(aid.c_str(), &end, 10);
-        return end != aid.c_str() && *end == '\0' ? int(id) : -1;
-    }
-    return c.dvd.known && !c.dvd.audioStreamIds.empty() ? c.dvd.audioStreamIds.front() : -1;
-}
-
-// The kinds of DVD sound by their stream ids.
-bool isDvdAc3Stream(int id)
-{
-    return id >= 0x80 && id < 0x88;
-}
-
-bool isDvdLpcmStream(int id)
-{
-    return id >= 0xA0 && id < 0xA8;
-}
-
-bool isDvdMpegAudioStream(int id)
-{
-    return id >= 0 && id < 8;
-}
-
-// The vector copies the title's sound, and its stream id is of the kind ofKind tells.
-bool copiesDvdSound(const Context &c, bool (*ofKind)(int))
-{
-    return c.dvdInput && c.words.value("-oac") == "copy" && !c.words.has("-nosound") && ofKind(copiedDvdStreamId(c));
-}
-
-// mencoder copies no DVD LPCM ("Audio format 0x10001 is incompatible with '-oac copy'"). An AVI
-// holds the same samples as PCM, which mencoder writes as they are. A program stream carries them
-// as the disc does (mpeg-copied-sound).
-std::string ruleDvdLpcmAsPcm(Context &c)
-{
-    if (!copiesDvdSound(c, isDvdLpcmStream) || mencoderMpegMuxerWrites(c.words))
-        return {};
-    c.words.set("-oac", "pcm");
-    return "-oac copy -> -oac pcm";
-}
-
 // An AC-3 file holds AC-3 alone: the title's sound of another kind (MPEG audio, LPCM, DTS) is
 // encoded to AC-3 (audio-through-ffmpeg) instead of being copied into a file no player reads as
 // what its name says (MPEG audio in a ".ac3"; LPCM that read as 10 s of noise for 3 s of title).
 std::string ruleDvdAc3FileOfOtherSound(Context &c)
 {
-    const int stream = copiedDvdStreamId(c);
     if (!c.dvdInput || c.words.value("-oac") != "copy" || c.words.value("-of") != "rawaudio"
-        || lowerExtension(c.plan.output) != "ac3" || stream < 0 || isDvdAc3Stream(stream))
+        || lowerExtension(c.plan.output) != "ac3" || c.dvdSoundId < 0 || dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Ac3)
         return {};
     c.words.set("-oac", "lavc");
     c.words.set("-lavcopts", "acodec=ac3");
     return "-oac copy -> -oac lavc -lavcopts acodec=ac3";
-}
-
-// With mencoder seeking to the title's start (dvd-title-start) and its default MPEG audio decoder
-// (mpg123), a copy of the title's MPEG audio lacked the title's first packet of sound (84 ms of a
-// 192 kbit/s track) and began halfway into a frame, which no decoder reads ("[mp2] Header
-// missing"). With FFmpeg's decoder the copy holds the disc's bytes from the first.
-std::string ruleDvdCopiedMpegAudioDecoder(Context &c)
-{
-    if (!copiesDvdSound(c, isDvdMpegAudioStream) || c.words.has("-ac"))
-        return {};
-    c.words.list.emplace_back("-ac");
-    c.words.list.emplace_back("ffmp2,");
-    return "(default audio decoder) -> -ac ffmp2,";
 }
 
 // With mencoder's audio preload (by default half a second of sound written ahead of the picture)
@@ -363,10 +190,11 @@ std::string ruleMpegCopiedSound(Context &c)
     if (c.words.list.empty() || !mencoderMpegMuxerWrites(c.words) || c.words.value("-oac") != "copy"
         || !(encodesPicture(c.words) || (c.dvdInput && writesPicture(c.words))) || c.plan.output == "/dev/null")
         return {};
-    const int stream = c.dvdInput ? copiedDvdStreamId(c) : -1;
-    if (c.dvdInput && stream < 0)
+    if (c.dvdInput && c.dvdSoundId < 0)
         return {};
-    const bool lpcm = c.dvdInput && isDvdLpcmStream(stream);
+    // DVD LPCM comes to mencoder as the same samples in PCM; the program stream carries them as
+    // the disc does.
+    const bool lpcm = c.dvdInput && dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm;
     const std::string muxer = ffmpegMuxer(c.words, c.plan.output, {});
     const std::string intermediate = c.environment.temporaryPath ? c.environment.temporaryPath(".avi") : std::string();
     if (intermediate.empty()) {
@@ -403,12 +231,10 @@ std::string ruleMpegCopiedSound(Context &c)
 
 // MP2 through lavc fails on this FFmpeg ("channel layout not supported"); twolame writes MP2.
 // Into an MPEG program stream ffmpeg encodes it (audio-through-ffmpeg), since mencoder's muxer
-// would cut the end, and so it does for a late sound (dvd-late-sound-encoder), which only ffmpeg
-// can start after the picture.
+// would cut the end.
 std::string ruleLavcAudioMp2(Context &c)
 {
-    if (c.words.list.empty() || c.words.value("-oac") != "lavc" || mencoderMpegMuxerWrites(c.words)
-        || c.soundByFFmpeg)
+    if (c.words.list.empty() || c.words.value("-oac") != "lavc" || mencoderMpegMuxerWrites(c.words))
         return {};
     std::vector<std::string> items = splitColons(c.words.value("-lavcopts"));
     const std::string acodec = itemValue(items, "acodec");
@@ -514,24 +340,15 @@ struct NamedRule
     Rule apply;
 };
 
-// In the order they apply: the join replaces the whole mencoder run, so it comes before the
-// audio rules, which only touch a run that is left; a trim's cut comes first, since the rules
-// after it read the cut's stream ids; a late sound is placed once the road its sound takes is
-// known; the rules that only save time come last.
-constexpr std::array<NamedRule, 26> kRules{{
-    {"dvd-trim", ruleDvdTrim},
-    {"dvd-audio-stream-id", ruleDvdAudioStreamId},
+// In the order they apply: the title's read comes first, since it replaces the DVD's words and
+// tells the chosen sound to the rules after it; the join replaces the whole mencoder run, so it
+// comes before the audio rules, which only touch a run that is left; the rules that only save
+// time come last.
+constexpr std::array<NamedRule, 15> kRules{{
+    {"dvd-title-read", ruleDvdTitleRead},
     {"dvd-no-sound", ruleDvdNoSound},
-    {"dvd-late-sound", ruleDvdLateSound},
-    {"dvd-late-sound-encoder", ruleDvdLateSoundEncoder},
     {"dvd-ac3-file-of-other-sound", ruleDvdAc3FileOfOtherSound},
-    {"dvd-lpcm-as-pcm", ruleDvdLpcmAsPcm},
-    {"dvd-copied-mpeg-audio-decoder", ruleDvdCopiedMpegAudioDecoder},
     {"dvd-display-aspect", ruleDvdDisplayAspect},
-    {"dvd-title-end", ruleDvdTitleEnd},
-    {"dvd-title-start", ruleDvdTitleStart},
-    {"dvd-subtitle-stream", ruleDvdSubtitleStream},
-    {"dvd-ac3-decoder", ruleDvdAc3Decoder},
     {"dvd-sound-sync", ruleDvdSoundSync},
     {"lavf-format-wmv", ruleLavfFormatWmv},
     {"lavc-mv0-cbp", ruleLavcMv0Cbp},
@@ -542,9 +359,7 @@ constexpr std::array<NamedRule, 26> kRules{{
     {"dvd-audio-preload", ruleDvdAudioPreload},
     {"lavc-audio-mp2", ruleLavcAudioMp2},
     {"audio-through-ffmpeg", ruleAudioThroughFFmpeg},
-    {"dvd-sound-place", ruleDvdSoundPlace},
     {"identity-eq2", ruleIdentityEq2},
-    {"dvd-decoder-threads", ruleDvdDecoderThreads},
 }};
 
 } // namespace
@@ -609,13 +424,23 @@ MEncoderPlan planMEncoderPass(const std::vector<std::string> &argv, const MEncod
             c.fileInputs.push_back(input);
         }
     }
+    // What the output must hold, read before the rules change the words.
+    const double ss = mencoderTimeValue(c.words.value("-ss"));
+    const double endSeconds = mencoderTimeValue(c.words.value("-endpos"));
+    plan.startSeconds = ss > 0 ? ss : 0;
+    plan.endposSeconds = endSeconds > 0 ? endSeconds : 0;
     if (c.dvdInput) {
         c.dvdDevice = c.words.value("-dvd-device");
         if (c.dvdDevice.empty())
             c.dvdDevice = "/dev/dvd";
-        if (environment.dvdTitle)
-            c.dvd = environment.dvdTitle(c.dvdDevice, c.dvdTitleNumber);
-        // mencoder would read the same damaged structure, with no better outcome.
+        if (environment.dvdTitle) {
+            // Where a subtitle's colours are read from, should the pass draw one.
+            c.ifoCopy = environment.temporaryPath ? environment.temporaryPath(".ifo") : std::string();
+            if (!c.ifoCopy.empty())
+                plan.temporaries.push_back(c.ifoCopy);
+            c.dvd = environment.dvdTitle(c.dvdDevice, c.dvdTitleNumber, plan.startSeconds, c.ifoCopy);
+        }
+        // An engine would read the same damaged structure, with no better outcome.
         if (!c.dvd.unreadable.empty()) {
             plan.error = "the DVD cannot be read: " + c.dvd.unreadable;
             return plan;
@@ -625,11 +450,6 @@ MEncoderPlan planMEncoderPass(const std::vector<std::string> &argv, const MEncod
             c.fileFacts.push_back(environment.inputFacts(input));
     }
 
-    // What the output must hold, read before the rules change the words.
-    const double ss = mencoderTimeValue(c.words.value("-ss"));
-    const double endSeconds = mencoderTimeValue(c.words.value("-endpos"));
-    plan.startSeconds = ss > 0 ? ss : 0;
-    plan.endposSeconds = endSeconds > 0 ? endSeconds : 0;
     double inputSeconds = 0;
     bool inputsHaveAudio = false, inputsHaveVideo = false;
     if (c.dvdInput) {

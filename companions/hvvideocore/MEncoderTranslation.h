@@ -1,5 +1,8 @@
 #pragma once
 
+#include "dvdtitle/DvdTitleCopyRun.h"
+#include "dvdtitle/DvdTitleFacts.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,19 +15,8 @@
 // forms.
 // Standard library only: the MEncoder companion builds this file.
 
-// What the DVD tells about one title (read with libdvdread by the companion).
-struct MEncoderDvdTitle
-{
-    bool known = false;
-    std::vector<int> audioStreamIds;   // by track position: the id mencoder's -aid wants
-    // By track position: seconds the sound starts after the picture (0: with it, or not known).
-    std::vector<double> soundStartSeconds;
-    std::vector<int> subtitleStreams;  // by track position: the sub-picture stream -sid wants
-    double seconds = 0;                // title length, 0 when unknown
-    double kbits = 0;                  // what the title's cells hold a second, 0 when unknown
-    std::string displayAspect;         // "4:3" or "16:9", empty when unknown
-    std::string unreadable;            // why the disc could not be read at all (damaged), else empty
-};
+// What the DVD tells about one title and the span of it a pass reads (companions/dvdtitle).
+using MEncoderDvdTitle = DvdTitleFacts;
 
 // What libavformat tells about an input file of a join.
 struct MEncoderInputFacts
@@ -46,6 +38,13 @@ struct MEncoderInputFacts
     double pictureDelay = 0;
     // Where the first audio stream's first packet lies, in the same timestamps; 0 without sound.
     double soundStart = 0;
+    // The tick of the picture's time stamps, num/den seconds (1/12800); 0/0 when not known. Parts
+    // of one join may differ in it (mencoder times an MP4 it writes itself more coarsely than
+    // ffmpeg does).
+    int pictureTickNum = 0;
+    int pictureTickDen = 0;
+    // How many pictures the container says it holds; 0 when it does not say.
+    long long pictureCount = 0;
     // The silence ffmpeg's encoder of the sound's codec puts before it (an MP3's: lame's delay and
     // its decoder's), in seconds; 0 without sound or when the encoder adds none.
     double soundPriming = 0;
@@ -59,7 +58,10 @@ struct MEncoderInputFacts
 
 struct MEncoderEnvironment
 {
-    std::function<MEncoderDvdTitle(const std::string &device, int title)> dvdTitle;
+    // The title's facts, and those of the span that starts at second start of it; the title set's
+    // information file copied to ifoCopy (a path in the temporary folder).
+    std::function<MEncoderDvdTitle(const std::string &device, int title, double start, const std::string &ifoCopy)>
+        dvdTitle;
     std::function<MEncoderInputFacts(const std::string &path)> inputFacts;
     // A fresh path for an intermediate file with the given extension (".nut"); empty: none can be made.
     std::function<std::string(const std::string &extension)> temporaryPath;
@@ -67,26 +69,16 @@ struct MEncoderEnvironment
     unsigned processors = 0;
 };
 
-// A trim of a DVD title, cut on the title's own clock before mencoder runs: the title's data from
-// a little before the start is copied from the disc (copyPath), ffmpeg decodes it and writes
-// exactly the trim, MPEG-2 with every sound stream in its own codec into an MPEG program stream
-// (cutPath), and mencoder reads that in place of the title. The sound stream ids in the cut are
-// the ones -aid names (the translation gives them for the cut); a pass that draws a DVD subtitle
-// into the picture has the sub-pictures in the cut too, and their palette in a copy of the title
-// set's information file (infoPath). mencoder's seek into a title hands on picture and sound from
-// places up to 0.6 s apart, and a trim to the title's end leaves it waiting at the end; the cut
-// ends with its data.
-struct MEncoderDvdTrim
+// How a pass reads a DVD title: the companion program HVDVDTitleCopy copies the span of the title
+// the pass needs from the disc into a FIFO (copyPath), on the title's one clock, and ffmpeg reads
+// it and hands it on (dvdtitle/DvdTitleRead.h): to mencoder through a second FIFO (the plan's
+// mencoder run then reads streamPath), or, for a pass that only copies the title's streams, into
+// the output itself.
+struct MEncoderTitleRead
 {
-    std::string device;
-    int title = 0;
-    double startSeconds = 0;   // on the title's clock
-    double seconds = 0;        // the cut's length; 0: to the title's end
-    std::string copyPath;
-    std::string cutPath;
-    std::string infoPath;      // the title set's information file, for a drawn subtitle; else empty
-    // ffmpeg's words after its input: the streams taken, their encoders, the muxer and cutPath.
-    std::vector<std::string> streams;
+    DvdCopyRequest copy;               // copy.copyPath empty: the pass reads no DVD title
+    std::vector<std::string> ffmpeg;   // ffmpeg's words, program word excluded
+    std::string streamPath;            // what ffmpeg writes for mencoder; empty: it writes the output
 };
 
 struct MEncoderPlan
@@ -118,8 +110,11 @@ struct MEncoderPlan
     double endposSeconds = 0;    // -endpos, 0 when none
     double partSeconds = 0;      // the length the output should have, 0 when unknown
 
-    // Not empty (cutPath): the pass starts with the trim's copy and cut, mencoder reads the cut.
-    MEncoderDvdTrim trim;
+    // Not empty (copy.copyPath): the pass reads a DVD title, as this says.
+    MEncoderTitleRead titleRead;
+    // Not 0: mencoder copies a DVD title's sound into the AVI output, whose sound header then needs
+    // the stream's byte rate (see AviSoundRate.h).
+    long copiedSoundBytesPerSecond = 0;
 
     std::vector<std::string> notes;   // one line per rule that fired: "rule: before -> after"
     std::string error;                // not empty: the vector cannot run (the pass fails)
@@ -129,10 +124,6 @@ struct MEncoderPlan
 // record's length in seconds (0: the whole input); a vector without "-endpos" gets it.
 MEncoderPlan planMEncoderPass(const std::vector<std::string> &argv, const MEncoderEnvironment &environment,
                               int endpos = 0);
-
-// The ffmpeg run (program word excluded) that cuts trim from its copy, which starts at
-// copyStartSeconds on the title's clock with a picture presented at copyStartTime (seconds).
-std::vector<std::string> dvdTrimCutArgs(const MEncoderDvdTrim &trim, double copyStartSeconds, double copyStartTime);
 
 // Helpers on mencoder words, shared with the tests.
 // The value after the last occurrence of option (mencoder takes the last), empty when absent.

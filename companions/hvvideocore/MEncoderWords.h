@@ -119,11 +119,10 @@ struct Context
     std::string dvdDevice;
     int dvdTitleNumber = 0;
     MEncoderDvdTitle dvd;
-    // Seconds the title's chosen sound starts after its picture, when a rule must place it.
-    double soundStartSeconds = 0;
-    // ffmpeg encodes the sound (so that a rule may move its time stamps): no rule hands it back to
-    // an encoder of mencoder's own.
-    bool soundByFFmpeg = false;
+    // The DVD sound stream the pass takes (its player's id), -1: none.
+    int dvdSoundId = -1;
+    // Where the title set's information file was copied, empty when it was not.
+    std::string ifoCopy;
     std::vector<std::string> fileInputs;
     std::vector<MEncoderInputFacts> fileFacts;
 };

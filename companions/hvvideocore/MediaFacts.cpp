@@ -44,6 +44,8 @@ struct PictureSpan
     double fileStart = 0;
     double delay = 0;
     double soundStart = 0;
+    AVRational tick{0, 0};
+    long long count = 0;
 };
 
 // Where the first picture of path's first video stream starts and where its last one ends, in
@@ -55,7 +57,8 @@ struct PictureSpan
 // first packet's time, read among the first packets as well (a stream's stated start is 0 in an
 // AVI whose sound starts later). Where the first picture has no presentation time (an AVI's; the
 // reader guesses one for some later pictures), a decoder that reorders shows each picture its
-// delay in pictures after its packet's time: that is the delay. All 0 when the file has no
+// delay in pictures after its packet's time: that is the delay. The stream's time base is the tick
+// of its times, and the count of its pictures the one its header gives. All 0 when the file has no
 // picture or cannot be read.
 PictureSpan readPictureSpan(const std::string &path)
 {
@@ -71,6 +74,8 @@ PictureSpan readPictureSpan(const std::string &path)
         if (context->start_time != AV_NOPTS_VALUE)
             span.fileStart = double(context->start_time) / AV_TIME_BASE;
         const AVStream *stream = context->streams[index];
+        span.tick = stream->time_base;
+        span.count = stream->nb_frames > 0 ? stream->nb_frames : 0;
         const AVRational rate = av_guess_frame_rate(context, context->streams[index], nullptr);
         const double frameSeconds = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 0;
         const auto pictureTime = [&](double *seconds, double *length) {
@@ -201,6 +206,9 @@ MEncoderInputFacts readInputFacts(const std::string &path)
         input.startTime = span.fileStart;
         input.pictureDelay = span.delay;
         input.soundStart = facts.hasAudio ? span.soundStart : 0;
+        input.pictureTickNum = span.tick.num;
+        input.pictureTickDen = span.tick.den;
+        input.pictureCount = span.count;
     }
     return input;
 }

@@ -1,5 +1,7 @@
 // The editing facade of a DVD source: every operation addresses the selected title's setting.
 #include "dvd/DNDVDNode.h"
+
+#include "core/model/DNTrimSeconds.h"
 #include "dvd/DNDVDTExtSubtitle.h"
 
 #include <QCoreApplication>
@@ -138,7 +140,7 @@ void DNDVDNode::resetCrop()
 quint32 DNDVDNode::trimStartTime() const
 {
     const DNDVDTitlePtr title = selectedTitle();
-    return title ? quint32(title->length() * title->setting()->trimStartPercent()) : 0;
+    return title ? quint32(DNTrimPointSeconds(title->length(), title->setting()->trimStartPercent())) : 0;
 }
 
 void DNDVDNode::setTrimStartTime(quint32 seconds)
@@ -153,7 +155,7 @@ void DNDVDNode::setTrimStartTime(quint32 seconds)
 quint32 DNDVDNode::trimEndTime() const
 {
     const DNDVDTitlePtr title = selectedTitle();
-    return title ? quint32(title->length() * title->setting()->trimEndPercent()) : 0;
+    return title ? quint32(DNTrimPointSeconds(title->length(), title->setting()->trimEndPercent())) : 0;
 }
 
 void DNDVDNode::setTrimEndTime(quint32 seconds)

@@ -39,6 +39,15 @@ QString localizedValue(const QString &value)
     return value.isNull() ? value : QCoreApplication::translate("DNProfile", value.toUtf8().constData());
 }
 
+// A field's values as the summary lists them: each shown as the user reads it, joined by "/".
+QString localizedValues(const QStringList &values)
+{
+    QStringList shown;
+    for (const QString &value : values)
+        shown.append(localizedValue(value));
+    return shown.join(QLatin1Char('/'));
+}
+
 template <class T>
 void insertField(QVariantMap &dictionary, const std::shared_ptr<T> &field)
 {
@@ -312,11 +321,11 @@ QString NXProfileParser::profileSummary() const
 {
     if (videoCodec_) {
         const QStringList audioValues = audioCodec_ ? audioCodec_->values() : QStringList();
-        QString audio = audioValues.join(QLatin1Char('/'));
+        QString audio = localizedValues(audioValues);
         if (audioValues.size() == 1 && audioValues.first().toLower() == DNKeepOriginText())
             audio = localized(QT_TRANSLATE_NOOP("DNProfile", "original audio"));
         const QString resolution = videoResolution_ ? localizedValue(videoResolution_->currentValue()) : QString();
-        return DNFormat(localized(QT_TRANSLATE_NOOP("DNProfile", "Codec: %@+%@ , Resolution: %@")), videoCodec_->values().join(QLatin1Char('/')),
+        return DNFormat(localized(QT_TRANSLATE_NOOP("DNProfile", "Codec: %@+%@ , Resolution: %@")), localizedValues(videoCodec_->values()),
                         audio, resolution);
     }
     if (audioCodec_) {

@@ -22,11 +22,6 @@ bool editFiles(const QString &disc, std::initializer_list<const char *> names, c
     return true;
 }
 
-quint16 ifoWord16(const QByteArray &bytes, qint64 at)
-{
-    return quint16(quint8(bytes.at(at))) << 8 | quint8(bytes.at(at + 1));
-}
-
 // Sends every part of the title set's title n to program chain 99, which the set does not have.
 void sendTitleToAMissingChain(QByteArray &ifo, int n)
 {
@@ -42,6 +37,11 @@ void sendTitleToAMissingChain(QByteArray &ifo, int n)
     }
 }
 } // namespace
+
+quint16 ifoWord16(const QByteArray &bytes, qint64 at)
+{
+    return quint16(quint8(bytes.at(at))) << 8 | quint8(bytes.at(at + 1));
+}
 
 quint32 ifoWord32(const QByteArray &bytes, qint64 at)
 {

@@ -9,7 +9,8 @@
 // discs have), in the IFO files, where the tools that read a disc look first.
 namespace testsupport {
 
-// The big-endian word of an IFO file at byte at.
+// The big-endian words of an IFO file at byte at.
+quint16 ifoWord16(const QByteArray &bytes, qint64 at);
 quint32 ifoWord32(const QByteArray &bytes, qint64 at);
 
 // Changes the title set's IFO and its backup alike, as a damage that hit both would.

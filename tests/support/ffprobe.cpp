@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace testsupport {
@@ -109,6 +110,35 @@ DecodedSpan decodedSpan(const QString &path, const QString &streamType)
     return span;
 }
 
+int pictureCount(const QString &path)
+{
+    const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
+        {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+         QStringLiteral("-count_frames"), QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
+         QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    bool read = false;
+    // A stream with side data ends its line with a comma.
+    const int count = probe.output.split('\n').first().split(',').first().trimmed().toInt(&read);
+    return probe.finished && probe.exitCode == 0 && read ? count : -1;
+}
+
+QList<double> frameStarts(const QString &path, const QString &streamType)
+{
+    const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
+        {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-select_streams"), streamType + QStringLiteral(":0"),
+         QStringLiteral("-show_entries"), QStringLiteral("frame=best_effort_timestamp_time"), QStringLiteral("-of"),
+         QStringLiteral("json"), path});
+    QList<double> starts;
+    const QJsonArray frames = QJsonDocument::fromJson(probe.output).object().value(QStringLiteral("frames")).toArray();
+    for (const QJsonValue &frame : frames) {
+        bool timed = false;
+        const double start = frame.toObject().value(QStringLiteral("best_effort_timestamp_time")).toString().toDouble(&timed);
+        if (timed)
+            starts.append(start);
+    }
+    return starts;
+}
+
 QList<qint64> packetTimes(const QString &path, const QString &streamType)
 {
     const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
@@ -122,6 +152,38 @@ QList<qint64> packetTimes(const QString &path, const QString &streamType)
             times.append(time);
     }
     return times;
+}
+
+bool timestampsOnlyIncrease(const QString &path, const QString &stream, QString *where)
+{
+    const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
+        {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-select_streams"), stream,
+         QStringLiteral("-show_entries"), QStringLiteral("packet=dts_time,pts_time"), QStringLiteral("-of"),
+         QStringLiteral("csv=p=0"), path});
+    int packet = 0;
+    std::optional<double> before;
+    for (const QByteArray &line : probe.output.split('\n')) {
+        // "pts_time,dts_time", either N/A.
+        const QList<QByteArray> fields = line.trimmed().split(',');
+        if (fields.size() < 2)
+            continue;
+        ++packet;
+        bool timed = false;
+        double time = fields[1].toDouble(&timed);
+        if (!timed)
+            time = fields[0].toDouble(&timed);
+        if (!timed)
+            continue;
+        if (before && time <= *before) {
+            if (where)
+                *where = QStringLiteral("packet %1 at %2 s after %3 s").arg(packet).arg(time, 0, 'f', 3).arg(*before, 0, 'f', 3);
+            return false;
+        }
+        before = time;
+    }
+    if (!before && where)
+        *where = QStringLiteral("no packet");
+    return before.has_value() && probe.finished && probe.exitCode == 0;
 }
 
 int timesOutOfStep(const QList<qint64> &times, qint64 step)

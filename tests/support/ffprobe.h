@@ -41,10 +41,25 @@ struct DecodedSpan {
 };
 DecodedSpan decodedSpan(const QString &path, const QString &streamType);
 
+// How many pictures the first video stream of path decodes to, with a time or without (a
+// program stream's last picture has none); -1 when ffprobe cannot read it.
+int pictureCount(const QString &path);
+
+// When each decoded frame of the first stream of a type ("v" or "a") starts on the file's clock,
+// in the order they decode; a frame decoded without a time is left out.
+QList<double> frameStarts(const QString &path, const QString &streamType);
+
 // The times ffprobe's reader gives the packets (for sound parsed from the container: its frames)
 // of the first stream of a type ("v" or "a"), in file order, in the stream's own ticks (a program
 // stream's 90 kHz clock). A packet the reader gives no time is left out.
 QList<qint64> packetTimes(const QString &path, const QString &streamType);
+
+// Whether the packets of stream (ffprobe's stream specifier: "v:0", "a:0") of path carry time
+// stamps that only increase in the order they are stored: each its decoding time (its
+// presentation time where it has none), later than the one before. A packet without either is
+// passed over. When they do not, where says which packet goes back and to what ("packet 151 at
+// 0.500 s after 6.460 s"); nothing decoded also answers false ("no packet").
+bool timestampsOnlyIncrease(const QString &path, const QString &stream, QString *where = nullptr);
 
 // How many of times do not follow the one before by step: a frame read at another frame's time
 // (two at one time, one time missing) makes two.

@@ -97,16 +97,29 @@ std::optional<Planes> grabPlanes(const QString &path, double seconds)
     return Planes{size.width, size.height, raw.left(luma), raw.mid(luma, chroma), raw.mid(luma + chroma, chroma)};
 }
 
-bool decodesToEnd(const QString &path, QString *errors)
+namespace {
+// ffmpeg decodes every stream of path to nothing, with timing words before the output; true when
+// it ends well and says nothing.
+bool decodesWithoutError(const QString &path, const QStringList &timing, QString *errors)
 {
     const ProcessResult decode = runProcess(QStringLiteral("ffmpeg"),
-        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
-         // Frames keep the file's own time base, so a rate that changes is no error.
-         QStringLiteral("-enc_time_base"), QStringLiteral("-1"), QStringLiteral("-f"), QStringLiteral("null"),
-         QStringLiteral("-")});
+        QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path}
+            + timing + QStringList{QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
     if (errors)
         *errors = QString::fromUtf8(decode.output);
     return decode.finished && decode.exitCode == 0 && decode.output.trimmed().isEmpty();
+}
+} // namespace
+
+bool decodesToEnd(const QString &path, QString *errors)
+{
+    // Frames keep the file's own time base, so a rate that changes is no error.
+    return decodesWithoutError(path, {QStringLiteral("-enc_time_base"), QStringLiteral("-1")}, errors);
+}
+
+bool decodesAtItsRate(const QString &path, QString *errors)
+{
+    return decodesWithoutError(path, {}, errors);
 }
 
 std::optional<double> meanVolumeDb(const QString &path, int audioIndex)

@@ -39,6 +39,10 @@ std::optional<Planes> grabPlanes(const QString &path, double seconds);
 // True when every stream of path decodes to its end without an error.
 bool decodesToEnd(const QString &path, QString *errors = nullptr);
 
+// The same, each stream's frames timed at its own rate, as a plain ffmpeg run times them: two
+// pictures at one time, or one before the one before it, are errors there.
+bool decodesAtItsRate(const QString &path, QString *errors = nullptr);
+
 // The mean level of audio stream audioIndex in dBFS (ffmpeg's volumedetect); empty when there is
 // no such stream.
 std::optional<double> meanVolumeDb(const QString &path, int audioIndex = 0);

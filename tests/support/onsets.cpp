@@ -1,8 +1,11 @@
 #include "support/onsets.h"
 
+#include "support/ffprobe.h"
 #include "support/process.h"
 #include "support/tone.h"
 
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cmath>
@@ -220,6 +223,55 @@ std::vector<double> pitchStarts(const QString &path, double pitch)
             sounding = true;
     }
     return starts;
+}
+
+std::vector<FlashAndBeep> beepsBesideFlashes(const QString &path, double pitch, double reach)
+{
+    const std::vector<double> beeps = pitchStarts(path, pitch);
+    std::vector<FlashAndBeep> pairs;
+    for (const double flash : whitePictureTimes(path)) {
+        FlashAndBeep pair{flash, std::nullopt};
+        for (const double beep : beeps)
+            if (std::abs(beep - flash) <= reach && (!pair.beep || std::abs(beep - flash) < std::abs(*pair.beep - flash)))
+                pair.beep = beep;
+        pairs.push_back(pair);
+    }
+    return pairs;
+}
+
+std::optional<double> soundEncoderDelay(const QString &path)
+{
+    const QJsonObject probe = ffprobe(path);
+    const QJsonObject sound = firstStream(probe, QStringLiteral("audio"));
+    const QString codec = sound.value(QStringLiteral("codec_name")).toString();
+    const double rate = sound.value(QStringLiteral("sample_rate")).toString().toDouble();
+    if (codec.startsWith(QLatin1String("pcm_")))
+        return 0.0;
+    if (codec != QLatin1String("mp3") || rate <= 0)
+        return std::nullopt;
+    // LAME writes its name into the spare bits of its frames (and into its tag, where it writes one).
+    const ProcessResult frames = runProcess(QStringLiteral("ffmpeg"),
+        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-i"), path,
+         QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-c"), QStringLiteral("copy"),
+         QStringLiteral("-t"), QStringLiteral("2"), QStringLiteral("-f"), QStringLiteral("data"), QStringLiteral("-")});
+    if (!frames.finished || frames.exitCode != 0 || !frames.output.contains("LAME"))
+        return std::nullopt;
+    constexpr int kLamePriming = 576;
+    constexpr int kLayer3FilterDelay = 529;
+    const ProcessResult first = runProcess(QStringLiteral("ffprobe"),
+        {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-select_streams"), QStringLiteral("a:0"),
+         QStringLiteral("-read_intervals"), QStringLiteral("%+#1"), QStringLiteral("-show_entries"),
+         QStringLiteral("packet=pts:packet_side_data=skip_samples"), QStringLiteral("-of"), QStringLiteral("compact"), path});
+    const QRegularExpressionMatch skip =
+        QRegularExpression(QStringLiteral("skip_samples=(\\d+)")).match(QString::fromLatin1(first.output));
+    if (skip.hasMatch())
+        return std::max(0, kLamePriming + kLayer3FilterDelay - skip.captured(1).toInt()) / rate;
+    // AVI gives sound no time stamps of its own, nor does an MP3 file: its first sample is the
+    // stream's start. Elsewhere a writer may have dated the first packet early by the delay.
+    const QStringList untimed{QStringLiteral("avi"), QStringLiteral("mp3")};
+    if (!untimed.contains(formatNameOf(probe)))
+        return std::nullopt;
+    return (kLamePriming + kLayer3FilterDelay) / rate;
 }
 
 std::optional<double> soundEndOf(const QString &path)

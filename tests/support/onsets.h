@@ -34,6 +34,28 @@ std::vector<double> whitePictureTimes(const QString &path);
 // of the first 20 ms of sound, as toneOnsets gives it.
 std::vector<double> pitchStarts(const QString &path, double pitch);
 
+// For each white picture of path, the start of the beep of pitch (Hz) nearest to it, both on the
+// file's own clock as whitePictureTimes and pitchStarts give them; no beep when none starts within
+// reach seconds of the picture (a sound that starts late lacks the first beeps).
+struct FlashAndBeep
+{
+    double flash = 0;
+    std::optional<double> beep;
+};
+std::vector<FlashAndBeep> beepsBesideFlashes(const QString &path, double pitch, double reach = 0.5);
+
+// How late the encoder's start-up delay puts every sound of the first audio stream of path on that
+// stream's own clock (from its first time stamp), in seconds, as ffmpeg decodes it: the samples
+// its encoder put before the sound it was given (its priming and the decoder's filter delay) less
+// those the file tells a decoder to skip (an MP4 edit list, an MP3 file's LAME tag). Known for
+// PCM (none) and for MP3 made by LAME, which marks its frames with its name (576 + 529 samples:
+// 23 ms at 48 kHz), where the file says what it skips or gives the sound no time stamps of its own
+// (AVI, an MP3 file). Nothing otherwise: a writer that knows the delay may date the first packet
+// that much early instead (ffmpeg's MP4 and Matroska writers do, mencoder does not), which the
+// file does not tell. Where a writer put the picture against the sound is its own matter (ffmpeg
+// writing AVI may move the picture a whole picture on to make room for the delay).
+std::optional<double> soundEncoderDelay(const QString &path);
+
 // Where the first audio stream of path ends; nothing when no sound decodes.
 std::optional<double> soundEndOf(const QString &path);
 

@@ -4,6 +4,7 @@
 #include "builders/mencoder/common/DVDTitleOutputName.h"
 #include "builders/mencoder/steps/DVDTitleSteps.h"
 #include "core/log/DNLogger.h"
+#include "core/model/DNTrimSeconds.h"
 #include "dvd/DNDVDTAudio.h"
 #include "dvd/DNDVDTSubtitle.h"
 #include "dvd/NXDVDSourceInfo.h"
@@ -96,9 +97,9 @@ Argument *DVD_To_DVD_MainBackup_MKV(NXBasicMediaNode *node, int titleIndex, Vide
     const bool trimmed = build.setting->trimEnable() && build.title->length() > 0;
     int start = 0;
     if (trimmed) {
-        const float length = float(build.title->length());
-        start = trimSeconds(length * build.setting->trimStartPercent());
-        build.expectedLength = trimSeconds((build.setting->trimEndPercent() - build.setting->trimStartPercent()) * length);
+        const DNTrimSpan span = DNTrimmedSpan(build.title->length(), build.setting.get());
+        start = span.start;
+        build.expectedLength = span.seconds();
     }
     if (start > 0) {
         AppendArgument(argument, "--start-at");

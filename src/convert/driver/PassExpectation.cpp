@@ -3,6 +3,7 @@
 #include "builders/mencoder/steps/DVDTitleSteps.h"
 #include "convert/driver/ConvertState.h"
 #include "convert/driver/PassSource.h"
+#include "core/model/DNTrimSeconds.h"
 #include "dvd/DNDVDGroupTitle.h"
 #include "dvd/file/DNFileGroupNode.h"
 #include "profiles/DNProfile.h"
@@ -15,7 +16,7 @@ double trimmedSeconds(double length, const DNBaseEditSetting *setting)
 {
     if (!setting || !setting->trimEnable() || length <= 0)
         return length;
-    return trimSeconds(float((setting->trimEndPercent() - setting->trimStartPercent()) * length));
+    return DNTrimmedSpan(length, setting).seconds();
 }
 
 // A trimmed part lasts what the builders asked the engine for; a whole title lasts wholeSeconds
@@ -55,7 +56,7 @@ double fileAudioSeconds(const DNFileNode &file, double expected)
     if (!audio || audio->duration <= 0 || expected <= 0)
         return 0;
     const DNBaseEditSetting *setting = file.setting().get();
-    const double start = setting && setting->trimEnable() ? setting->trimStartPercent() * fileSeconds(file) : 0;
+    const double start = DNTrimmedSpan(fileSeconds(file), setting).start;
     const double audioLeft = double(audio->duration) + 1.0 - start;
     return audioLeft < expected ? std::max(audioLeft, 0.0) : 0;
 }

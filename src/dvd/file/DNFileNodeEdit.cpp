@@ -1,5 +1,7 @@
 #include "DNFileNode.h"
 
+#include "core/model/DNTrimSeconds.h"
+
 #include <QCoreApplication>
 
 #include <typeinfo>
@@ -12,7 +14,7 @@ void DNFileNode::setEditSetting(const DNNodeSetting &setting)
 quint32 DNFileNode::trimStartTime() const
 {
     const auto track = selectedVideoTrack();
-    return track ? quint32(setting_->trimStartPercent() * track->duration) : 0;
+    return track ? quint32(DNTrimPointSeconds(track->duration, setting_->trimStartPercent())) : 0;
 }
 
 void DNFileNode::setTrimStartTime(quint32 seconds)
@@ -25,7 +27,7 @@ void DNFileNode::setTrimStartTime(quint32 seconds)
 quint32 DNFileNode::trimEndTime() const
 {
     const auto track = selectedVideoTrack();
-    return track ? quint32(setting_->trimEndPercent() * track->duration) : 0;
+    return track ? quint32(DNTrimPointSeconds(track->duration, setting_->trimEndPercent())) : 0;
 }
 
 void DNFileNode::setTrimEndTime(quint32 seconds)

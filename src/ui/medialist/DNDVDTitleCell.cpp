@@ -3,6 +3,7 @@
 #include "DNCellWidgets.h"
 #include "NXMediaTableView.h"
 
+#include "core/model/DNTrimSeconds.h"
 #include "dvd/DNDVDNode.h"
 #include "dvd/DNDVDTExtSubtitle.h"
 #include "dvd/DNDVDTitle.h"
@@ -167,13 +168,8 @@ void DNDVDTitleCell::updateCellContent()
     check_->setChecked(t->isSelected());
 
     const int length = t->length();
-    int start = 0;
-    int end = length;
-    if (setting && setting->trimEnable()) {
-        start = int(length * setting->trimStartPercent());
-        end = int(length * setting->trimEndPercent());
-    }
-    titleDuration_->setText(DNTrimRangeString(start, end, length));
+    const DNTrimSpan span = DNTrimmedSpan(length, setting.get());
+    titleDuration_->setText(DNTrimRangeString(span.start, span.end, length));
 
     const int videoIndex = setting ? setting->videoIndex() : 0;
     if (videoIndex >= 0 && videoIndex < t->videoTracks().size()) {

@@ -4,6 +4,7 @@
 #include "DNCellWidgets.h"
 #include "NXMediaTableView.h"
 
+#include "core/model/DNTrimSeconds.h"
 #include "core/util/DNSystemActions.h"
 #include "core/util/DNTimeText.h"
 #include "dvd/file/DNFileNode.h"
@@ -277,13 +278,8 @@ void DNRootCell::updateCellContent()
     // A file without the chosen video track still shows its range, as 0 to 0.
     const int videoIndex = setting->videoIndex();
     const float duration = videoIndex >= 0 && videoIndex < videos.size() ? videos.at(videoIndex)->duration : 0.0f;
-    int start = 0;
-    int end = int(duration);
-    if (setting->trimEnable()) {
-        start = int(setting->trimStartPercent() * duration);
-        end = int(setting->trimEndPercent() * duration);
-    }
-    duration_output_->setText(DNTrimRangeString(start, end, int(duration)));
+    const DNTrimSpan span = DNTrimmedSpan(duration, setting.get());
+    duration_output_->setText(DNTrimRangeString(span.start, span.end, int(duration)));
 
     const auto profile = node->profile();
     DNShowOutputName(trackName_output_, node->nodeInfo().get(), profile.get(), true);

@@ -2,6 +2,7 @@
 
 #include "convert/driver/PassExpectation.h"
 #include "convert/slideshow/NXSlideshowConversion.h"
+#include "core/model/DNTrimSeconds.h"
 #include "core/model/NXMediaType.h"
 #include "core/settings/DNAppSetting.h"
 #include "core/settings/DNSetting.h"
@@ -23,30 +24,16 @@ namespace {
 const QString kNoTime = QStringLiteral("--:--:--");
 const QString kNoFrames = QStringLiteral("--");
 
-struct Span
+DNTrimSpan trimmedSpan(const DNDVDTitle &title)
 {
-    int start;
-    int end;
-};
-
-Span trimmedSpan(double length, const DNBaseEditSetting *setting)
-{
-    if (setting && setting->trimEnable())
-        return {int(std::trunc(length * setting->trimStartPercent())),
-                int(std::trunc(length * setting->trimEndPercent()))};
-    return {0, int(std::trunc(length))};
+    return DNTrimmedSpan(title.length(), title.setting().get());
 }
 
-Span trimmedSpan(const DNDVDTitle &title)
-{
-    return trimmedSpan(title.length(), title.setting().get());
-}
-
-void showSpan(NXProgressItemTimes &times, const Span &span)
+void showSpan(NXProgressItemTimes &times, const DNTrimSpan &span)
 {
     times.startTime = DNTimeStringFromSeconds(span.start);
     times.endTime = DNTimeStringFromSeconds(span.end);
-    times.duration = DNTimeStringFromSeconds(span.end - span.start);
+    times.duration = DNTimeStringFromSeconds(span.seconds());
 }
 
 QString lastComponent(const QString &path)
@@ -122,7 +109,7 @@ NXProgressItemTimes NXProgressTimesForNode(const NXBasicMediaNode *node)
     case NXMediaTypeFile: {
         const auto *file = dynamic_cast<const DNFileNode *>(node);
         if (file)
-            showSpan(times, trimmedSpan(selectedVideoSeconds(*file), file->setting().get()));
+            showSpan(times, DNTrimmedSpan(selectedVideoSeconds(*file), file->setting().get()));
         break;
     }
     case NXMediaTypeFileGroup: {
@@ -135,7 +122,7 @@ NXProgressItemTimes NXProgressTimesForNode(const NXBasicMediaNode *node)
             times.startTime = times.endTime = times.duration = kNoTime;
             break;
         }
-        const int start = trimmedSpan(selectedVideoSeconds(*first), first->setting().get()).start;
+        const int start = DNTrimmedSpan(selectedVideoSeconds(*first), first->setting().get()).start;
         showSpan(times, {start, start + total});
         break;
     }
@@ -146,7 +133,7 @@ NXProgressItemTimes NXProgressTimesForNode(const NXBasicMediaNode *node)
         // The rendered movie's own length once there is one; until then the length the settings
         // give it.
         const std::shared_ptr<DNFileNode> movie = slideshow->fileNode();
-        showSpan(times, trimmedSpan(movie ? selectedVideoSeconds(*movie) : slideshow->videoDuration(), nullptr));
+        showSpan(times, DNTrimmedSpan(movie ? selectedVideoSeconds(*movie) : slideshow->videoDuration(), nullptr));
         times.plannedTargetName = lastComponent(NXSlideshowOutputPath(*slideshow, outputFolder()));
         break;
     }

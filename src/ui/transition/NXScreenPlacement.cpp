@@ -280,6 +280,12 @@ private:
             content.moveTopLeft(*given);
             setContent(window, content);
         }
+        // A size the program gave the window while the window manager still held it at the corner
+        // can be overtaken by the window manager's late word of the size it had there: Qt then
+        // keeps the program's size for the widget but sends the late one with every move. The
+        // program's size goes to the server once more.
+        if (QWindow *platform = window->windowHandle(); platform && platform->size() != window->size())
+            platform->resize(window->size());
         const QRect onScreen = content.marginsAdded(frame);
         if (insideScreen(onScreen, window) != onScreen)
             place(window, onScreen.topLeft());

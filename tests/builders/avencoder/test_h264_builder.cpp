@@ -138,6 +138,35 @@ TEST(H264FileBuilder, TrimOfLessThanASecondIsRefused)
     EXPECT_FALSE(build.run());
 }
 
+// A file's trim points are whole seconds over its fractional length, as the editor stores them:
+// the editor reads them back, and the engine is asked for, those very seconds at every point.
+TEST(H264FileBuilder, WholeSecondTrimsStayWhole)
+{
+    int misses = 0;
+    for (float duration : {20.48f, 59.96f, 600.04f}) {
+        Build build({.duration = duration});
+        build.item->setEnableTrimming(true);
+        const int whole = int(duration);
+        for (int point = 0; point < whole; ++point)
+            for (const auto &[start, end] : {std::pair{point, whole}, std::pair{0, point + 1}}) {
+                build.item->setTrimStartTime(quint32(start));
+                build.item->setTrimEndTime(quint32(end));
+                const QStringList w = build.runWords();
+                const bool agree = build.item->trimStartTime() == quint32(start)
+                                   && build.item->trimEndTime() == quint32(end)
+                                   && valueOf(w, QStringLiteral("-ss")) == QString::number(start)
+                                   && valueOf(w, QStringLiteral("-t")) == QString::number(end - start);
+                if (!agree && ++misses <= 3) {
+                    ADD_FAILURE() << start << "-" << end << " s of " << duration << " s: the editor reads "
+                                  << build.item->trimStartTime() << "-" << build.item->trimEndTime()
+                                  << ", the engine is asked for -ss " << valueOf(w, QStringLiteral("-ss")).toStdString()
+                                  << " -t " << valueOf(w, QStringLiteral("-t")).toStdString();
+                }
+            }
+    }
+    EXPECT_EQ(misses, 0);
+}
+
 TEST(H264FileBuilder, FrameRateAspectContainerAndPixelFormat)
 {
     {   // a wild source rate under "keep origin" gets the film rate; a rate of 0 none

@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+#include <vector>
+
 using namespace dvdbuildertest;
 
 namespace {
@@ -113,31 +115,55 @@ TEST(DVDTitleSteps, TrimSourceAndTagsOfEveryBuilder)
     }
 }
 
-// Trim points come from whole seconds divided by the title's length; multiplying back must give
-// those seconds, not one less.
+// Trim points come from whole seconds divided by the title's length, as the editor stores them;
+// the editor reads them back, and the builder cuts, those very seconds (not one less) for every
+// start and end of every title length: every pair of a short title, every point of a long one.
 TEST(DVDTitleSteps, WholeSecondTrimsStayWhole)
 {
-    const struct
+    struct Trim
     {
         int length, start, end;
-    } rows[] = {{6, 1, 3}, {6, 2, 5}, {10, 3, 10}, {7, 1, 6}, {3600, 1234, 2345}};
+    };
+    std::vector<Trim> trims;
+    for (int length = 1; length <= 24; ++length)
+        for (int start = 0; start < length; ++start)
+            for (int end = start + 1; end <= length; ++end)
+                trims.push_back({length, start, end});
+    for (int length : {599, 600, 601, 3599, 3600, 7200})
+        for (int point = 0; point < length; ++point) {
+            trims.push_back({length, point, length});
+            trims.push_back({length, 0, point + 1});
+        }
     QTemporaryDir out;
     DNDVDNodePtr node = loadDisc(QStringLiteral("dvd/ntsc"), QStringLiteral("PCGen_WMV_MP3.plist"));
     ASSERT_TRUE(node);
-    DNDVDTitlePtr title = node->titleAt(0);
-    for (const auto &row : rows) {
-        SCOPED_TRACE(QStringLiteral("%1: %2-%3").arg(row.length).arg(row.start).arg(row.end).toStdString());
-        title->setLength(row.length);
-        title->setting()->setTrimEnable(true);
-        title->setting()->setTrimStartPercent(float(row.start) / float(row.length));
-        title->setting()->setTrimEndPercent(float(row.end) / float(row.length));
-        ArgumentPtr argument(DVD_To_WMV_MP3_Default_With_MEncoder(node.get(), 0, passOptions(out.path())));
+    // The editor edits the title it has selected.
+    const int index = node->titleSelected();
+    DNDVDTitlePtr title = node->titleAt(index);
+    ASSERT_TRUE(title);
+    const VideoConvertOptions options = passOptions(out.path());
+    int misses = 0;
+    for (const Trim &trim : trims) {
+        title->setLength(trim.length);
+        node->setEnableTrimming(true);
+        node->setTrimStartTime(quint32(trim.start));
+        node->setTrimEndTime(quint32(trim.end));
+        ArgumentPtr argument(DVD_To_WMV_MP3_Default_With_MEncoder(node.get(), index, options));
         ASSERT_TRUE(argument);
         const QStringList w = words(argument.get());
-        EXPECT_EQ(after(w, QStringLiteral("-ss")), QString::number(row.start));
-        EXPECT_EQ(after(w, QStringLiteral("-endpos")), QString::number(row.end - row.start));
-        EXPECT_EQ(argument->endpos, row.end - row.start);
+        const bool agree = node->trimStartTime() == quint32(trim.start) && node->trimEndTime() == quint32(trim.end)
+                           && after(w, QStringLiteral("-ss")) == QString::number(trim.start)
+                           && after(w, QStringLiteral("-endpos")) == QString::number(trim.end - trim.start)
+                           && argument->endpos == trim.end - trim.start;
+        // The first few that do not, in full.
+        if (!agree && ++misses <= 3) {
+            ADD_FAILURE() << trim.start << "-" << trim.end << " s of " << trim.length << " s: the editor reads "
+                          << node->trimStartTime() << "-" << node->trimEndTime() << ", the engine is asked for -ss "
+                          << after(w, QStringLiteral("-ss")).toStdString() << " -endpos "
+                          << after(w, QStringLiteral("-endpos")).toStdString();
+        }
     }
+    EXPECT_EQ(misses, 0);
 }
 
 TEST(DVDTitleSteps, GroupsGoToTheirJoiningBuilder)

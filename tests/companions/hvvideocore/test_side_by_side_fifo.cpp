@@ -3,7 +3,7 @@
 // engine that another thread starts meanwhile (another pass's, a player's) must not inherit a
 // side: holding the writing side would keep ffmpeg from ever reading the end of mencoder's stream.
 #include "enginekit/EngineProcess.h"
-#include "dvdtrim/FifoRelease.h"
+#include "enginekit/FifoRelease.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // DVD titles whose sound is not the plain kind, converted for real through the driver: a title
 // without sound and one whose sound starts half a second after its picture, alone and merged
-// with titles that have sound, on every picture road; and a title without sound under a profile
-// that writes nothing but sound. The disc is the "soundkinds" fixture (PAL; title 1: 6 s, 440 Hz;
+// with titles that have sound, on every picture road, the title without sound merged in every
+// form that joins and first and last in a merge; and a title without sound under a profile that
+// writes nothing but sound. The disc is the "soundkinds" fixture (PAL; title 1: 6 s, 440 Hz;
 // 2: 4 s, no sound; 3: 5 s, 550 Hz; 4: 4 s, 660 Hz from 0.5 s on).
 
 #include "DriverTestSupport.h"
@@ -13,6 +14,8 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace drivertest;
 
@@ -46,12 +49,23 @@ struct Row
     Source source;
 };
 
+// The other containers of MP4's kind, whose merges join parts timed in ticks of their own (a part
+// without sound in other ticks than one with it), and the title without sound first and last.
+const Row moreMerges[] = {
+    {"MacGen_MOV_MPEG4.plist", {"Merge1to3", {1, 2, 3}}},
+    {"MacGen_M4V_MPEG4.plist", {"Merge1to3", {1, 2, 3}}},
+    {"BlackBerry_H264_3GP.plist", {"Merge1to3", {1, 2, 3}}},
+    {"iPhone5_H264.plist", {"Merge2to3", {2, 3}}},
+    {"iPhone5_H264.plist", {"Merge1to2", {1, 2}}},
+};
+
 std::vector<Row> rows()
 {
     std::vector<Row> all;
     for (const char *profile : pictureProfiles)
         for (const Source &source : sources)
             all.push_back({profile, source});
+    all.insert(all.end(), std::begin(moreMerges), std::end(moreMerges));
     return all;
 }
 
@@ -91,9 +105,9 @@ class DVDSilentAndLateSound : public ::testing::TestWithParam<Row>
 
 } // namespace
 
-// Every title keeps its whole picture, the sound of each stays where the disc places it against
-// its picture (a title without sound is silent where the output has sound), and the output
-// decodes cleanly.
+// Every title keeps its whole picture, each picture its own time, the sound of each stays where
+// the disc places it against its picture (a title without sound is silent where the output has
+// sound), and the output decodes cleanly.
 TEST_P(DVDSilentAndLateSound, KeepEveryTitlesPictureAndItsSoundsPlace)
 {
     const Row &row = GetParam();
@@ -113,6 +127,23 @@ TEST_P(DVDSilentAndLateSound, KeepEveryTitlesPictureAndItsSoundsPlace)
         whole += kTitles[number].seconds;
     const testsupport::DecodedSpan picture = testsupport::decodedSpan(output, QStringLiteral("v"));
     EXPECT_NEAR(picture.seconds(), whole, 0.2);
+    ASSERT_GT(picture.frames, 1);
+
+    // Each picture follows the one before by about a picture's length: none at another's time,
+    // before it or within a few milliseconds of it. A plain decode, which times the pictures at
+    // the stream's rate, finds none out of step.
+    const QList<double> starts = testsupport::frameStarts(output, QStringLiteral("v"));
+    const double step = picture.seconds() / picture.frames;
+    int outOfStep = 0;
+    QString firstOutOfStep;
+    for (qsizetype i = 1; i < starts.size(); ++i) {
+        if (starts.at(i) - starts.at(i - 1) < 0.5 * step || starts.at(i) - starts.at(i - 1) > 1.5 * step) {
+            if (outOfStep++ == 0)
+                firstOutOfStep = QStringLiteral("%1 s after %2 s").arg(starts.at(i)).arg(starts.at(i - 1));
+        }
+    }
+    EXPECT_EQ(outOfStep, 0) << "of " << starts.size() << " pictures, the first " << firstOutOfStep.toStdString();
+    EXPECT_TRUE(testsupport::decodesAtItsRate(output, &errors)) << errors.toStdString();
 
     const QJsonObject probe = testsupport::ffprobe(output);
     const bool hasSound = !codecsOf(probe, QStringLiteral("audio")).isEmpty();
@@ -147,6 +178,11 @@ TEST_P(DVDSilentAndLateSound, KeepEveryTitlesPictureAndItsSoundsPlace)
     for (int number : row.source.titles) {
         const TitleFacts &title = kTitles[number];
         SCOPED_TRACE(QStringLiteral("title %1 from %2 s").arg(number).arg(at).toStdString());
+        // Its pictures fill its own span, as many as its share of the whole.
+        const auto inSpan = std::count_if(starts.begin(), starts.end(), [&](double start) {
+            return start >= picture.start + at && start < picture.start + at + title.seconds;
+        });
+        EXPECT_NEAR(double(inSpan), picture.frames * title.seconds / whole, 3.0);
         if (title.hz == 0) {
             const auto silence = testsupport::measureTone(output, 0, at + 0.3, title.seconds - 0.6);
             ASSERT_TRUE(silence);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,9 +87,13 @@ TEST(FileLoaderSheet, ShowsProgressOnTheWindowAndCancels)
     DNFileLoaderController controller;
     // A long pause between files keeps the sheet up while it is looked at and cancelled.
     controller.loader().setPauseBetweenFiles(1500);
+    // Files of their own names, so that the sheet says which one it is loading.
+    QTemporaryDir dir;
     QStringList files;
-    for (int i = 0; i < 4; ++i)
-        files << media(QStringLiteral("clip.mp4"));
+    for (int i = 1; i <= 6; ++i) {
+        files << dir.filePath(QStringLiteral("part%1.mp4").arg(i));
+        ASSERT_TRUE(QFile::copy(media(QStringLiteral("clip.mp4")), files.last()));
+    }
     controller.showVideoLoaderWithoutOpenPanel(
         &window, files, NXAction::actionWithTarget(&window, [&](const QVariant &item, const QVariant &) {
             items << item.value<NXMediaNodePtr>();
@@ -98,17 +104,25 @@ TEST(FileLoaderSheet, ShowsProgressOnTheWindowAndCancels)
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     EXPECT_EQ(sheet->parentWidget(), &window);
-    EXPECT_EQ(sheet->textfield()->text(), QStringLiteral("Loading clip.mp4"));
+    static const QRegularExpression loading(QStringLiteral("^Loading part(\\d)\\.mp4$"));
+    EXPECT_TRUE(loading.match(sheet->textfield()->text()).hasMatch()) << sheet->textfield()->text().toStdString();
     EXPECT_EQ(sheet->indicator()->maximum(), 0) << "busy";
     EXPECT_EQ(sheet->cancelButton()->text(), QStringLiteral("Cancel"));
     EXPECT_TRUE(sheet->grab().save(outputFolder() + QStringLiteral("/loading_sheet.png")));
     EXPECT_TRUE(window.grab().save(outputFolder() + QStringLiteral("/window_with_sheet.png")));
 
+    // Cancel stops the load after the file the sheet names, wherever the click lands: in the
+    // pause after that file or while it is read (it is still added), however slow the machine.
+    // No file begun after the click is loaded (with six files and their pauses the click comes
+    // long before the last, which a load that went on would add).
+    const QRegularExpressionMatch named = loading.match(sheet->textfield()->text());
+    ASSERT_TRUE(named.hasMatch()) << sheet->textfield()->text().toStdString();
+    const int lastFile = named.captured(1).toInt();
     QTest::mouseClick(sheet->cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(sheet->cancelButton()->isEnabled());
     ASSERT_TRUE(uitest::waitFor([&] { return finished > 0; }));
     EXPECT_FALSE(sheet->isVisible());
-    EXPECT_EQ(items.size(), 1);
+    EXPECT_EQ(items.size(), lastFile) << "Cancel clicked while the sheet said " << named.captured(0).toStdString();
     EXPECT_EQ(finished, 1);
     DNNotificationCenter::defaultCenter().removeObserver(observer);
     DNCaptureController::shareCaptureQueue().waitForDone();

@@ -6,6 +6,7 @@
 #include "convert/registry/ArgvAssemblerRegistry.h"
 #include "core/model/file/DNTAudio.h"
 #include "core/platform/DNBundle.h"
+#include "core/util/DNTimeText.h"
 #include "core/model/file/DNTSubtitle.h"
 #include "dvd/file/DNFileGroupNode.h"
 #include "profiles/DNProfile.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTest>
 
 using namespace medialisttest;
@@ -441,6 +443,47 @@ TEST(DVDTitleRow, TimeRangeAndEditButtonShowTheEdits)
     title->setting()->setVolume(120);
     row->updateCellContent();
     EXPECT_TRUE(row->editShowsActive());
+}
+
+// The time range shows the trim's own whole seconds, stored as the trim fields store them (the
+// seconds over the length): those the editor reads and the engine is asked to cut.
+TEST(DVDTitleRow, TimeRangeShowsTheTrimsWholeSeconds)
+{
+    const struct
+    {
+        int length, start, end;
+    } trims[] = {{20, 9, 20},  {20, 7, 20},  {20, 13, 20}, {20, 14, 20},    {20, 18, 20},          {20, 19, 20},
+                 {20, 0, 7},   {20, 0, 13},  {20, 0, 19},  {600, 60, 360},  {7200, 4321, 7199},    {36000, 17999, 36000}};
+    QList<int> lengths;
+    for (const auto &trim : trims)
+        lengths << trim.length;
+    auto dvd = makeDVD(lengths);
+    for (int i = 0; i < lengths.size(); ++i) {
+        const auto setting = dvd->titleAt(i)->setting();
+        setting->setTrimEnable(true);
+        setting->setTrimStartPercent(float(trims[i].start) / float(trims[i].length));
+        setting->setTrimEndPercent(float(trims[i].end) / float(trims[i].length));
+    }
+    RowHost host(dvd);
+    for (int i = 0; i < lengths.size(); ++i) {
+        ASSERT_TRUE(host.title(i));
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(host.title(i)->titleDuration()->text()).toPlainText(),
+                  DNTimeStringFromSeconds(trims[i].start) + QStringLiteral(" - ") + DNTimeStringFromSeconds(trims[i].end))
+            << trims[i].start << "-" << trims[i].end << " s of " << trims[i].length << " s";
+    }
+
+    // A file's length is rarely whole: 9 s to its end of 20.48 s is 9 s to 20 s.
+    ListFixture f;
+    auto file = makeFile(QStringLiteral("/m/clip.mkv"));
+    file->videoTracks().first()->duration = 20.48f;
+    file->setEnableTrimming(true);
+    file->setTrimStartTime(9);
+    file->setTrimEndTime(20);
+    f.table->addMovieNode(file);
+    auto *row = qobject_cast<DNRootCell *>(f.row(0));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(row->durationOutput()->text()).toPlainText(),
+              QStringLiteral("00:00:09 - 00:00:20"));
 }
 
 TEST(DVDTitleRow, BackupProfilesLockTheirPopUps)

@@ -281,6 +281,40 @@ TEST_F(ProfileChooser, HidingCancelMovesDoneToTheRightEdge)
     EXPECT_LE(chooser.cancelButton()->geometry().right(), chooser.doneButton()->x());
 }
 
+// The interface in Japanese before the chooser is made.
+struct InJapanese
+{
+    uitest::InterfaceLanguage language{"ja"};
+};
+
+class ProfileChooserInJapanese : public InJapanese, public ProfileChooser
+{
+};
+
+// A card's summary shows each value of the profile's lists as the user reads it elsewhere: the
+// disc's own audio ("keep origin") in the interface's language, codec names as they are.
+TEST_F(ProfileChooserInJapanese, CardSummariesShowTheValuesInTheInterfaceLanguage)
+{
+    open(1);
+    clickRow(chooser.majorTableController(), rowOf(chooser.majorTableController(), QStringLiteral("Gen_PC")));
+    settle();
+    const auto &profiles = chooser.detaileProfileTableController()->dataSource();
+    // PC AVI with the disc's own audio, or MP3.
+    constexpr int kAVICopyAudio = 21001002;
+    int card = -1;
+    for (int i = 0; i < profiles.size(); ++i)
+        if (profiles.at(i)->GlobalID() == kAVICopyAudio)
+            card = i;
+    ASSERT_GE(card, 0);
+    NXDetailProfileScrollView *cards = chooser.detaileProfileTableController()->tableView();
+    ASSERT_LT(card, cards->dataCells().size());
+    cards->scroll2Index(card);
+    EXPECT_EQ(cards->dataCells().at(card)->otherInfo()->text(),
+              QStringLiteral("コーデック：XVID/DIVX+元のまま/MP3、解像度：1280x720"));
+    ASSERT_TRUE(chooser.choosePanel()->grab().save(profileui::outputDir(QStringLiteral("ui_profiles_profile_chooser"))
+                                                   + QStringLiteral("/chooser_pc_summary_ja.png")));
+}
+
 } // namespace
 
 // The recommended mark and every other text of a card stay readable on a selected card's blue.

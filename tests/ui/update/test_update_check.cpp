@@ -73,6 +73,13 @@ TEST_P(WizardAnswers, GiveTheirDialog)
 {
     const AnswerCase &c = GetParam();
     Wizard w(QString::fromLatin1(c.path), QStringLiteral("www.example.org/downloads"));
+    // The window serves its events while the thread waits for the service, however long that
+    // takes (a silent service is given up after the timeout of 1.5 s): the service serves on the
+    // window's thread, so it reads the request while the dialog still waits only if the window
+    // does. A window that waited for the service itself would serve it only after the dialog had
+    // its failure.
+    int readWhileWaiting = 0;
+    w.server.onRequest = [&] { readWhileWaiting += !w.settled(); };
     QTest::mouseClick(w.controller.checkNewButton, Qt::LeftButton);
     DNYTBUpdateController *dialog = w.dialog();
     ASSERT_TRUE(dialog);
@@ -81,16 +88,10 @@ TEST_P(WizardAnswers, GiveTheirDialog)
     EXPECT_TRUE(dialog->progressView()->isVisible());
     EXPECT_TRUE(dialog->cancelCheckButton()->isDefault());
 
-    // The window serves its events while the thread waits for the service (a silent service
-    // is given up after the timeout of 1.5 s).
-    int ticks = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-    ticker.start(20);
     ASSERT_TRUE(uitest::waitFor([&] { return w.settled(); }, 60000));
-    if (QByteArray(c.name) == "Slow") {
-        EXPECT_GE(ticks, 20);
-    }
+    uitest::serve(50);
+    EXPECT_EQ(w.server.requests(), 1);
+    EXPECT_EQ(readWhileWaiting, 1);
 
     if (c.result) {
         EXPECT_FALSE(dialog->progressView()->isVisible());

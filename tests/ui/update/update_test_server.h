@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <functional>
+
 namespace updatetest {
 
 inline QVariantMap record(const QString &version)
@@ -65,6 +67,8 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
     }
     int requests() const { return requests_; }
+    // Called on the server's thread as each request is read, before it is answered.
+    std::function<void()> onRequest;
 
 private:
     void answer(QTcpSocket *socket)
@@ -74,6 +78,8 @@ private:
         if (words.size() < 2)
             return;
         ++requests_;
+        if (onRequest)
+            onRequest();
         const QString path = QString::fromLatin1(words.at(1));
         // "/slow" keeps the connection open and never answers.
         if (path == QLatin1String("/slow"))

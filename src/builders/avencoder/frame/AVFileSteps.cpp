@@ -2,7 +2,7 @@
 
 #include "builders/avencoder/DNAVVideoArgvPublic.h"
 #include "builders/common/FrameRate.h"
-#include "builders/common/TrimSeconds.h"
+#include "core/model/DNTrimSeconds.h"
 #include "core/util/DNSystemInfo.h"
 #include "dvd/file/DNFileFormatTests.h"
 #include "dvd/file/DNFileNode.h"
@@ -326,8 +326,8 @@ std::optional<AVTrim> trimOf(const DNNodeSetting &setting, float duration)
 {
     if (!setting.trimEnable() || duration <= 0.0f)
         return std::nullopt;
-    return AVTrim{trimSeconds(setting.trimStartPercent() * duration),
-                  trimSeconds((setting.trimEndPercent() - setting.trimStartPercent()) * duration)};
+    const DNTrimSpan span = DNTrimmedSpan(duration, &setting);
+    return AVTrim{span.start, span.seconds()};
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "builders/mencoder/common/DVDTitleOutputName.h"
 #include "core/lang/SubtitleFonts.h"
 #include "core/log/DNLogger.h"
+#include "core/model/DNTrimSeconds.h"
 #include "dvd/DNDVDGroupTitle.h"
 #include "dvd/DNDVDTExtSubtitle.h"
 #include "profiles/DNProfile.h"
@@ -180,7 +181,7 @@ void writeStart(DVDTitleBuild &build)
 {
     int start = 0;
     if (isTrimmed(build))
-        start = trimSeconds(float(build.title->length()) * build.setting->trimStartPercent());
+        start = DNTrimPointSeconds(build.title->length(), build.setting->trimStartPercent());
     put(build, "-ss");
     putNumber(build, start);
 }
@@ -282,8 +283,7 @@ void writeEnd(DVDTitleBuild &build)
         build.expectedLength = 0;
         return;
     }
-    const float span = build.setting->trimEndPercent() - build.setting->trimStartPercent();
-    build.expectedLength = trimSeconds(span * float(build.title->length()));
+    build.expectedLength = DNTrimmedSpan(build.title->length(), build.setting.get()).seconds();
     put(build, "-endpos");
     putNumber(build, build.expectedLength);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "builders/common/Argument.h"
-#include "builders/common/TrimSeconds.h"
 #include "dvd/DNDVDNode.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "dvdtrim/FifoRelease.h"
+#include "enginekit/FifoRelease.h"
 
 #include <fcntl.h>
 #include <unistd.h>

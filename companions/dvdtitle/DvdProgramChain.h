@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -8,9 +7,8 @@
 #include <dvdread/ifo_read.h>
 #include <dvdread/ifo_types.h>
 
-// What the companion's libdvdread readers share: the program chain that plays a title, the
-// disc's times in seconds, and the line protocol of the child process they read in (libdvdread
-// may crash on a damaged disc; see isolated_child.h).
+// What the companion's libdvdread readers share: the program chain that plays a title, its
+// streams, and the disc's times in seconds.
 
 // The program chain of a title's first part, with the IFO files it was read from.
 struct DvdProgramChain
@@ -26,8 +24,19 @@ bool openDvdProgramChain(dvd_reader_t *dvd, int titleNumber, DvdProgramChain *ch
 void closeDvdProgramChain(DvdProgramChain *chain);
 
 // The ids of the sound streams the program chain carries, in the disc's order, as mplayer's -aid
-// names them (AC-3 0x80 + n, DTS 0x88 + n, LPCM 0xa0 + n, MPEG audio n).
+// names them (see DvdSoundKinds.h).
 std::vector<int> dvdSoundStreamIds(const ifo_handle_t *vts, const pgc_t *pgc);
+// The samples a second of each of those streams, in the same order.
+std::vector<int> dvdSoundRates(const ifo_handle_t *vts, const pgc_t *pgc);
+
+// The sub-picture stream of each subtitle track the program chain carries, in the disc's order:
+// a track holds one stream per picture shape, and a wide picture takes the wide one.
+std::vector<int> dvdSubtitleStreams(const ifo_handle_t *vts, const pgc_t *pgc);
+
+// The subtitle track (its place in dvdSubtitleStreams) that the program chain turns on for itself
+// before it plays, as a player shows it without being asked (a "set the system's stream numbers"
+// command among its first commands, with the display flag); -1 when it turns none on.
+int dvdSubtitleShownByDisc(const ifo_handle_t *vts, const pgc_t *pgc);
 
 // A disc time (BCD, with its frame rate in the frame byte) in seconds.
 double dvdTimeSeconds(const dvd_time_t &time);
@@ -35,9 +44,3 @@ double dvdTimeSeconds(const dvd_time_t &time);
 // What the cells of a program chain hold over its stated time, in kilobits a second; 0 when its
 // time is not known.
 double dvdTitleKbits(const pgc_t *pgc);
-
-// One line back to the parent, line break added.
-void sendChildLine(int fd, const std::string &line);
-// Opens device with libdvdread's messages sent back as "log libdvdread: ..." lines on *fd (it
-// would print them on standard output); fd must outlive the reader.
-dvd_reader_t *openDvdForChild(int *fd, const std::string &device);

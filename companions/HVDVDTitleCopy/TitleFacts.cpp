@@ -1,0 +1,93 @@
+#include "TitleFacts.h"
+
+#include "DvdTitleSpan.h"
+#include "SoundCutTimes.h"
+#include "dvd_layout.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// How far a program chain's stated time may stray from its cells' data (frames rounded at the
+// ends of cells) before the data's span stands for it.
+constexpr double kStatedTimeSlackSeconds = 1.0;
+
+// The title set's information file as the disc has it, written to path; why not, else empty.
+std::string copyTitleSetInfo(dvd_reader_t *dvd, int titleSet, const std::string &path)
+{
+    dvd_file_t *file = DVDOpenFile(dvd, titleSet, DVD_READ_INFO_FILE);
+    const ssize_t blocks = file ? DVDFileSize(file) : -1;
+    std::string failure;
+    if (blocks <= 0) {
+        failure = "the title set's information file cannot be opened";
+    } else {
+        std::vector<unsigned char> bytes(std::size_t(blocks) * DVD_VIDEO_LB_LEN);
+        const ssize_t read = DVDReadBytes(file, bytes.data(), bytes.size());
+        const int out = read > 0 ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600) : -1;
+        if (read <= 0)
+            failure = "the title set's information file cannot be read";
+        else if (out < 0 || ::write(out, bytes.data(), std::size_t(read)) != read)
+            failure = path + " cannot be written (" + std::strerror(errno) + ")";
+        if (out >= 0 && ::close(out) != 0 && failure.empty())
+            failure = path + " cannot be written (" + std::strerror(errno) + ")";
+    }
+    if (file)
+        DVDCloseFile(file);
+    return failure;
+}
+
+std::string displayAspectOf(const ifo_handle_t *vts)
+{
+    switch (vts->vtsi_mat->vts_video_attr.display_aspect_ratio) {
+    case 0: return "4:3";
+    case 3: return "16:9";
+    default: return {};   // reserved values: leave the picture shape to the engine
+    }
+}
+
+} // namespace
+
+DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double startSeconds,
+                             const std::string &ifoCopy, const std::function<void(const std::string &)> &message)
+{
+    DvdTitleFacts facts;
+    DvdTitleSpan title;
+    if (!title.open(device, titleNumber, message, &facts.unreadable))
+        return facts;
+    const DvdProgramChain &chain = title.chain();
+    facts.audioStreamIds = dvdSoundStreamIds(chain.vts, chain.pgc);
+    facts.soundRates = dvdSoundRates(chain.vts, chain.pgc);
+    facts.subtitleStreams = dvdSubtitleStreams(chain.vts, chain.pgc);
+    facts.subtitleShownByDisc = dvdSubtitleShownByDisc(chain.vts, chain.pgc);
+    facts.seconds = dvdTimeSeconds(chain.pgc->playback_time);
+    facts.kbits = dvdTitleKbits(chain.pgc);
+    facts.displayAspect = displayAspectOf(chain.vts);
+    // A program chain whose stated time its cells' own data do not bear out (a damaged IFO):
+    // the engines read the data, so its span is the title's length. A drive, which would seek
+    // for each cell, keeps the stated time.
+    struct stat source {};
+    const bool drive = ::stat(device.c_str(), &source) == 0 && S_ISBLK(source.st_mode);
+    DVDLayoutReport layout;
+    dvdLayoutCheck(title.disc(), titleNumber, !drive, &layout);
+    if (layout.dataSeconds > 0 && std::abs(layout.dataSeconds - facts.seconds) > kStatedTimeSlackSeconds)
+        facts.seconds = layout.dataSeconds;
+    if (!ifoCopy.empty()) {
+        const std::string why = copyTitleSetInfo(title.disc(), chain.titleSet, ifoCopy);
+        if (!why.empty()) {
+            facts.unreadable = "the subtitles' colours cannot be read: " + why;
+            return facts;
+        }
+    }
+    facts.cutTime = title.timeOfSecond(std::max(0.0, startSeconds));
+    facts.soundCutTimes =
+        soundCutTimes(title, facts.cutTime, facts.audioStreamIds, &facts.soundBitRates, &facts.soundFramesBefore);
+    facts.known = true;
+    return facts;
+}

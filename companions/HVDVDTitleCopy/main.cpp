@@ -1,0 +1,132 @@
+// HVDVDTitleCopy: a DVD title's data for the engines (see companions/dvdtitle/DvdTitleSpan.h).
+//
+//   HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH]
+//       the title's facts and those of the span from second START (DvdTitleFacts.h), on standard
+//       output; the title set's information file copied to PATH.
+//   HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]...
+//       the title's data from second FROM until second UNTIL of the title (0: to its end) into
+//       OUTPUT (a FIFO an engine reads, or a file), sub-picture STREAM announced at the start; its end on
+//       standard output ("done ...", "failed ..."). A reader that goes ends the copy (SIGPIPE).
+//
+// libdvdread's lines go to standard error. Exit status 0 when done, 1 otherwise, 2 for words it
+// does not take.
+
+#include "DvdTitleFacts.h"
+#include "DvdTitleSpan.h"
+#include "TitleFacts.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+void say(const std::string &text)
+{
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void message(const std::string &line)
+{
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+bool numberOf(const char *word, double *value)
+{
+    char *end = nullptr;
+    *value = std::strtod(word, &end);
+    return end != word && *end == '\0' && *value >= 0;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH]\n"
+                         "       HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]...\n");
+    return 2;
+}
+
+int facts(int argc, char **argv)
+{
+    double start = 0;
+    if (argc < 5 || !numberOf(argv[4], &start))
+        return usage();
+    std::string ifo;
+    for (int i = 5; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--ifo") != 0)
+            return usage();
+        ifo = argv[i + 1];
+    }
+    const DvdTitleFacts found = readTitleFacts(argv[2], std::atoi(argv[3]), start, ifo, message);
+    say(dvdTitleFactsText(found));
+    return found.known ? 0 : 1;
+}
+
+int copy(int argc, char **argv)
+{
+    double from = 0, until = 0;
+    if (argc < 7 || !numberOf(argv[4], &from) || !numberOf(argv[5], &until))
+        return usage();
+    const std::string output = argv[6];
+    std::vector<int> announced;
+    for (int i = 7; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--announce") != 0)
+            return usage();
+        announced.push_back(std::atoi(argv[i + 1]));
+    }
+    // The copy ends when its reader goes: the signal, whatever the starter left it at.
+    std::signal(SIGPIPE, SIG_DFL);
+    DvdTitleSpan title;
+    std::string why;
+    if (!title.open(argv[2], std::atoi(argv[3]), message, &why)) {
+        say(dvdCopyEndLine(false, false, why));
+        return 1;
+    }
+    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0) {
+        say(dvdCopyEndLine(false, false, output + " cannot be written (" + std::strerror(errno) + ")"));
+        return 1;
+    }
+    std::vector<std::vector<unsigned char>> announce;
+    const double fromTime = title.timeOfSecond(from);
+    for (const int stream : announced)
+        announce.push_back(dvdSubPictureAnnouncement(stream, fromTime));
+    const auto write = [out](const unsigned char *data, std::size_t size) {
+        while (size > 0) {
+            const ssize_t n = ::write(out, data, size);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            data += n;
+            size -= std::size_t(n);
+        }
+        return true;
+    };
+    DvdTitleSpan::CopyEnd end;
+    const bool done = title.copy(fromTime, until > 0 ? title.timeOfSecond(until) : 0, announce, write, &end, &why);
+    const bool closed = ::close(out) == 0;
+    if (done && !closed && !end.readerLeft)
+        why = output + " cannot be written (" + std::strerror(errno) + ")";
+    const bool whole = done && (closed || end.readerLeft);
+    say(dvdCopyEndLine(whole, end.toTitleEnd, why));
+    return whole ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 2 && std::strcmp(argv[1], "facts") == 0)
+        return facts(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "copy") == 0)
+        return copy(argc, argv);
+    return usage();
+}

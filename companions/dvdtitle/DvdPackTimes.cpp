@@ -1,0 +1,145 @@
+#include "DvdPackTimes.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int64_t kClockMask = (int64_t(1) << 33) - 1;
+
+int64_t readStamp(const unsigned char *p)
+{
+    return (int64_t((p[0] >> 1) & 0x07) << 30) | (int64_t(p[1]) << 22) | (int64_t(p[2] >> 1) << 15)
+        | (int64_t(p[3]) << 7) | int64_t(p[4] >> 1);
+}
+
+// Writes value into a stamp's five bytes, keeping its four-bit prefix and marker bits.
+void writeStamp(unsigned char *p, int64_t value)
+{
+    value &= kClockMask;
+    p[0] = static_cast<unsigned char>((p[0] & 0xf0) | ((value >> 29) & 0x0e) | 0x01);
+    p[1] = static_cast<unsigned char>((value >> 22) & 0xff);
+    p[2] = static_cast<unsigned char>(((value >> 14) & 0xfe) | 0x01);
+    p[3] = static_cast<unsigned char>((value >> 7) & 0xff);
+    p[4] = static_cast<unsigned char>(((value << 1) & 0xfe) | 0x01);
+}
+
+// PES streams whose MPEG-2 header carries time stamps: video, private stream 1, MPEG audio.
+bool carriesStamps(int streamId)
+{
+    return streamId == 0xBD || (streamId >= 0xC0 && streamId <= 0xEF);
+}
+
+struct PesView
+{
+    int streamId;
+    unsigned char *header;   // the byte after the packet length
+    unsigned payload;        // offset of the payload from header
+    unsigned length;         // bytes after the packet length
+};
+
+template <typename See>
+void walkPes(unsigned char *pack, See &&see)
+{
+    if (!isDvdPack(pack))
+        return;
+    unsigned at = 14 + (pack[13] & 0x07);
+    while (at + 6 <= unsigned(kDvdPackBytes)) {
+        unsigned char *p = pack + at;
+        if (p[0] != 0 || p[1] != 0 || p[2] != 1)
+            return;
+        const int stream = p[3];
+        const unsigned length = (unsigned(p[4]) << 8) | p[5];
+        if (at + 6 + length > unsigned(kDvdPackBytes))
+            return;
+        // An MPEG-2 PES header: '10' flags, the flags of what follows, its length.
+        if (carriesStamps(stream) && length >= 3 && (p[6] & 0xc0) == 0x80 && 3u + p[8] <= length)
+            see(PesView{stream, p + 6, 3u + p[8], length});
+        at += 6 + length;
+    }
+}
+
+} // namespace
+
+bool isDvdPack(const unsigned char *pack)
+{
+    // An MPEG-2 pack header: its start code, then '01' opening the clock reference.
+    return pack[0] == 0 && pack[1] == 0 && pack[2] == 1 && pack[3] == 0xBA && (pack[4] & 0xc0) == 0x40;
+}
+
+void forEachDvdPacket(const unsigned char *pack, const std::function<void(const DvdPacket &)> &see)
+{
+    walkPes(const_cast<unsigned char *>(pack), [&see](const PesView &pes) {
+        DvdPacket packet;
+        packet.streamId = pes.streamId;
+        const unsigned char flags = pes.header[1] >> 6;
+        packet.stamped = (flags & 0x02) && pes.header[2] >= 5;
+        if (packet.stamped)
+            packet.pts = readStamp(pes.header + 3);
+        if (pes.streamId == 0xBD && pes.payload < pes.length)
+            packet.substream = pes.header[pes.payload];
+        see(packet);
+    });
+}
+
+int64_t dvdPicturesEnd(const std::vector<unsigned char> &packs, int64_t pictureTicks)
+{
+    // The picture data as one stream, and where each stamped packet's data begins in it.
+    std::vector<unsigned char> pictures;
+    std::vector<std::pair<std::size_t, int64_t>> stamps;
+    for (std::size_t at = 0; at + kDvdPackBytes <= packs.size(); at += kDvdPackBytes) {
+        walkPes(const_cast<unsigned char *>(packs.data() + at), [&](const PesView &pes) {
+            if (pes.streamId < 0xE0 || pes.streamId > 0xEF)
+                return;
+            if ((pes.header[1] & 0x80) && pes.header[2] >= 5)
+                stamps.emplace_back(pictures.size(), readStamp(pes.header + 3));
+            pictures.insert(pictures.end(), pes.header + pes.payload, pes.header + pes.length);
+        });
+    }
+    // Per group: its first stamped picture and that picture's place, and the last place.
+    int64_t end = -1, anchorPts = -1;
+    int anchorPlace = 0, lastPlace = -1;
+    std::size_t nextStamp = 0;
+    const auto close = [&] {
+        if (anchorPts >= 0)
+            end = anchorPts + int64_t(lastPlace - anchorPlace + 1) * pictureTicks;
+    };
+    for (std::size_t i = 0; i + 5 < pictures.size(); ++i) {
+        if (pictures[i] != 0 || pictures[i + 1] != 0 || pictures[i + 2] != 1)
+            continue;
+        const unsigned char code = pictures[i + 3];
+        if (code == 0xB8) {   // a group of pictures begins
+            close();
+            anchorPts = -1;
+            lastPlace = -1;
+        } else if (code == 0x00) {   // a picture: its place in display order, then its stamp
+            const int place = (int(pictures[i + 4]) << 2) | (pictures[i + 5] >> 6);
+            // A packet's time stamp is that of the first picture that begins in it.
+            int64_t stamp = -1;
+            while (nextStamp < stamps.size() && stamps[nextStamp].first <= i) {
+                if (nextStamp + 1 == stamps.size() || stamps[nextStamp + 1].first > i)
+                    stamp = stamps[nextStamp].second;
+                ++nextStamp;
+            }
+            if (stamp >= 0 && anchorPts < 0) {
+                anchorPts = stamp;
+                anchorPlace = place;
+            }
+            lastPlace = std::max(lastPlace, place);
+        }
+    }
+    close();
+    return end;
+}
+
+void shiftDvdPackTimes(unsigned char *pack, int64_t ticks)
+{
+    if (ticks == 0)
+        return;
+    walkPes(pack, [ticks](const PesView &pes) {
+        const unsigned char flags = pes.header[1] >> 6;
+        if ((flags & 0x02) && pes.header[2] >= 5)
+            writeStamp(pes.header + 3, readStamp(pes.header + 3) + ticks);
+        if (flags == 0x03 && pes.header[2] >= 10)
+            writeStamp(pes.header + 8, readStamp(pes.header + 8) + ticks);
+    });
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The time stamps of the packets of one DVD pack (a 2048-byte MPEG-2 program stream pack), read
+// and moved in place. A title made of parts whose clocks start again in each cell is given one
+// clock by moving each cell's time stamps (see DvdTitleSpan.h).
+//
+// Standard library only.
+
+constexpr int kDvdPackBytes = 2048;
+// The 90 kHz clock of MPEG time stamps.
+constexpr double kDvdTicksPerSecond = 90000.0;
+
+struct DvdPacket
+{
+    int streamId = 0;        // the PES stream id (0xe0 video, 0xbd private stream 1, 0xc0.. MPEG audio)
+    int substream = -1;      // private stream 1: its first payload byte (sound or sub-picture id)
+    bool stamped = false;
+    int64_t pts = 0;         // 90 kHz, when stamped
+};
+
+// Whether the pack begins as an MPEG-2 pack does.
+bool isDvdPack(const unsigned char *pack);
+
+// Calls see with every PES packet of the pack in order; stops early when the pack is malformed.
+void forEachDvdPacket(const unsigned char *pack, const std::function<void(const DvdPacket &)> &see);
+
+// Where the pictures in packs (whole packs, in order: one unit of a title, say) end: after the
+// last of them in display order, one picture's time (ticks) after it. A stamped picture gives its
+// group of pictures its time; the pictures after it in the group, which MPEG-2 need not stamp,
+// take theirs from their place in the group's display order (their temporal reference). -1 when
+// no group there has a stamped picture.
+int64_t dvdPicturesEnd(const std::vector<unsigned char> &packs, int64_t pictureTicks);
+
+// Moves every presentation and decoding time stamp of the pack's PES packets by ticks (33-bit
+// arithmetic, as the clock wraps).
+void shiftDvdPackTimes(unsigned char *pack, int64_t ticks);

@@ -1,0 +1,55 @@
+#include "DvdSpanRule.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kWholeSecond = 1.0;
+constexpr double kTimeSlack = 0.001;
+constexpr double kCopyMargin = 1.0;
+// A subtitle stays up for seconds: the sub-picture on screen at the span's start was sent when it
+// came up.
+constexpr double kSubPictureMargin = 30.0;
+
+} // namespace
+
+DvdSpan dvdSpanOf(double start, double length, double titleSeconds)
+{
+    DvdSpan span;
+    span.start = std::max(0.0, start);
+    if (titleSeconds <= 0) {
+        span.seconds = std::max(0.0, length);
+        return span;
+    }
+    const double rest = titleSeconds - span.start;
+    if (rest <= 0) {
+        span.error = "the part to convert starts at the title's end or after it";
+        return span;
+    }
+    const double wanted = length > 0 ? std::min(length, rest) : rest;
+    span.seconds = span.start + wanted > titleSeconds - kWholeSecond + kTimeSlack ? 0 : wanted;
+    return span;
+}
+
+DvdCopyRequest dvdCopyRequestOf(const std::string &device, int title, const DvdSpan &span, bool readsSubPictures)
+{
+    DvdCopyRequest request;
+    request.device = device;
+    request.title = title;
+    request.fromSeconds = std::max(0.0, span.start - (readsSubPictures ? kSubPictureMargin : kCopyMargin));
+    request.untilSeconds = span.seconds > 0 ? span.start + span.seconds + kCopyMargin : 0;
+    return request;
+}
+
+double dvdSoundLead(const DvdTitleFacts &facts, const std::vector<std::size_t> &positions, double most)
+{
+    double lead = 0;
+    for (const std::size_t position : positions) {
+        if (position >= facts.soundFramesBefore.size() || facts.soundFramesBefore[position] < 0)
+            continue;
+        const double early = facts.cutTime - facts.soundFramesBefore[position];
+        if (early >= 0 && early <= most)
+            lead = std::max(lead, early);
+    }
+    return lead;
+}

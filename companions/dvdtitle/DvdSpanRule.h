@@ -1,0 +1,39 @@
+#pragma once
+
+#include "DvdTitleCopyRun.h"
+
+#include <string>
+
+// Which span of a DVD title a pass reads, and the copy of it from the disc: one rule for every
+// companion that reads a title (the MEncoder library's passes, the player's title stream backup).
+//
+// Standard library only.
+struct DvdSpan
+{
+    double start = 0;     // seconds of the title
+    double seconds = 0;   // its length; 0: to the title's end
+    std::string error;    // not empty: no span can be read (it starts at the title's end or after)
+};
+
+// The span from start lasting length (0: no length given) of a title of titleSeconds (0: not
+// known). The builders write a trim's points in whole seconds, so a trim to the end of a title
+// whose length has a fraction ends less than a second before it: such a span runs to the title's
+// end, and one that ends a whole second or more before the end ends where it was asked to.
+DvdSpan dvdSpanOf(double start, double length, double titleSeconds);
+
+// The copy of span: from a margin before it (the decoder needs the group of pictures the start
+// lies in whole, and a unit carries sound up to a second ahead of its picture) to as far after it;
+// further before it where sub-pictures are read, so that the one already on screen at the span's
+// start is among them. copyPath and announce are the caller's.
+DvdCopyRequest dvdCopyRequestOf(const std::string &device, int title, const DvdSpan &span, bool readsSubPictures);
+
+// A sound frame of a DVD lasts less than this (AC-3 32 ms), less than any of its pictures.
+constexpr double kDvdSoundFrameMost = 0.0325;
+
+// How much earlier than the span's first picture ffmpeg's cut starts, so that the sound streams at
+// positions (of the title's tracks) keep the frame the span's start falls in, where it starts at
+// most most seconds before the picture: a copy of a sound starts with a frame, and the frame
+// before the one after the cut would be left out, with the sound it holds. 0 when none may start
+// earlier. (The cut's first picture stays the span's first while the lead is shorter than a
+// picture.)
+double dvdSoundLead(const DvdTitleFacts &facts, const std::vector<std::size_t> &positions, double most);

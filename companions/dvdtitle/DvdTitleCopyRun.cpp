@@ -1,0 +1,148 @@
+#include "DvdTitleCopyRun.h"
+
+#include "enginekit/EngineProcess.h"
+#include "enginekit/LineSplitter.h"
+#include "enginekit/SignalEnd.h"
+
+#include <chrono>
+#include <csignal>
+#include <condition_variable>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+// A title's facts take seconds even from a slow drive; a reading that takes longer hangs.
+constexpr std::chrono::seconds kFactsTimeout{60};
+// The copy reads the disc and writes: it ends at once when asked (the kernel ends a read that
+// waits on a stalled drive for a signal that ends the process).
+constexpr int kCopyStopGraceMilliseconds = 300;
+
+std::string secondsWord(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", value);
+    return text;
+}
+
+} // namespace
+
+std::string dvdTitleCopyProgram(const std::string &companionFolder)
+{
+    return companionFolder + "/HVDVDTitleCopy";
+}
+
+DvdTitleFacts DvdFactsReader::read(const std::string &program, const std::string &device, int title, double start,
+                                   const std::string &ifoCopy, const std::function<void(const std::string &)> &log)
+{
+    DvdTitleFacts facts;
+    std::vector<std::string> args{"HVDVDTitleCopy", "facts", device, std::to_string(title), secondsWord(start)};
+    if (!ifoCopy.empty())
+        args.insert(args.end(), {"--ifo", ifoCopy});
+    EngineProcess process;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_stopped)
+            return facts;
+        if (!process.start(program, args)) {
+            facts.unreadable = "its structure cannot be read: " + process.errorText();
+            return facts;
+        }
+        m_running = &process;
+    }
+    // A reading that hangs is ended after a while, as one that hangs on a stop is at once.
+    std::mutex waitLock;
+    std::condition_variable ended;
+    bool done = false, timedOut = false;
+    std::thread watch([&] {
+        std::unique_lock<std::mutex> lock(waitLock);
+        if (!ended.wait_for(lock, kFactsTimeout, [&] { return done; })) {
+            timedOut = true;
+            process.requestStop({std::string(), SIGKILL, 0});
+        }
+    });
+    std::string text;
+    OutputLineSplitter errors;
+    const int status = process.wait([&text](std::string_view chunk) { text.append(chunk); },
+                                    [&](std::string_view chunk) {
+                                        errors.feed(chunk, [&log](std::string_view line) {
+                                            if (log)
+                                                log(std::string(line));
+                                        });
+                                    });
+    {
+        std::lock_guard<std::mutex> lock(waitLock);
+        done = true;
+    }
+    ended.notify_all();
+    watch.join();
+    bool stoppedHere = false;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_running = nullptr;
+        stoppedHere = m_stopped;
+    }
+    facts = parseDvdTitleFacts(text);
+    if (stoppedHere) {
+        facts = {};
+    } else if (timedOut) {
+        facts = {};
+        facts.unreadable = "reading its structure took too long and was stopped";
+    } else if (const SignalEnd end = signalEndOfStatus(status); end.kind != SignalEndKind::None) {
+        facts = {};
+        facts.unreadable = "its structure is damaged (the reader stopped with " + signalName(end.signal) + ")";
+    } else if (!facts.known && facts.unreadable.empty()) {
+        facts.unreadable = status < 0 ? "its structure cannot be read: " + process.errorText()
+                                      : "its structure cannot be read (the reader ended with status "
+                + std::to_string(status) + ")";
+    }
+    return facts;
+}
+
+void DvdFactsReader::stop()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_stopped = true;
+    if (m_running)
+        m_running->requestStop({std::string(), SIGKILL, 0});
+}
+
+bool DvdFactsReader::stopped()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_stopped;
+}
+
+StageLine::Stage dvdCopyStage(const std::string &program, const DvdCopyRequest &request, std::string *endText,
+                              const std::function<void(const std::string &)> &log)
+{
+    StageLine::Stage stage;
+    stage.name = "HVDVDTitleCopy";
+    stage.program = program;
+    stage.args = {"HVDVDTitleCopy", "copy", request.device, std::to_string(request.title),
+                  secondsWord(request.fromSeconds), secondsWord(request.untilSeconds), request.copyPath};
+    for (const int stream : request.announce)
+        stage.args.insert(stage.args.end(), {"--announce", std::to_string(stream)});
+    stage.writes = request.copyPath;
+    stage.stop = {std::string(), SIGTERM, kCopyStopGraceMilliseconds};
+    stage.onStdout = [endText](std::string_view chunk) { endText->append(chunk); };
+    auto errors = std::make_shared<OutputLineSplitter>();
+    stage.onStderr = [errors, log](std::string_view chunk) {
+        errors->feed(chunk, [&log](std::string_view line) {
+            if (log)
+                log(std::string(line));
+        });
+    };
+    return stage;
+}
+
+std::string dvdCopyFailureWords(int title, const std::string &endText, int status)
+{
+    const std::string item = "title " + std::to_string(title) + " cannot be read from the DVD: ";
+    const DvdCopyEnd end = parseDvdCopyEnd(endText);
+    if (!end.done && !end.why.empty())
+        return item + end.why;
+    if (const SignalEnd signal = signalEndOfStatus(status); signal.kind != SignalEndKind::None)
+        return item + "its structure is damaged (the reader stopped with " + signalName(signal.signal) + ")";
+    return item + "the reader ended with status " + std::to_string(status);
+}

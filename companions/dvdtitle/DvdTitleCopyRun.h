@@ -1,0 +1,59 @@
+#pragma once
+
+#include "DvdTitleFacts.h"
+
+#include "enginekit/StageLine.h"
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class EngineProcess;
+
+// The companion program HVDVDTitleCopy as the companions run it: its facts of a title, read before
+// a pass is planned, and the copy of a span of the title, the first stage of every line that
+// reads one (enginekit/StageLine.h). A stop ends it at once, also in a read of the disc that
+// hangs; nothing waits for it longer than the group's end.
+
+// The program in the companions' folder (where the calling companion lies).
+std::string dvdTitleCopyProgram(const std::string &companionFolder);
+
+// A span of a title to copy into a FIFO (see DvdTitleSpan.h): seconds of the title, margins
+// included; until 0 for the title's end.
+struct DvdCopyRequest
+{
+    std::string device;
+    int title = 0;
+    double fromSeconds = 0;
+    double untilSeconds = 0;
+    std::vector<int> announce;   // sub-picture streams announced at the copy's start
+    std::string copyPath;
+};
+
+// Reads the facts of a title and of the span from second start (DvdTitleFacts); the title set's
+// information file is copied to ifoCopy when given. A program that crashed, hung past a minute or
+// could not start gives facts that say why the title is unreadable.
+class DvdFactsReader
+{
+public:
+    DvdTitleFacts read(const std::string &program, const std::string &device, int title, double start,
+                       const std::string &ifoCopy, const std::function<void(const std::string &)> &log);
+    // Thread-safe: ends a read that runs, and any later one before it starts.
+    void stop();
+    bool stopped();
+
+private:
+    std::mutex m_lock;
+    bool m_stopped = false;
+    EngineProcess *m_running = nullptr;
+};
+
+// The line's stage that copies the span: its standard output (the copy's end) goes to endText,
+// its other lines to log.
+StageLine::Stage dvdCopyStage(const std::string &program, const DvdCopyRequest &request, std::string *endText,
+                              const std::function<void(const std::string &)> &log);
+
+// Why the copy failed, as the user reads it ("title 2 cannot be read from the DVD: reading the
+// title's data failed near sector 4711"), from its end text and status.
+std::string dvdCopyFailureWords(int title, const std::string &endText, int status);

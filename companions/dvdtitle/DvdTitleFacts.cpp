@@ -1,0 +1,140 @@
+#include "DvdTitleFacts.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The words of the lines, one place for both sides.
+constexpr std::string_view kSeconds = "seconds";
+constexpr std::string_view kKbits = "kbits";
+constexpr std::string_view kAspect = "aspect";
+constexpr std::string_view kAudio = "audio";
+constexpr std::string_view kSubtitle = "subtitle";
+constexpr std::string_view kShownSubtitle = "subtitle-shown";
+constexpr std::string_view kCut = "cut";
+constexpr std::string_view kUnreadable = "unreadable";
+constexpr std::string_view kKnown = "known";
+constexpr std::string_view kDone = "done";
+constexpr std::string_view kFailed = "failed";
+constexpr std::string_view kToEnd = "to-end";
+constexpr std::string_view kWithin = "within";
+
+// Plain formatting only: the program may write these from a process that must not take locks.
+std::string number(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+std::string line(std::string_view key, const std::string &value)
+{
+    return std::string(key) + " " + value + "\n";
+}
+
+// Calls see with each line's key and value.
+template <typename See>
+void forEachLine(std::string_view text, See &&see)
+{
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view one = text.substr(0, end);
+        const std::size_t blank = one.find(' ');
+        see(one.substr(0, blank), blank == std::string_view::npos ? std::string_view() : one.substr(blank + 1));
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+}
+
+double toDouble(std::string_view value)
+{
+    return std::strtod(std::string(value).c_str(), nullptr);
+}
+
+} // namespace
+
+std::string dvdTitleFactsText(const DvdTitleFacts &facts)
+{
+    if (!facts.known)
+        return line(kUnreadable, facts.unreadable);
+    std::string text = line(kSeconds, number(facts.seconds)) + line(kKbits, number(facts.kbits))
+        + line(kAspect, facts.displayAspect);
+    for (std::size_t i = 0; i < facts.audioStreamIds.size(); ++i) {
+        const double cut = i < facts.soundCutTimes.size() ? facts.soundCutTimes[i] : -1;
+        const int rate = i < facts.soundRates.size() ? facts.soundRates[i] : 0;
+        const long bits = i < facts.soundBitRates.size() ? facts.soundBitRates[i] : 0;
+        const double before = i < facts.soundFramesBefore.size() ? facts.soundFramesBefore[i] : -1;
+        text += line(kAudio, std::to_string(facts.audioStreamIds[i]) + " " + std::to_string(rate) + " "
+                                 + std::to_string(bits) + " " + number(cut) + " " + number(before));
+    }
+    for (const int stream : facts.subtitleStreams)
+        text += line(kSubtitle, std::to_string(stream));
+    text += line(kShownSubtitle, std::to_string(facts.subtitleShownByDisc));
+    text += line(kCut, number(facts.cutTime));
+    return text + std::string(kKnown) + "\n";
+}
+
+DvdTitleFacts parseDvdTitleFacts(std::string_view text)
+{
+    DvdTitleFacts facts;
+    forEachLine(text, [&facts](std::string_view key, std::string_view value) {
+        if (key == kSeconds) {
+            facts.seconds = toDouble(value);
+        } else if (key == kKbits) {
+            facts.kbits = toDouble(value);
+        } else if (key == kAspect) {
+            facts.displayAspect = std::string(value);
+        } else if (key == kAudio) {
+            // "<stream id> <samples a second> <bits a second> <where a copy from the cut starts>
+            // <where the frame before it starts>"
+            const std::string words(value);
+            char *rate = nullptr, *bits = nullptr, *cut = nullptr, *before = nullptr;
+            facts.audioStreamIds.push_back(int(std::strtol(words.c_str(), &rate, 10)));
+            facts.soundRates.push_back(int(std::strtol(rate, &bits, 10)));
+            facts.soundBitRates.push_back(std::strtol(bits, &cut, 10));
+            facts.soundCutTimes.push_back(*cut ? std::strtod(cut, &before) : -1);
+            facts.soundFramesBefore.push_back(before && *before ? std::strtod(before, nullptr) : -1);
+        } else if (key == kSubtitle) {
+            facts.subtitleStreams.push_back(std::atoi(std::string(value).c_str()));
+        } else if (key == kShownSubtitle) {
+            facts.subtitleShownByDisc = std::atoi(std::string(value).c_str());
+        } else if (key == kCut) {
+            facts.cutTime = toDouble(value);
+        } else if (key == kUnreadable) {
+            facts.unreadable = std::string(value);
+        } else if (key == kKnown) {
+            facts.known = true;
+        }
+    });
+    if (!facts.known) {
+        facts.audioStreamIds.clear();
+        facts.soundRates.clear();
+        facts.soundBitRates.clear();
+        facts.soundCutTimes.clear();
+        facts.soundFramesBefore.clear();
+        facts.subtitleStreams.clear();
+    }
+    return facts;
+}
+
+std::string dvdCopyEndLine(bool done, bool toTitleEnd, const std::string &why)
+{
+    if (!done)
+        return line(kFailed, why);
+    return line(kDone, std::string(toTitleEnd ? kToEnd : kWithin));
+}
+
+DvdCopyEnd parseDvdCopyEnd(std::string_view text)
+{
+    DvdCopyEnd end;
+    forEachLine(text, [&end](std::string_view key, std::string_view value) {
+        if (key == kDone) {
+            end = {true, value == kToEnd, {}};
+        } else if (key == kFailed) {
+            end = {false, false, std::string(value)};
+        }
+    });
+    return end;
+}

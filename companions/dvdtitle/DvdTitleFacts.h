@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the companion program HVDVDTitleCopy tells of a DVD title and of the span of it a pass
+// reads ("facts"), one fact a line. The program writes the lines and the companions read them
+// through the same two functions, so the words cannot drift apart.
+//
+// Times are on the clock of the title's copy (see DvdTitleSpan.h), in seconds.
+//
+// Standard library only.
+struct DvdTitleFacts
+{
+    bool known = false;
+    std::string unreadable;                // why the title cannot be read at all (damaged), else empty
+    double seconds = 0;                    // the title's length, 0 when unknown
+    double kbits = 0;                      // what its cells hold a second, 0 when unknown
+    std::string displayAspect;             // "4:3" or "16:9", empty when unknown
+    std::vector<int> audioStreamIds;       // by track position (see DvdSoundKinds.h)
+    std::vector<int> soundRates;           // by track position: samples a second
+    std::vector<long> soundBitRates;       // by track position: bits a second, 0 when unknown
+    std::vector<int> subtitleStreams;      // by track position: the sub-picture stream
+    int subtitleShownByDisc = -1;          // the track the title turns on itself, -1: none
+    double cutTime = 0;                    // where the span starts (its first picture)
+    // By track position: where a copy of the sound from the span on starts: its first frame at or
+    // after cutTime; -1 when none was found near the cut.
+    std::vector<double> soundCutTimes;
+    // By track position: where the frame before that starts (the one the span's start falls in),
+    // -1 when none was found.
+    std::vector<double> soundFramesBefore;
+};
+
+std::string dvdTitleFactsText(const DvdTitleFacts &facts);
+// The facts the text tells; known only when it ends with the line that says they are complete.
+DvdTitleFacts parseDvdTitleFacts(std::string_view text);
+
+// The copy's last line: how it ended ("done to-end", "done within", "failed <why>").
+std::string dvdCopyEndLine(bool done, bool toTitleEnd, const std::string &why);
+struct DvdCopyEnd
+{
+    bool done = false;
+    bool toTitleEnd = false;
+    std::string why;   // when not done
+};
+// The copy's end as its lines tell it; not done when no end line is among them.
+DvdCopyEnd parseDvdCopyEnd(std::string_view text);

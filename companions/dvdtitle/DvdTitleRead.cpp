@@ -1,0 +1,116 @@
+#include "DvdTitleRead.h"
+
+#include "DvdSoundKinds.h"
+
+#include "enginekit/FFmpegProgress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Less sound than this out of place is left to the encoder's own; a gap or an overlap at a join
+// of cells (a few milliseconds where one part of a title gives way to the next) is cut or filled
+// once it reaches it, so that the sound never drifts further from its picture.
+constexpr double kSoundPlaceSlack = 0.005;
+
+std::string hexWord(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", value);
+    return text;
+}
+
+// Seconds to the microsecond, without trailing zeros.
+std::string secondsWord(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", value);
+    std::string word = text;
+    word.erase(word.find_last_not_of('0') + 1);
+    if (word.back() == '.')
+        word.pop_back();
+    return word;
+}
+
+void add(std::vector<std::string> &args, std::initializer_list<std::string> words)
+{
+    args.insert(args.end(), words.begin(), words.end());
+}
+
+} // namespace
+
+std::vector<std::string> dvdTitlePictureWords(double titleKbits, std::size_t soundStreams)
+{
+    // At most what leaves a DVD's highest rate room for its sound, at least enough for a clean
+    // MPEG-2 picture; the sound counted at the most of its rates.
+    constexpr double kMostPictureKbits = 7000;
+    constexpr double kLeastPictureKbits = 1500;
+    constexpr double kSoundKbits = 448;
+    // What the encoder's rate control may overshoot and the program stream's packing adds.
+    constexpr double kPictureShare = 0.9;
+    const double rest = titleKbits * kPictureShare - kSoundKbits * double(soundStreams);
+    const int kbits = int(titleKbits > 0 ? std::clamp(rest, kLeastPictureKbits, kMostPictureKbits) : kMostPictureKbits);
+    return {"-c:v", "mpeg2video", "-b:v", std::to_string(kbits) + "k", "-maxrate", "8500k", "-bufsize", "1835k", "-g", "12"};
+}
+
+std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
+{
+    std::vector<std::string> args = ffmpegProgressHead();
+    add(args, {"-copyts", "-i", read.copyPath});
+
+    args.insert(args.end(), {"-map", "0:v:0"});
+    switch (read.picture) {
+    case DvdTitleRead::Picture::Decoded:
+        // One picture at every period of the title's rate: a film flagged for pulldown is handed on
+        // at the rate the disc plays it, as a DVD player shows it.
+        add(args, {"-c:v", "rawvideo", "-fps_mode", "cfr"});
+        break;
+    case DvdTitleRead::Picture::Copied:
+        add(args, {"-c:v", "copy"});
+        break;
+    case DvdTitleRead::Picture::Encoded: {
+        const std::vector<std::string> words = dvdTitlePictureWords(read.titleKbits, read.soundIds.size());
+        args.insert(args.end(), words.begin(), words.end());
+        break;
+    }
+    }
+
+    for (std::size_t i = 0; i < read.soundIds.size(); ++i) {
+        const std::string index = std::to_string(i);
+        const int id = read.soundIds[i];
+        args.insert(args.end(), {"-map", "0:i:" + hexWord(dvdSoundFFmpegId(id)) + "?"});
+        // LPCM handed on is the same samples as PCM (mencoder copies no DVD LPCM); written into a
+        // file it stays the disc's.
+        const bool decoded = read.sound == DvdTitleRead::Sound::Decoded
+            || (dvdSoundKindOf(id) == DvdSoundKind::Lpcm && !read.startsAtZero);
+        if (!decoded) {
+            add(args, {"-c:a:" + index, "copy"});
+            continue;
+        }
+        const int rate = i < read.soundRates.size() && read.soundRates[i] > 0 ? read.soundRates[i] : 48000;
+        const long long firstSample = std::llround(read.cutTime * rate);
+        add(args, {"-c:a:" + index, "pcm_s16le", "-filter:a:" + index,
+                   "aresample=async=1:min_hard_comp=" + secondsWord(kSoundPlaceSlack)
+                       + ":first_pts=" + std::to_string(firstSample)});
+    }
+
+    for (std::size_t i = 0; i < read.subPictureStreams.size(); ++i)
+        args.insert(args.end(), {"-map", "0:i:" + hexWord(0x20 + read.subPictureStreams[i]) + "?"});
+    if (!read.subPictureStreams.empty())
+        add(args, {"-c:s", "copy"});
+    // The sub-picture already on screen at the span's start: an engine reading the stream draws
+    // it from the first picture on. (A file keeps nothing before its start.)
+    if (!read.subPictureStreams.empty() && !read.startsAtZero)
+        add(args, {"-copypriorss:s", "1"});
+
+    if (!(read.whole && read.startsAtZero))
+        add(args, {"-ss", secondsWord(read.cutTime - read.soundLead)});
+    if (read.seconds > 0)
+        add(args, {"-t", secondsWord(read.seconds + read.soundLead)});
+    if (read.startsAtZero)
+        add(args, {"-output_ts_offset", "-" + secondsWord(read.cutTime)});
+    add(args, {"-f", read.muxer, read.output});
+    return args;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// ffmpeg's reading of a span of a DVD title from its copy (see DvdTitleSpan.h), for every pass
+// that reads a title: the MEncoder library's, which hands mencoder the title as it needs it, and
+// the player's title stream backup of a trim, which is this output itself.
+//
+// ffmpeg cuts on the copy's own clock (-copyts): the span starts at the picture the title shows at
+// its start, not at the unit up to half a second away where a seek lands, and lasts exactly as
+// long; every picture is handed on once, at its own time, the last one included. Picture and
+// sound are handed on as the pass needs them:
+//  - a picture to encode decoded (no decoder's delay then stands between a picture and its time,
+//    which held every picture mencoder decoded itself one place late), one to keep as the disc has
+//    it copied, and one to keep that must start between key pictures encoded again as MPEG-2;
+//  - sound to encode decoded, from the span's first picture on: a sound that starts later begins
+//    with silence, one that started earlier is cut there, so that it starts with the picture
+//    whatever the encoder after it makes of time stamps; sound to keep copied (DVD LPCM handed
+//    to mencoder, which copies it into no container, as the same samples in PCM, placed as decoded
+//    sound is).
+// Sub-picture streams go as they are (the engine after ffmpeg draws the one it is told to), with
+// the unit that is already on screen at the span's start. A whole title written into a file is not
+// cut at all: a copy starts at a packet, and the title's first picture, or its first sound frame a
+// few milliseconds before it, would be left out. (Handed to mencoder, a copied sound starts with
+// its first frame after the picture's start, the place mencoder can give it.)
+//
+// Standard library only.
+struct DvdTitleRead
+{
+    enum class Picture { Decoded, Copied, Encoded };
+    enum class Sound { Decoded, Copied };
+
+    std::string copyPath;                 // the copy ffmpeg reads (a FIFO)
+    double cutTime = 0;                   // the span's start on the copy's clock
+    double seconds = 0;                   // its length, 0: to the copy's end
+    bool whole = false;                   // the span is the whole title
+    // How long before cutTime the copy of the sound may start (its frame the span's start falls
+    // in): ffmpeg then cuts there, and the first picture is still the one at cutTime.
+    double soundLead = 0;
+    Picture picture = Picture::Decoded;
+    double titleKbits = 0;                // the title's rate, for Picture::Encoded (0: unknown)
+    Sound sound = Sound::Decoded;
+    std::vector<int> soundIds;            // the player's ids of the streams taken, in their order
+    std::vector<int> soundRates;          // their samples a second, in the same order
+    std::vector<int> subPictureStreams;   // the sub-picture streams taken, in their order
+    bool startsAtZero = false;            // the output's times start at 0 (a file), not at the cut
+    std::string muxer;
+    std::string output;
+};
+
+// ffmpeg's words after its program word.
+std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read);
+
+// The words of the picture of Picture::Encoded: MPEG-2 at the title's own rate (what its cells
+// hold a second, less the sound streams beside it, within what a DVD carries), so that a copy of
+// a part of the title is about the size of that part of the disc, as the program reckons before it
+// starts.
+std::vector<std::string> dvdTitlePictureWords(double titleKbits, std::size_t soundStreams);

@@ -1,0 +1,166 @@
+#include "hvvideocore/MEncoderTitleRules.h"
+
+#include "dvdtitle/DvdSoundKinds.h"
+#include "dvdtitle/DvdSpanRule.h"
+#include "dvdtitle/DvdTitleRead.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace mencoder_words {
+
+namespace {
+
+// A copied sound less than this after the span's first picture needs no place of its own.
+constexpr double kSoundDelaySlack = 0.0005;
+// A copied sound whose frame the span's start falls in starts less than this before the picture:
+// it is kept whole (mencoder writes it from the picture's start), not left out for the next one.
+constexpr double kSoundEarlySlack = 0.010;
+
+// The track position a -aid or -sid value names (the builders write the position), -1 when none.
+int trackPosition(const Words &w, std::string_view option, std::size_t tracks)
+{
+    const std::string value = w.value(option);
+    if (value.empty())
+        return -1;
+    char *end = nullptr;
+    const long position = std::strtol(value.c_str(), &end, 10);
+    if (end == value.c_str() || *end != '\0' || position < 0 || std::size_t(position) >= tracks)
+        return -1;
+    return int(position);
+}
+
+// A copied sound starts with a frame of its own, near the span's first picture, and mencoder
+// writes it from the picture's start: the frame the span's start falls in is kept whole when it
+// starts only a little before the picture (ffmpeg's cut then starts with it, the first picture
+// unchanged), else the sound starts with its next frame and its place is set in the AVI mencoder
+// writes. That AVI gets the sound's true rate (AviSoundRate.h).
+void placeCopiedSound(Context &c, std::size_t position, DvdTitleRead &read)
+{
+    if (c.dvdSoundId < 0 || dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm || position >= c.dvd.soundCutTimes.size()
+        || c.dvd.soundCutTimes[position] < 0)
+        return;
+    const double delay = c.dvd.soundCutTimes[position] - read.cutTime;
+    read.soundLead = dvdSoundLead(c.dvd, {position}, kSoundEarlySlack);
+    if (read.soundLead <= 0 && delay > kSoundDelaySlack && c.words.value("-of") != "rawaudio")
+        c.words.set("-audio-delay", decimalWord(delay, 6));
+    if (c.words.value("-of") == "avi" && position < c.dvd.soundBitRates.size())
+        c.plan.copiedSoundBytesPerSecond = c.dvd.soundBitRates[position] / 8;
+}
+
+} // namespace
+
+std::string ruleDvdTitleRead(Context &c)
+{
+    if (!c.dvdInput || c.words.list.empty() || !c.dvd.known)
+        return {};
+    if (!c.environment.temporaryPath) {
+        c.plan.error = "no temporary folder for the title's copy";
+        return {};
+    }
+    // A length by time bounds the span; one by size (-endpos 10mb) is mencoder's to keep.
+    const bool endsByTime = c.plan.endposSeconds > 0;
+    const DvdSpan span = dvdSpanOf(c.plan.startSeconds, c.plan.endposSeconds, c.dvd.seconds);
+    if (!span.error.empty()) {
+        c.plan.error = span.error;
+        return {};
+    }
+
+    const std::string before = joined(c.words.list);
+    const int soundPosition = c.words.has("-nosound") ? -1
+        : std::max(0, trackPosition(c.words, "-aid", c.dvd.audioStreamIds.size()));
+    if (soundPosition >= 0 && std::size_t(soundPosition) < c.dvd.audioStreamIds.size())
+        c.dvdSoundId = c.dvd.audioStreamIds[std::size_t(soundPosition)];
+    int subtitle = trackPosition(c.words, "-sid", c.dvd.subtitleStreams.size());
+    if (!c.words.has("-sid"))
+        subtitle = c.dvd.subtitleShownByDisc;
+
+    const std::string ovc = c.words.value("-ovc");
+    const bool copiesPicture = ovc == "copy";
+    const bool copiesSound = c.words.value("-oac") == "copy";
+    DvdTitleRead read;
+    read.cutTime = c.dvd.cutTime;
+    read.seconds = span.seconds;
+    read.whole = span.start <= 0 && span.seconds <= 0;
+    read.titleKbits = c.dvd.kbits;
+    if (copiesPicture)
+        read.picture = read.whole ? DvdTitleRead::Picture::Copied : DvdTitleRead::Picture::Encoded;
+    else
+        read.picture = ovc == "frameno" ? DvdTitleRead::Picture::Copied : DvdTitleRead::Picture::Decoded;
+    read.sound = copiesSound ? DvdTitleRead::Sound::Copied : DvdTitleRead::Sound::Decoded;
+    if (c.dvdSoundId >= 0) {
+        read.soundIds.push_back(c.dvdSoundId);
+        if (std::size_t(soundPosition) < c.dvd.soundRates.size())
+            read.soundRates.push_back(c.dvd.soundRates[std::size_t(soundPosition)]);
+    }
+    if (subtitle >= 0 && std::size_t(subtitle) < c.dvd.subtitleStreams.size())
+        read.subPictureStreams.push_back(c.dvd.subtitleStreams[std::size_t(subtitle)]);
+
+    MEncoderTitleRead &title = c.plan.titleRead;
+    DvdCopyRequest &copy = title.copy;
+    copy = dvdCopyRequestOf(c.dvdDevice, c.dvdTitleNumber, span, !read.subPictureStreams.empty());
+    copy.announce = read.subPictureStreams;
+    copy.copyPath = c.environment.temporaryPath(".vob");
+    read.copyPath = copy.copyPath;
+    if (copy.copyPath.empty()) {
+        c.plan.error = "no temporary folder for the title's copy";
+        return {};
+    }
+    c.plan.temporaries.push_back(copy.copyPath);
+
+    // Nothing to encode: ffmpeg copies the title's streams into the output itself.
+    if (copiesPicture && copiesSound && c.plan.output != "/dev/null") {
+        // Written by ffmpeg, a copied sound keeps its own time: it keeps the frame the span's
+        // start falls in, wherever that starts.
+        if (soundPosition >= 0)
+            read.soundLead = dvdSoundLead(c.dvd, {std::size_t(soundPosition)}, kDvdSoundFrameMost);
+        read.muxer = ffmpegMuxer(c.words, c.plan.output, {});
+        read.output = c.plan.output;
+        read.startsAtZero = true;
+        title.ffmpeg = dvdTitleReadArgs(read);
+        c.words.list.clear();
+        return before + " -> ffmpeg " + joined(title.ffmpeg);
+    }
+
+    title.streamPath = c.environment.temporaryPath(".nut");
+    if (title.streamPath.empty()) {
+        c.plan.error = "no temporary folder for the title's copy";
+        return {};
+    }
+    c.plan.temporaries.push_back(title.streamPath);
+    read.muxer = "nut";
+    read.output = title.streamPath;
+    if (copiesSound)
+        placeCopiedSound(c, std::size_t(std::max(soundPosition, 0)), read);
+    title.ffmpeg = dvdTitleReadArgs(read);
+
+    for (std::string &word : c.words.list) {
+        if (isDvdUrl(word)) {
+            word = title.streamPath;
+            break;
+        }
+    }
+    for (const char *option : {"-dvd-device", "-ss", "-aid", "-sid", "-dvdangle", "-chapter"})
+        c.words.remove(option);
+    if (endsByTime)
+        c.words.remove("-endpos");
+    c.words.list.emplace_back("-demuxer");
+    c.words.list.emplace_back("lavf");
+    if (!read.subPictureStreams.empty()) {
+        // The one sub-picture stream the copy carries, its colours from the title set's file.
+        c.words.list.emplace_back("-sid");
+        c.words.list.emplace_back("0");
+        if (!c.ifoCopy.empty()) {
+            c.words.list.emplace_back("-ifo");
+            c.words.list.push_back(c.ifoCopy);
+        }
+    }
+    // Every picture once: mencoder's frame skipping and doubling follow a sound that starts a few
+    // milliseconds from its picture. A changed frame rate still needs them.
+    if (!c.words.has("-ofps") && !c.words.has("-noskip"))
+        c.words.list.emplace_back("-noskip");
+    return before + " -> " + joined(c.words.list) + " (the title read by ffmpeg from its copy: " + joined(title.ffmpeg)
+        + ")";
+}
+
+} // namespace mencoder_words

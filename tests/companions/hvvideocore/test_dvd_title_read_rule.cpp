@@ -1,0 +1,216 @@
+// A pass that reads a DVD title reads it through ffmpeg from the title's copy: what the builders'
+// vectors become, mencoder's words, ffmpeg's reading of the copy and the copy itself.
+#include "hvvideocore/MEncoderTranslation.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+using Words = std::vector<std::string>;
+
+Words split(const std::string &text)
+{
+    Words words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+std::string joinedWords(const Words &words)
+{
+    std::string text;
+    for (const std::string &w : words)
+        text += (text.empty() ? "" : " ") + w;
+    return text;
+}
+
+// A disc whose title 2 lasts 10 s, the others 6 s, each with an AC-3 track (stream 0x80, 192 kbit/s)
+// and an MPEG audio track (MPEG stream 0) and three subtitle tracks (sub-picture streams 0, 2 and 3);
+// title 5 turns its second subtitle track on itself. The span from second S starts at 0.54 + S on
+// the copy's clock; the AC-3 track's frames start 5 ms before it and 27 ms after, the MPEG track's
+// 20 ms before and 4 ms after.
+MEncoderEnvironment disc(int *temporaries)
+{
+    MEncoderEnvironment e;
+    e.dvdTitle = [](const std::string &device, int title, double start, const std::string &) {
+        MEncoderDvdTitle t;
+        if (device == "/unreadable") {
+            t.unreadable = "its structure is damaged";
+            return t;
+        }
+        t.known = true;
+        t.audioStreamIds = {128, 0};
+        t.soundRates = {48000, 48000};
+        t.soundBitRates = {192000, 192000};
+        t.cutTime = 0.54 + start;
+        t.soundCutTimes = {t.cutTime + 0.027, t.cutTime + 0.004};
+        t.soundFramesBefore = {t.cutTime - 0.005, t.cutTime - 0.020};
+        t.subtitleStreams = {0, 2, 3};
+        t.subtitleShownByDisc = title == 5 ? 1 : -1;
+        t.kbits = 5000;
+        t.seconds = title == 2 ? 10 : 6;
+        t.displayAspect = "4:3";
+        return t;
+    };
+    e.temporaryPath = [temporaries](const std::string &extension) {
+        return "/tmp/t/part" + std::to_string(++*temporaries) + extension;
+    };
+    return e;
+}
+
+} // namespace
+
+const std::string kHead = "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -copyts -i /tmp/t/part2.vob ";
+const std::string kDecoded = "-map 0:v:0 -c:v rawvideo -fps_mode cfr ";
+const std::string kSoundAt0 = "-c:a:0 pcm_s16le -filter:a:0 aresample=async=1:min_hard_comp=0.005:first_pts=";
+
+// What each kind of vector becomes: mencoder's words (reading the NUT stream ffmpeg writes), the
+// ffmpeg that finishes the output after it, ffmpeg's reading of the title's copy, and the span
+// the copy holds.
+TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
+{
+    struct Case
+    {
+        const char *what;
+        std::string vector;
+        std::string mencoder;
+        std::string finish;
+        std::string reader;
+        double from, until;   // the copy's span of the title
+        long copiedBytes;     // the copied sound's rate given to the AVI, 0: none
+    };
+    const Case cases[] = {
+        {"a whole title, its sound encoded: decoded sound from the first picture",
+         "dvdnav://2 -dvd-device /d -ss 0 -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 0 -of avi -o /o/a.avi -endpos 10",
+         "/tmp/t/part3.nut -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -of avi -o /o/a.avi -demuxer lavf -noskip "
+         "-aspect 4:3 -mc 0 -audio-preload 0",
+         "", kHead + kDecoded + "-map 0:i:0x80? " + kSoundAt0 + "25920 -ss 0.54 -f nut /tmp/t/part3.nut", 0, 0, 0},
+        {"a trim of the second track (MPEG audio): the span cut on the title's clock",
+         "dvdnav://2 -dvd-device /d -ss 2 -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 1 -of avi -o /o/a.avi -endpos 3",
+         "/tmp/t/part3.nut -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -of avi -o /o/a.avi -demuxer lavf -noskip "
+         "-aspect 4:3 -mc 0 -audio-preload 0",
+         "", kHead + kDecoded + "-map 0:i:0x1c0? " + kSoundAt0 + "121920 -ss 2.54 -t 3 -f nut /tmp/t/part3.nut", 1, 6, 0},
+        {"a trim to the title's end with the second subtitle track (stream 2), from the one on screen",
+         "dvdnav://2 -dvd-device /d -ss 3 -ovc lavc -oac mp3lame -aid 0 -sid 1 -spualign 0 -subpos 100 -of avi -o /o/a.avi "
+         "-endpos 7",
+         "/tmp/t/part3.nut -ovc lavc -oac mp3lame -spualign 0 -subpos 100 -of avi -o /o/a.avi -demuxer lavf -sid 0 "
+         "-ifo /tmp/t/part1.ifo -noskip -aspect 4:3 -mc 0 -audio-preload 0",
+         "",
+         kHead + kDecoded + "-map 0:i:0x80? " + kSoundAt0 + "169920 -map 0:i:0x22? -c:s copy -copypriorss:s 1 -ss 3.54 "
+             "-f nut /tmp/t/part3.nut",
+         0, 0, 0},
+        {"a title that turns its second subtitle track on itself",
+         "dvdnav://5 -dvd-device /d -ss 0 -ovc lavc -oac mp3lame -aid 0 -of avi -o /o/a.avi",
+         "/tmp/t/part3.nut -ovc lavc -oac mp3lame -of avi -o /o/a.avi -demuxer lavf -sid 0 -ifo /tmp/t/part1.ifo -noskip "
+         "-aspect 4:3 -mc 0 -audio-preload 0",
+         "",
+         kHead + kDecoded + "-map 0:i:0x80? " + kSoundAt0 + "25920 -map 0:i:0x22? -c:s copy -copypriorss:s 1 -ss 0.54 "
+             "-f nut /tmp/t/part3.nut",
+         0, 0, 0},
+        {"the main title backup of a whole title: ffmpeg copies the streams with their times",
+         "dvdnav://1 -dvd-device /d -ss 0 -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 0 -o /o/b.mpg", "",
+         "", kHead + "-map 0:v:0 -c:v copy -map 0:i:0x80? -c:a:0 copy -output_ts_offset -0.54 -f dvd /o/b.mpg", 0, 0, 0},
+        {"the main title backup of a trim: the picture encoded from the trim's, the sound's frame before it kept",
+         "dvdnav://1 -dvd-device /d -ss 2 -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 0 -o /o/b.mpg "
+         "-endpos 3",
+         "", "",
+         kHead + "-map 0:v:0 -c:v mpeg2video -b:v 4052k -maxrate 8500k -bufsize 1835k -g 12 -map 0:i:0x80? -c:a:0 copy "
+             "-ss 2.535 -t 3.005 -output_ts_offset -2.54 -f dvd /o/b.mpg",
+         1, 6, 0},
+        {"copied AC-3 into an AVI: its frame 5 ms before the trim kept, its true rate given",
+         "dvdnav://1 -dvd-device /d -ss 2 -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -aid 0 -o /o/x.avi "
+         "-endpos 3",
+         "/tmp/t/part3.nut -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -o /o/x.avi -demuxer lavf -noskip "
+         "-aspect 4:3 -mc 0",
+         "", kHead + kDecoded + "-map 0:i:0x80? -c:a:0 copy -ss 2.535 -t 3.005 -f nut /tmp/t/part3.nut", 1, 6, 24000},
+        {"copied MPEG audio whose frame starts 20 ms before the trim: its next frame, placed 4 ms in",
+         "dvdnav://1 -dvd-device /d -ss 2 -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -aid 1 -o /o/x.avi "
+         "-endpos 3",
+         "/tmp/t/part3.nut -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -o /o/x.avi -audio-delay 0.004 "
+         "-demuxer lavf -noskip -aspect 4:3 -mc 0",
+         "", kHead + kDecoded + "-map 0:i:0x1c0? -c:a:0 copy -ss 2.54 -t 3 -f nut /tmp/t/part3.nut", 1, 6, 24000},
+        {"sound alone: the picture only counted, not decoded",
+         "dvdnav://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 0 -o /o/m.ac3",
+         "/tmp/t/part3.nut -ovc frameno -of rawaudio -oac copy -o /o/m.ac3 -demuxer lavf -noskip -aspect 4:3", "",
+         kHead + "-map 0:v:0 -c:v copy -map 0:i:0x80? -c:a:0 copy -ss 1.535 -f nut /tmp/t/part3.nut", 0, 0, 0},
+        {"copied sound into a program stream: through mencoder's AVI into ffmpeg's muxer",
+         "dvdnav://1 -dvd-device /d -oac copy -channels 2 -ovc lavc -of mpeg -mpegopts format=dvd:tsaf "
+         "-lavcopts vcodec=mpeg2video -aid 0 -o /o/p.mpg",
+         "/tmp/t/part3.nut -oac copy -channels 2 -ovc lavc -of avi -lavcopts vcodec=mpeg2video -o /tmp/t/part4.avi "
+         "-demuxer lavf -noskip -aspect 4:3 -mc 0",
+         "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -fflags +genpts -i /tmp/t/part4.avi -map 0:v? "
+         "-map 0:a? -c copy -f dvd /o/p.mpg",
+         kHead + kDecoded + "-map 0:i:0x80? -c:a:0 copy -ss 0.535 -f nut /tmp/t/part3.nut", 0, 0, 0},
+        {"no sound",
+         "dvdnav://2 -dvd-device /d -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 -oac faac "
+         "-faacopts br=128:mpeg=4:object=2:raw -nosound -o /o/n.mp4",
+         "/tmp/t/part3.nut -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 -nosound -o /o/n.mp4 "
+         "-demuxer lavf -noskip -aspect 4:3",
+         "", kHead + kDecoded + "-ss 0.54 -f nut /tmp/t/part3.nut", 0, 0, 0},
+        {"a length by size is mencoder's to keep",
+         "dvdnav://1 -dvd-device /d -endpos 10mb -ovc lavc -oac mp3lame -aid 0 -o /o/a.avi",
+         "/tmp/t/part3.nut -endpos 10mb -ovc lavc -oac mp3lame -o /o/a.avi -demuxer lavf -noskip -aspect 4:3 -mc 0 "
+         "-audio-preload 0",
+         "", kHead + kDecoded + "-map 0:i:0x80? " + kSoundAt0 + "25920 -ss 0.54 -f nut /tmp/t/part3.nut", 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        int temporaries = 0;
+        const MEncoderPlan plan = planMEncoderPass(split("encoder " + c.vector), disc(&temporaries));
+        EXPECT_EQ(plan.error, "");
+        EXPECT_EQ(joinedWords(plan.mencoder), c.mencoder);
+        EXPECT_EQ(joinedWords(plan.ffmpeg), c.finish);
+        EXPECT_EQ(joinedWords(plan.titleRead.ffmpeg), c.reader);
+        EXPECT_EQ(plan.titleRead.copy.device, "/d");
+        EXPECT_EQ(plan.titleRead.copy.copyPath, "/tmp/t/part2.vob");
+        EXPECT_DOUBLE_EQ(plan.titleRead.copy.fromSeconds, c.from);
+        EXPECT_DOUBLE_EQ(plan.titleRead.copy.untilSeconds, c.until);
+        EXPECT_EQ(plan.copiedSoundBytesPerSecond, c.copiedBytes);
+        // The copy and ffmpeg's stream are FIFOs in the temporary folder, gone after the pass.
+        EXPECT_EQ(plan.temporaries.size(), std::size_t(temporaries));
+    }
+}
+
+// A subtitle shown on the title's pictures needs the sub-picture that is on screen when the span
+// starts: the copy starts well before it, and announces the stream so that ffmpeg finds it
+// before it first comes up.
+TEST(DvdTitleReadRule, ASubtitleDrawnReadsFromWellBeforeTheSpan)
+{
+    int temporaries = 0;
+    const MEncoderPlan plan = planMEncoderPass(
+        split("encoder dvdnav://2 -dvd-device /d -ss 40 -ovc lavc -oac mp3lame -aid 0 -sid 2 -of avi -o /o/a.avi -endpos 5"),
+        [] {
+            int count = 0;
+            MEncoderEnvironment e = disc(&count);
+            auto title = e.dvdTitle;
+            e.dvdTitle = [title](const std::string &device, int n, double start, const std::string &ifo) {
+                MEncoderDvdTitle t = title(device, n, start, ifo);
+                t.seconds = 60;
+                return t;
+            };
+            e.temporaryPath = [](const std::string &extension) { return "/tmp/t/x" + extension; };
+            return e;
+        }());
+    EXPECT_DOUBLE_EQ(plan.titleRead.copy.fromSeconds, 10);
+    EXPECT_DOUBLE_EQ(plan.titleRead.copy.untilSeconds, 46);
+    EXPECT_EQ(plan.titleRead.copy.announce, std::vector<int>{3});
+    (void)temporaries;
+}
+
+// A disc that cannot be read is no pass; nor is a span that starts at the title's end.
+TEST(DvdTitleReadRule, WhatCannotBeReadIsRefused)
+{
+    int temporaries = 0;
+    EXPECT_EQ(planMEncoderPass(split("encoder dvdnav://1 -dvd-device /unreadable -ovc lavc -oac mp3lame -o /o/a.avi"),
+                               disc(&temporaries))
+                  .error,
+              "the DVD cannot be read: its structure is damaged");
+    EXPECT_NE(planMEncoderPass(split("encoder dvdnav://1 -dvd-device /d -ss 6 -ovc lavc -oac mp3lame -o /o/a.avi"),
+                               disc(&temporaries))
+                  .error,
+              "");
+}
