@@ -185,16 +185,20 @@ std::string ruleDvdSoundSync(Context &c)
 // the copied sound repeated times and cuts its last block. DVD LPCM, which mencoder copies into
 // no container, goes into the AVI as PCM, and ffmpeg writes it back into the program stream as
 // the disc's LPCM: the same samples in the same kind of stream.
+//
+// A picture without sound takes this road too: mencoder's MPEG muxer, given no sound, ends the
+// file's clock early, so that it states a length far short of its pictures'.
 std::string ruleMpegCopiedSound(Context &c)
 {
-    if (c.words.list.empty() || !mencoderMpegMuxerWrites(c.words) || c.words.value("-oac") != "copy"
+    const bool silent = c.words.has("-nosound");
+    if (c.words.list.empty() || !mencoderMpegMuxerWrites(c.words) || (c.words.value("-oac") != "copy" && !silent)
         || !(encodesPicture(c.words) || (c.dvdInput && writesPicture(c.words))) || c.plan.output == "/dev/null")
         return {};
-    if (c.dvdInput && c.dvdSoundId < 0)
+    if (c.dvdInput && c.dvdSoundId < 0 && !silent)
         return {};
     // DVD LPCM comes to mencoder as the same samples in PCM; the program stream carries them as
     // the disc does.
-    const bool lpcm = c.dvdInput && dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm;
+    const bool lpcm = c.dvdInput && !silent && dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm;
     const std::string muxer = ffmpegMuxer(c.words, c.plan.output, {});
     const std::string intermediate = c.environment.temporaryPath ? c.environment.temporaryPath(".avi") : std::string();
     if (intermediate.empty()) {

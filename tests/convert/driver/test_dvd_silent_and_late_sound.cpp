@@ -128,6 +128,8 @@ TEST_P(DVDSilentAndLateSound, KeepEveryTitlesPictureAndItsSoundsPlace)
     const testsupport::DecodedSpan picture = testsupport::decodedSpan(output, QStringLiteral("v"));
     EXPECT_NEAR(picture.seconds(), whole, 0.2);
     ASSERT_GT(picture.frames, 1);
+    // The file states its own length, which a player's seek bar shows.
+    EXPECT_NEAR(testsupport::durationOf(testsupport::ffprobe(output)), whole, 0.2);
 
     // Each picture follows the one before by about a picture's length: none at another's time,
     // before it or within a few milliseconds of it. A plain decode, which times the pictures at

@@ -1,0 +1,342 @@
+// DVD titles run through the real engines on the discs that flash and beep at every period: the
+// output shows every picture of the span at its own time (each flash where the disc has it), keeps
+// every beep as far from its flash as the disc does, whole or trimmed (from its start or from
+// inside it), alone and as the first part of a merge, on each kind of road (mencoder alone,
+// mencoder beside ffmpeg, ffmpeg copying the title, the player's title stream dump), from a folder
+// and an image, PAL and NTSC, on titles in step and titles whose sound starts 40 ms or 120 ms
+// after the picture or 30 ms before it.
+
+#include "convert/engine/DNMEncoder.h"
+#include "convert/engine/DNMPlayer.h"
+#include "convert/registry/ArgvAssemblerRegistry.h"
+#include "support/onsets.h"
+#include "support/paths.h"
+
+#include "../../builders/mencoder/DVDBuilderTestSupport.h"
+#include "EngineRunTestSupport.h"
+
+#include <QDir>
+#include <QHash>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <ostream>
+#include <string>
+
+using namespace dvdbuildertest;
+using namespace enginerunstest;
+
+namespace {
+
+constexpr double kBeepHz = 1000;
+// A flash may lie this far from the disc's time of its picture.
+constexpr double kFlashSlackSeconds = 0.020;
+// A beep may lie this much further from its flash, or nearer to it, than the disc has it.
+constexpr double kBeepSlackSeconds = 0.015;
+constexpr int kWhole = -1;
+
+struct TitleRow
+{
+    const char *disc;      // below the fixtures folder
+    int title;             // 1 on
+    const char *profile;   // its row names the builder
+    int start;             // kWhole: the whole title
+    int end;               // 0: the title's end
+    bool merged;           // with the next title after it, whole
+};
+
+std::ostream &operator<<(std::ostream &out, const TitleRow &row)
+{
+    out << row.disc << " title " << row.title << " " << row.profile << " ";
+    if (row.start == kWhole)
+        out << "whole";
+    else
+        out << row.start << "-" << row.end;
+    return out << (row.merged ? " merged" : "");
+}
+
+// Every road on a title in step (PAL and NTSC), whole, from 0 s and from inside; then whole and
+// trimmed titles whose sound starts late or early, and merges. beeps: title 1 of 20 s, title 2 of
+// 10 s; latesound: three titles of 10 s, their sound 40 ms late, 120 ms late and 30 ms early.
+const TitleRow kRows[] = {
+    {"beeps/pal", 1, "iPhone5_H264.plist", kWhole, 0, false},
+    {"beeps/ntsc.iso", 1, "iPhone5_H264.plist", 0, 12, false},
+    {"beeps/pal", 1, "iPhone5_H264.plist", 4, 10, false},
+    {"beeps/ntsc", 1, "PCGen_MPEG_MPEG2.plist", kWhole, 0, false},
+    {"beeps/pal.iso", 1, "PCGen_MPEG_MPEG2.plist", 0, 20, false},
+    {"beeps/ntsc", 1, "PCGen_MPEG_MPEG2.plist", 4, 10, false},
+    {"beeps/pal", 1, "DVDMainBackup.plist", kWhole, 0, false},
+    {"beeps/ntsc.iso", 1, "DVDMainBackup.plist", 0, 12, false},
+    {"beeps/ntsc.iso", 1, "DVDMainBackup.plist", 4, 10, false},
+    {"beeps/ntsc", 1, "DVDFullBackup.plist", kWhole, 0, false},
+    {"beeps/pal", 1, "DVDFullBackup.plist", 0, 12, false},
+    {"beeps/pal", 1, "DVDFullBackup.plist", 4, 10, false},
+    {"beeps/ntsc.iso", 1, "PCGen_AVI_MP3_Audio.plist", kWhole, 0, false},
+    {"beeps/pal", 1, "PCGen_AVI_MP3_Audio.plist", 0, 12, false},
+    {"beeps/pal.iso", 1, "PCGen_AVI_MP3_Audio.plist", 4, 10, false},
+    {"beeps/pal", 1, "PCGen_AVI_Copy_Audio.plist", kWhole, 0, false},
+    {"beeps/ntsc", 1, "PCGen_AVI_Copy_Audio.plist", 0, 12, false},
+    {"beeps/pal.iso", 1, "PCGen_AVI_Copy_Audio.plist", 4, 10, false},
+    {"beeps/pal", 1, "PCGen_WMV_MP3.plist", kWhole, 0, false},
+    {"beeps/ntsc", 1, "PCGen_WMV_MP3.plist", 4, 10, false},
+    {"beeps/ntsc", 1, "Video_Youtube_FLV.plist", kWhole, 0, false},
+    {"beeps/pal", 1, "Video_Youtube_FLV.plist", 4, 10, false},
+    {"beeps/pal.iso", 1, "TS_Video_H264.plist", kWhole, 0, false},
+    {"beeps/ntsc", 1, "TS_Video_H264.plist", 4, 10, false},
+    {"beeps/ntsc.iso", 1, "iPhone5_H264.plist", 9, 20, false},
+    {"beeps/pal", 1, "DVDMainBackup.plist", 9, 20, false},
+    {"latesound/pal", 1, "iPhone5_H264.plist", kWhole, 0, false},
+    {"latesound/pal", 1, "iPhone5_H264.plist", 0, 5, false},
+    {"latesound/ntsc", 2, "iPhone5_H264.plist", kWhole, 0, false},
+    {"latesound/pal.iso", 2, "DVDMainBackup.plist", kWhole, 0, false},
+    {"latesound/pal", 1, "DVDMainBackup.plist", 0, 5, false},
+    {"latesound/ntsc", 1, "PCGen_MPEG_MPEG2.plist", 0, 5, false},
+    {"latesound/pal", 2, "PCGen_MPEG_MPEG2.plist", kWhole, 0, false},
+    {"latesound/pal", 1, "DVDFullBackup.plist", kWhole, 0, false},
+    {"latesound/ntsc.iso", 2, "DVDFullBackup.plist", 0, 5, false},
+    {"latesound/pal", 1, "PCGen_AVI_MP3_Audio.plist", kWhole, 0, false},
+    {"latesound/pal", 2, "PCGen_AVI_Copy_Audio.plist", 0, 5, false},
+    {"latesound/ntsc", 1, "PCGen_WMV_MP3.plist", kWhole, 0, false},
+    {"latesound/pal", 3, "iPhone5_H264.plist", kWhole, 0, false},
+    {"latesound/pal", 3, "PCGen_MPEG_MPEG2.plist", 2, 8, false},
+    {"beeps/pal", 1, "iPhone5_H264.plist", 4, 10, true},
+    {"beeps/pal.iso", 1, "PCGen_MPEG_MPEG2.plist", kWhole, 0, true},
+    {"beeps/ntsc.iso", 1, "DVDMainBackup.plist", 9, 20, true},
+    {"latesound/pal", 1, "iPhone5_H264.plist", kWhole, 0, true},
+    {"latesound/ntsc", 1, "PCGen_AVI_MP3_Audio.plist", 0, 5, true},
+    {"latesound/pal", 1, "PCGen_MPEG_MPEG2.plist", kWhole, 0, true},
+};
+
+class DVDTitleRuns : public ::testing::TestWithParam<TitleRow>
+{
+};
+
+// The title stream backup is the player's dump; every other road runs on the MEncoder bridge.
+int runOnEngine(Argument *argument, const DNProfile &profile)
+{
+    if (profile.argvAssembler() != QLatin1String("DVD_To_DVDFullBackup_MPEG_With_MEncoder"))
+        return runOnMEncoder(argument);
+    engineLines().clear();
+    MPlayerDump_SetLogCallback(keepEngineLine);
+    return MPlayerDump_Start(argument->argc, argument->argv, argument->endpos);
+}
+
+// Runs the builder of the profile's row on title index of node, trimmed to start..end (a start
+// below 0: the whole title), drawing the subtitle track of that place into the picture (-1: none).
+void runTitle(const DNDVDNodePtr &node, int index, int start, int end, const QString &folder, int subtitle = -1)
+{
+    const DNDVDTitlePtr title = node->titleAt(index);
+    auto setting = title->setting();
+    setting->setTrimEnable(start >= 0);
+    setting->setTrimStartPercent(float(start) / float(title->length()));
+    setting->setTrimEndPercent(float(end) / float(title->length()));
+    title->setting()->setAudioIndex(0);
+    title->setting()->setSubtitleEnable(subtitle >= 0);
+    title->setting()->setSubtitleIndex(subtitle);
+    const QByteArray row = node->profile()->argvAssembler().toUtf8();
+    const ArgvAssemblerFunction builder = ArgvAssemblerForName(row.constData());
+    ASSERT_NE(builder, nullptr) << row.constData();
+    ArgumentPtr argument(builder(node.get(), index, passOptions(folder)));
+    ASSERT_TRUE(argument);
+    ASSERT_EQ(runOnEngine(argument.get(), *node->profile()), 0)
+        << ArgumentText(argument.get()).toStdString() << "\n" << engineLines().join(u'\n').right(4000).toStdString();
+}
+
+// The bottom band of the picture shown at seconds of path, RGB, where a DVD subtitle is drawn.
+QByteArray bottomBandAt(const QString &path, double seconds)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"), QString::number(seconds, 'f', 3),
+                  QStringLiteral("-i"), path, QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-vf"),
+                  QStringLiteral("crop=iw:ih/8:0:ih*7/8"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
+                  QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"), QStringLiteral("-")});
+    ffmpeg.waitForFinished(60000);
+    return ffmpeg.readAllStandardOutput();
+}
+
+// White pixels of an RGB picture: a DVD subtitle's letters in the disc's own colours (the test
+// picture's bars are each short of white in one colour at least).
+int whitePixels(const QByteArray &rgb)
+{
+    int count = 0;
+    for (qsizetype i = 0; i + 2 < rgb.size(); i += 3)
+        if (uchar(rgb.at(i)) >= 200 && uchar(rgb.at(i + 1)) >= 200 && uchar(rgb.at(i + 2)) >= 200)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+// A trim that draws the disc's subtitle (shown from 1 s to 3 s of each title of the PAL disc) is
+// cut as every trim is and draws it where the title shows it, in its own colours: the same trim
+// without the subtitle lacks its white letters at the bottom of the picture there, and nothing
+// differs after it.
+TEST(DVDTrimRunsWithSubtitle, ATrimDrawsTheDiscsSubtitleWhereTheTitleShowsIt)
+{
+    QTemporaryDir plain, drawn, whole;
+    for (const QString &source : {QStringLiteral("dvd/pal"), QStringLiteral("dvd/pal.iso")}) {
+        SCOPED_TRACE(source.toStdString());
+        DNDVDNodePtr node = loadDisc(source, QStringLiteral("PCGen_AVI_MP3_Audio.plist"));
+        ASSERT_TRUE(node);
+        runTitle(node, 0, -1, 0, whole.path(), 0);
+        const QString wholeTitle = node->titleAt(0)->outputName();
+        runTitle(node, 0, 1, 4, plain.path());
+        const QString withoutSubtitle = node->titleAt(0)->outputName();
+        runTitle(node, 0, 1, 4, drawn.path(), 0);
+        if (HasFatalFailure())
+            return;
+        const QString withSubtitle = node->titleAt(0)->outputName();
+        EXPECT_NE(engineLines().join(u'\n').indexOf(QLatin1String("the trim, cut from the title's data")), -1);
+        EXPECT_NEAR(testsupport::durationOf(testsupport::ffprobe(withSubtitle)), 3.0, 0.1);
+        // 1.5 s of the title: the subtitle is drawn, in the disc's colours, as mencoder draws it
+        // reading the whole title from the disc (without the disc's palette it is drawn in other
+        // colours); 3.5 s: it has gone.
+        const int letters = whitePixels(bottomBandAt(withSubtitle, 0.5)) - whitePixels(bottomBandAt(withoutSubtitle, 0.5));
+        const int wholeLetters = whitePixels(bottomBandAt(wholeTitle, 1.5));
+        EXPECT_GT(wholeLetters, 100);
+        EXPECT_NEAR(letters, wholeLetters, wholeLetters / 4);
+        EXPECT_LT(std::abs(whitePixels(bottomBandAt(withSubtitle, 2.5)) - whitePixels(bottomBandAt(withoutSubtitle, 2.5))),
+                  30);
+    }
+}
+
+namespace {
+
+// How far the disc's own beeps lie from their flashes (the median over its title set's first VOB,
+// read on the disc's clock): the fixture's beep starts a little after its flash, and the measure
+// reads the start of a beep a few milliseconds late.
+double discBeepOffset(const QString &disc, int titleSet)
+{
+    static QHash<QString, double> known;
+    QString folder = disc;
+    folder.remove(QLatin1String(".iso"));
+    const QString vob = testsupport::fixturePath(folder) + QStringLiteral("/VIDEO_TS/VTS_%1_1.VOB").arg(titleSet, 2, 10, QChar(u'0'));
+    if (const auto found = known.constFind(vob); found != known.constEnd())
+        return *found;
+    std::vector<double> offsets;
+    for (const testsupport::FlashAndBeep &pair : testsupport::beepsBesideFlashes(vob, kBeepHz))
+        if (pair.beep)
+            offsets.push_back(*pair.beep - pair.flash);
+    EXPECT_GT(offsets.size(), 3u) << vob.toStdString();
+    if (offsets.empty())
+        return 0;
+    std::nth_element(offsets.begin(), offsets.begin() + offsets.size() / 2, offsets.end());
+    return known[vob] = offsets[offsets.size() / 2];
+}
+
+// The pictures of a title of seconds at rate from start (a cut keeps those shown from the start on:
+// the first at or after it).
+struct Span
+{
+    double firstPicture;   // on the title's clock
+    int pictures;
+};
+
+Span spanOf(double rate, int titleSeconds, int start, int end)
+{
+    const int titlePictures = int(std::lround(titleSeconds * rate));
+    if (start == kWhole)
+        return {0, titlePictures};
+    const int first = int(std::ceil(start * rate - 1e-6));
+    const int last = std::min(titlePictures, int(std::ceil(end * rate - 1e-6)));
+    return {first / rate, last - first};
+}
+
+} // namespace
+
+// Every flash at the disc's time of its picture, counted from the span's first picture (a merged
+// title's from where the title before it ends), every beep as far from its flash as on the disc
+// (a sound encoder's constant start-up delay aside), every picture once and time stamps that only
+// increase.
+TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
+{
+    const TitleRow &row = GetParam();
+    QTemporaryDir parts, out;
+    DNDVDNodePtr node = loadDisc(QString::fromLatin1(row.disc), QString::fromLatin1(row.profile));
+    ASSERT_TRUE(node);
+    const int index = row.title - 1;
+    const bool ntsc = QLatin1String(row.disc).contains(QLatin1String("ntsc"));
+    const double rate = ntsc ? 30000.0 / 1001.0 : 25.0;
+    const double period = ntsc ? 1.001 : 1.0;
+    const bool trimmed = row.start != kWhole;
+
+    std::vector<Span> spans{spanOf(rate, node->titleAt(index)->length(), row.start, row.end)};
+    QString output;
+    if (row.merged) {
+        node->setMergeIntoOne(true);
+        for (const DNDVDTitlePtr &title : node->titles())
+            title->setIsSelected(title->index() == index || title->index() == index + 1);
+        runTitle(node, index, trimmed ? row.start : kWhole, row.end, parts.path());
+        runTitle(node, index + 1, kWhole, 0, parts.path());
+        if (HasFatalFailure())
+            return;
+        spans.push_back(spanOf(rate, node->titleAt(index + 1)->length(), kWhole, 0));
+        const auto group = DNDVDGroupTitle::dvdGroupTitleWithDVDNode(node);
+        ASSERT_TRUE(group);
+        const QByteArray rowName = node->profile()->argvAssembler().toUtf8();
+        ArgumentPtr join(ArgvAssemblerForName(rowName.constData())(group.get(), -1, passOptions(out.path())));
+        ASSERT_TRUE(join);
+        ASSERT_EQ(runOnMEncoder(join.get()), 0) << ArgumentText(join.get()).toStdString();
+        output = group->outputName();
+    } else {
+        runTitle(node, index, trimmed ? row.start : kWhole, row.end, out.path());
+        if (HasFatalFailure())
+            return;
+        output = node->titleAt(index)->outputName();
+    }
+
+    // Every picture once, one after the other.
+    QString where;
+    EXPECT_TRUE(testsupport::timestampsOnlyIncrease(output, QStringLiteral("v"), &where)) << where.toStdString();
+    EXPECT_TRUE(testsupport::timestampsOnlyIncrease(output, QStringLiteral("a"), &where)) << where.toStdString();
+    const std::vector<double> pictures = testsupport::pictureTimesOf(output);
+    ASSERT_GE(pictures.size(), 2u);
+    int pictureCount = 0;
+    for (const Span &span : spans)
+        pictureCount += span.pictures;
+    EXPECT_EQ(int(pictures.size()), pictureCount);
+
+    // The flashes the disc shows in each span, on the output's clock from its first picture.
+    std::vector<double> expected;
+    double spanStart = 0;
+    for (const Span &span : spans) {
+        for (double flash = std::ceil(span.firstPicture / period - 1e-6) * period;
+             flash < span.firstPicture + span.pictures / rate - 1e-6; flash += period)
+            expected.push_back(spanStart + flash - span.firstPicture);
+        spanStart += span.pictures / rate;
+    }
+    const std::vector<testsupport::FlashAndBeep> pairs = testsupport::beepsBesideFlashes(output, kBeepHz);
+    ASSERT_EQ(pairs.size(), expected.size()) << "flashes in the output against the disc's";
+    // The beeps discs hold their titles in one title set, the late sound discs each in a set of its own.
+    const bool setPerTitle = QLatin1String(row.disc).startsWith(QLatin1String("latesound"));
+    const double own = discBeepOffset(QString::fromLatin1(row.disc), setPerTitle ? row.title : 1);
+    const std::optional<double> encoderDelay = testsupport::soundEncoderDelay(output);
+    // An MP3 encoder whose delay the file does not tell delays by up to its priming.
+    const double delayUpTo = encoderDelay ? *encoderDelay : (1105.0 / 44100.0);
+    const double delayFrom = encoderDelay ? *encoderDelay : 0.0;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const double at = pairs[i].flash - pictures.front();
+        EXPECT_NEAR(at, expected[i], kFlashSlackSeconds) << "flash " << i;
+        ASSERT_TRUE(pairs[i].beep) << "no beep beside the flash at " << at << " s";
+        const double offset = *pairs[i].beep - pairs[i].flash;
+        EXPECT_GE(offset, own + delayFrom - kBeepSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
+        EXPECT_LE(offset, own + delayUpTo + kBeepSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DVDTitleRuns, ::testing::ValuesIn(kRows), [](const auto &info) {
+    const TitleRow &row = info.param;
+    std::string name = std::string(row.disc) + "_" + std::to_string(row.title) + "_" + row.profile + "_"
+        + (row.start == kWhole ? std::string("whole") : std::to_string(row.start) + "_" + std::to_string(row.end))
+        + (row.merged ? "_merged" : "");
+    const size_t plist = name.find(".plist");
+    name.erase(plist, 6);
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+});
