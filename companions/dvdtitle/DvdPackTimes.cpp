@@ -99,9 +99,14 @@ int64_t dvdPicturesEnd(const std::vector<unsigned char> &packs, int64_t pictureT
     int64_t end = -1, anchorPts = -1;
     int anchorPlace = 0, lastPlace = -1;
     std::size_t nextStamp = 0;
+    // A group none of whose pictures carries a time stamp (an encoder may close a unit with a
+    // group of one key picture, which shares its packet with the group before it) follows on
+    // from where the group before it ended.
     const auto close = [&] {
         if (anchorPts >= 0)
             end = anchorPts + int64_t(lastPlace - anchorPlace + 1) * pictureTicks;
+        else if (end >= 0 && lastPlace >= 0)
+            end += int64_t(lastPlace + 1) * pictureTicks;
     };
     for (std::size_t i = 0; i + 5 < pictures.size(); ++i) {
         if (pictures[i] != 0 || pictures[i + 1] != 0 || pictures[i + 2] != 1)

@@ -207,25 +207,38 @@ TEST(DVDTrimRunsWithSubtitle, ATrimDrawsTheDiscsSubtitleWhereTheTitleShowsIt)
 namespace {
 
 // How far the disc's own beeps lie from their flashes (the median over its title set's first VOB,
-// read on the disc's clock): the fixture's beep starts a little after its flash, and the measure
-// reads the start of a beep a few milliseconds late.
-double discBeepOffset(const QString &disc, int titleSet)
+// read on the disc's clock: the fixture's beep starts a little after its flash, and the measure
+// reads the start of a beep a few milliseconds late), and the times of the flashes the disc shows
+// without a beep (a sound that starts late lacks the first), from the VOB's first picture.
+struct DiscBeeps
 {
-    static QHash<QString, double> known;
+    double offset = 0;
+    std::vector<double> flashesWithoutBeep;
+};
+
+const DiscBeeps &discBeeps(const QString &disc, int titleSet)
+{
+    static QHash<QString, DiscBeeps> known;
     QString folder = disc;
     folder.remove(QLatin1String(".iso"));
     const QString vob = testsupport::fixturePath(folder) + QStringLiteral("/VIDEO_TS/VTS_%1_1.VOB").arg(titleSet, 2, 10, QChar(u'0'));
     if (const auto found = known.constFind(vob); found != known.constEnd())
         return *found;
+    DiscBeeps beeps;
     std::vector<double> offsets;
-    for (const testsupport::FlashAndBeep &pair : testsupport::beepsBesideFlashes(vob, kBeepHz))
+    const std::vector<double> pictures = testsupport::pictureTimesOf(vob);
+    for (const testsupport::FlashAndBeep &pair : testsupport::beepsBesideFlashes(vob, kBeepHz)) {
         if (pair.beep)
             offsets.push_back(*pair.beep - pair.flash);
+        else if (!pictures.empty())
+            beeps.flashesWithoutBeep.push_back(pair.flash - pictures.front());
+    }
     EXPECT_GT(offsets.size(), 3u) << vob.toStdString();
-    if (offsets.empty())
-        return 0;
-    std::nth_element(offsets.begin(), offsets.begin() + offsets.size() / 2, offsets.end());
-    return known[vob] = offsets[offsets.size() / 2];
+    if (!offsets.empty()) {
+        std::nth_element(offsets.begin(), offsets.begin() + offsets.size() / 2, offsets.end());
+        beeps.offset = offsets[offsets.size() / 2];
+    }
+    return known[vob] = beeps;
 }
 
 // The pictures of a title of seconds at rate from start (a cut keeps those shown from the start on:
@@ -238,7 +251,8 @@ struct Span
 
 Span spanOf(double rate, int titleSeconds, int start, int end)
 {
-    const int titlePictures = int(std::lround(titleSeconds * rate));
+    // The pictures shown before the title's end (an NTSC title of 20 s has 600).
+    const int titlePictures = int(std::ceil(titleSeconds * rate - 1e-6));
     if (start == kWhole)
         return {0, titlePictures};
     const int first = int(std::ceil(start * rate - 1e-6));
@@ -300,31 +314,47 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
         pictureCount += span.pictures;
     EXPECT_EQ(int(pictures.size()), pictureCount);
 
-    // The flashes the disc shows in each span, on the output's clock from its first picture.
-    std::vector<double> expected;
+    // The flashes the disc shows in each span, on the output's clock from its first picture, with
+    // the title's time of each.
+    struct Flash
+    {
+        double at;
+        double titleTime;
+        int title;
+    };
+    std::vector<Flash> expected;
     double spanStart = 0;
-    for (const Span &span : spans) {
+    for (size_t part = 0; part < spans.size(); ++part) {
+        const Span &span = spans[part];
         for (double flash = std::ceil(span.firstPicture / period - 1e-6) * period;
              flash < span.firstPicture + span.pictures / rate - 1e-6; flash += period)
-            expected.push_back(spanStart + flash - span.firstPicture);
+            expected.push_back({spanStart + flash - span.firstPicture, flash, row.title + int(part)});
         spanStart += span.pictures / rate;
     }
     const std::vector<testsupport::FlashAndBeep> pairs = testsupport::beepsBesideFlashes(output, kBeepHz);
-    ASSERT_EQ(pairs.size(), expected.size()) << "flashes in the output against the disc's";
-    // The beeps discs hold their titles in one title set, the late sound discs each in a set of its own.
-    const bool setPerTitle = QLatin1String(row.disc).startsWith(QLatin1String("latesound"));
-    const double own = discBeepOffset(QString::fromLatin1(row.disc), setPerTitle ? row.title : 1);
+    QString shown;
+    for (const testsupport::FlashAndBeep &pair : pairs)
+        shown += QString::number(pair.flash - pictures.front(), 'f', 3) + (pair.beep ? QStringLiteral(" ") : QStringLiteral("(silent) "));
+    ASSERT_EQ(pairs.size(), expected.size()) << "flashes in the output: " << shown.toStdString();
     const std::optional<double> encoderDelay = testsupport::soundEncoderDelay(output);
     // An MP3 encoder whose delay the file does not tell delays by up to its priming.
     const double delayUpTo = encoderDelay ? *encoderDelay : (1105.0 / 44100.0);
     const double delayFrom = encoderDelay ? *encoderDelay : 0.0;
+    // The beeps discs hold their titles in one title set, the late sound discs each in a set of its own.
+    const bool setPerTitle = QLatin1String(row.disc).startsWith(QLatin1String("latesound"));
     for (size_t i = 0; i < pairs.size(); ++i) {
         const double at = pairs[i].flash - pictures.front();
-        EXPECT_NEAR(at, expected[i], kFlashSlackSeconds) << "flash " << i;
-        ASSERT_TRUE(pairs[i].beep) << "no beep beside the flash at " << at << " s";
+        EXPECT_NEAR(at, expected[i].at, kFlashSlackSeconds) << "flash " << i << " of " << shown.toStdString();
+        const DiscBeeps &disc = discBeeps(QString::fromLatin1(row.disc), setPerTitle ? expected[i].title : 1);
+        if (!pairs[i].beep) {
+            const bool silentOnDisc = std::any_of(disc.flashesWithoutBeep.begin(), disc.flashesWithoutBeep.end(),
+                                                  [&](double t) { return std::abs(t - expected[i].titleTime) < 0.1; });
+            EXPECT_TRUE(silentOnDisc) << "no beep beside the flash at " << at << " s";
+            continue;
+        }
         const double offset = *pairs[i].beep - pairs[i].flash;
-        EXPECT_GE(offset, own + delayFrom - kBeepSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
-        EXPECT_LE(offset, own + delayUpTo + kBeepSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
+        EXPECT_GE(offset, disc.offset + delayFrom - kBeepSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
+        EXPECT_LE(offset, disc.offset + delayUpTo + kBeepSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
     }
 }
 
