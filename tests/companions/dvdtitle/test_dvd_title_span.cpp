@@ -63,25 +63,24 @@ Copied copyOf(DvdTitleSpan &title, double from, double until, const std::vector<
     return copied;
 }
 
-// The most the times step back, and the most they step forward, from one to the next high point.
-double mostBack(const std::vector<double> &times)
+// The most the times step back below the highest before them, and the most they step forward
+// past it.
+struct Steps
 {
-    double highest = times.empty() ? 0 : times.front(), back = 0;
-    for (const double t : times) {
-        back = std::max(back, highest - t);
-        highest = std::max(highest, t);
-    }
-    return back;
-}
+    double back = 0;
+    double forward = 0;
+};
 
-double mostForward(const std::vector<double> &times)
+Steps stepsOf(const std::vector<double> &times)
 {
-    double highest = times.empty() ? 0 : times.front(), forward = 0;
+    Steps steps;
+    double highest = times.empty() ? 0 : times.front();
     for (const double t : times) {
-        forward = std::max(forward, t - highest);
+        steps.back = std::max(steps.back, highest - t);
+        steps.forward = std::max(steps.forward, t - highest);
         highest = std::max(highest, t);
     }
-    return forward;
+    return steps;
 }
 
 class DvdTitleSpanOfCells : public ::testing::TestWithParam<const char *>
@@ -108,11 +107,11 @@ TEST_P(DvdTitleSpanOfCells, TheWholeTitleIsOnOneClock)
     ASSERT_FALSE(copied.sound.empty());
     EXPECT_NEAR(*std::min_element(copied.pictures.begin(), copied.pictures.end()), m_title.startTime(), 0.001);
     EXPECT_NEAR(copied.picturesEnd, m_title.timeOfSecond(20.0), 0.001);
-    EXPECT_LT(mostBack(copied.pictures), kReorderMost);
+    EXPECT_LT(stepsOf(copied.pictures).back, kReorderMost);
     // A unit's packets are a group of pictures: no gap between cells longer than within one.
-    EXPECT_LT(mostForward(copied.pictures), 0.6);
-    EXPECT_LT(mostBack(copied.sound), kSoundOverlapMost);
-    EXPECT_LT(mostForward(copied.sound), kSoundStepMost);
+    EXPECT_LT(stepsOf(copied.pictures).forward, 0.6);
+    EXPECT_LT(stepsOf(copied.sound).back, kSoundOverlapMost);
+    EXPECT_LT(stepsOf(copied.sound).forward, kSoundStepMost);
     // The sound ends with the pictures (its last pack holds a few frames).
     EXPECT_NEAR(copied.sound.back(), m_title.timeOfSecond(20.0), 0.15);
 }
@@ -136,8 +135,8 @@ TEST_P(DvdTitleSpanOfCells, ASpanAcrossACellsEdgeHoldsItWholeAndStartsWithTheAnn
         } else {
             EXPECT_NEAR(copied.picturesEnd, m_title.timeOfSecond(20.0), 0.001);
         }
-        EXPECT_LT(mostBack(copied.pictures), kReorderMost);
-        EXPECT_LT(mostBack(copied.sound), kSoundOverlapMost);
+        EXPECT_LT(stepsOf(copied.pictures).back, kReorderMost);
+        EXPECT_LT(stepsOf(copied.sound).back, kSoundOverlapMost);
         ASSERT_FALSE(copied.first.empty());
         EXPECT_EQ(copied.first.front().streamId, 0xBD);
         EXPECT_EQ(copied.first.front().substream, 0x21);
