@@ -109,6 +109,12 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
         add(args, {"-ss", secondsWord(read.cutTime - read.soundLead)});
     if (read.seconds > 0)
         add(args, {"-t", secondsWord(read.seconds + read.soundLead)});
+    // ffmpeg counts a filtered picture's -t from the first picture it keeps (the one at cutTime),
+    // not from -ss: with a lead the picture would run on by it and keep the first picture after
+    // the span where the lead reaches it (PAL, whose pictures lie at whole seconds from the cut).
+    // The picture ends at the span's end itself, on the copy's clock.
+    if (read.seconds > 0 && read.soundLead > 0 && read.picture != DvdTitleRead::Picture::Copied)
+        add(args, {"-filter:v", "trim=end=" + secondsWord(read.cutTime + read.seconds)});
     if (read.startsAtZero)
         add(args, {"-output_ts_offset", "-" + secondsWord(read.cutTime)});
     add(args, {"-f", read.muxer, read.output});

@@ -119,14 +119,14 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "-endpos 3",
          "", "",
          kHead + "-map 0:v:0 -c:v mpeg2video -b:v 4052k -maxrate 8500k -bufsize 1835k -g 12 -map 0:i:0x80? -c:a:0 copy "
-             "-ss 2.535 -t 3.005 -output_ts_offset -2.54 -f dvd /o/b.mpg",
+             "-ss 2.535 -t 3.005 -filter:v trim=end=5.54 -output_ts_offset -2.54 -f dvd /o/b.mpg",
          1, 6, 0},
         {"copied AC-3 into an AVI: its frame 5 ms before the trim kept, its true rate given",
          "dvdnav://1 -dvd-device /d -ss 2 -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -aid 0 -o /o/x.avi "
          "-endpos 3",
          "/tmp/t/part3.nut -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -o /o/x.avi -demuxer lavf -noskip "
          "-aspect 4:3 -mc 0",
-         "", kHead + kDecoded + "-map 0:i:0x80? -c:a:0 copy -ss 2.535 -t 3.005 -f nut /tmp/t/part3.nut", 1, 6, 24000},
+         "", kHead + kDecoded + "-map 0:i:0x80? -c:a:0 copy -ss 2.535 -t 3.005 -filter:v trim=end=5.54 -f nut /tmp/t/part3.nut", 1, 6, 24000},
         {"copied MPEG audio whose frame starts 20 ms before the trim: its next frame, placed 4 ms in",
          "dvdnav://1 -dvd-device /d -ss 2 -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -aid 1 -o /o/x.avi "
          "-endpos 3",

@@ -4,7 +4,8 @@
 // inside it), alone and as the first part of a merge, on each kind of road (mencoder alone,
 // mencoder beside ffmpeg, ffmpeg copying the title, the player's title stream dump), from a folder
 // and an image, PAL and NTSC, on titles in step and titles whose sound starts 40 ms or 120 ms
-// after the picture or 30 ms before it.
+// after the picture or 30 ms before it, on a title of three cells whose clocks start again in
+// each, and on a title whose sound is DTS (kept as DTS by the roads that keep the disc's sound).
 
 #include "convert/engine/DNMEncoder.h"
 #include "convert/engine/DNMPlayer.h"
@@ -108,7 +109,34 @@ const TitleRow kRows[] = {
     {"latesound/pal", 1, "iPhone5_H264.plist", kWhole, 0, true},
     {"latesound/ntsc", 1, "PCGen_AVI_MP3_Audio.plist", 0, 5, true},
     {"latesound/pal", 1, "PCGen_MPEG_MPEG2.plist", kWhole, 0, true},
+    // cells: one title of three cells (6 + 7 + 7 s) whose clocks start again in each; trims
+    // across one edge, across two and to the end, on every trim road.
+    {"cells/pal", 1, "iPhone5_H264.plist", 4, 10, false},
+    {"cells/pal.iso", 1, "iPhone5_H264.plist", 0, 20, false},
+    {"cells/pal.iso", 1, "PCGen_AVI_MP3_Audio.plist", 4, 10, false},
+    {"cells/pal", 1, "PCGen_AVI_MP3_Audio.plist", 5, 15, false},
+    {"cells/pal", 1, "PCGen_MPEG_MPEG2.plist", 4, 10, false},
+    {"cells/pal.iso", 1, "PCGen_MPEG_MPEG2.plist", 0, 20, false},
+    {"cells/pal.iso", 1, "PCGen_WMV_MP3.plist", 4, 10, false},
+    {"cells/pal", 1, "DVDMainBackup.plist", 4, 10, false},
+    {"cells/pal.iso", 1, "DVDMainBackup.plist", 12, 20, false},
+    {"cells/pal", 1, "DVDFullBackup.plist", 4, 10, false},
+    {"cells/pal.iso", 1, "DVDFullBackup.plist", 0, 20, false},
+    {"cells/pal", 1, "iPhone5_H264.plist", kWhole, 0, false},
+    // dts: a title whose sound is DTS, which the roads that keep the disc's sound keep as it is.
+    {"dts/pal", 1, "DVDMainBackup.plist", 2, 8, false},
+    {"dts/pal.iso", 1, "PCGen_MPEG_MPEG2.plist", 2, 8, false},
+    {"dts/pal.iso", 1, "DVDFullBackup.plist", 2, 8, false},
 };
+
+// The roads that keep the disc's sound as it is: the output's sound is of the disc's kind.
+bool keepsTheDiscsSound(const char *profile)
+{
+    static const char *const kKeeping[] = {"DVDMainBackup.plist", "DVDFullBackup.plist", "PCGen_MPEG_MPEG2.plist",
+                                           "PCGen_AVI_Copy_Audio.plist"};
+    return std::any_of(std::begin(kKeeping), std::end(kKeeping),
+                       [profile](const char *keeping) { return std::string(profile) == keeping; });
+}
 
 class DVDTitleRuns : public ::testing::TestWithParam<TitleRow>
 {
@@ -206,6 +234,14 @@ TEST(DVDTrimRunsWithSubtitle, ATrimDrawsTheDiscsSubtitleWhereTheTitleShowsIt)
 
 namespace {
 
+// The title set's first VOB of disc (a folder or an image beside the same folder).
+QString titleSetVob(const QString &disc, int titleSet)
+{
+    QString folder = disc;
+    folder.remove(QLatin1String(".iso"));
+    return testsupport::fixturePath(folder) + QStringLiteral("/VIDEO_TS/VTS_%1_1.VOB").arg(titleSet, 2, 10, QChar(u'0'));
+}
+
 // How far the disc's own beeps lie from their flashes (the median over its title set's first VOB,
 // read on the disc's clock: the fixture's beep starts a little after its flash, and the measure
 // reads the start of a beep a few milliseconds late), and the times of the flashes the disc shows
@@ -219,9 +255,7 @@ struct DiscBeeps
 const DiscBeeps &discBeeps(const QString &disc, int titleSet)
 {
     static QHash<QString, DiscBeeps> known;
-    QString folder = disc;
-    folder.remove(QLatin1String(".iso"));
-    const QString vob = testsupport::fixturePath(folder) + QStringLiteral("/VIDEO_TS/VTS_%1_1.VOB").arg(titleSet, 2, 10, QChar(u'0'));
+    const QString vob = titleSetVob(disc, titleSet);
     if (const auto found = known.constFind(vob); found != known.constEnd())
         return *found;
     DiscBeeps beeps;
@@ -303,10 +337,23 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
         output = node->titleAt(index)->outputName();
     }
 
+    // The late sound discs hold each title in a title set of its own, the others all in one.
+    const bool setPerTitle = QLatin1String(row.disc).startsWith(QLatin1String("latesound"));
+    const int titleSet = setPerTitle ? row.title : 1;
+    if (keepsTheDiscsSound(row.profile)) {
+        const QStringList disc = testsupport::codecsOf(testsupport::ffprobe(titleSetVob(QString::fromLatin1(row.disc), titleSet)),
+                                                       QStringLiteral("audio"));
+        ASSERT_FALSE(disc.isEmpty());
+        EXPECT_EQ(testsupport::codecsOf(testsupport::ffprobe(output), QStringLiteral("audio")).value(0), disc.first());
+    }
+
     // Every picture once, one after the other.
     QString where;
     EXPECT_TRUE(testsupport::timestampsOnlyIncrease(output, QStringLiteral("v"), &where)) << where.toStdString();
-    EXPECT_TRUE(testsupport::timestampsOnlyIncrease(output, QStringLiteral("a"), &where)) << where.toStdString();
+    // ffmpeg's program stream reader dates a DTS frame whose sync word lies across two packs a frame
+    // late (the disc's own track reads so too; tests/fixtures/README.md): there its times repeat.
+    if (!QLatin1String(row.disc).startsWith(QLatin1String("dts")))
+        EXPECT_TRUE(testsupport::timestampsOnlyIncrease(output, QStringLiteral("a"), &where)) << where.toStdString();
     const std::vector<double> pictures = testsupport::pictureTimesOf(output);
     ASSERT_GE(pictures.size(), 2u);
     int pictureCount = 0;
@@ -340,7 +387,6 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
     // An MP3 encoder whose delay the file does not tell delays by up to its priming.
     const double delayUpTo = encoderDelay ? *encoderDelay : (1105.0 / 44100.0);
     const double delayFrom = encoderDelay ? *encoderDelay : 0.0;
-    // The beeps discs hold their titles in one title set, the late sound discs each in a set of its own.
     const bool setPerTitle = QLatin1String(row.disc).startsWith(QLatin1String("latesound"));
     for (size_t i = 0; i < pairs.size(); ++i) {
         const double at = pairs[i].flash - pictures.front();

@@ -1,0 +1,91 @@
+// What HVDVDTitleCopy tells of a title reaches the companions as it was told: every fact through
+// its line and back, a title that cannot be read with its reason, and a text cut short (the
+// program died mid-way) taken for no facts at all.
+#include "DvdTitleFacts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DvdTitleFacts dtsTitle()
+{
+    DvdTitleFacts facts;
+    facts.known = true;
+    facts.seconds = 20.04;
+    facts.kbits = 4512.25;
+    facts.displayAspect = "16:9";
+    // DTS, AC-3 and MPEG substream 0; the MPEG track found no frame near the cut.
+    facts.audioStreamIds = {0x88, 0x81, 0};
+    facts.soundRates = {48000, 96000, 48000};
+    facts.soundBitRates = {768000, 192000, 0};
+    facts.subtitleStreams = {0, 3};
+    facts.subtitleShownByDisc = 1;
+    facts.cutTime = 4.54;
+    facts.soundCutTimes = {4.5506666666666664, 4.5613333333333337, -1};
+    facts.soundFramesBefore = {4.54, 4.5293333333333337, -1};
+    return facts;
+}
+
+} // namespace
+
+TEST(DvdTitleFactsLines, EveryFactComesBackAsItWasTold)
+{
+    const DvdTitleFacts told = dtsTitle();
+    const DvdTitleFacts read = parseDvdTitleFacts(dvdTitleFactsText(told));
+    ASSERT_TRUE(read.known);
+    EXPECT_EQ(read.unreadable, "");
+    EXPECT_DOUBLE_EQ(read.seconds, told.seconds);
+    EXPECT_DOUBLE_EQ(read.kbits, told.kbits);
+    EXPECT_EQ(read.displayAspect, told.displayAspect);
+    EXPECT_EQ(read.audioStreamIds, told.audioStreamIds);
+    EXPECT_EQ(read.soundRates, told.soundRates);
+    EXPECT_EQ(read.soundBitRates, told.soundBitRates);
+    EXPECT_EQ(read.subtitleStreams, told.subtitleStreams);
+    EXPECT_EQ(read.subtitleShownByDisc, told.subtitleShownByDisc);
+    EXPECT_DOUBLE_EQ(read.cutTime, told.cutTime);
+    // Exactly: a cut a few microseconds off moves ffmpeg's cut past a sound frame.
+    EXPECT_EQ(read.soundCutTimes, told.soundCutTimes);
+    EXPECT_EQ(read.soundFramesBefore, told.soundFramesBefore);
+}
+
+TEST(DvdTitleFactsLines, ATitleWithoutStreamsOrShapeStaysSo)
+{
+    DvdTitleFacts told;
+    told.known = true;
+    told.seconds = 4;
+    const DvdTitleFacts read = parseDvdTitleFacts(dvdTitleFactsText(told));
+    ASSERT_TRUE(read.known);
+    EXPECT_EQ(read.displayAspect, "");
+    EXPECT_TRUE(read.audioStreamIds.empty());
+    EXPECT_TRUE(read.subtitleStreams.empty());
+    EXPECT_EQ(read.subtitleShownByDisc, -1);
+}
+
+TEST(DvdTitleFactsLines, AnUnreadableTitleOrACutShortTextGivesNoFacts)
+{
+    DvdTitleFacts damaged;
+    damaged.unreadable = "no navigation pack at the start or the end of cell 2";
+    const DvdTitleFacts read = parseDvdTitleFacts(dvdTitleFactsText(damaged));
+    EXPECT_FALSE(read.known);
+    EXPECT_EQ(read.unreadable, damaged.unreadable);
+
+    const std::string whole = dvdTitleFactsText(dtsTitle());
+    const DvdTitleFacts cut = parseDvdTitleFacts(whole.substr(0, whole.rfind("known")));
+    EXPECT_FALSE(cut.known);
+    EXPECT_TRUE(cut.audioStreamIds.empty());
+    EXPECT_TRUE(cut.soundCutTimes.empty());
+}
+
+TEST(DvdTitleFactsLines, TheCopysEndLineSaysHowItEnded)
+{
+    const DvdCopyEnd toEnd = parseDvdCopyEnd("libdvdread: a note\n" + dvdCopyEndLine(true, true, {}));
+    EXPECT_TRUE(toEnd.done);
+    EXPECT_TRUE(toEnd.toTitleEnd);
+    const DvdCopyEnd within = parseDvdCopyEnd(dvdCopyEndLine(true, false, {}));
+    EXPECT_TRUE(within.done);
+    EXPECT_FALSE(within.toTitleEnd);
+    const DvdCopyEnd failed = parseDvdCopyEnd(dvdCopyEndLine(false, false, "reading the title's data failed near sector 12"));
+    EXPECT_FALSE(failed.done);
+    EXPECT_EQ(failed.why, "reading the title's data failed near sector 12");
+    EXPECT_FALSE(parseDvdCopyEnd("").done);
+}

@@ -1,0 +1,148 @@
+// A title whose cells each start their clock again (the cells disc: 6, 7 and 7 s, each part's time
+// stamps starting near 0.5 s) is copied on one clock: its pictures' time stamps only go on, its
+// sound's go on but for the few milliseconds a part's sound runs past its last picture, the title
+// lasts as long as its pictures, and a span that crosses a cell's edge starts at the unit before
+// its start and reaches past its end, from the folder and from the image.
+#include "DvdPackTimes.h"
+#include "DvdTitleSpan.h"
+
+#include "support/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kPicture = 0.04;
+// Pictures are stored in decoding order: a packet's picture may come up to a few pictures before
+// one stored ahead of it.
+constexpr double kReorderMost = 0.2;
+// A part's sound runs up to 11 ms past its last picture, so the next part's first sound frame
+// comes that much before the last one's end.
+constexpr double kSoundOverlapMost = 0.05;
+// A pack of AC-3 at 192 kb/s holds up to three frames: its packets' stamps step by up to 96 ms.
+constexpr double kSoundStepMost = 0.1;
+
+struct Copied
+{
+    std::vector<double> pictures;   // stamped video packets, in stored order
+    std::vector<double> sound;      // AC-3 packets, in stored order
+    std::vector<DvdPacket> first;   // the packets of the first pack
+    double picturesEnd = -1;        // where the last picture in display order ends
+    DvdTitleSpan::CopyEnd end;
+};
+
+Copied copyOf(DvdTitleSpan &title, double from, double until, const std::vector<std::vector<unsigned char>> &announce = {})
+{
+    Copied copied;
+    std::string why;
+    bool firstPack = true;
+    std::vector<unsigned char> bytes;
+    const auto write = [&](const unsigned char *data, std::size_t size) {
+        bytes.insert(bytes.end(), data, data + size);
+        for (std::size_t at = 0; at + kDvdPackBytes <= size; at += kDvdPackBytes) {
+            forEachDvdPacket(data + at, [&](const DvdPacket &packet) {
+                if (firstPack)
+                    copied.first.push_back(packet);
+                if (!packet.stamped)
+                    return;
+                if (packet.streamId == 0xE0)
+                    copied.pictures.push_back(packet.pts / kDvdTicksPerSecond);
+                else if (packet.streamId == 0xBD && packet.substream == 0x80)
+                    copied.sound.push_back(packet.pts / kDvdTicksPerSecond);
+            });
+            firstPack = false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(title.copy(from, until, announce, write, &copied.end, &why)) << why;
+    copied.picturesEnd = double(dvdPicturesEnd(bytes, int64_t(kPicture * kDvdTicksPerSecond))) / kDvdTicksPerSecond;
+    return copied;
+}
+
+// The most the times step back below the highest before them, and the most they step forward
+// past it.
+struct Steps
+{
+    double back = 0;
+    double forward = 0;
+};
+
+Steps stepsOf(const std::vector<double> &times)
+{
+    Steps steps;
+    double highest = times.empty() ? 0 : times.front();
+    for (const double t : times) {
+        steps.back = std::max(steps.back, highest - t);
+        steps.forward = std::max(steps.forward, t - highest);
+        highest = std::max(highest, t);
+    }
+    return steps;
+}
+
+class DvdTitleSpanOfCells : public ::testing::TestWithParam<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        const std::string device = testsupport::fixturePath(QString::fromLatin1(GetParam())).toStdString();
+        ASSERT_TRUE(m_title.open(device, 1, {}, &why)) << device << ": " << why;
+    }
+    DvdTitleSpan m_title;
+};
+
+} // namespace
+
+TEST_P(DvdTitleSpanOfCells, TheWholeTitleIsOnOneClock)
+{
+    EXPECT_NEAR(m_title.startTime(), 0.54, 0.001);
+    EXPECT_NEAR(m_title.seconds(), 20.0, 0.001);
+    const Copied copied = copyOf(m_title, m_title.startTime(), 0);
+    EXPECT_TRUE(copied.end.toTitleEnd);
+    ASSERT_FALSE(copied.pictures.empty());
+    ASSERT_FALSE(copied.sound.empty());
+    EXPECT_NEAR(*std::min_element(copied.pictures.begin(), copied.pictures.end()), m_title.startTime(), 0.001);
+    EXPECT_NEAR(copied.picturesEnd, m_title.timeOfSecond(20.0), 0.001);
+    EXPECT_LT(stepsOf(copied.pictures).back, kReorderMost);
+    // A unit's packets are a group of pictures: no gap between cells longer than within one.
+    EXPECT_LT(stepsOf(copied.pictures).forward, 0.6);
+    EXPECT_LT(stepsOf(copied.sound).back, kSoundOverlapMost);
+    EXPECT_LT(stepsOf(copied.sound).forward, kSoundStepMost);
+    // The sound ends with the pictures (its last pack holds a few frames).
+    EXPECT_NEAR(copied.sound.back(), m_title.timeOfSecond(20.0), 0.15);
+}
+
+TEST_P(DvdTitleSpanOfCells, ASpanAcrossACellsEdgeHoldsItWholeAndStartsWithTheAnnouncement)
+{
+    for (const auto &[from, until] : {std::pair{5.5, 7.5}, std::pair{4.0, 14.0}, std::pair{14.0, 0.0}}) {
+        SCOPED_TRACE(std::to_string(from) + " - " + std::to_string(until));
+        const double start = m_title.timeOfSecond(from);
+        const double end = until > 0 ? m_title.timeOfSecond(until) : 0;
+        const Copied copied = copyOf(m_title, start, end, {dvdSubPictureAnnouncement(1, start)});
+        ASSERT_FALSE(copied.pictures.empty());
+        EXPECT_EQ(copied.end.toTitleEnd, until <= 0);
+        const double first = *std::min_element(copied.pictures.begin(), copied.pictures.end());
+        // From the group of pictures the start lies in (a unit lasts half a second here).
+        EXPECT_LE(first, start + 0.001);
+        EXPECT_GT(first, start - 0.6);
+        if (end > 0) {
+            EXPECT_GE(copied.picturesEnd, end);
+            EXPECT_LT(copied.picturesEnd, end + 0.7);
+        } else {
+            EXPECT_NEAR(copied.picturesEnd, m_title.timeOfSecond(20.0), 0.001);
+        }
+        EXPECT_LT(stepsOf(copied.pictures).back, kReorderMost);
+        EXPECT_LT(stepsOf(copied.sound).back, kSoundOverlapMost);
+        ASSERT_FALSE(copied.first.empty());
+        EXPECT_EQ(copied.first.front().streamId, 0xBD);
+        EXPECT_EQ(copied.first.front().substream, 0x21);
+        EXPECT_NEAR(copied.first.front().pts / kDvdTicksPerSecond, start, 0.0001);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Discs, DvdTitleSpanOfCells, ::testing::Values("cells/pal", "cells/pal.iso"),
+                         [](const auto &info) { return std::string(info.param).find(".iso") != std::string::npos ? "image" : "folder"; });
