@@ -55,6 +55,28 @@ std::vector<std::string> dvdTitlePictureWords(double titleKbits, std::size_t sou
     return {"-c:v", "mpeg2video", "-b:v", std::to_string(kbits) + "k", "-maxrate", "8500k", "-bufsize", "1835k", "-g", "12"};
 }
 
+namespace {
+
+// The words that bound an output to the span: from its start (less the sound's lead), for its
+// length; the picture ends with the span itself.
+void addSpanWords(std::vector<std::string> &args, const DvdTitleRead &read, bool picture, bool startsAtZero)
+{
+    if (!(read.whole && startsAtZero))
+        add(args, {"-ss", secondsWord(read.cutTime - read.soundLead)});
+    if (read.seconds > 0)
+        add(args, {"-t", secondsWord(read.seconds + read.soundLead)});
+    // ffmpeg counts a filtered picture's -t from the first picture it keeps (the one at cutTime),
+    // not from -ss: with a lead the picture would run on by it and keep the first picture after
+    // the span where the lead reaches it (PAL, whose pictures lie at whole seconds from the cut).
+    // The picture ends at the span's end itself, on the copy's clock.
+    if (picture && read.seconds > 0 && read.soundLead > 0 && read.picture != DvdTitleRead::Picture::Copied)
+        add(args, {"-filter:v", "trim=end=" + secondsWord(read.cutTime + read.seconds)});
+    if (startsAtZero)
+        add(args, {"-output_ts_offset", "-" + secondsWord(read.cutTime)});
+}
+
+} // namespace
+
 std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
 {
     std::vector<std::string> args = ffmpegProgressHead();
@@ -77,24 +99,33 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     }
     }
 
+    // Into a file of its own, the sound keeps the disc's own times, from the span's first picture.
+    std::vector<std::string> sound;
+    const bool apart = !read.soundOutput.empty();
     for (std::size_t i = 0; i < read.soundIds.size(); ++i) {
         const std::string index = std::to_string(i);
         const int id = read.soundIds[i];
-        args.insert(args.end(), {"-map", "0:i:" + hexWord(dvdSoundFFmpegId(id)) + "?"});
+        sound.insert(sound.end(), {"-map", "0:i:" + hexWord(dvdSoundFFmpegId(id)) + "?"});
+        const bool lpcm = dvdSoundKindOf(id) == DvdSoundKind::Lpcm;
+        if (apart) {
+            add(sound, {"-c:a:" + index, lpcm ? "pcm_s16le" : "copy"});
+            continue;
+        }
         // LPCM handed on is the same samples as PCM (mencoder copies no DVD LPCM); written into a
         // file it stays the disc's.
-        const bool decoded = read.sound == DvdTitleRead::Sound::Decoded
-            || (dvdSoundKindOf(id) == DvdSoundKind::Lpcm && !read.startsAtZero);
+        const bool decoded = read.sound == DvdTitleRead::Sound::Decoded || (lpcm && !read.startsAtZero);
         if (!decoded) {
-            add(args, {"-c:a:" + index, "copy"});
+            add(sound, {"-c:a:" + index, "copy"});
             continue;
         }
         const int rate = i < read.soundRates.size() && read.soundRates[i] > 0 ? read.soundRates[i] : 48000;
         const long long firstSample = std::llround(read.cutTime * rate);
-        add(args, {"-c:a:" + index, "pcm_s16le", "-filter:a:" + index,
-                   "aresample=async=1:min_hard_comp=" + secondsWord(kSoundPlaceSlack)
-                       + ":first_pts=" + std::to_string(firstSample)});
+        add(sound, {"-c:a:" + index, "pcm_s16le", "-filter:a:" + index,
+                    "aresample=async=1:min_hard_comp=" + secondsWord(kSoundPlaceSlack)
+                        + ":first_pts=" + std::to_string(firstSample)});
     }
+    if (!apart)
+        args.insert(args.end(), sound.begin(), sound.end());
 
     for (std::size_t i = 0; i < read.subPictureStreams.size(); ++i)
         args.insert(args.end(), {"-map", "0:i:" + hexWord(0x20 + read.subPictureStreams[i]) + "?"});
@@ -105,18 +136,14 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     if (!read.subPictureStreams.empty() && !read.startsAtZero)
         add(args, {"-copypriorss:s", "1"});
 
-    if (!(read.whole && read.startsAtZero))
-        add(args, {"-ss", secondsWord(read.cutTime - read.soundLead)});
-    if (read.seconds > 0)
-        add(args, {"-t", secondsWord(read.seconds + read.soundLead)});
-    // ffmpeg counts a filtered picture's -t from the first picture it keeps (the one at cutTime),
-    // not from -ss: with a lead the picture would run on by it and keep the first picture after
-    // the span where the lead reaches it (PAL, whose pictures lie at whole seconds from the cut).
-    // The picture ends at the span's end itself, on the copy's clock.
-    if (read.seconds > 0 && read.soundLead > 0 && read.picture != DvdTitleRead::Picture::Copied)
-        add(args, {"-filter:v", "trim=end=" + secondsWord(read.cutTime + read.seconds)});
-    if (read.startsAtZero)
-        add(args, {"-output_ts_offset", "-" + secondsWord(read.cutTime)});
+    addSpanWords(args, read, true, read.startsAtZero);
     add(args, {"-f", read.muxer, read.output});
+    if (apart && !sound.empty()) {
+        args.insert(args.end(), sound.begin(), sound.end());
+        // ffmpeg takes -ss off the times it writes: the sound's first frame then lies soundLead
+        // after the cut's start at the most.
+        addSpanWords(args, read, false, false);
+        add(args, {"-f", "nut", read.soundOutput});
+    }
     return args;
 }

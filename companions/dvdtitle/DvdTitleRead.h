@@ -47,6 +47,10 @@ struct DvdTitleRead
     bool startsAtZero = false;            // the output's times start at 0 (a file), not at the cut
     std::string muxer;
     std::string output;
+    // Not empty: the sound streams go into this NUT file of their own instead of output, as the
+    // disc has them (LPCM as the same samples in PCM), timed from soundLead before the span's
+    // first picture.
+    std::string soundOutput;
 };
 
 // ffmpeg's words after its program word.

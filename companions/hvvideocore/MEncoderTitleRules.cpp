@@ -122,6 +122,42 @@ std::string ruleDvdTitleRead(Context &c)
         return before + " -> ffmpeg " + joined(title.ffmpeg);
     }
 
+    // Copied sound into an MPEG program stream: mencoder times a copied sound it reads through
+    // libavformat by a byte rate of its own making, so neither its program stream nor an AVI it
+    // writes for ffmpeg places it (a sound 0.5 s late came out 92 s long). ffmpeg writes the
+    // title's sound into a file of its own, as the disc times it, mencoder the picture alone, and
+    // ffmpeg then puts the two into the program stream, each at its own time.
+    if (copiesSound && soundPosition >= 0 && c.words.value("-of") == "mpeg" && c.plan.output != "/dev/null") {
+        const std::string soundFile = c.environment.temporaryPath(".nut");
+        const std::string pictureFile = c.environment.temporaryPath(".avi");
+        if (soundFile.empty() || pictureFile.empty()) {
+            c.plan.error = "no temporary folder for the title's copy";
+            return {};
+        }
+        c.plan.temporaries.push_back(soundFile);
+        c.plan.temporaries.push_back(pictureFile);
+        read.soundOutput = soundFile;
+        read.soundLead = dvdSoundLead(c.dvd, {std::size_t(soundPosition)}, kDvdSoundFrameMost);
+        // The picture's first time is the encoder's delay (a picture with B-frames): it starts at 0,
+        // and the sound's times are kept (-copyts), less the lead its file starts with. What
+        // either then has before 0 the muxer moves on, both together.
+        std::vector<std::string> finish = ffmpegHead();
+        finish.insert(finish.end(), {"-fflags", "+genpts", "-i", pictureFile});
+        if (read.soundLead > 0)
+            finish.insert(finish.end(), {"-itsoffset", "-" + decimalWord(read.soundLead, 6)});
+        finish.insert(finish.end(), {"-i", soundFile, "-map", "0:v:0", "-map", "1:a", "-c", "copy", "-bsf:v",
+                                     "setts=pts=PTS-STARTPTS:dts=DTS-STARTPTS", "-copyts"});
+        if (dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm)
+            finish.insert(finish.end(), {"-c:a", "pcm_dvd"});
+        finish.insert(finish.end(), {"-f", ffmpegMuxer(c.words, c.plan.output, {}), c.plan.output});
+        c.plan.ffmpeg = finish;
+        c.words.remove("-oac");
+        c.words.remove("-mpegopts");
+        c.words.list.emplace_back("-nosound");
+        c.words.set("-of", "avi");
+        c.words.set("-o", pictureFile);
+    }
+
     title.streamPath = c.environment.temporaryPath(".nut");
     if (title.streamPath.empty()) {
         c.plan.error = "no temporary folder for the title's copy";
@@ -130,7 +166,7 @@ std::string ruleDvdTitleRead(Context &c)
     c.plan.temporaries.push_back(title.streamPath);
     read.muxer = "nut";
     read.output = title.streamPath;
-    if (copiesSound)
+    if (copiesSound && read.soundOutput.empty())
         placeCopiedSound(c, std::size_t(std::max(soundPosition, 0)), read);
     title.ffmpeg = dvdTitleReadArgs(read);
 

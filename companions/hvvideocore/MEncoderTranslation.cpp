@@ -191,8 +191,10 @@ std::string ruleDvdSoundSync(Context &c)
 std::string ruleMpegCopiedSound(Context &c)
 {
     const bool silent = c.words.has("-nosound");
-    if (c.words.list.empty() || !mencoderMpegMuxerWrites(c.words) || (c.words.value("-oac") != "copy" && !silent)
-        || !(encodesPicture(c.words) || (c.dvdInput && writesPicture(c.words))) || c.plan.output == "/dev/null")
+    const bool mpeg = silent ? c.words.value("-of") == "mpeg"
+                             : mencoderMpegMuxerWrites(c.words) && c.words.value("-oac") == "copy";
+    if (c.words.list.empty() || !mpeg || !(encodesPicture(c.words) || (c.dvdInput && writesPicture(c.words)))
+        || c.plan.output == "/dev/null" || !c.plan.ffmpeg.empty())
         return {};
     if (c.dvdInput && c.dvdSoundId < 0 && !silent)
         return {};

@@ -387,7 +387,6 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
     // An MP3 encoder whose delay the file does not tell delays by up to its priming.
     const double delayUpTo = encoderDelay ? *encoderDelay : (1105.0 / 44100.0);
     const double delayFrom = encoderDelay ? *encoderDelay : 0.0;
-    const bool setPerTitle = QLatin1String(row.disc).startsWith(QLatin1String("latesound"));
     for (size_t i = 0; i < pairs.size(); ++i) {
         const double at = pairs[i].flash - pictures.front();
         EXPECT_NEAR(at, expected[i].at, kFlashSlackSeconds) << "flash " << i << " of " << shown.toStdString();
