@@ -1,24 +1,15 @@
 // A pass that reads a DVD title reads it through ffmpeg from the title's copy: what the builders'
 // vectors become, mencoder's words, ffmpeg's reading of the copy and the copy itself.
-#include "hvvideocore/MEncoderTranslation.h"
+#include "FakeDvdDisc.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 using Words = std::vector<std::string>;
-
-Words split(const std::string &text)
-{
-    Words words;
-    std::istringstream in(text);
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
-}
+using fakedvd::split;
 
 std::string joinedWords(const Words &words)
 {
@@ -28,37 +19,14 @@ std::string joinedWords(const Words &words)
     return text;
 }
 
-// A disc whose title 2 lasts 10 s, the others 6 s, each with an AC-3 track (stream 0x80, 192 kbit/s)
-// and an MPEG audio track (MPEG stream 0) and three subtitle tracks (sub-picture streams 0, 2 and 3);
-// title 5 turns its second subtitle track on itself. The span from second S starts at 0.54 + S on
-// the copy's clock; the AC-3 track's frames start 5 ms before it and 27 ms after, the MPEG track's
-// 20 ms before and 4 ms after.
+// The disc of FakeDvdDisc.h.
 MEncoderEnvironment disc(int *temporaries)
 {
     MEncoderEnvironment e;
     e.dvdTitle = [](const std::string &device, int title, double start, const std::string &) {
-        MEncoderDvdTitle t;
-        if (device == "/unreadable") {
-            t.unreadable = "its structure is damaged";
-            return t;
-        }
-        t.known = true;
-        t.audioStreamIds = {128, 0};
-        t.soundRates = {48000, 48000};
-        t.soundBitRates = {192000, 192000};
-        t.cutTime = 0.54 + start;
-        t.soundCutTimes = {t.cutTime + 0.027, t.cutTime + 0.004};
-        t.soundFramesBefore = {t.cutTime - 0.005, t.cutTime - 0.020};
-        t.subtitleStreams = {0, 2, 3};
-        t.subtitleShownByDisc = title == 5 ? 1 : -1;
-        t.kbits = 5000;
-        t.seconds = title == 2 ? 10 : 6;
-        t.displayAspect = "4:3";
-        return t;
+        return fakedvd::title(device, title, start);
     };
-    e.temporaryPath = [temporaries](const std::string &extension) {
-        return "/tmp/t/part" + std::to_string(++*temporaries) + extension;
-    };
+    e.temporaryPath = fakedvd::temporaryPaths(temporaries);
     return e;
 }
 
@@ -137,14 +105,18 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "dvdnav://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 0 -o /o/m.ac3",
          "/tmp/t/part3.nut -ovc frameno -of rawaudio -oac copy -o /o/m.ac3 -demuxer lavf -noskip -aspect 4:3", "",
          kHead + "-map 0:v:0 -c:v copy -map 0:i:0x80? -c:a:0 copy -ss 1.535 -f nut /tmp/t/part3.nut", 0, 0, 0},
-        {"copied sound into a program stream: through mencoder's AVI into ffmpeg's muxer",
+        {"copied sound into a program stream: the picture through mencoder, the sound as the title times it, its "
+         "frame 5 ms before the first picture kept",
          "dvdnav://1 -dvd-device /d -oac copy -channels 2 -ovc lavc -of mpeg -mpegopts format=dvd:tsaf "
          "-lavcopts vcodec=mpeg2video -aid 0 -o /o/p.mpg",
-         "/tmp/t/part3.nut -oac copy -channels 2 -ovc lavc -of avi -lavcopts vcodec=mpeg2video -o /tmp/t/part4.avi "
-         "-demuxer lavf -noskip -aspect 4:3 -mc 0",
-         "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -fflags +genpts -i /tmp/t/part4.avi -map 0:v? "
-         "-map 0:a? -c copy -f dvd /o/p.mpg",
-         kHead + kDecoded + "-map 0:i:0x80? -c:a:0 copy -ss 0.535 -f nut /tmp/t/part3.nut", 0, 0, 0},
+         "/tmp/t/part5.nut -channels 2 -ovc lavc -of avi -lavcopts vcodec=mpeg2video -o /tmp/t/part4.avi -nosound "
+         "-demuxer lavf -noskip -aspect 4:3",
+         "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -fflags +genpts -i /tmp/t/part4.avi -itsoffset "
+         "-0.005 -i /tmp/t/part3.nut -map 0:v:0 -map 1:a -c copy -bsf:v setts=pts=PTS-STARTPTS:dts=DTS-STARTPTS "
+         "-copyts -f dvd /o/p.mpg",
+         kHead + kDecoded + "-ss 0.535 -f nut /tmp/t/part5.nut -map 0:i:0x80? -c:a:0 copy -ss 0.535 -f nut "
+             "/tmp/t/part3.nut",
+         0, 0, 0},
         {"no sound",
          "dvdnav://2 -dvd-device /d -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 -oac faac "
          "-faacopts br=128:mpeg=4:object=2:raw -nosound -o /o/n.mp4",
@@ -180,7 +152,6 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
 // before it first comes up.
 TEST(DvdTitleReadRule, ASubtitleDrawnReadsFromWellBeforeTheSpan)
 {
-    int temporaries = 0;
     const MEncoderPlan plan = planMEncoderPass(
         split("encoder dvdnav://2 -dvd-device /d -ss 40 -ovc lavc -oac mp3lame -aid 0 -sid 2 -of avi -o /o/a.avi -endpos 5"),
         [] {
@@ -198,7 +169,6 @@ TEST(DvdTitleReadRule, ASubtitleDrawnReadsFromWellBeforeTheSpan)
     EXPECT_DOUBLE_EQ(plan.titleRead.copy.fromSeconds, 10);
     EXPECT_DOUBLE_EQ(plan.titleRead.copy.untilSeconds, 46);
     EXPECT_EQ(plan.titleRead.copy.announce, std::vector<int>{3});
-    (void)temporaries;
 }
 
 // A disc that cannot be read is no pass; nor is a span that starts at the title's end.

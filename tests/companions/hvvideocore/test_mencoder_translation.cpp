@@ -1,56 +1,22 @@
-#include "hvvideocore/MEncoderTranslation.h"
+#include "FakeDvdDisc.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 using Words = std::vector<std::string>;
+using fakedvd::split;
 
-Words split(const std::string &text)
-{
-    Words words;
-    std::istringstream in(text);
-    std::string w;
-    while (in >> w)
-        words.push_back(w);
-    return words;
-}
-
-// A disc whose title 2 lasts 10 s, the others 6 s, each with an AC-3 track (stream 0x80, 192 kbit/s)
-// and an MPEG audio track (MPEG stream 0) and three subtitle tracks (sub-picture streams 0, 2 and 3;
-// title 5 turns its second on itself); the span from second S of a title starts at 0.54 + S on the
-// copy's clock, the AC-3 track's frames 5 ms before it and 27 ms after it, the MPEG track's 20 ms
-// before and 4 ms after. Join inputs of 4 s with sound and picture. Without titleShape the disc
-// tells neither the titles' lengths nor their picture shape, so the rules that follow from those
-// stay out of the way.
+// The disc of FakeDvdDisc.h, and join inputs of 4 s with sound and picture. Without titleShape the
+// disc tells no picture shape, so the rules that follow from it stay out of the way.
 MEncoderEnvironment fakeEnvironment(int *temporaries, bool titleShape = true)
 {
     MEncoderEnvironment e;
     e.dvdTitle = [titleShape](const std::string &device, int title, double start, const std::string &) {
-        MEncoderDvdTitle t;
-        if (device == "/unreadable") {
-            t.unreadable = "its structure is damaged";
-            return t;
-        }
-        t.known = true;
-        t.audioStreamIds = {128, 0};
-        t.soundRates = {48000, 48000};
-        t.soundBitRates = {192000, 192000};
-        t.cutTime = 0.54 + start;
-        t.soundCutTimes = {t.cutTime + 0.027, t.cutTime + 0.004};
-        t.soundFramesBefore = {t.cutTime - 0.005, t.cutTime - 0.020};
-        t.subtitleStreams = {0, 2, 3};
-        t.subtitleShownByDisc = title == 5 ? 1 : -1;
-        t.kbits = 5000;
-        t.seconds = title == 2 ? 10 : 6;
-        if (titleShape)
-            t.displayAspect = device == "/wide" ? "16:9" : "4:3";
-        return t;
+        return fakedvd::title(device, title, start, titleShape);
     };
     e.inputFacts = [](const std::string &) {
         MEncoderInputFacts f;
@@ -59,9 +25,7 @@ MEncoderEnvironment fakeEnvironment(int *temporaries, bool titleShape = true)
         f.hasAudio = f.hasVideo = true;
         return f;
     };
-    e.temporaryPath = [temporaries](const std::string &extension) {
-        return "/tmp/t/part" + std::to_string(++*temporaries) + extension;
-    };
+    e.temporaryPath = fakedvd::temporaryPaths(temporaries);
     return e;
 }
 
