@@ -80,8 +80,10 @@ std::string setAviSoundByteRate(const std::string &path, long bytesPerSecond)
     uint32_t frameBytes = 0;
     if (movi != head.begin() + std::max<ssize_t>(got, 0))
         frameBytes = firstSoundChunkBytes(fd, std::size_t(movi - head.begin()) + 4);
-    if (!header || !format || read32(&head[header + kScaleAt]) != 1 || read32(&head[header + kSampleSizeAt]) != 0) {
+    if (!header || !format) {
         why = "its sound header is not the one mencoder writes";
+    } else if (read32(&head[header + kScaleAt]) != 1 || read32(&head[header + kSampleSizeAt]) != 0) {
+        // Timed by its frames (MPEG audio: a frame's samples at the sound's rate): right as it is.
     } else if (frameBytes == 0) {
         why = "its sound holds no frame";
     } else {

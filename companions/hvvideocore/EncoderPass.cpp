@@ -268,6 +268,7 @@ StageLine::Stage EncoderPass::engineStage(const std::string &name, const std::st
     }
     auto lines = std::make_shared<OutputLineSplitter>();
     auto figures = std::make_shared<FFmpegProgress>();
+    words->figures = figures;
     auto errors = std::make_shared<OutputLineSplitter>();
     stage.onStdout = [this, lines, figures, progress](std::string_view chunk) {
         lines->feed(chunk, [&](std::string_view line) {
@@ -337,8 +338,17 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
     }
     if (outcome == StageLine::Stopped || isStopped())
         return -2;
-    if (outcome == StageLine::Done)
+    if (outcome == StageLine::Done) {
+        // mencoder counts one picture more than it wrote (its last status line counts the end of
+        // its input); every picture the title's reader handed it is written once (-noskip).
+        const std::shared_ptr<FFmpegProgress> &handed = words.size() > 1 ? words[1]->figures : nullptr;
+        if (!title.copy.copyPath.empty() && !plan.mencoder.empty() && handed && handed->framesDone() > 0
+            && mencoderOptionValue(plan.mencoder, "-ofps").empty()) {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_progress.frame = int(handed->framesDone());
+        }
         return 0;
+    }
     const std::size_t failed = std::size_t(outcome);
     logStageFailure(stages[failed], ends[failed].status, *words[failed], plan);
     return ends[failed].status > 0 ? ends[failed].status : 1;

@@ -2,10 +2,12 @@
 
 #include "dvdtitle/DvdTitleCopyRun.h"
 #include "enginekit/EngineProcess.h"
+#include "enginekit/FFmpegProgress.h"
 #include "enginekit/StageLine.h"
 #include "hvvideocore/MEncoderTranslation.h"
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -58,6 +60,7 @@ private:
     {
         std::vector<std::string> lines;
         std::string copyEnd;   // the title's copy: what it said of its end
+        std::shared_ptr<FFmpegProgress> figures;   // an ffmpeg's progress figures
     };
 
     // lastLines, when given, keeps the engine's last lines (and why it could not run).

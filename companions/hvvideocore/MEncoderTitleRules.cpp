@@ -138,15 +138,14 @@ std::string ruleDvdTitleRead(Context &c)
         c.plan.temporaries.push_back(pictureFile);
         read.soundOutput = soundFile;
         read.soundLead = dvdSoundLead(c.dvd, {std::size_t(soundPosition)}, kDvdSoundFrameMost);
-        // The picture's first time is the encoder's delay (a picture with B-frames): it starts at 0,
-        // and the sound's times are kept (-copyts), less the lead its file starts with. What
-        // either then has before 0 the muxer moves on, both together.
+        // The picture starts at 0 (kAviPictureFromZero), and the sound's times are kept (-copyts),
+        // less the lead its file starts with.
         std::vector<std::string> finish = ffmpegHead();
         finish.insert(finish.end(), {"-fflags", "+genpts", "-i", pictureFile});
         if (read.soundLead > 0)
             finish.insert(finish.end(), {"-itsoffset", "-" + decimalWord(read.soundLead, 6)});
         finish.insert(finish.end(), {"-i", soundFile, "-map", "0:v:0", "-map", "1:a", "-c", "copy", "-bsf:v",
-                                     "setts=pts=PTS-STARTPTS:dts=DTS-STARTPTS", "-copyts"});
+                                     kAviPictureFromZero, "-copyts"});
         if (dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm)
             finish.insert(finish.end(), {"-c:a", "pcm_dvd"});
         finish.insert(finish.end(), {"-f", ffmpegMuxer(c.words, c.plan.output, {}), c.plan.output});
@@ -168,6 +167,10 @@ std::string ruleDvdTitleRead(Context &c)
     read.output = title.streamPath;
     if (copiesSound && read.soundOutput.empty())
         placeCopiedSound(c, std::size_t(std::max(soundPosition, 0)), read);
+    // DVD LPCM comes to mencoder as the same samples in PCM, which it writes as PCM itself (its
+    // copy of PCM read through libavformat gets a header that times the sound as lasting nothing).
+    if (copiesSound && read.soundOutput.empty() && dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm)
+        c.words.set("-oac", "pcm");
     title.ffmpeg = dvdTitleReadArgs(read);
 
     for (std::string &word : c.words.list) {

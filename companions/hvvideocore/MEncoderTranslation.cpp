@@ -221,7 +221,7 @@ std::string ruleMpegCopiedSound(Context &c)
     for (const char *w : {"-fflags", "+genpts", "-i"})
         args.emplace_back(w);
     args.push_back(intermediate);
-    for (const char *w : {"-map", "0:v?", "-map", "0:a?", "-c", "copy"})
+    for (const char *w : {"-map", "0:v?", "-map", "0:a?", "-c", "copy", "-bsf:v", kAviPictureFromZero})
         args.emplace_back(w);
     if (lpcm) {
         for (const char *w : {"-c:a", "pcm_dvd"})

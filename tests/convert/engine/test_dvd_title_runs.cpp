@@ -83,7 +83,8 @@ const TitleRow kRows[] = {
     {"beeps/pal.iso", 1, "PCGen_AVI_Copy_Audio.plist", 4, 10, false},
     {"beeps/pal", 1, "PCGen_WMV_MP3.plist", kWhole, 0, false},
     {"beeps/ntsc", 1, "PCGen_WMV_MP3.plist", 4, 10, false},
-    {"beeps/ntsc", 1, "Video_Youtube_FLV.plist", kWhole, 0, false},
+    // The FLV profile's picture is 25 a second: on NTSC it would drop and double pictures.
+    {"beeps/pal.iso", 1, "Video_Youtube_FLV.plist", kWhole, 0, false},
     {"beeps/pal", 1, "Video_Youtube_FLV.plist", 4, 10, false},
     {"beeps/pal.iso", 1, "TS_Video_H264.plist", kWhole, 0, false},
     {"beeps/ntsc", 1, "TS_Video_H264.plist", 4, 10, false},
@@ -359,7 +360,8 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
     int pictureCount = 0;
     for (const Span &span : spans)
         pictureCount += span.pictures;
-    EXPECT_EQ(int(pictures.size()), pictureCount);
+    // Counted as decoded: a program stream reader gives its last picture no time.
+    EXPECT_EQ(testsupport::pictureCount(output), pictureCount);
 
     // The flashes the disc shows in each span, on the output's clock from its first picture, with
     // the title's time of each.
