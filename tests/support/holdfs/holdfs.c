@@ -503,18 +503,12 @@ int main(int argc, char **argv)
     for (; at + 1 < argc && strncmp(argv[at], "--", 2) == 0; at += 2) {
         if (strcmp(argv[at], "--hold") == 0) {
             holdPatterns[holdPatternCount++] = argv[at + 1];
-        } else if (strcmp(argv[at], "--hold-from") == 0) {
+        } else if (strcmp(argv[at], "--hold-from") == 0 || strcmp(argv[at], "--hold-until") == 0) {
             char *end = NULL;
-            const long long from = strtoll(argv[at + 1], &end, 10);
-            if (*end || from < 0)
+            const long long bytes = strtoll(argv[at + 1], &end, 10);
+            if (*end || bytes < 0)
                 return usage(argv[0]);
-            holdFrom = (off_t)from;
-        } else if (strcmp(argv[at], "--hold-until") == 0) {
-            char *end = NULL;
-            const long long until = strtoll(argv[at + 1], &end, 10);
-            if (*end || until < 0)
-                return usage(argv[0]);
-            holdUntil = (off_t)until;
+            *(strcmp(argv[at], "--hold-from") == 0 ? &holdFrom : &holdUntil) = (off_t)bytes;
         } else if (strcmp(argv[at], "--held-count") == 0) {
             countFile = argv[at + 1];
         } else {
