@@ -34,8 +34,13 @@ static long elapsedMs(const struct timespec *start)
     return (now.tv_sec - start->tv_sec) * 1000 + (now.tv_nsec - start->tv_nsec) / 1000000;
 }
 
-/* Everything the child wrote, until it closes the pipe (1) or the time is up (0). */
-static int readAll(int fd, int timeoutMs, char **data, size_t *size)
+/* How often a child whose work may be called off is asked about: a stop ends it within this. */
+enum { StopPollMs = 100 };
+
+/* Everything the child wrote, until it closes the pipe (1), the time is up or the work is called
+ * off (0; *stopped set then). */
+static int readAll(int fd, int timeoutMs, IsolatedStopped isStopped, void *stopContext, int *stopped, char **data,
+                   size_t *size)
 {
     size_t capacity = 65536;
     *size = 0;
@@ -48,9 +53,14 @@ static int readAll(int fd, int timeoutMs, char **data, size_t *size)
         const long elapsed = elapsedMs(&start);
         if (elapsed >= timeoutMs)
             return 0;
+        if (isStopped && isStopped(stopContext)) {
+            *stopped = 1;
+            return 0;
+        }
+        const long left = timeoutMs - elapsed;
         struct pollfd p = {fd, POLLIN, 0};
-        const int ready = poll(&p, 1, (int)(timeoutMs - elapsed));
-        if (ready < 0 && errno == EINTR)
+        const int ready = poll(&p, 1, (int)(isStopped && left > StopPollMs ? StopPollMs : left));
+        if ((ready < 0 && errno == EINTR) || (ready == 0 && isStopped))
             continue;
         if (ready <= 0)
             return 0;
@@ -74,6 +84,12 @@ static int readAll(int fd, int timeoutMs, char **data, size_t *size)
 
 int isolatedRun(IsolatedWork work, void *argument, int timeoutMs, IsolatedResult *result)
 {
+    return isolatedRunUntilStopped(work, argument, timeoutMs, NULL, NULL, result);
+}
+
+int isolatedRunUntilStopped(IsolatedWork work, void *argument, int timeoutMs, IsolatedStopped stopped,
+                            void *stopContext, IsolatedResult *result)
+{
     memset(result, 0, sizeof *result);
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
@@ -90,10 +106,10 @@ int isolatedRun(IsolatedWork work, void *argument, int timeoutMs, IsolatedResult
         _exit(0);
     }
     close(fds[1]);
-    result->complete = readAll(fds[0], timeoutMs, &result->data, &result->size);
+    result->complete = readAll(fds[0], timeoutMs, stopped, stopContext, &result->stopped, &result->data, &result->size);
     close(fds[0]);
     if (!result->complete)
-        kill(pid, SIGKILL); /* our own child, stuck */
+        kill(pid, SIGKILL); /* our own child, stuck or no longer wanted: a held read ends with it */
     int status = 0;
     pid_t waited;
     do

@@ -24,10 +24,20 @@ typedef struct
     int waitError;   /* errno of a wait that could not read the child's end, 0 when it could */
     int signal;      /* the signal that ended the child, 0 when it exited */
     int exitStatus;  /* its exit status when it exited */
+    int stopped;     /* it was killed because its work was no longer wanted */
 } IsolatedResult;
 
 /* 1 when the child could be started (result filled), 0 otherwise. */
 int isolatedRun(IsolatedWork work, void *argument, int timeoutMs, IsolatedResult *result);
+
+/* Asked again and again while the child runs: nonzero when its work is no longer wanted (the user
+ * stopped what it was for). */
+typedef int (*IsolatedStopped)(void *context);
+
+/* As isolatedRun, and the child is killed as soon as stopped says so (result->stopped is then
+ * set): a read that hangs on a stalled drive holds nobody up past a stop. stopped may be NULL. */
+int isolatedRunUntilStopped(IsolatedWork work, void *argument, int timeoutMs, IsolatedStopped stopped,
+                            void *stopContext, IsolatedResult *result);
 void isolatedResultFree(IsolatedResult *result);
 
 /* Writes all of data to fd (going on after short writes); 1 on success. */

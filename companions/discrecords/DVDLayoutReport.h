@@ -99,6 +99,11 @@ extern "C" {
  * backup and VOB files against the IFO headers and cell tables), title n > 0 the data title n
  * plays. Returns 1 when the check ran (report filled), 0 when it could not be made. */
 typedef int (*DVDLayoutCheckFunction)(const char *path, int title, DVDLayoutReport *report);
+/* check_dvd_layout_until_stopped: the same, and the check's reading process is killed as soon as
+ * stopped(context) returns nonzero (asked several times a second), so that a read that hangs on a
+ * stalled drive holds up no stop; the report then says the check was stopped. */
+typedef int (*DVDLayoutCheckUntilStoppedFunction)(const char *path, int title, DVDLayoutReport *report,
+                                                  int (*stopped)(void *context), void *context);
 
 #ifdef __cplusplus
 }

@@ -25,4 +25,6 @@ DVDInfoRecord *ifoRecordOfFrames(const char *data, size_t size);
 IFO_EXPORT void free_dvd_info(DVDInfoRecord *record);
 IFO_EXPORT DVDInfoRecord *get_dvd_info(const char *path);
 IFO_EXPORT int check_dvd_layout(const char *path, int title, DVDLayoutReport *report);
+IFO_EXPORT int check_dvd_layout_until_stopped(const char *path, int title, DVDLayoutReport *report,
+                                              int (*stopped)(void *context), void *context);
 IFO_EXPORT void SetDebugLogFunction(DVDInfoDebugLogFunction function);

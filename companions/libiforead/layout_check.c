@@ -52,6 +52,12 @@ static void childCheck(int fd, void *argument)
 
 IFO_EXPORT int check_dvd_layout(const char *path, int title, DVDLayoutReport *report)
 {
+    return check_dvd_layout_until_stopped(path, title, report, NULL, NULL);
+}
+
+IFO_EXPORT int check_dvd_layout_until_stopped(const char *path, int title, DVDLayoutReport *report,
+                                              int (*stopped)(void *context), void *context)
+{
     if (!path || !*path || !report)
         return 0;
     memset(report, 0, sizeof *report);
@@ -59,7 +65,7 @@ IFO_EXPORT int check_dvd_layout(const char *path, int title, DVDLayoutReport *re
     report->dataSeconds = -1;
     LayoutRequest request = {path, title};
     IsolatedResult run;
-    if (!isolatedRun(childCheck, &request, CheckTimeoutMs, &run))
+    if (!isolatedRunUntilStopped(childCheck, &request, CheckTimeoutMs, stopped, context, &run))
         return 0;
     if (run.complete && run.signal == 0 && run.data && run.size == sizeof *report) {
         memcpy(report, run.data, sizeof *report);
@@ -71,6 +77,8 @@ IFO_EXPORT int check_dvd_layout(const char *path, int title, DVDLayoutReport *re
     } else if (run.waitError) {
         snprintf(report->problem, sizeof report->problem, "the end of the process reading the disc cannot be read: %s",
                  strerror(run.waitError));
+    } else if (run.stopped) {
+        snprintf(report->problem, sizeof report->problem, "the check of the disc was stopped");
     } else if (!run.complete) {
         snprintf(report->problem, sizeof report->problem, "reading the disc's structure took too long and was stopped");
     } else if (run.signal) {

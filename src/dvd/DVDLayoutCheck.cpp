@@ -4,15 +4,30 @@
 #include "discrecords/DVDLayoutReport.h"
 #include "dvd/IfoReaderLibrary.h"
 
-DVDSourceLayout checkDVDSourceLayout(const QString &source, int titleNumber, const QString &libraryPath)
+namespace {
+int askStopped(void *context)
+{
+    return (*static_cast<const std::function<bool()> *>(context))() ? 1 : 0;
+}
+} // namespace
+
+DVDSourceLayout checkDVDSourceLayout(const QString &source, int titleNumber, const QString &libraryPath,
+                                     const std::function<bool()> &stopped)
 {
     DVDSourceLayout layout;
     const QString library = libraryPath.isEmpty() ? DNBundle::pathForCompanion(QLatin1String(IfoReaderLibrary::fileName))
                                                   : libraryPath;
     IfoReaderLibrary companion(library);
     const auto check = companion.isOpen() ? companion.symbol<DVDLayoutCheckFunction>("check_dvd_layout") : nullptr;
+    const auto checkUntilStopped = companion.isOpen() && stopped
+        ? companion.symbol<DVDLayoutCheckUntilStoppedFunction>("check_dvd_layout_until_stopped")
+        : nullptr;
     DVDLayoutReport report {};
-    if (!check || !check(QFile::encodeName(source).constData(), titleNumber, &report)) {
+    const QByteArray path = QFile::encodeName(source);
+    const bool checked = checkUntilStopped
+        ? checkUntilStopped(path.constData(), titleNumber, &report, askStopped, const_cast<std::function<bool()> *>(&stopped))
+        : check && check(path.constData(), titleNumber, &report);
+    if (!checked) {
         const DVDLayoutProblemText &row = kDVDLayoutProblemTexts[DVDLayoutUncheckable];
         layout.problem = QString::fromUtf8(row.english.data(), qsizetype(row.english.size())).arg(library);
         layout.problemKind = DVDLayoutUncheckable;

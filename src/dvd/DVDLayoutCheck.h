@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What a DVD source holds now against what its IFO files say, read by the structure-reader
 // companion in a process of its own (a damaged disc may crash the reader).
 struct DVDSourceLayout
@@ -32,5 +34,8 @@ struct DVDSourceLayout
 
 // titleNumber 0 checks the whole disc (every IFO and backup file, every title set's VOB files),
 // n > 0 what title n plays. source is what the engines are given: a folder, an image or a device.
-// libraryPath replaces the companion's bundle path (tests).
-DVDSourceLayout checkDVDSourceLayout(const QString &source, int titleNumber, const QString &libraryPath = QString());
+// libraryPath replaces the companion's bundle path (tests). stopped, when given, is asked several
+// times a second while the check reads: once it says so, the reading process is ended at once (a
+// read of a stalled drive holds up no stop) and the layout's problem says the check was stopped.
+DVDSourceLayout checkDVDSourceLayout(const QString &source, int titleNumber, const QString &libraryPath = QString(),
+                                     const std::function<bool()> &stopped = {});

@@ -34,7 +34,8 @@ bool mountedOn(const QString &folder)
 }
 } // namespace
 
-HoldingFileSystem::HoldingFileSystem(const QString &source, const QStringList &heldFiles, qint64 holdFrom)
+HoldingFileSystem::HoldingFileSystem(const QString &source, const QStringList &heldFiles, qint64 holdFrom,
+                                     qint64 holdUntil)
 {
     const QString program = buildDir() + QStringLiteral("/tests-bin/holdfs");
     if (!m_folder.isValid()) {
@@ -55,6 +56,7 @@ HoldingFileSystem::HoldingFileSystem(const QString &source, const QStringList &h
     for (const QString &pattern : heldFiles)
         arguments.insert(arguments.end(), {QByteArrayLiteral("--hold"), QFile::encodeName(pattern)});
     arguments.insert(arguments.end(), {QByteArrayLiteral("--hold-from"), QByteArray::number(holdFrom),
+                                       QByteArrayLiteral("--hold-until"), QByteArray::number(holdUntil),
                                        QByteArrayLiteral("--held-count"), QFile::encodeName(countFileIn(m_folder)),
                                        QFile::encodeName(source), QFile::encodeName(mountPointIn(m_folder))});
     std::vector<char *> argv;

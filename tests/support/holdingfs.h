@@ -31,8 +31,10 @@ class HoldingFileSystem
 {
 public:
     // Mirrors folder source; reads of files whose names match one of heldFiles (shell patterns, in
-    // any case: "*.VOB", "*.iso") hold from byte holdFrom of the file (0: every read of them).
-    HoldingFileSystem(const QString &source, const QStringList &heldFiles, qint64 holdFrom = 0);
+    // any case: "*.VOB", "*.iso") hold from byte holdFrom of the file (0: every read of them) up to
+    // byte holdUntil (0: to the file's end; a read from there on goes through, as a check of a
+    // file's last sector does).
+    HoldingFileSystem(const QString &source, const QStringList &heldFiles, qint64 holdFrom = 0, qint64 holdUntil = 0);
     ~HoldingFileSystem();
     HoldingFileSystem(const HoldingFileSystem &) = delete;
     HoldingFileSystem &operator=(const HoldingFileSystem &) = delete;

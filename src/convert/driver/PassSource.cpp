@@ -2,6 +2,7 @@
 
 #include "convert/driver/ConvertState.h"
 #include "convert/driver/DiscProblemReason.h"
+#include "convert/driver/VideoConverterInternal.h"
 #include "convert/engine/OutputReading.h"
 #include "dvd/DNDVDGroupTitle.h"
 #include "dvd/DNDVDNode.h"
@@ -62,7 +63,8 @@ PassSource checkPassSource(NXBasicMediaNode *node, int titleIndex, int engineKin
     // The engines play a title by its number on the disc, which is not its place in the list
     // when the reader left a title out.
     const int titleNumber = wholeDisc ? 0 : title->titleNumber();
-    const DVDSourceLayout layout = checkDVDSourceLayout(path, titleNumber);
+    // A stop ends the check's reading at once, also a read that hangs on the disc.
+    const DVDSourceLayout layout = checkDVDSourceLayout(path, titleNumber, QString(), convertStopped);
     source.problem = layout.problem;
     if (layout.damagedRecords.isEmpty() && !layout.problem.isEmpty())
         source.reason = ConvertFailureReason(ConvertFailureKind::DamagedDisc, {discProblemReason(layout)});

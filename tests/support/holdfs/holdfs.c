@@ -3,7 +3,7 @@
  * scratched disc or a stalled drive do, so that tests can see what the program does while an
  * engine is stuck in a read.
  *
- *   holdfs --hold PATTERN [--hold PATTERN]... [--hold-from BYTES] [--held-count FILE] SOURCE MOUNTPOINT
+ *   holdfs --hold PATTERN [--hold PATTERN]... [--hold-from BYTES] [--hold-until BYTES] [--held-count FILE] SOURCE MOUNTPOINT
  *
  * Every file under SOURCE shows under MOUNTPOINT. A read of a file whose name matches a PATTERN
  * (a shell pattern, in any case: "*.VOB") is held when it starts at or past byte BYTES (0, the
@@ -66,6 +66,7 @@ static const char *sourceRoot;
 static char **holdPatterns;
 static int holdPatternCount;
 static off_t holdFrom;
+static off_t holdUntil; /* 0: to the file's end */
 static const char *countFile;
 
 /* Paths from sourceRoot by inode number less one (the root, FUSE_ROOT_ID, is ""). Only the session
@@ -376,11 +377,11 @@ static void mirrorRead(fuse_req_t req, fuse_ino_t ino, size_t size, off_t offset
         pthread_mutex_lock(&heldLock);
         const int holding = !released;
         pthread_mutex_unlock(&heldLock);
-        if (holding && offset >= holdFrom) {
+        if (holding && offset >= holdFrom && (holdUntil == 0 || offset < holdUntil)) {
             holdRead(req, file->fd, size, offset);
             return;
         }
-        if (holding && (off_t)(offset + size) > holdFrom)
+        if (holding && offset < holdFrom && (off_t)(offset + size) > holdFrom)
             size = (size_t)(holdFrom - offset);
     }
     answerRead(req, file->fd, size, offset);
@@ -471,7 +472,7 @@ static void *waitForRelease(void *unused)
 static int usage(const char *program)
 {
     fprintf(stderr,
-            "usage: %s --hold PATTERN [--hold PATTERN]... [--hold-from BYTES] [--held-count FILE] SOURCE MOUNTPOINT\n",
+            "usage: %s --hold PATTERN [--hold PATTERN]... [--hold-from BYTES] [--hold-until BYTES] [--held-count FILE] SOURCE MOUNTPOINT\n",
             program);
     return 2;
 }
@@ -502,12 +503,12 @@ int main(int argc, char **argv)
     for (; at + 1 < argc && strncmp(argv[at], "--", 2) == 0; at += 2) {
         if (strcmp(argv[at], "--hold") == 0) {
             holdPatterns[holdPatternCount++] = argv[at + 1];
-        } else if (strcmp(argv[at], "--hold-from") == 0) {
+        } else if (strcmp(argv[at], "--hold-from") == 0 || strcmp(argv[at], "--hold-until") == 0) {
             char *end = NULL;
-            const long long from = strtoll(argv[at + 1], &end, 10);
-            if (*end || from < 0)
+            const long long bytes = strtoll(argv[at + 1], &end, 10);
+            if (*end || bytes < 0)
                 return usage(argv[0]);
-            holdFrom = (off_t)from;
+            *(strcmp(argv[at], "--hold-from") == 0 ? &holdFrom : &holdUntil) = (off_t)bytes;
         } else if (strcmp(argv[at], "--held-count") == 0) {
             countFile = argv[at + 1];
         } else {
