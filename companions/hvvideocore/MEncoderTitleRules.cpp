@@ -129,7 +129,9 @@ std::string ruleDvdTitleRead(Context &c)
     // ffmpeg then puts the two into the program stream, each at its own time.
     if (copiesSound && soundPosition >= 0 && c.words.value("-of") == "mpeg" && c.plan.output != "/dev/null") {
         const std::string soundFile = c.environment.temporaryPath(".nut");
-        const std::string pictureFile = c.environment.temporaryPath(".avi");
+        // NUT, which times every picture: an AVI's pictures ffmpeg times by guessing (+genpts),
+        // which leaves pictures with B-frames after them without a time, the last one among them.
+        const std::string pictureFile = c.environment.temporaryPath(".nut");
         if (soundFile.empty() || pictureFile.empty()) {
             c.plan.error = "no temporary folder for the title's copy";
             return {};
@@ -138,14 +140,14 @@ std::string ruleDvdTitleRead(Context &c)
         c.plan.temporaries.push_back(pictureFile);
         read.soundOutput = soundFile;
         read.soundLead = dvdSoundLead(c.dvd, {std::size_t(soundPosition)}, kDvdSoundFrameMost);
-        // The picture starts at 0 (kAviPictureFromZero), and the sound's times are kept (-copyts),
-        // less the lead its file starts with.
+        // The picture starts at 0 (kMEncoderPictureFromZero), and
+        // the sound's times are kept (-copyts), less the lead its file starts with.
         std::vector<std::string> finish = ffmpegHead();
-        finish.insert(finish.end(), {"-fflags", "+genpts", "-i", pictureFile});
+        finish.insert(finish.end(), {"-i", pictureFile});
         if (read.soundLead > 0)
             finish.insert(finish.end(), {"-itsoffset", "-" + decimalWord(read.soundLead, 6)});
         finish.insert(finish.end(), {"-i", soundFile, "-map", "0:v:0", "-map", "1:a", "-c", "copy", "-bsf:v",
-                                     kAviPictureFromZero, "-copyts"});
+                                     kMEncoderPictureFromZero, "-copyts"});
         if (dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm)
             finish.insert(finish.end(), {"-c:a", "pcm_dvd"});
         finish.insert(finish.end(), {"-f", ffmpegMuxer(c.words, c.plan.output, {}), c.plan.output});
@@ -153,7 +155,8 @@ std::string ruleDvdTitleRead(Context &c)
         c.words.remove("-oac");
         c.words.remove("-mpegopts");
         c.words.list.emplace_back("-nosound");
-        c.words.set("-of", "avi");
+        c.words.set("-of", "lavf");
+        c.words.set("-lavfopts", "format=nut");
         c.words.set("-o", pictureFile);
     }
 

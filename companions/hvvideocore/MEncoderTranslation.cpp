@@ -221,7 +221,7 @@ std::string ruleMpegCopiedSound(Context &c)
     for (const char *w : {"-fflags", "+genpts", "-i"})
         args.emplace_back(w);
     args.push_back(intermediate);
-    for (const char *w : {"-map", "0:v?", "-map", "0:a?", "-c", "copy", "-bsf:v", kAviPictureFromZero})
+    for (const char *w : {"-map", "0:v?", "-map", "0:a?", "-c", "copy", "-bsf:v", kMEncoderPictureFromZero})
         args.emplace_back(w);
     if (lpcm) {
         for (const char *w : {"-c:a", "pcm_dvd"})

@@ -103,11 +103,11 @@ std::string ffmpegAudioEncoder(const std::string &lavcName);
 std::string ffmpegMuxer(const Words &w, const std::string &output, const std::string &audioEncoder);
 // The words every ffmpeg run of a pass starts with: quiet but for errors, progress on standard output.
 std::vector<std::string> ffmpegHead();
-// ffmpeg's filter of a picture mencoder wrote into an AVI: read with made-up times (+genpts), its
-// first picture comes at the encoder's delay (a picture later where it has B-frames), where
+// ffmpeg's filter of a picture mencoder wrote (into an AVI, read with made-up times, or into NUT):
+// its first picture comes at the encoder's delay (a picture later where it has B-frames), where
 // mencoder put the picture of its input's first moment. The first picture goes back to 0, and
 // what then lies before 0 the muxer moves on together with every other stream.
-inline const char *const kAviPictureFromZero = "setts=pts=PTS-STARTPTS:dts=DTS-STARTPTS";
+inline const char *const kMEncoderPictureFromZero = "setts=pts=PTS-STARTPTS:dts=DTS-STARTPTS";
 // "-c:a" and the encoder, "-b:a" and the bit rate in kbit/s (when given), and what an encoder
 // still called experimental needs.
 void appendAudioEncoder(std::vector<std::string> &args, const std::string &encoder, const std::string &kbits);

@@ -109,9 +109,9 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "frame 5 ms before the first picture kept",
          "dvdnav://1 -dvd-device /d -oac copy -channels 2 -ovc lavc -of mpeg -mpegopts format=dvd:tsaf "
          "-lavcopts vcodec=mpeg2video -aid 0 -o /o/p.mpg",
-         "/tmp/t/part5.nut -channels 2 -ovc lavc -of avi -lavcopts vcodec=mpeg2video -o /tmp/t/part4.avi -nosound "
-         "-demuxer lavf -noskip -aspect 4:3",
-         "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -fflags +genpts -i /tmp/t/part4.avi -itsoffset "
+         "/tmp/t/part5.nut -channels 2 -ovc lavc -of lavf -lavcopts vcodec=mpeg2video -o /tmp/t/part4.nut -nosound "
+         "-lavfopts format=nut -demuxer lavf -noskip -aspect 4:3",
+         "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -i /tmp/t/part4.nut -itsoffset "
          "-0.005 -i /tmp/t/part3.nut -map 0:v:0 -map 1:a -c copy -bsf:v setts=pts=PTS-STARTPTS:dts=DTS-STARTPTS "
          "-copyts -f dvd /o/p.mpg",
          kHead + kDecoded + "-ss 0.535 -f nut /tmp/t/part5.nut -map 0:i:0x80? -c:a:0 copy -ss 0.535 -f nut "

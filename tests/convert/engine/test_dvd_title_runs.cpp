@@ -353,7 +353,10 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
     EXPECT_TRUE(testsupport::timestampsOnlyIncrease(output, QStringLiteral("v"), &where)) << where.toStdString();
     // ffmpeg's program stream reader dates a DTS frame whose sync word lies across two packs a frame
     // late (the disc's own track reads so too; tests/fixtures/README.md): there its times repeat.
-    if (!QLatin1String(row.disc).startsWith(QLatin1String("dts")))
+    // A whole title's stream backup is the disc's own bytes, which ffmpeg's reader dates as the
+    // disc's (the NTSC disc's sound repeats one time).
+    const bool discsOwnBytes = row.start == kWhole && QLatin1String(row.profile) == QLatin1String("DVDFullBackup.plist");
+    if (!QLatin1String(row.disc).startsWith(QLatin1String("dts")) && !discsOwnBytes)
         EXPECT_TRUE(testsupport::timestampsOnlyIncrease(output, QStringLiteral("a"), &where)) << where.toStdString();
     const std::vector<double> pictures = testsupport::pictureTimesOf(output);
     ASSERT_GE(pictures.size(), 2u);
