@@ -21,6 +21,7 @@ int StageLine::run(const std::vector<Stage> &stages)
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_failed = Done;
+        m_firstEnded = -1;
         m_ends.assign(stages.size(), End{});
         m_running.clear();
         m_stops.clear();
@@ -80,6 +81,8 @@ void StageLine::ended(std::size_t index, int status)
         Running &running = *m_running[index];
         running.done = true;
         m_ends[index].status = status;
+        if (m_firstEnded < 0 && !m_ends[index].endedByLine && !m_stopped)
+            m_firstEnded = int(index);
         if (!m_ends[index].endedByLine && !m_stopped && m_failed == Done) {
             if (status == 0) {
                 // What it wrote is all there is: its reader reads that, then its end.

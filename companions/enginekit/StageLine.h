@@ -51,6 +51,8 @@ public:
     // the index of the stage that failed first; ends() then tells how each ended.
     int run(const std::vector<Stage> &stages);
     const std::vector<End> &ends() const { return m_ends; }
+    // The stage that ended first by itself (not ended by the line); -1 when none did.
+    int firstEnded() const { return m_firstEnded; }
 
     // Thread-safe, also before run() and after it: ends every stage, and keeps any from starting.
     void stop();
@@ -63,6 +65,7 @@ private:
     std::mutex m_lock;
     bool m_stopped = false;
     int m_failed = Done;
+    int m_firstEnded = -1;
     std::vector<End> m_ends;
     std::vector<std::shared_ptr<Running>> m_running;
     std::vector<EngineProcess::StopPlan> m_stops;
