@@ -52,6 +52,7 @@ Outcome throughDriver(const QString &source, const QString &profilePath, const R
     DNSetting::shareSetting().mainWindowSetting()->setCpuCore(QThread::idealThreadCount());
     const CompanionLogCapture log;
     const RoadClock clock;
+    const double ownBefore = usageSeconds(RUSAGE_SELF);
     const int result = DNVideoConverterStart(node.get(), 0, nullptr, nullptr);
     const qint64 ended = log.elapsed();
     const std::vector<PassCommands> logged = log.passes();
@@ -63,6 +64,7 @@ Outcome throughDriver(const QString &source, const QString &profilePath, const R
     }
     outcome.seconds = clock.wallSeconds();
     outcome.processor = clock.processorSeconds();
+    outcome.own = usageSeconds(RUSAGE_SELF) - ownBefore;
     outcome.output = node->titleAt(0)->outputName();
     // Between passes the driver is on its own too: each pass's wait for its engines is counted
     // from the end of the one before it.

@@ -1,6 +1,7 @@
 #include "driver/HandBrakeRoad.h"
 
 #include "driver/ChildRun.h"
+#include "driver/Words.h"
 
 #include "common/RoadClock.h"
 
@@ -11,12 +12,6 @@
 #include <utility>
 
 namespace {
-
-QString valueAfter(const QStringList &words, const QString &option)
-{
-    const qsizetype at = words.lastIndexOf(option);
-    return at >= 0 && at + 1 < words.size() ? words.at(at + 1) : QString();
-}
 
 struct HandBrakeVideo
 {

@@ -1,6 +1,7 @@
 #include "driver/HandRoad.h"
 
 #include "driver/ChildRun.h"
+#include "driver/Words.h"
 
 #include "common/RoadClock.h"
 #include "core/platform/DNBundle.h"
@@ -15,12 +16,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QString valueAfter(const QStringList &words, const QString &option)
-{
-    const qsizetype at = words.lastIndexOf(option);
-    return at >= 0 && at + 1 < words.size() ? words.at(at + 1) : QString();
-}
 
 // The stage of a line, as the companion runs it.
 struct LineStage

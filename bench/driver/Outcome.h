@@ -20,6 +20,7 @@ struct Outcome
     double seconds = -1;
     double processor = 0;  // processor seconds of the run, its engines included
     double load = -1;      // the machine's load average when it ended
+    double own = 0;        // the driver: processor seconds of its own process (the companion's threads in it)
     double secondStep = 0; // by hand: the ffmpeg step after the line, alone (0: none)
     // The driver: from its start to the companion's pass vector (the builder), from the vector to
     // the engines' start (the title's facts, the plan), and from the pass being done (engines

@@ -71,6 +71,8 @@ void printRoadSummary(const char *road, const RoadFigures &figures)
     const auto processorLess = [](const Outcome &a, const Outcome &b) { return a.processor - b.processor; };
     std::printf("beyond its engines (driver less by hand, round by round): %+.2f s wall, %+.2f processor s\n",
                 pairedMedian(driver, hand, wallLess), pairedMedian(driver, hand, processorLess));
+    std::printf("the driver's own process (the companion's threads in it): %.2f processor s\n",
+                median(column(driver, [](const Outcome &o) { return o.own; })));
     std::printf("by hand less HandBrakeCLI: %+.2f s wall, %+.2f processor s; SSIM driver - HandBrakeCLI: %+.4f\n",
                 pairedMedian(hand, handBrake, wallLess), pairedMedian(hand, handBrake, processorLess),
                 figures.ssim[int(Way::Driver)].ssim - figures.ssim[int(Way::HandBrake)].ssim);
