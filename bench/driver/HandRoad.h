@@ -1,0 +1,22 @@
+#pragma once
+
+#include "driver/CompanionLog.h"
+#include "driver/Outcome.h"
+
+#include <QString>
+
+#include <vector>
+
+// The engine commands the companion logged for the driver's run, run by hand: its working folder
+// and the driver's output folder replaced by folders of the hand run's own, the FIFOs made as the
+// companion makes them, the engines of one line (the title's copy, ffmpeg reading it, mencoder,
+// ffmpeg beside it) started together and the ffmpeg step after the line run when it has ended.
+Outcome throughHand(const std::vector<PassCommands> &passes, const QString &driverFolder, const QString &folder);
+
+// The companion's working folder named in the commands, empty when none is.
+QString companionWorkFolder(const std::vector<PassCommands> &passes);
+
+// The title's facts read as the companion reads them before it plans a pass (HVDVDTitleCopy
+// facts, the information file copied into a working folder), for the title and disc of the
+// pass's copy, from second start.
+StageFigures factsByHand(const PassCommands &pass, int start);
