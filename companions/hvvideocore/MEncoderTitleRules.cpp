@@ -172,7 +172,8 @@ std::string ruleDvdTitleRead(Context &c)
         placeCopiedSound(c, std::size_t(std::max(soundPosition, 0)), read);
     // DVD LPCM comes to mencoder as the same samples in PCM, which it writes as PCM itself (its
     // copy of PCM read through libavformat gets a header that times the sound as lasting nothing).
-    if (copiesSound && read.soundOutput.empty() && dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm)
+    if (copiesSound && read.soundOutput.empty() && dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm
+        && c.words.value("-of") == "avi")
         c.words.set("-oac", "pcm");
     title.ffmpeg = dvdTitleReadArgs(read);
 

@@ -4,6 +4,7 @@
 #include "hvvideocore/MEncoderWords.h"
 
 #include <algorithm>
+#include <string_view>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -123,12 +124,36 @@ PictureSpan readPictureSpan(const std::string &path)
             if (av_seek_frame(context, -1, from, AVSEEK_FLAG_BACKWARD) < 0)
                 av_seek_frame(context, -1, 0, AVSEEK_FLAG_BACKWARD);
         }
+        // A program stream need not stamp every picture (ffmpeg's writer leaves some without a
+        // presentation time, at times the last). A reference picture with a decoding time alone is
+        // shown one picture after the B-frames decoded after it (those whose one time is both),
+        // at the earliest one picture after its decoding time. (An AVI gives no picture a
+        // presentation time: its decoding times are its pictures' own.)
+        const bool presentationTimes = std::string_view(context->iformat->name).find("mpeg") != std::string_view::npos;
+        bool untimedShown = false;
+        double untimedAt = 0;
+        const auto placeUntimed = [&] {
+            if (untimedShown)
+                span.end = std::max(span.end, untimedAt + frameSeconds);
+            untimedShown = false;
+        };
         while (av_read_frame(context, packet) >= 0) {
             double seconds = 0, length = 0;
-            if (pictureTime(&seconds, &length))
+            if (presentationTimes && packet->stream_index == index && packet->pts == AV_NOPTS_VALUE
+                && packet->dts != AV_NOPTS_VALUE) {
+                placeUntimed();
+                untimedShown = true;
+                untimedAt = double(packet->dts) * av_q2d(stream->time_base) + frameSeconds;
+            } else if (pictureTime(&seconds, &length)) {
                 span.end = std::max(span.end, seconds + length);
+                if (packet->dts == packet->pts)
+                    untimedAt = std::max(untimedAt, seconds + frameSeconds);
+                else
+                    placeUntimed();
+            }
             av_packet_unref(packet);
         }
+        placeUntimed();
         av_packet_free(&packet);
     }
     avformat_close_input(&context);

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 using namespace drivertest;
@@ -193,11 +194,13 @@ TEST_P(DVDSilentAndLateSound, KeepEveryTitlesPictureAndItsSoundsPlace)
             ASSERT_TRUE(silence);
             EXPECT_LT(silence->rmsDb, -50.0);
         } else {
-            if (title.soundStart > 0) {
-                // Nothing decodes there where the stream itself starts late.
+            // The first title's sound stream may itself start where its sound does (a copy of the
+            // disc's), or start with the picture, silent until then.
+            const double streamLate = testsupport::decodedSpan(output, QStringLiteral("a")).start - picture.start;
+            if (title.soundStart > 0 && !(at == 0 && std::abs(streamLate - title.soundStart) < 0.08)) {
                 const auto before = testsupport::measureTone(output, 0, at + 0.1, title.soundStart - 0.2);
-                if (before)
-                    EXPECT_LT(before->rmsDb, -50.0);
+                ASSERT_TRUE(before);
+                EXPECT_LT(before->rmsDb, -50.0);
             }
             // Heard from where it starts (a profile's volume leveller may still be rising there),
             // its own pitch once settled.
