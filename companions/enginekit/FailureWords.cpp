@@ -16,6 +16,14 @@ constexpr const char *kClosingLines =
 constexpr const char *kProblemWords = R"(error|no space|invalid|denied|no such|not found|no \w+ found|cannot|can't|)"
                                       R"(could not|unable|failed|corrupt|truncated|unsupported|not supported)";
 
+// ffmpeg's word that it could not decode a packet, which it goes on past (it prints it on every
+// read of some discs' titles): never why it stopped.
+bool isDecodeWarning(std::string_view plain)
+{
+    static const std::regex warning(R"(^Error while decoding stream #\d+:\d+)");
+    return std::regex_search(plain.begin(), plain.end(), warning);
+}
+
 bool matches(const std::regex &pattern, std::string_view line)
 {
     return std::regex_search(line.begin(), line.end(), pattern);
@@ -101,7 +109,7 @@ EngineAccount engineAccount(const std::vector<std::string> &lines)
     bool ownAfterProblem = false;
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
         const std::string plain = plainEngineLine(*it);
-        if (plain.empty() || isProgressLine(plain))
+        if (plain.empty() || isProgressLine(plain) || isDecodeWarning(plain))
             continue;
         if (isClosingEngineLine(plain)) {
             // The last closing line closes the run; an earlier one closed a step before it.

@@ -44,7 +44,8 @@ std::optional<ExitStatusLine> parseExitStatusLine(std::string_view line);
 // why it failed.
 struct EngineAccount
 {
-    // The line that says why it stopped, plain: the last one that names a problem, unless it was a
+    // The line that says why it stopped, plain (never a warning the engine goes on past in every
+    // run, such as ffmpeg's "Error while decoding stream #0:2: ..."): the last one that names a problem, unless it was a
     // library's report and the engine said more of its own after it (then that, as below);
     // else the engine's own last line (not a progress line, a closing line or a library's
     // report where it has a line of its own); empty when it wrote none.

@@ -6,6 +6,7 @@
 #include "enginekit/FailureWords.h"
 #include "enginekit/FFmpegProgress.h"
 #include "enginekit/FileText.h"
+#include "enginekit/FullDisk.h"
 #include "enginekit/LineSplitter.h"
 #include "enginekit/OutputCheckLine.h"
 #include "enginekit/ProcessIdentity.h"
@@ -194,6 +195,9 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
         if (result > 0)
             log("pass failed: " + childEndText("ffmpeg", result));
     }
+    // Told before the working files go, and their room with them.
+    if (result > 0 && !m_temporaryFolder.empty() && diskIsFull(m_temporaryFolder))
+        log(fullTemporaryDiskLine(folderOf(m_temporaryFolder)));
     removeTemporaries(plan);
     if (result == -2) {
         log("pass stopped");

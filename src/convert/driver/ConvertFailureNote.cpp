@@ -2,6 +2,7 @@
 
 #include "convert/driver/OutputProblemReason.h"
 #include "enginekit/FailureWords.h"
+#include "enginekit/FullDisk.h"
 #include "enginekit/ImageRoomText.h"
 #include "enginekit/OutputCheckLine.h"
 #include "enginekit/SignalEnd.h"
@@ -286,6 +287,16 @@ ConvertFailureReason toolStatementFailure(const QString &engineName, const QStri
     return ConvertFailureReason(ConvertFailureKind::EngineFailed, {engineName, statement});
 }
 } // namespace
+
+QString fullTemporaryDiskFolder()
+{
+    std::lock_guard<std::mutex> guard(noteLock);
+    for (auto it = engineLines.crbegin(); it != engineLines.crend(); ++it) {
+        if (const auto folder = parseFullTemporaryDiskLine(it->toStdString()))
+            return QString::fromStdString(*folder);
+    }
+    return {};
+}
 
 ConvertFailureReason engineFailure(const QString &engineName, int result)
 {

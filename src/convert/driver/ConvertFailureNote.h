@@ -64,6 +64,9 @@ void beginEnginePass();
 // went on past and said more of its own after), else the engine's closing "failed with status"
 // line; empty when there is none of these.
 QString engineFailureReason();
+// The temporary folder whose disk a companion found full as its pass failed (its working files,
+// which filled it, are gone by now); empty when none said so.
+QString fullTemporaryDiskFolder();
 // Why the pass of the engine named engineName failed with result: what the output check of the
 // engine's companion found, when it logged that (the lines the engine wrote on its way, a cut
 // input's complaints among them, then say less); else, where the companion ran two programs at

@@ -7,17 +7,13 @@
 #include "core/platform/DNPartialOutput.h"
 #include "core/platform/DNTemporaryFolder.h"
 #include "core/util/DNPaths.h"
+#include "enginekit/FullDisk.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <sys/statvfs.h>
-
 namespace {
-
-// Below this much free space after a pass the disk is taken to have filled up during it.
-constexpr unsigned long long kFullDiskBytes = 64 * 1024;
 
 int wordIndex(const Argument *argument, const QByteArray &word)
 {
@@ -134,8 +130,5 @@ qint64 PassOutput::bytesWritten() const
 
 bool outputDiskIsFull(const QString &path)
 {
-    struct statvfs info {};
-    if (::statvfs(QFile::encodeName(QFileInfo(path).path()).constData(), &info) != 0)
-        return false;
-    return (unsigned long long)info.f_bavail * info.f_frsize < kFullDiskBytes;
+    return diskIsFull(QFile::encodeName(QFileInfo(path).path()).toStdString());
 }

@@ -68,16 +68,27 @@ int runWatchedEngine(const ConvertEngine &engine, Argument &argument, const Pass
 }
 
 // Notes a full disk as the pass's reason when the output's disk has no room left (an engine that
-// ran out of space may have said nothing of it): the room the output needs by the batch's own
-// estimate, and what is free once the unfinished output is gone. False when the disk has room.
+// ran out of space may have said nothing of it), or a companion found its temporary folder's disk
+// full (an engine that ran out of room there names its working file, or the output it was making):
+// the room the output needs by the batch's own estimate, and what is free once the unfinished
+// output (or the companion's working files) is gone. False when neither disk is full.
 bool noteFullDisk(const PassOutput &output, NXBasicMediaNode *node, int titleIndex)
 {
-    if (!output.writesFile() || !outputDiskIsFull(output.hiddenPath()))
+    if (!output.writesFile())
         return false;
-    // A group's parts lie in the run's own temporary folder, gone by the time the user reads
-    // this: the user knows the system's temporary folder it lies in.
-    const QString folder = DNTemporaryFolder::shownFolder(QFileInfo(output.finalPath()).path());
-    const qint64 free = QStorageInfo(folder).bytesAvailable() + output.bytesWritten();
+    QString folder;
+    qint64 free = 0;
+    if (outputDiskIsFull(output.hiddenPath())) {
+        // A group's parts lie in the run's own temporary folder, gone by the time the user reads
+        // this: the user knows the system's temporary folder it lies in.
+        folder = DNTemporaryFolder::shownFolder(QFileInfo(output.finalPath()).path());
+        free = QStorageInfo(folder).bytesAvailable() + output.bytesWritten();
+    } else {
+        folder = fullTemporaryDiskFolder();
+        if (folder.isEmpty())
+            return false;
+        free = QStorageInfo(folder).bytesAvailable();
+    }
     const qint64 needed = estimatedOutputBytes(node, titleIndex);
     DNRoughLog(QStringLiteral("The disk of %@ ran out of space during the pass: the output needs about %@ bytes, %@ are "
                               "free without it."),
