@@ -3,14 +3,18 @@
 //   HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH]
 //       the title's facts and those of the span from second START (DvdTitleFacts.h), on standard
 //       output; the title set's information file copied to PATH.
-//   HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]...
+//   HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... [--on-screen-at TIME]
 //       the title's data from second FROM until second UNTIL of the title (0: to its end) into
 //       OUTPUT (a FIFO an engine reads, or a file), sub-picture STREAM announced at the start; its end on
 //       standard output ("done ...", "failed ..."). A reader that goes ends the copy (SIGPIPE).
+//       With TIME (presentation seconds of the copy, where the span it is for starts), the
+//       sub-picture of each announced stream on screen at TIME is put again there.
 //
 // libdvdread's lines go to standard error. Exit status 0 when done, 1 otherwise, 2 for words it
 // does not take.
 
+#include "DvdPackTimes.h"
+#include "DvdSubPictureCarry.h"
 #include "DvdTitleFacts.h"
 #include "DvdTitleSpan.h"
 #include "TitleFacts.h"
@@ -49,7 +53,8 @@ bool numberOf(const char *word, double *value)
 int usage()
 {
     std::fprintf(stderr, "usage: HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH]\n"
-                         "       HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]...\n");
+                         "       HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... "
+                         "[--on-screen-at TIME]\n");
     return 2;
 }
 
@@ -76,10 +81,12 @@ int copy(int argc, char **argv)
         return usage();
     const std::string output = argv[6];
     std::vector<int> announced;
+    double onScreenAt = 0;
     for (int i = 7; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--announce") != 0)
+        if (std::strcmp(argv[i], "--announce") == 0)
+            announced.push_back(std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--on-screen-at") != 0 || !numberOf(argv[i + 1], &onScreenAt))
             return usage();
-        announced.push_back(std::atoi(argv[i + 1]));
     }
     // The copy ends when its reader goes: the signal, whatever the starter left it at.
     std::signal(SIGPIPE, SIG_DFL);
@@ -98,7 +105,7 @@ int copy(int argc, char **argv)
     const double fromTime = title.timeOfSecond(from);
     for (const int stream : announced)
         announce.push_back(dvdSubPictureAnnouncement(stream, fromTime));
-    const auto write = [out](const unsigned char *data, std::size_t size) {
+    const auto writeAll = [out](const unsigned char *data, std::size_t size) {
         while (size > 0) {
             const ssize_t n = ::write(out, data, size);
             if (n < 0 && errno == EINTR)
@@ -109,6 +116,25 @@ int copy(int argc, char **argv)
             size -= std::size_t(n);
         }
         return true;
+    };
+    std::vector<DvdSubPictureCarry> carries;
+    if (onScreenAt > 0)
+        for (const int stream : announced)
+            carries.emplace_back(stream, int64_t(onScreenAt * kDvdTicksPerSecond + 0.5));
+    // Each pack as it goes, after the sub-pictures carried to where the span starts.
+    const auto write = [&](const unsigned char *data, std::size_t size) {
+        std::size_t written = 0;
+        for (std::size_t at = 0; !carries.empty() && at + kDvdPackBytes <= size; at += kDvdPackBytes) {
+            for (DvdSubPictureCarry &carry : carries) {
+                const std::vector<unsigned char> packs = carry.before(data + at);
+                if (packs.empty())
+                    continue;
+                if (!writeAll(data + written, at - written) || !writeAll(packs.data(), packs.size()))
+                    return false;
+                written = at;
+            }
+        }
+        return writeAll(data + written, size - written);
     };
     DvdTitleSpan::CopyEnd end;
     const bool done = title.copy(fromTime, until > 0 ? title.timeOfSecond(until) : 0, announce, write, &end, &why);

@@ -77,6 +77,10 @@ void forEachDvdPacket(const unsigned char *pack, const std::function<void(const 
             packet.pts = readStamp(pes.header + 3);
         if (pes.streamId == 0xBD && pes.payload < pes.length)
             packet.substream = pes.header[pes.payload];
+        if (pes.payload < pes.length) {
+            packet.payload = pes.header + pes.payload;
+            packet.payloadSize = pes.length - pes.payload;
+        }
         see(packet);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -20,6 +21,8 @@ struct DvdPacket
     int substream = -1;      // private stream 1: its first payload byte (sound or sub-picture id)
     bool stamped = false;
     int64_t pts = 0;         // 90 kHz, when stamped
+    const unsigned char *payload = nullptr;   // after the PES header (a substream's id first)
+    std::size_t payloadSize = 0;
 };
 
 // Whether the pack begins as an MPEG-2 pack does.

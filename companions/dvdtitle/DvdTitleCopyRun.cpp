@@ -123,6 +123,8 @@ StageLine::Stage dvdCopyStage(const std::string &program, const DvdCopyRequest &
                   secondsWord(request.fromSeconds), secondsWord(request.untilSeconds), request.copyPath};
     for (const int stream : request.announce)
         stage.args.insert(stage.args.end(), {"--announce", std::to_string(stream)});
+    if (request.onScreenAt > 0)
+        stage.args.insert(stage.args.end(), {"--on-screen-at", secondsWord(request.onScreenAt)});
     stage.writes = request.copyPath;
     stage.stop = {std::string(), SIGTERM, kCopyStopGraceMilliseconds};
     stage.onStdout = [endText](std::string_view chunk) { endText->append(chunk); };

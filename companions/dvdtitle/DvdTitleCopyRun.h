@@ -28,6 +28,9 @@ struct DvdCopyRequest
     double fromSeconds = 0;
     double untilSeconds = 0;
     std::vector<int> announce;   // sub-picture streams announced at the copy's start
+    // Where the span starts (seconds of the copy's clock): the sub-picture of each announced
+    // stream on screen there is put again there (DvdSubPictureCarry.h). 0: nowhere.
+    double onScreenAt = 0;
     std::string copyPath;
 };
 

@@ -127,14 +127,13 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     if (!apart)
         args.insert(args.end(), sound.begin(), sound.end());
 
+    // The cut (-ss after -i) drops every packet dated before the span, -copypriorss or not: the
+    // sub-picture on screen where the span starts is put again there by the copy
+    // (dvdtitle/DvdSubPictureCarry.h).
     for (std::size_t i = 0; i < read.subPictureStreams.size(); ++i)
         args.insert(args.end(), {"-map", "0:i:" + hexWord(0x20 + read.subPictureStreams[i]) + "?"});
     if (!read.subPictureStreams.empty())
         add(args, {"-c:s", "copy"});
-    // The sub-picture already on screen at the span's start: an engine reading the stream draws
-    // it from the first picture on. (A file keeps nothing before its start.)
-    if (!read.subPictureStreams.empty() && !read.startsAtZero)
-        add(args, {"-copypriorss:s", "1"});
 
     addSpanWords(args, read, true, read.startsAtZero);
     add(args, {"-f", read.muxer, read.output});

@@ -1,6 +1,7 @@
 #include "DvdTitleSpan.h"
 
 #include "DvdPackTimes.h"
+#include "DvdSubPictureCarry.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -225,34 +226,8 @@ bool DvdTitleSpan::copy(double from, double until, const std::vector<std::vector
 
 std::vector<unsigned char> dvdSubPictureAnnouncement(int stream, double seconds)
 {
-    std::vector<unsigned char> pack(kDvdPackBytes, 0);
-    unsigned char *p = pack.data();
-    // The pack header: start code, a clock reference of 0 (readers of a copy go by the packets'
-    // own time stamps), the DVD's multiplex rate, no stuffing.
-    const unsigned char header[] = {0, 0, 1, 0xBA, 0x44, 0, 0x04, 0, 0x04, 0x01, 0x01, 0x89, 0xC3, 0xF8};
-    std::memcpy(p, header, sizeof header);
-    unsigned at = sizeof header;
     // A sub-picture unit of one control sequence that only stops the display: its size, where the
     // sequence starts, the sequence (no delay, pointing at itself as the last), STP_DSP, CMD_END.
-    const unsigned char unit[] = {0x00, 0x0A, 0x00, 0x04, 0x00, 0x00, 0x00, 0x04, 0x02, 0xFF};
-    const unsigned pesLength = 3 + 5 + 1 + sizeof unit;
-    const int64_t pts = int64_t(seconds * kDvdTicksPerSecond + 0.5) & ((int64_t(1) << 33) - 1);
-    const unsigned char pes[] = {0, 0, 1, 0xBD, 0, static_cast<unsigned char>(pesLength), 0x81, 0x80, 0x05,
-                                 static_cast<unsigned char>(0x21 | ((pts >> 29) & 0x0e)),
-                                 static_cast<unsigned char>((pts >> 22) & 0xff),
-                                 static_cast<unsigned char>(((pts >> 14) & 0xfe) | 0x01),
-                                 static_cast<unsigned char>((pts >> 7) & 0xff),
-                                 static_cast<unsigned char>(((pts << 1) & 0xfe) | 0x01),
-                                 static_cast<unsigned char>(0x20 + (stream & 0x1f))};
-    std::memcpy(p + at, pes, sizeof pes);
-    at += sizeof pes;
-    std::memcpy(p + at, unit, sizeof unit);
-    at += sizeof unit;
-    // The rest of the pack is a padding packet.
-    const unsigned rest = kDvdPackBytes - at - 6;
-    const unsigned char padding[] = {0, 0, 1, 0xBE, static_cast<unsigned char>(rest >> 8),
-                                     static_cast<unsigned char>(rest & 0xff)};
-    std::memcpy(p + at, padding, sizeof padding);
-    std::memset(p + at + 6, 0xFF, rest);
-    return pack;
+    const std::vector<unsigned char> unit{0x00, 0x0A, 0x00, 0x04, 0x00, 0x00, 0x00, 0x04, 0x02, 0xFF};
+    return dvdSubPicturePacks(stream, int64_t(seconds * kDvdTicksPerSecond + 0.5), unit);
 }

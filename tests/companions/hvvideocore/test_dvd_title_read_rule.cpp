@@ -68,7 +68,7 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "/tmp/t/part3.nut -ovc lavc -oac mp3lame -spualign 0 -subpos 100 -of avi -o /o/a.avi -demuxer lavf -sid 0 "
          "-ifo /tmp/t/part1.ifo -noskip -aspect 4:3 -mc 0 -audio-preload 0",
          "",
-         kHead + kDecoded + "-map 0:i:0x80? " + kSoundAt0 + "169920 -map 0:i:0x22? -c:s copy -copypriorss:s 1 -ss 3.54 "
+         kHead + kDecoded + "-map 0:i:0x80? " + kSoundAt0 + "169920 -map 0:i:0x22? -c:s copy -ss 3.54 "
              "-f nut /tmp/t/part3.nut",
          0, 0, 0},
         {"a title that turns its second subtitle track on itself",
@@ -76,7 +76,7 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "/tmp/t/part3.nut -ovc lavc -oac mp3lame -of avi -o /o/a.avi -demuxer lavf -sid 0 -ifo /tmp/t/part1.ifo -noskip "
          "-aspect 4:3 -mc 0 -audio-preload 0",
          "",
-         kHead + kDecoded + "-map 0:i:0x80? " + kSoundAt0 + "25920 -map 0:i:0x22? -c:s copy -copypriorss:s 1 -ss 0.54 "
+         kHead + kDecoded + "-map 0:i:0x80? " + kSoundAt0 + "25920 -map 0:i:0x22? -c:s copy -ss 0.54 "
              "-f nut /tmp/t/part3.nut",
          0, 0, 0},
         {"the main title backup of a whole title: ffmpeg copies the streams with their times",

@@ -7,18 +7,13 @@
 // after the picture or 30 ms before it, on a title of three cells whose clocks start again in
 // each, and on a title whose sound is DTS (kept as DTS by the roads that keep the disc's sound).
 
-#include "convert/engine/DNMEncoder.h"
-#include "convert/engine/DNMPlayer.h"
-#include "convert/registry/ArgvAssemblerRegistry.h"
 #include "support/onsets.h"
 #include "support/paths.h"
 
-#include "../../builders/mencoder/DVDBuilderTestSupport.h"
-#include "EngineRunTestSupport.h"
+#include "SubtitleBand.h"
+#include "TitleRun.h"
 
-#include <QDir>
 #include <QHash>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -152,61 +147,6 @@ class DVDTitleRuns : public ::testing::TestWithParam<TitleRow>
 {
 };
 
-// The title stream backup is the player's dump; every other road runs on the MEncoder bridge.
-int runOnEngine(Argument *argument, const DNProfile &profile)
-{
-    if (profile.argvAssembler() != QLatin1String("DVD_To_DVDFullBackup_MPEG_With_MEncoder"))
-        return runOnMEncoder(argument);
-    engineLines().clear();
-    MPlayerDump_SetLogCallback(keepEngineLine);
-    return MPlayerDump_Start(argument->argc, argument->argv, argument->endpos);
-}
-
-// Runs the builder of the profile's row on title index of node, trimmed to start..end (a start
-// below 0: the whole title), drawing the subtitle track of that place into the picture (-1: none).
-void runTitle(const DNDVDNodePtr &node, int index, int start, int end, const QString &folder, int subtitle = -1)
-{
-    const DNDVDTitlePtr title = node->titleAt(index);
-    auto setting = title->setting();
-    setting->setTrimEnable(start >= 0);
-    setting->setTrimStartPercent(float(start) / float(title->length()));
-    setting->setTrimEndPercent(float(end) / float(title->length()));
-    title->setting()->setAudioIndex(0);
-    title->setting()->setSubtitleEnable(subtitle >= 0);
-    title->setting()->setSubtitleIndex(subtitle);
-    const QByteArray row = node->profile()->argvAssembler().toUtf8();
-    const ArgvAssemblerFunction builder = ArgvAssemblerForName(row.constData());
-    ASSERT_NE(builder, nullptr) << row.constData();
-    ArgumentPtr argument(builder(node.get(), index, passOptions(folder)));
-    ASSERT_TRUE(argument);
-    ASSERT_EQ(runOnEngine(argument.get(), *node->profile()), 0)
-        << ArgumentText(argument.get()).toStdString() << "\n" << engineLines().join(u'\n').right(4000).toStdString();
-}
-
-// The bottom band of the picture shown at seconds of path, RGB, where a DVD subtitle is drawn.
-QByteArray bottomBandAt(const QString &path, double seconds)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"), QString::number(seconds, 'f', 3),
-                  QStringLiteral("-i"), path, QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-vf"),
-                  QStringLiteral("crop=iw:ih/8:0:ih*7/8"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
-                  QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"), QStringLiteral("-")});
-    ffmpeg.waitForFinished(60000);
-    return ffmpeg.readAllStandardOutput();
-}
-
-// White pixels of an RGB picture: a DVD subtitle's letters in the disc's own colours (the test
-// picture's bars are each short of white in one colour at least).
-int whitePixels(const QByteArray &rgb)
-{
-    int count = 0;
-    for (qsizetype i = 0; i + 2 < rgb.size(); i += 3)
-        if (uchar(rgb.at(i)) >= 200 && uchar(rgb.at(i + 1)) >= 200 && uchar(rgb.at(i + 2)) >= 200)
-            ++count;
-    return count;
-}
-
 } // namespace
 
 // A trim that draws the disc's subtitle (shown from 1 s to 3 s of each title of the PAL disc) is
@@ -228,7 +168,7 @@ TEST(DVDTrimRunsWithSubtitle, ATrimDrawsTheDiscsSubtitleWhereTheTitleShowsIt)
         if (HasFatalFailure())
             return;
         const QString withSubtitle = node->titleAt(0)->outputName();
-        EXPECT_NE(engineLines().join(u'\n').indexOf(QLatin1String("the trim, cut from the title's data")), -1);
+        EXPECT_NE(engineLines().join(u'\n').indexOf(QLatin1String("the title read by ffmpeg from its copy")), -1);
         EXPECT_NEAR(testsupport::durationOf(testsupport::ffprobe(withSubtitle)), 3.0, 0.1);
         // 1.5 s of the title: the subtitle is drawn, in the disc's colours, as mencoder draws it
         // reading the whole title from the disc (without the disc's palette it is drawn in other
