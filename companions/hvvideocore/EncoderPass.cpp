@@ -278,7 +278,12 @@ StageLine::Stage EncoderPass::engineStage(const std::string &name, const std::st
         lines->feed(chunk, [&](std::string_view line) {
             figures->feedLine(line);
             if (progress == ProgressSource::FFmpeg && line.rfind("progress=", 0) == 0)
-                onStatus(figures->secondsDone(), 0, 0, figures->framesPerSecond(), ProgressSource::FFmpeg);
+                onStatus(figures->secondsDone(), long(figures->framesDone()), 0, figures->framesPerSecond(),
+                         ProgressSource::FFmpeg);
+            if (progress == ProgressSource::TitleReader && line.rfind("progress=", 0) == 0) {
+                std::lock_guard<std::mutex> lock(m_lock);
+                m_readerFrames = long(figures->framesDone());
+            }
         });
     };
     stage.onStderr = [errors, message](std::string_view chunk) { errors->feed(chunk, message); };
@@ -305,7 +310,14 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
         add(std::move(copy), std::move(said));
         said = std::make_unique<StageWords>();
         // ffmpeg writes the output itself where there is no mencoder: its progress is the pass's.
-        const ProgressSource progress = plan.mencoder.empty() ? ProgressSource::FFmpeg : ProgressSource::None;
+        const ProgressSource progress = plan.mencoder.empty() ? ProgressSource::FFmpeg : ProgressSource::TitleReader;
+        {
+            // mencoder counts one picture more than it wrote (its last status line counts the end
+            // of its input); every picture the reader hands it is written once (-noskip).
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_readerFrames = -1;
+            m_framesCappedByReader = mencoderOptionValue(plan.mencoder, "-ofps").empty();
+        }
         StageLine::Stage reader = engineStage("ffmpeg", kFFmpegPath, title.ffmpeg, progress, said.get());
         reader.writes = title.streamPath;
         log("ffmpeg, reading the title's copy: " + joined(reader.args));
@@ -345,17 +357,8 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
     }
     if (outcome == StageLine::Stopped || isStopped())
         return -2;
-    if (outcome == StageLine::Done) {
-        // mencoder counts one picture more than it wrote (its last status line counts the end of
-        // its input); every picture the title's reader handed it is written once (-noskip).
-        const std::shared_ptr<FFmpegProgress> &handed = words.size() > 1 ? words[1]->figures : nullptr;
-        if (!title.copy.copyPath.empty() && !plan.mencoder.empty() && handed && handed->framesDone() > 0
-            && mencoderOptionValue(plan.mencoder, "-ofps").empty()) {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_progress.frame = int(handed->framesDone());
-        }
+    if (outcome == StageLine::Done)
         return 0;
-    }
     const std::size_t failed = std::size_t(outcome);
     logStageFailure(stages[failed], ends[failed].status, *words[failed], plan);
     return ends[failed].status > 0 ? ends[failed].status : 1;
@@ -487,8 +490,15 @@ void EncoderPass::onStatus(double seconds, long frames, int percent, double fps,
         } else {
             part = kFirstStepPercent + part * (100 - kFirstStepPercent) / 100;
         }
-        if (source == ProgressSource::MEncoder)
-            m_progress.frame = int(frames);
+        if (source == ProgressSource::MEncoder) {
+            long shown = frames;
+            if (m_framesCappedByReader && m_readerFrames >= 0)
+                shown = std::min(shown, m_readerFrames);
+            m_progress.frame = std::max(m_progress.frame, int(shown));
+        } else if (source == ProgressSource::FFmpeg && !m_finishing && frames > 0) {
+            // ffmpeg writing the output itself (the main title backup): its pictures are the pass's.
+            m_progress.frame = std::max(m_progress.frame, int(frames));
+        }
         // The finishing step starts again from 0 s: the time shown is the line's converted part,
         // which never goes back.
         if (!m_finishing)

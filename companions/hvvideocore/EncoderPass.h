@@ -54,7 +54,8 @@ public:
 private:
     // How a stage's output counts: mencoder's status lines, ffmpeg's progress as the pass's own
     // (it writes the output), or words only.
-    enum class ProgressSource { MEncoder, FFmpeg, None };
+    // TitleReader: ffmpeg handing a DVD title to mencoder, whose pictures it counts.
+    enum class ProgressSource { MEncoder, FFmpeg, TitleReader, None };
     // The words one engine of the line wrote, as kept for its account of a failure.
     struct StageWords
     {
@@ -89,6 +90,8 @@ private:
     bool m_startedSent = false;
     Progress m_progress;
     double m_partSeconds = 0;
+    long m_readerFrames = -1;              // pictures the title's reader has handed on, -1: none yet
+    bool m_framesCappedByReader = false;   // mencoder writes each of them once
     bool m_hasFinishStep = false;   // ffmpeg runs after the line and finishes the output
     bool m_finishing = false;       // ... and runs now
     std::string m_temporaryFolder;

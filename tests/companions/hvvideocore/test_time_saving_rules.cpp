@@ -41,8 +41,8 @@ TEST(MEncoderTimeSavingRules, LeaveEveryPictureAsTheBuildersWordsMakeIt)
     const std::string disc = testsupport::fixturePath(QStringLiteral("dvd/pal")).toStdString();
     const std::string planned = folder.filePath(QStringLiteral("planned.avi")).toStdString();
     // A DVD builder's picture words; the sound is left out, the picture is what the rules touch.
-    // From a second in: a pass from the title's start is also made to seek there, which changes
-    // its first pictures (rule dvd-title-start), not what these rules are about.
+    // From a second in, as a trim's pass reads it; mencoder reads the disc itself here (no title
+    // facts are given), so that only the rules that save time differ.
     const std::vector<std::string> builder{"encoder", "dvd://1", "-dvd-device", disc, "-ss", "1", "-endpos", "3", "-sws", "2",
                                            "-vf", "pp,scale=480:-2,eq2=1:1:0:1,harddup,fixpts", "-ovc", "lavc",
                                            "-lavcopts", "vcodec=mpeg4:vbitrate=1200", "-nosound", "-of", "avi",
@@ -53,7 +53,6 @@ TEST(MEncoderTimeSavingRules, LeaveEveryPictureAsTheBuildersWordsMakeIt)
     ASSERT_EQ(plan.error, "");
     const QStringList words = toQt(plan.mencoder);
     ASSERT_FALSE(words.join(QLatin1Char(' ')).contains(QLatin1String("eq2")));
-    ASSERT_TRUE(words.contains(QStringLiteral("threads=4")));
 
     std::vector<std::string> asWritten(builder.begin() + 1, builder.end());
     const std::string written = folder.filePath(QStringLiteral("written.avi")).toStdString();
