@@ -1,6 +1,7 @@
 #include "DvdPackTimes.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -140,15 +141,29 @@ int64_t dvdPicturesEnd(const std::vector<unsigned char> &packs, int64_t pictureT
     return end;
 }
 
-void shiftDvdPackTimes(unsigned char *pack, int64_t ticks)
+void placeDvdPackTimes(unsigned char *pack, int64_t ticks, int64_t earliest, int64_t latest)
 {
-    if (ticks == 0)
-        return;
-    walkPes(pack, [ticks](const PesView &pes) {
-        const unsigned char flags = pes.header[1] >> 6;
-        if ((flags & 0x02) && pes.header[2] >= 5)
-            writeStamp(pes.header + 3, readStamp(pes.header + 3) + ticks);
-        if (flags == 0x03 && pes.header[2] >= 10)
-            writeStamp(pes.header + 8, readStamp(pes.header + 8) + ticks);
+    walkPes(pack, [ticks, earliest, latest](const PesView &pes) {
+        unsigned char *header = pes.header;
+        const unsigned char flags = header[1] >> 6;
+        const unsigned length = header[2];
+        const unsigned stampBytes = flags == 0x03 ? 10 : flags == 0x02 ? 5 : 0;
+        if (stampBytes == 0 || length < stampBytes)
+            return;
+        const auto inPlace = [&](int64_t moved) { return moved >= earliest && moved <= latest; };
+        const int64_t pts = readStamp(header + 3) + ticks;
+        const int64_t dts = stampBytes == 10 ? readStamp(header + 8) + ticks : pts;
+        if (!inPlace(pts) || !inPlace(dts)) {
+            // The fields after the stamps move up; stuffing (0xFF) ends the header.
+            std::memmove(header + 3, header + 3 + stampBytes, length - stampBytes);
+            std::memset(header + 3 + length - stampBytes, 0xFF, stampBytes);
+            header[1] &= 0x3F;
+            return;
+        }
+        if (ticks == 0)
+            return;
+        writeStamp(header + 3, pts);
+        if (stampBytes == 10)
+            writeStamp(header + 8, dts);
     });
 }

@@ -39,5 +39,10 @@ void forEachDvdPacket(const unsigned char *pack, const std::function<void(const 
 int64_t dvdPicturesEnd(const std::vector<unsigned char> &packs, int64_t pictureTicks);
 
 // Moves every presentation and decoding time stamp of the pack's PES packets by ticks (33-bit
-// arithmetic, as the clock wraps).
-void shiftDvdPackTimes(unsigned char *pack, int64_t ticks);
+// arithmetic, as the clock wraps). A stamp that then lies outside [earliest, latest] (the span of
+// the cell the pack belongs to, with a margin) is damage, a bit flipped on a scratched disc: hours
+// away from its neighbours, it would make a reader fill the gap with hours of repeated pictures
+// or silence. It is taken out of its packet (its bytes become the header's stuffing), and a reader
+// counts that packet on from the one before, as it does for the many packets a disc leaves
+// unstamped.
+void placeDvdPackTimes(unsigned char *pack, int64_t ticks, int64_t earliest, int64_t latest);

@@ -17,6 +17,9 @@ namespace {
 constexpr int kBlocksPerRead = 512;
 // Where the presentation data of a navigation pack starts in its block.
 constexpr int kPciStartByte = 0x2d;
+// How far outside its cell's pictures a packet's time stamp may lie before it counts as damage:
+// a sound may start or run on some way beside its picture, and a sub-picture stay on past it.
+constexpr int64_t kStampMargin = int64_t(2 * kDvdTicksPerSecond);
 
 void libraryMessage(void *priv, dvd_logger_level_t level, const char *format, va_list arguments)
 {
@@ -210,7 +213,8 @@ bool DvdTitleSpan::copy(double from, double until, const std::vector<std::vector
                 return false;
             }
             for (int b = 0; b < count; ++b)
-                shiftDvdPackTimes(buffer.data() + std::size_t(b) * DVD_VIDEO_LB_LEN, cell.shift);
+                placeDvdPackTimes(buffer.data() + std::size_t(b) * DVD_VIDEO_LB_LEN, cell.shift,
+                                  cell.startPts - kStampMargin, cell.endPts + kStampMargin);
             if (!write(buffer.data(), std::size_t(count) * DVD_VIDEO_LB_LEN)) {
                 end->readerLeft = true;
                 return true;
