@@ -46,19 +46,14 @@ TEST(DevtoolConvert, SignalStopsTheConversionAndItsLogIsWritten)
 }
 
 // A run killed in the middle of its pass leaves a hidden part in the output folder (the AVI, which
-// mencoder writes, or the MP4, which ffmpeg writes while it reads mencoder's stream) and, for the
-// MP4, the engine's temporary folder with the stream's FIFO; the next start removes them, and
+// mencoder writes, or the MP4, which ffmpeg writes while it reads mencoder's stream) and the
+// engine's temporary folder with the title's copy and its FIFOs; the next start removes them, and
 // nothing else: not the folder of a process that still runs, nor a user's folders and files
 // named like the program's.
 TEST(DevtoolConvert, WhatAKilledRunLeftGoesAtTheNextStart)
 {
-    struct Case
-    {
-        const char *profile;
-        bool leavesEngineFolder;
-    } cases[] = {{"Video_Other_AVI_DIVX.plist", false}, {"MacGen_MP4_MPEG4.plist", true}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.profile);
+    for (const char *profile : {"Video_Other_AVI_DIVX.plist", "MacGen_MP4_MPEG4.plist"}) {
+        SCOPED_TRACE(profile);
         DevtoolRun run;
         const QString living = run.temporary() + QStringLiteral("/talvane-%1-living").arg(::getpid());
         ASSERT_TRUE(QDir().mkpath(living));
@@ -74,22 +69,22 @@ TEST(DevtoolConvert, WhatAKilledRunLeftGoesAtTheNextStart)
         const QRegularExpression engineFolder(QStringLiteral("^hvvideocore-\\d+-\\w{6}$"));
 
         QProcess killed;
-        run.start(killed, convertArguments(c.profile));
+        run.start(killed, convertArguments(profile));
         ASSERT_TRUE(killed.waitForStarted());
         ASSERT_TRUE(testsupport::waitFor(
             [&] { return killed.state() == QProcess::NotRunning || holdsWrittenFile(run.output()); }));
         ASSERT_EQ(killed.state(), QProcess::Running) << "the run ended before it could be killed";
         ::kill(pid_t(killed.processId()), SIGKILL);
         ASSERT_TRUE(killed.waitForFinished(30000));
-        // The living folder, and the killed run's own engine folder where it used one.
+        // The living folder, and the killed run's own engine folder.
         const QStringList leftInTemporary = entriesIn(run.temporary());
-        EXPECT_EQ(leftInTemporary.filter(engineFolder).size(), c.leavesEngineFolder ? 1 : 0)
+        EXPECT_EQ(leftInTemporary.filter(engineFolder).size(), 1)
             << leftInTemporary.join(' ').toStdString();
         EXPECT_GT(entriesIn(run.output()).size(), usersOutputs.size()) << "the killed run left no part";
         EXPECT_TRUE(testsupport::waitFor([&] { return processesNaming(run.output()).isEmpty(); }, 10));
 
         QProcess next;
-        run.start(next, convertArguments(c.profile));
+        run.start(next, convertArguments(profile));
         ASSERT_TRUE(next.waitForFinished(120000));
         ASSERT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
         const QString output = QString::fromUtf8(next.readAllStandardOutput()).trimmed();

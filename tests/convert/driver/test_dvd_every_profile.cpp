@@ -3,18 +3,25 @@
 // container its suffix names, the codecs its fields name, a picture that fits its frame, and
 // picture and sound that each decode from the start to the title's end, no picture missing on the
 // way. The profiles come from the shipped folder, so a new one is converted here without a word
-// added. One test per profile, so ctest runs them side by side.
+// added. Many device profiles differ only in their names: profiles whose builders give the
+// engines the same words are one test, whose conversion serves each of them, each checked against
+// its own fields (one whose words on the disc turn out to differ is converted on its own). One
+// test per set of words, so ctest runs them side by side.
 
 #include "DriverTestSupport.h"
 #include "ShippedProfiles.h"
 
 #include "../files/files_test_support.h"
+#include "convert/registry/ArgvAssemblerRegistry.h"
+#include "dvd/DNDVDNode.h"
 #include "profiles/DNProfileKeepOrigin.h"
 #include "support/testname.h"
 
 #include <QTemporaryDir>
 
 #include <map>
+#include <memory>
+#include <optional>
 
 using namespace drivertest;
 
@@ -65,7 +72,75 @@ QString expectedCodec(const std::shared_ptr<NXProfileInfoBase> &field)
     return found->second;
 }
 
-using DVDEveryProfile = LoggedConversionTest<std::string>;
+// The engines' words a profile's builder gives for the title at titleIndex of node, written to
+// folder; empty when it gives none.
+QStringList engineWords(const DNDVDNodePtr &node, int titleIndex, const std::shared_ptr<DNProfile> &profile,
+                        const QString &folder)
+{
+    node->setProfile(profile);
+    const QByteArray builderName = profile->argvAssembler().toUtf8();
+    const ArgvAssemblerFunction builder = ArgvAssemblerForName(builderName.constData());
+    if (!builder)
+        return {};
+    VideoConvertOptions options = MakeVideoConvertOptions();
+    if (!SetOptionText(options.outputDirectory, folder))
+        return {};
+    const ArgumentPtr argument(builder(node.get(), titleIndex, options));
+    return argument ? ArgumentList(argument.get()) : QStringList();
+}
+
+std::shared_ptr<DNProfile> shippedDvdProfile(const std::string &file)
+{
+    return DNProfile::parserFromContentOfFile(QDir(DNProfileFolderOfType(DNProfileKindDVD)).filePath(QString::fromStdString(file)));
+}
+
+// A title like the one converted (PAL, 4 s, an AC-3 and an MPEG audio track), made without the
+// disc: the tests are listed before the test discs are authored.
+DNDVDNodePtr titleLikeTheConverted()
+{
+    auto video = std::make_shared<DNDVDTVideo>();
+    video->setVideoResolution(QSizeF(720, 576));
+    video->setVideoAspect(QSizeF(4, 3));
+    auto title = std::make_shared<DNDVDTitle>();
+    title->videoTracks() << video;
+    title->setLength(4);
+    const char *const codecs[] = {"ac3", "mpeg1"};
+    for (int i = 0; i < 2; ++i) {
+        auto track = std::make_shared<DNDVDTAudio>();
+        track->setAudioCodec(QString::fromLatin1(codecs[i]));
+        track->setAudioLang(QStringLiteral("English"));
+        track->setChannel(2);
+        track->setIndex(i);
+        title->audioTracks() << track;
+    }
+    title->setting()->setVolume(100);
+    return DNDVDNode::dvdNodeWithData({title}, NXDVDSourceInfo::sourceInfoWithPath(QStringLiteral("/discs/pal")));
+}
+
+// The shipped DVD profiles, those whose builders give the same words on such a title together, in
+// the order of the first of each.
+std::vector<std::vector<std::string>> profilesBySameWords()
+{
+    const DNDVDNodePtr node = titleLikeTheConverted();
+    std::vector<std::vector<std::string>> sets;
+    std::map<QStringList, std::size_t> setOfWords;
+    for (const std::string &file : shippedProfileFiles(DNProfileKindDVD)) {
+        QStringList words = engineWords(node, 0, shippedDvdProfile(file), QStringLiteral("/out"));
+        // A profile whose builder gives nothing here has a set of its own.
+        if (words.isEmpty())
+            words << QString::fromStdString(file);
+        const auto found = setOfWords.find(words);
+        if (found != setOfWords.end()) {
+            sets[found->second].push_back(file);
+            continue;
+        }
+        setOfWords.emplace(words, sets.size());
+        sets.push_back({file});
+    }
+    return sets;
+}
+
+using DVDEveryProfile = LoggedConversionTest<std::vector<std::string>>;
 
 // The ISO backup copies the whole disc: the image loads as the same DVD.
 void expectTheDiscAgain(const QString &image, const DNDVDNode &disc)
@@ -80,25 +155,55 @@ void expectTheDiscAgain(const QString &image, const DNDVDNode &disc)
 
 } // namespace
 
-TEST_P(DVDEveryProfile, WritesTheWholeTitleAsItsFieldsAsk)
-{
-    DNDVDNodePtr node = loadDisc(QStringLiteral("dvd/pal"), QString::fromStdString(GetParam()));
-    ASSERT_TRUE(node);
-    const std::shared_ptr<DNProfile> profile = node->profile();
-    const DNDVDTitlePtr title = node->titleAt(kTitleIndex);
-    ASSERT_TRUE(title);
+namespace {
 
-    ASSERT_EQ(DNVideoConverterStart(node.get(), kTitleIndex, nullptr, nullptr), 0)
-        << filestest::readText(logFile).right(4000).toStdString();
-    const QString output = title->outputName();
-    ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
-    EXPECT_EQ(filesIn(out.path()), QStringList{QFileInfo(output).fileName()});
+// The title converted with the node's profile into folder: the output, empty (with the failure
+// recorded) when there is none.
+QString convertTitle(const DNDVDNodePtr &node, const QString &folder, const QString &logFile)
+{
+    useOutputFolder(folder);
+    const int result = DNVideoConverterStart(node.get(), kTitleIndex, nullptr, nullptr);
+    EXPECT_EQ(result, 0) << filestest::readText(logFile).right(4000).toStdString();
+    const QString output = node->titleAt(kTitleIndex)->outputName();
+    if (result != 0 || !QFileInfo(output).isFile()) {
+        ADD_FAILURE() << "no output: " << output.toStdString();
+        return {};
+    }
+    EXPECT_EQ(filesIn(folder), QStringList{QFileInfo(output).fileName()});
+    return output;
+}
+
+// An output as read back once, for each profile it was written for.
+struct ReadOutput
+{
+    QString path;
+    QJsonObject probe;
+    testsupport::DecodedSpan picture, sound;
+    std::optional<testsupport::Tone> tone;
+};
+
+ReadOutput readBack(const QString &output)
+{
+    ReadOutput read{output, testsupport::ffprobe(output), {}, {}, {}};
+    if (!codecsOf(read.probe, QStringLiteral("video")).isEmpty())
+        read.picture = testsupport::decodedSpan(output, QStringLiteral("v"));
+    if (!codecsOf(read.probe, QStringLiteral("audio")).isEmpty()) {
+        read.sound = testsupport::decodedSpan(output, QStringLiteral("a"));
+        read.tone = testsupport::measureTone(output, 0, 0.5, 2.0);
+    }
+    return read;
+}
+
+// The output holds what profile's fields ask of the node's title.
+void expectWhatTheFieldsAsk(const ReadOutput &read, const DNDVDNode &node, const std::shared_ptr<DNProfile> &profile)
+{
+    const DNDVDTitlePtr title = node.titleAt(kTitleIndex);
     if (profile->GlobalID() == kISOBackupID) {
-        expectTheDiscAgain(output, *node);
+        expectTheDiscAgain(read.path, node);
         return;
     }
 
-    const QJsonObject probe = testsupport::ffprobe(output);
+    const QJsonObject &probe = read.probe;
     const QString suffix = profile->fileNameSuffix().toLower();
     ASSERT_TRUE(kFormatOfSuffix.count(suffix)) << "no container expected for the suffix " << suffix.toStdString();
     EXPECT_TRUE(formatNameOf(probe).split(QLatin1Char(',')).contains(kFormatOfSuffix.at(suffix)))
@@ -126,7 +231,7 @@ TEST_P(DVDEveryProfile, WritesTheWholeTitleAsItsFieldsAsk)
             EXPECT_LE(height, sides.at(1).toInt());
             EXPECT_TRUE(width == sides.at(0).toInt() || height == sides.at(1).toInt());
         }
-        picture = testsupport::decodedSpan(output, QStringLiteral("v"));
+        picture = read.picture;
         EXPECT_NEAR(picture.seconds(), seconds, kLengthMargin) << picture.frames << " pictures decode";
         // No picture is missing inside: no step between two is half as long again as the others.
         if (picture.frames > 0) {
@@ -143,20 +248,55 @@ TEST_P(DVDEveryProfile, WritesTheWholeTitleAsItsFieldsAsk)
         const QString codec = expectedCodec(profile->audioCodec());
         EXPECT_EQ(audioCodecs.first(), codec.isEmpty() ? QStringLiteral("ac3") : codec);
     }
-    const testsupport::DecodedSpan sound = testsupport::decodedSpan(output, QStringLiteral("a"));
+    const testsupport::DecodedSpan &sound = read.sound;
     EXPECT_NEAR(sound.seconds(), seconds, kLengthMargin);
     if (picture.frames > 0) {
         // Sound and picture start together, and the sound lasts to the picture's end.
         EXPECT_NEAR(sound.start, picture.start, kLengthMargin);
         EXPECT_GE(sound.end, picture.end - kLengthMargin);
     }
-    const auto tone = testsupport::measureTone(output, 0, 0.5, 2.0);
+    const std::optional<testsupport::Tone> &tone = read.tone;
     ASSERT_TRUE(tone);
     EXPECT_GT(tone->rmsDb, -40.0);
     EXPECT_NEAR(tone->frequencyHz, 440.0, 20.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShippedProfile, DVDEveryProfile, ::testing::ValuesIn(shippedProfileFiles(DNProfileKindDVD)),
-                         [](const ::testing::TestParamInfo<std::string> &info) {
-                             return testsupport::testName(info.param.substr(0, info.param.rfind('.')).c_str());
+} // namespace
+
+TEST_P(DVDEveryProfile, WritesTheWholeTitleAsItsFieldsAsk)
+{
+    const std::vector<std::string> &profiles = GetParam();
+    DNDVDNodePtr node = loadDisc(QStringLiteral("dvd/pal"), {});
+    ASSERT_TRUE(node);
+    ASSERT_TRUE(node->titleAt(kTitleIndex));
+    // What each set of the engines' words on the disc came out as: the first into the test's
+    // own folder, any other into one of its own.
+    std::map<QStringList, ReadOutput> outputOfWords;
+    std::vector<std::unique_ptr<QTemporaryDir>> moreFolders;
+    for (const std::string &file : profiles) {
+        SCOPED_TRACE(file);
+        const std::shared_ptr<DNProfile> profile = shippedDvdProfile(file);
+        const QStringList words = engineWords(node, kTitleIndex, profile, out.path());
+        ASSERT_FALSE(words.isEmpty()) << "the builder gives no words";
+        auto found = outputOfWords.find(words);
+        if (found == outputOfWords.end()) {
+            const QString folder = file == profiles.front()
+                ? out.path()
+                : moreFolders.emplace_back(std::make_unique<QTemporaryDir>())->path();
+            node->setProfile(profile);
+            const QString output = convertTitle(node, folder, logFile);
+            if (output.isEmpty())
+                continue;
+            found = outputOfWords.emplace(words, profile->GlobalID() == kISOBackupID ? ReadOutput{output, {}, {}, {}, {}}
+                                                                                     : readBack(output))
+                        .first;
+        }
+        expectWhatTheFieldsAsk(found->second, *node, profile);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedProfile, DVDEveryProfile, ::testing::ValuesIn(profilesBySameWords()),
+                         [](const ::testing::TestParamInfo<std::vector<std::string>> &info) {
+                             const std::string &first = info.param.front();
+                             return testsupport::testName(first.substr(0, first.rfind('.')).c_str());
                          });

@@ -233,9 +233,12 @@ TEST_P(OutputReasons, NameTheOutputAsTheUserWouldHaveSeenIt)
     if (fault.namesTheFile) {
         EXPECT_FALSE(named.isEmpty());
     }
-    // Where the engine's words are quoted, the name it gave is the output's own.
+    // Where the engine's words are quoted, the name it gave is the output's own, or, where the
+    // title's reader failed first (both stand-ins fail at once), what flows through its stream.
     if (*fault.said && road.outputName && text.contains(QLatin1String(fault.said))) {
-        EXPECT_TRUE(text.contains(QFileInfo(road.outputName(item)).fileName() + QLatin1String(fault.said)))
+        const QString said = QLatin1String(fault.said);
+        EXPECT_TRUE(text.contains(QFileInfo(road.outputName(item)).fileName() + said)
+                    || text.contains(QLatin1String("ffmpeg of the MEncoder engine failed: the stream for mencoder") + said))
             << road.outputName(item).toStdString();
     }
 }
