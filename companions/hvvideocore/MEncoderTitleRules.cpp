@@ -67,6 +67,18 @@ std::string ruleDvdTitleRead(Context &c)
     }
 
     const std::string before = joined(c.words.list);
+    // A sound track the title does not have (records that disagree with the disc, a choice kept
+    // from another disc): the pass fails with why, rather than write another track's sound as if
+    // it were the one asked for.
+    const bool soundAsked = !c.words.has("-nosound") && c.words.has("-aid");
+    if (soundAsked && !c.dvd.audioStreamIds.empty() && trackPosition(c.words, "-aid", c.dvd.audioStreamIds.size()) < 0) {
+        const std::string asked = c.words.value("-aid");
+        const long position = std::strtol(asked.c_str(), nullptr, 10);
+        c.plan.error = "title " + std::to_string(c.dvdTitleNumber) + " of the DVD has no sound track "
+            + (position >= 0 && asked.find_first_not_of("0123456789") == std::string::npos ? std::to_string(position + 1) : asked)
+            + " (it has " + std::to_string(c.dvd.audioStreamIds.size()) + ")";
+        return {};
+    }
     const int soundPosition = c.words.has("-nosound") ? -1
         : std::max(0, trackPosition(c.words, "-aid", c.dvd.audioStreamIds.size()));
     if (soundPosition >= 0 && std::size_t(soundPosition) < c.dvd.audioStreamIds.size())

@@ -181,9 +181,7 @@ protected:
 
 // The vector of the MPEG-4 builder (lavc AAC audio, a track position for -aid) on the PAL disc,
 // whose second track is MPEG audio stream 0: the pass writes the trimmed part with that track.
-// Open: written for mencoder reading the disc itself; to be brought to the title read through
-// ffmpeg (run by hand with --gtest_also_run_disabled_tests).
-TEST_F(MEncoderBridge, DISABLED_RealPassWritesTheTrimmedPartWithTheChosenTrack)
+TEST_F(MEncoderBridge, RealPassWritesTheTrimmedPartWithTheChosenTrack)
 {
     const std::string output = (out.path() + QStringLiteral("/Title_T2.mp4")).toStdString();
     std::atomic<bool> running{true};
@@ -215,8 +213,9 @@ TEST_F(MEncoderBridge, DISABLED_RealPassWritesTheTrimmedPartWithTheChosenTrack)
     }
     EXPECT_EQ(percentAfterPass(), 100);
 
-    // Both forms of every translated word are in the log.
-    EXPECT_TRUE(Recorder::shared().logged("dvd-audio-stream-id: -aid 1 -> -aid 0"));
+    // The title's reader takes the second track (MPEG audio stream 0, ffmpeg's 0x1c0), and both
+    // forms of every translated word are in the log.
+    EXPECT_TRUE(Recorder::shared().logged("-map 0:i:0x1c0? -c:a:0 pcm_s16le"));
     EXPECT_TRUE(Recorder::shared().logged("audio-through-ffmpeg: -oac lavc"));
     EXPECT_TRUE(Recorder::shared().logged("pass done: " + output));
 
@@ -534,31 +533,31 @@ TEST_F(MEncoderBridge, TwoPassesAndAJoin)
 }
 
 // mencoder exits 0 after some of these; each is a failed pass with the reason in the log.
-// Open: written for mencoder reading the disc itself; to be brought to the title read through
-// ffmpeg (run by hand with --gtest_also_run_disabled_tests).
-TEST_F(MEncoderBridge, DISABLED_BrokenPassesFailWithTheirReason)
+TEST_F(MEncoderBridge, BrokenPassesFailWithTheirReason)
 {
     struct Case
     {
         const char *name;
         std::vector<std::string> extra;   // after the DVD input
         QString output;                   // relative to the temporary folder
-        const char *logged;
+        std::string logged;
         bool aacInMp4 = false;            // mencoder and ffmpeg side by side, joined by a FIFO
     };
     const QString file = out.path() + QStringLiteral("/plain-file");
     QFile(file).open(QIODevice::WriteOnly);
     QDir(out.path()).mkdir(QStringLiteral("folder.mp4"));
     const Case cases[] = {
-        {"an option mencoder does not know", {"-bogus-option", "1"}, QStringLiteral("a.avi"), "mencoder ended with status"},
-        {"a track the title does not have: a file without sound, exit 0", {"-aid", "5"}, QStringLiteral("b.avi"),
-         "has no audio stream"},
+        {"an option mencoder does not know", {"-bogus-option", "1"}, QStringLiteral("a.avi"),
+         "mencoder failed first with status 1: -bogus-option is not an MEncoder option"},
+        {"a track the title does not have", {"-aid", "5"}, QStringLiteral("b.avi"),
+         "title 3 of the DVD has no sound track 6 (it has 2)"},
         {"an output folder that does not exist", {}, QStringLiteral("missing/c.avi"), "cannot be written"},
         {"an output folder that is a file", {}, QStringLiteral("plain-file/d.avi"), "cannot be written"},
         // Whichever of the two engines fails, the other is let go: the pass neither hangs nor succeeds.
         {"side by side, mencoder ends before it opens the FIFO", {"-bogus-option", "1"}, QStringLiteral("e.mp4"),
-         "mencoder ended with status", true},
-        {"side by side, ffmpeg cannot write its output", {}, QStringLiteral("folder.mp4"), "ffmpeg ended with status",
+         "mencoder failed first with status 1", true},
+        {"side by side, ffmpeg cannot write its output", {}, QStringLiteral("folder.mp4"),
+         "ffmpeg failed first with status 1: " + (out.path() + QStringLiteral("/folder.mp4: Is a directory")).toStdString(),
          true},
     };
     for (const Case &c : cases) {
