@@ -347,7 +347,7 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
     const int outcome = m_line.run(stages);
     const std::vector<StageLine::End> &ends = m_line.ends();
     // Which engine's end set the others' in motion, for whoever reads the log after a failure.
-    if (m_line.firstEnded() >= 0 && outcome != StageLine::Stopped)
+    if (m_line.firstEnded() >= 0 && outcome != StageLine::Stopped && outcome != StageLine::Done)
         log(stages[std::size_t(m_line.firstEnded())].name + " ended first");
     for (std::size_t i = 0; i < stages.size(); ++i) {
         if (!ends[i].startError.empty())
