@@ -171,12 +171,13 @@ public:
         DNSetting::shareSetting().appSetting()->setIsAdd2iTunesLib(false);
         DNSetting::shareSetting().appSetting()->setIsOpenFolderWhenDone(false);
         if (stage == Stage::ItemWaitsForItsEngine) {
-            // An engine that never reports and takes its time to stop (it lets SIGTERM pass, and
-            // is ended harder after the grace period): made on this thread, whose conversion
-            // worker and engines see it.
+            // An engine that never reports and takes its time to stop (it lets SIGTERM and SIGINT
+            // pass, and is killed only after both grace periods, which leaves a second request
+            // time to come while the batch stops, even on a busy machine): made on this thread,
+            // whose conversion worker and engines see it.
             mounts = std::make_unique<testsupport::PrivateMounts>();
             if (!mounts->replaceWithScript(QStringLiteral("/usr/bin/mencoder"),
-                                           "trap '' TERM\nwhile :; do sleep 1; done\n", standIns.path())) {
+                                           "trap '' TERM INT\nwhile :; do sleep 1; done\n", standIns.path())) {
                 *why = mounts->why();
                 return false;
             }
