@@ -21,7 +21,7 @@ int StageLine::run(const std::vector<Stage> &stages)
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_failed = Done;
-        m_firstEnded = -1;
+        m_endedOthers = -1;
         m_ends.assign(stages.size(), End{});
         m_running.clear();
         m_stops.clear();
@@ -81,9 +81,8 @@ void StageLine::ended(std::size_t index, int status)
         Running &running = *m_running[index];
         running.done = true;
         m_ends[index].status = status;
-        if (m_firstEnded < 0 && !m_ends[index].endedByLine && !m_stopped)
-            m_firstEnded = int(index);
         if (!m_ends[index].endedByLine && !m_stopped && m_failed == Done) {
+            bool endedAny = false;
             if (status == 0) {
                 // What it wrote is all there is: its reader reads that, then its end.
                 if (running.hold) {
@@ -92,11 +91,13 @@ void StageLine::ended(std::size_t index, int status)
                     if (index + 1 < m_running.size())
                         reader = m_running[index + 1];
                 }
-                endOthers(index, true);
+                endedAny = endOthers(index, true);
             } else {
                 m_failed = int(index);
                 endOthers(index, false);
             }
+            if (m_endedOthers < 0 && (endedAny || status != 0))
+                m_endedOthers = int(index);
         }
         // Those it no longer reads from may be waiting to open their FIFO: let them go.
         for (std::size_t j = 0; j < index; ++j)
@@ -111,12 +112,14 @@ void StageLine::ended(std::size_t index, int status)
             releaseUntil(path, O_RDONLY, writer->end);
 }
 
-void StageLine::endOthers(std::size_t except, bool upstreamOnly)
+bool StageLine::endOthers(std::size_t except, bool upstreamOnly)
 {
+    bool endedAny = false;
     const std::size_t last = upstreamOnly ? except : m_running.size();
     for (std::size_t j = 0; j < last; ++j) {
         if (j == except || m_running[j]->done || m_ends[j].endedByLine)
             continue;
+        endedAny = true;
         m_ends[j].endedByLine = true;
         // Its writes then fail, and its reads end.
         if (m_running[j]->hold)
@@ -126,6 +129,7 @@ void StageLine::endOthers(std::size_t except, bool upstreamOnly)
         if (m_running[j]->started)
             m_running[j]->process.requestStop(m_stops[j]);
     }
+    return endedAny;
 }
 
 void StageLine::stop()

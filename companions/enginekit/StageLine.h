@@ -51,8 +51,10 @@ public:
     // the index of the stage that failed first; ends() then tells how each ended.
     int run(const std::vector<Stage> &stages);
     const std::vector<End> &ends() const { return m_ends; }
-    // The stage that ended first by itself (not ended by the line); -1 when none did.
-    int firstEnded() const { return m_firstEnded; }
+    // The stage whose end made the line end the others: the first that failed, or one that ended
+    // well while those it read from still ran (it wanted no more of them); -1 when every stage came
+    // to its own end.
+    int endedOthers() const { return m_endedOthers; }
 
     // Thread-safe, also before run() and after it: ends every stage, and keeps any from starting.
     void stop();
@@ -60,12 +62,13 @@ public:
 private:
     struct Running;
     void ended(std::size_t index, int status);
-    void endOthers(std::size_t except, bool upstreamOnly);
+    // True when it ended any.
+    bool endOthers(std::size_t except, bool upstreamOnly);
 
     std::mutex m_lock;
     bool m_stopped = false;
     int m_failed = Done;
-    int m_firstEnded = -1;
+    int m_endedOthers = -1;
     std::vector<End> m_ends;
     std::vector<std::shared_ptr<Running>> m_running;
     std::vector<EngineProcess::StopPlan> m_stops;

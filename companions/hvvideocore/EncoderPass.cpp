@@ -346,9 +346,14 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
 
     const int outcome = m_line.run(stages);
     const std::vector<StageLine::End> &ends = m_line.ends();
-    // Which engine's end set the others' in motion, for whoever reads the log after a failure.
-    if (m_line.firstEnded() >= 0 && outcome != StageLine::Stopped && outcome != StageLine::Done)
-        log(stages[std::size_t(m_line.firstEnded())].name + " ended first");
+    // Which engine's end set the others' in motion, for whoever reads the log after a failure: one
+    // that failed, or one that ended well while another it read from was cut short (an engine
+    // ending before its input's end, which the check of the output then tells). One the line
+    // ended that was ending by itself anyway says nothing.
+    const bool cutShort = std::any_of(ends.begin(), ends.end(),
+                                      [](const StageLine::End &end) { return end.endedByLine && end.status != 0; });
+    if (m_line.endedOthers() >= 0 && outcome != StageLine::Stopped && (outcome != StageLine::Done || cutShort))
+        log(stages[std::size_t(m_line.endedOthers())].name + " ended first");
     for (std::size_t i = 0; i < stages.size(); ++i) {
         if (!ends[i].startError.empty())
             log("pass failed: " + ends[i].startError);

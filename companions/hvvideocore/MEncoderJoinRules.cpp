@@ -78,6 +78,19 @@ bool addJoinListFile(Context &c, JoinList &list, std::size_t part)
     return true;
 }
 
+// Adds a filter to the ones the join's picture passes through on its way to the muxer. Quoted:
+// ffmpeg reads a comma outside quotes as the start of another filter.
+void addVideoBitstreamFilter(std::vector<std::string> &args, const std::string &filter)
+{
+    const auto named = std::find(args.begin(), args.end(), "-bsf:v");
+    if (named != args.end() && named + 1 != args.end())
+        *(named + 1) += ",'" + filter + "'";
+    else {
+        args.emplace_back("-bsf:v");
+        args.push_back("'" + filter + "'");
+    }
+}
+
 // What a part's picture times are multiplied by to be counted in the first part's tick ("*4",
 // "*1/4"); empty when the ticks are one.
 std::string tickFactor(const MEncoderInputFacts &part, const MEncoderInputFacts &first)
@@ -140,12 +153,24 @@ bool appendPictureTickConversion(Context &c, std::vector<std::string> &args)
         }
         return expression;
     };
-    // Quoted: ffmpeg reads a comma outside quotes as the start of another filter.
     args.emplace_back("-copyts");
-    args.emplace_back("-bsf:v");
-    args.push_back("'setts=pts=" + converted("TS") + ":dts=" + converted("TS") + ":duration=" + converted("DURATION")
-                   + "'");
+    addVideoBitstreamFilter(args, "setts=pts=" + converted("TS") + ":dts=" + converted("TS")
+                                      + ":duration=" + converted("DURATION"));
     return true;
+}
+
+// mencoder's program stream times the first picture of a part as decoded when it is shown and the
+// next one a picture late (their right decode times are a picture earlier). Copied into a join,
+// a part's first picture lands inside a pack that another picture's time heads, and a pack carries
+// one time: a reader then times it by the next picture's decode time, one picture late, and shows
+// it beside the one after it. The decode times of both are set a picture earlier wherever they
+// stand after another part's pictures; pictures stamped right (a disc's own) come through as they are.
+void appendPartStartDecodeTimes(std::vector<std::string> &args)
+{
+    const std::string stampedAsShown = "gt(N,0)*gt(DURATION,0)*eq(PTS,DTS)*gt(DTS-PREV_INDTS,1.5*DURATION)";
+    const std::string afterOneMoved = "gt(N,1)*gt(PTS,DTS)*lt(PREV_OUTDTS,PREV_INDTS)";
+    addVideoBitstreamFilter(args, "setts=pts=PTS:dts=if(" + stampedAsShown + ",PREV_INDTS+DURATION,if(" + afterOneMoved
+                                      + ",DTS-PREV_INDTS+PREV_OUTDTS,DTS))");
 }
 
 // The join replaces the mencoder run: ffmpeg runs args, then the picture's shape the vector asks
@@ -153,6 +178,8 @@ bool appendPictureTickConversion(Context &c, std::vector<std::string> &args)
 // with the plan's error, when the parts' pictures cannot be joined.
 std::string finishJoin(Context &c, const JoinList &list, std::vector<std::string> args, const std::string &muxer)
 {
+    if (muxer == "dvd")
+        appendPartStartDecodeTimes(args);
     if (!appendPictureTickConversion(c, args))
         return {};
     const std::string before = joined(c.words.list);
@@ -216,6 +243,9 @@ std::string silenceLayout(const std::string &layout)
         return layout.substr(0, layout.size() - kCounted.size()) + "c";
     return layout;
 }
+
+// The picture's stream in a program stream (its start code), as the concat reader names it.
+constexpr const char *kProgramStreamPictureId = "0x1e0";
 
 // A part whose sound starts this much after its picture has its start kept by the join (less is
 // an encoder's first audio block, which the join's own placing takes up).
@@ -321,6 +351,11 @@ std::string ruleJoinSoundInStep(Context &c)
     JoinList list;
     if (!startJoinList(c, list))
         return {};
+    // The concat reader gives the picture alone, the sound being taken from each part: read with
+    // a program stream's other streams, it took its zero from the first part's sound where that
+    // starts after the picture (a disc's late sound), and every picture came that much early.
+    if (muxer == "dvd")
+        list.text += "stream\nexact_stream_id " + std::string(kProgramStreamPictureId) + "\n";
     std::string graph;
     std::string segments;
     int soundInputs = 0;

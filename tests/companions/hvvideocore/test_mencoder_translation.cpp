@@ -148,6 +148,12 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
         return f;
     };
     const std::string part = "aresample=async=1:first_pts=0,atrim=end=";
+    // A program stream's join reads the parts' pictures alone, and sets right the decode times
+    // mencoder gives a part's first two pictures.
+    const std::string picturesAlone = "stream\nexact_stream_id 0x1e0\n";
+    const std::string partStartTimes =
+        "-bsf:v 'setts=pts=PTS:dts=if(gt(N,0)*gt(DURATION,0)*eq(PTS,DTS)*gt(DTS-PREV_INDTS,1.5*DURATION),"
+        "PREV_INDTS+DURATION,if(gt(N,1)*gt(PTS,DTS)*lt(PREV_OUTDTS,PREV_INDTS),DTS-PREV_INDTS+PREV_OUTDTS,DTS))' ";
     struct Case
     {
         std::string inputs;
@@ -157,10 +163,11 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
     };
     const Case cases[] = {
         {"/t/a /t/b", "-of mpeg",
-         "file '/t/a'\nduration 4.000000\nfile '/t/b'\nduration 5.040000\n",
+         picturesAlone + "file '/t/a'\nduration 4.000000\nfile '/t/b'\nduration 5.040000\n",
          "-i /t/a -i /t/b -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
          "[2:a:0]asetpts=PTS-0.04/TB," + part + "5.000000,apad=whole_dur=5.000000[a1];"
-         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k -f dvd"},
+         "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k "
+             + partStartTimes + "-f dvd"},
         {"/t/a /t/c /t/b", "-of lavf -lavfopts format=mpegts",
          "file '/t/a'\nduration 4.000000\nfile '/t/c'\nduration 4.000000\nfile '/t/b'\nduration 5.040000\n",
          "-i /t/a -i /t/b -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
@@ -239,12 +246,13 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
         };
         const MEncoderPlan plan = planMEncoderPass(
             split("encoder /t/a /t/b -of mpeg -oac copy -ovc copy -o /o/j -cache 8192"), environment);
-        EXPECT_EQ(plan.concatList, "ffconcat version 1.0\nfile '/t/a'\nduration 4.060000\nfile '/t/b'\nduration 5.040000\n");
+        EXPECT_EQ(plan.concatList,
+                  "ffconcat version 1.0\n" + picturesAlone + "file '/t/a'\nduration 4.060000\nfile '/t/b'\nduration 5.040000\n");
         EXPECT_EQ(plan.ffmpeg,
                   split(kHead + "-f concat -safe 0 -i /tmp/t/part1.txt -i /t/a -i /t/b -filter_complex [1:a:0]" + part
                         + "4.040000,apad=whole_dur=4.040000[a0];[2:a:0]asetpts=PTS+0.02/TB," + part
                         + "5.060000,apad=whole_dur=5.060000[a1];[a0][a1]concat=n=2:v=0:a=1[a] -map 0:v:0 -map [a] "
-                          "-c:v copy -c:a ac3 -b:a 192k -f dvd /o/j"));
+                          "-c:v copy -c:a ac3 -b:a 192k " + partStartTimes + "-f dvd /o/j"));
     }
 
     // A part whose picture cannot be read would leave the parts after it out of place.

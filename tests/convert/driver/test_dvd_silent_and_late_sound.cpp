@@ -61,23 +61,12 @@ const Row moreMerges[] = {
     {"iPhone5_H264.plist", {"Merge1to2", {1, 2}}},
 };
 
-// Open: a merge through the MPEG-2 form places a title after one without sound a picture early,
-// on the picture before it (its part's last picture has no presentation time); run by hand
-// (--gtest_also_run_disabled_tests).
-bool isOpen(const char *profile, const Source &source)
-{
-    return std::string_view(profile) == "PCGen_MPEG_MPEG2.plist" && std::string_view(source.name) == "Merge1to3";
-}
-
-std::vector<Row> rows(bool open = false)
+std::vector<Row> rows()
 {
     std::vector<Row> all;
     for (const char *profile : pictureProfiles)
         for (const Source &source : sources)
-            if (isOpen(profile, source) == open)
-                all.push_back({profile, source});
-    if (open)
-        return all;
+            all.push_back({profile, source});
     all.insert(all.end(), std::begin(moreMerges), std::end(moreMerges));
     return all;
 }
@@ -219,7 +208,6 @@ const auto rowName = [](const ::testing::TestParamInfo<Row> &info) {
     return testsupport::testName(info.param.profile) + "_" + info.param.source.name;
 };
 INSTANTIATE_TEST_SUITE_P(EveryPictureRoad, DVDSilentAndLateSound, ::testing::ValuesIn(rows()), rowName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Open, DVDSilentAndLateSound, ::testing::ValuesIn(rows(true)), rowName);
 
 // A title without sound under a profile of nothing but sound is refused, named, before anything
 // runs: alone, and in a merge before its first title is converted.

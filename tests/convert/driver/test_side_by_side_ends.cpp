@@ -4,7 +4,7 @@
 // engine's complaint that follows from it, nor the program's own ending of the other, nor a path
 // of the pass's working folder), and an ffmpeg that ends early without reading everything leaves
 // no mencoder waiting for a reader until the stall limit. Stand-ins at the engines' places (or the
-// real mencoder led to a title the disc lacks) fail or end early; each pass ends with nothing left.
+// real mencoder led to an input that is not there) fail or end early; each pass ends with nothing left.
 
 #include "FileRoadTestSupport.h"
 #include "UnfinishedOutputSupport.h"
@@ -57,7 +57,7 @@ struct Pair
 {
     const char *name;
     // Shell words of the stand-in at mencoder's and at ffmpeg's place ("$out" is its output, "$in"
-    // its input, "$work" the test's folder, where the real mencoder is copied); empty: the real one.
+    // its input, "$work" the test's folder, where the real engines are copied); empty: the real one.
     const char *mencoder;
     const char *ffmpeg;
     const char *endedFirst;   // the engine the log says ended first
@@ -89,18 +89,10 @@ const Pair kPairs[] = {
     {"MEncoderFailsFirstOnDamagedRecords", "echo \"Cannot open demuxer of the stand-in.\"; exit 1", "", "mencoder",
      {ConvertFailureKind::ProgramFailed, "mencoder", "Cannot open demuxer of the stand-in."},
      testsupport::renameProviderInTheVideoManagerIfoOnly},
-};
-
-// Open since DVD titles reach mencoder through ffmpeg: the real mencoder no longer reads the disc
-// (the stand-in's wrong title does not reach it), and an ffmpeg beside mencoder that ends well
-// before its input's end is told as a failure of another kind; run by hand
-// (--gtest_also_run_disabled_tests).
-const Pair kOpenPairs[] = {
-    // The real mencoder, given a title the disc does not have.
-    {"RealMEncoderFailsFirst",
-     "for a; do shift; case \"$a\" in dvd://*|dvdnav://*) a=dvd://9;; esac; set -- \"$@\" \"$a\"; done; "
-     "exec \"$work/mencoder\" \"$@\"",
-     "", "mencoder", {ConvertFailureKind::ProgramFailed, "mencoder", "Cannot open file/device."}},
+    // The real mencoder, led to an input that is not there.
+    {"RealMEncoderFailsFirst", "shift; exec \"$work/mencoder\" \"$work/missing.nut\" \"$@\"", "", "mencoder",
+     {ConvertFailureKind::ProgramFailed, "mencoder", "Cannot open file/device."}},
+    // ffmpeg ends well before its input's end, as if done.
     {"FFmpegEndsWritingNothing", "", READS_A_LITTLE "exit 0", "ffmpeg",
      {ConvertFailureKind::ProgramWroteNothing, "ffmpeg", "no output was written at $output"}},
     {"FFmpegEndsWritingAnEmptyFile", "", READS_A_LITTLE ": > \"$out\"; exit 0", "ffmpeg",
@@ -124,7 +116,7 @@ QByteArray standIn(const QString &work, const char *action)
         .toUtf8();
 }
 
-// A second of picture and sound, as the profile's container holds it, and the real mencoder.
+// A second of picture and sound, as the profile's container holds it, and the real engines.
 bool makeMedia(const QString &work)
 {
     const testsupport::ProcessResult made = testsupport::runProcess(
@@ -134,8 +126,19 @@ bool makeMedia(const QString &work)
          QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=1"),
          QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"), QStringLiteral("aac"),
          work + QStringLiteral("/short.mp4")});
-    return made.exitCode == 0 && QFile::copy(QString::fromLatin1(kMEncoder), work + QStringLiteral("/mencoder"))
-        && QFile::setPermissions(work + QStringLiteral("/mencoder"), QFile::ReadOwner | QFile::ExeOwner);
+    const auto copyEngine = [&work](const char *program) {
+        const QString copy = work + QLatin1Char('/') + QFileInfo(QString::fromLatin1(program)).fileName();
+        return QFile::copy(QString::fromLatin1(program), copy)
+            && QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner);
+    };
+    return made.exitCode == 0 && copyEngine(kMEncoder) && copyEngine(kFFmpeg);
+}
+
+// ffmpeg also reads the title's copy for mencoder: that one is the real ffmpeg (copied to the
+// test's folder), the stand-in being the ffmpeg that reads what mencoder writes.
+QByteArray ffmpegStandInAction(const char *action)
+{
+    return QByteArray("case \"$in\" in *.vob) exec \"$work/ffmpeg\" \"$@\";; esac; ") + action;
 }
 
 // The working folders the MEncoder library made in this process that are still there.
@@ -185,7 +188,9 @@ TEST_P(SideBySideEnds, ThePassEndsWithTheFirstEnginesAccount)
     useOutputFolder(out.path());
 
     testsupport::PrivateMounts mounts;
-    for (const auto &[program, action] : {std::pair{kMEncoder, pair.mencoder}, std::pair{kFFmpeg, pair.ffmpeg}}) {
+    const QByteArray ffmpegAction = ffmpegStandInAction(pair.ffmpeg);
+    for (const auto &[program, action] :
+         {std::pair{kMEncoder, pair.mencoder}, std::pair{kFFmpeg, *pair.ffmpeg ? ffmpegAction.constData() : ""}}) {
         if (*action && !mounts.replaceWithScript(QString::fromLatin1(program), standIn(work.path(), action), work.path()))
             GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
     }
@@ -236,6 +241,4 @@ TEST_P(SideBySideEnds, ThePassEndsWithTheFirstEnginesAccount)
 }
 
 INSTANTIATE_TEST_SUITE_P(DVDRoad, SideBySideEnds, ::testing::ValuesIn(kPairs),
-                         [](const ::testing::TestParamInfo<Pair> &info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(DISABLED_Open, SideBySideEnds, ::testing::ValuesIn(kOpenPairs),
                          [](const ::testing::TestParamInfo<Pair> &info) { return std::string(info.param.name); });

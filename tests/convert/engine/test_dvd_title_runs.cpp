@@ -105,6 +105,11 @@ const TitleRow kRows[] = {
     {"beeps/ntsc.iso", 1, "DVDMainBackup.plist", 9, 20, true},
     {"latesound/pal", 1, "iPhone5_H264.plist", kWhole, 0, true},
     {"latesound/ntsc", 1, "PCGen_AVI_MP3_Audio.plist", 0, 5, true},
+    // Merges through the MPEG-2 form: the second title's first picture at its own time (mencoder
+    // times it for a reader that meets it first), and a first title whose sound starts after its
+    // picture.
+    {"beeps/pal.iso", 1, "PCGen_MPEG_MPEG2.plist", kWhole, 0, true},
+    {"latesound/pal", 1, "PCGen_MPEG_MPEG2.plist", kWhole, 0, true},
     // cells: one title of three cells (6 + 7 + 7 s) whose clocks start again in each; trims
     // across one edge, across two and to the end, on every trim road.
     {"cells/pal", 1, "iPhone5_H264.plist", 4, 10, false},
@@ -126,12 +131,9 @@ const TitleRow kRows[] = {
 
 // Faults still open, run by hand (--gtest_also_run_disabled_tests): the title stream backup of a
 // title of cells whose clocks restart repeats a sound time where one cell's sound runs into the
-// next; a merge through the MPEG-2 form places the second title a picture early, its part's last
-// picture having no presentation time.
+// next.
 const TitleRow kOpenRows[] = {
     {"cells/pal.iso", 1, "DVDFullBackup.plist", 0, 20, false},
-    {"beeps/pal.iso", 1, "PCGen_MPEG_MPEG2.plist", kWhole, 0, true},
-    {"latesound/pal", 1, "PCGen_MPEG_MPEG2.plist", kWhole, 0, true},
 };
 
 // The roads that keep the disc's sound as it is: the output's sound is of the disc's kind.
