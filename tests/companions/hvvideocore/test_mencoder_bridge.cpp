@@ -403,9 +403,7 @@ TEST_F(MEncoderBridge, ProgramStreamHoldsTheWholeTitle)
 // A program stream whose sound times the mend cannot write (ffmpeg wrote it whole, then it went
 // read-only, as a disk that fails writes leaves it): the pass fails and says why, rather than
 // reporting a success whose sound every reader would find out of step.
-// Open: written for mencoder reading the disc itself; to be brought to the title read through
-// ffmpeg (run by hand with --gtest_also_run_disabled_tests).
-TEST_F(MEncoderBridge, DISABLED_AProgramStreamWhoseMendCannotBeWrittenFailsThePass)
+TEST_F(MEncoderBridge, AProgramStreamWhoseMendCannotBeWrittenFailsThePass)
 {
     // Made on this thread, whose passes' engines see them: ffmpeg, once it has written its
     // output, leaves it read-only.
@@ -420,10 +418,10 @@ TEST_F(MEncoderBridge, DISABLED_AProgramStreamWhoseMendCannotBeWrittenFailsThePa
         || !mounts.replaceWithScript(QStringLiteral("/usr/bin/ffmpeg"), script, standIns.path()))
         GTEST_SKIP() << "an engine of the test's own needs the right to mount: " << mounts.why().toStdString();
 
-    // The main title backup's words for the second title of the PAL disc from its second second,
-    // whose sound splits a frame's start from its header at a packet's end.
+    // The main title backup's words for the title of the disc that flashes and beeps, whose
+    // sound, as ffmpeg writes it, splits a frame's start from its header at a packet's end.
     const std::string output = (out.path() + QStringLiteral("/backup.mpg")).toStdString();
-    std::vector<std::string> words = {"encoder", "dvd://2", "-dvd-device", fixture("dvd/pal"), "-ss", "2",
+    std::vector<std::string> words = {"encoder", "dvd://1", "-dvd-device", fixture("beeps/pal"), "-ss", "0",
                                       "-ovc", "copy", "-oac", "copy", "-of", "mpeg", "-mpegopts", "format=dvd:tsaf",
                                       "-aid", "0", "-o", output};
     EXPECT_EQ(runPass(words), -1) << Recorder::shared().allLines();
