@@ -6,8 +6,10 @@
 #include "enginekit/FFmpegProgress.h"
 #include "enginekit/LineSplitter.h"
 #include "enginekit/ProcessIdentity.h"
+#include "enginekit/ProgramStreamSoundTimes.h"
 #include "enginekit/StageFailure.h"
 #include "enginekit/StageLine.h"
+#include "enginekit/WholeName.h"
 
 #include <algorithm>
 #include <atomic>
@@ -270,6 +272,17 @@ int runTitleStreamTrim(const TitleStreamTrim &trim)
     struct stat made {};
     if (::stat(part.c_str(), &made) != 0)
         return 0;
+    // Mended as every program stream an engine writes is: ffmpeg's reader gives an AC-3 frame whose
+    // header two packets split the time of the frame after it, and two frames share one time.
+    const SoundTimesMend mend = mendProgramStreamSoundTimes(part);
+    std::string mendWords = mend.failure.empty() ? soundTimesMendNote(mend, part) : mend.failure;
+    replaceWholeName(mendWords, part, trim.dumpPath);
+    if (!mendWords.empty())
+        say(mendWords);
+    if (!mend.failure.empty()) {
+        ::unlink(part.c_str());
+        return 1;
+    }
     if (::rename(part.c_str(), trim.dumpPath.c_str()) != 0) {
         say("cannot name the dump " + trim.dumpPath + " (" + std::strerror(errno) + ")");
         ::unlink(part.c_str());

@@ -26,8 +26,9 @@ std::optional<TitleStreamTrim> titleStreamTrimOf(const std::vector<std::string> 
 
 // Runs the dump: its progress goes to standard output as mplayer's ("dump: N bytes written (~P%)"),
 // its failure to standard error (the failing engine's own words). The exit status is 0 once ffmpeg
-// has cut the whole trim, which then stands at F (the program checks it as it checks mplayer's
-// dump); until then it is written under a hidden name beside F that the program's next start
-// removes should this run be killed ("." + F's name + ".part"). A stop (SIGTERM, SIGINT) ends it
-// with 128 + the signal, with nothing left.
+// has cut the whole trim and its sound times are mended (enginekit/ProgramStreamSoundTimes.h);
+// it then stands at F (the program checks it as it checks mplayer's dump); until then it is
+// written under a hidden name beside F that the program's next start removes should this run be
+// killed ("." + F's name + ".part"). A stop (SIGTERM, SIGINT) ends it with 128 + the signal, with
+// nothing left.
 int runTitleStreamTrim(const TitleStreamTrim &trim);

@@ -8,8 +8,8 @@
 // in the next packet of its stream and given that packet's time, which belongs to the frame after
 // it. Two frames then share a time and one time is missing, and every ffmpeg that reads the file
 // says so ("non monotonically increasing dts"), though no byte of the file is wrong. Any long
-// program stream with AC-3 holds such packets somewhere (the main title backup, a merge, a DVD
-// form of a long file).
+// program stream with AC-3 holds such packets somewhere (the main title backup, a title stream
+// backup of a trim, a merge, a DVD form of a long file).
 //
 // The mend takes the ambiguity away without moving a byte: the packet after such a split loses
 // its time stamp, which becomes stuffing within its header (the header keeps its length), so

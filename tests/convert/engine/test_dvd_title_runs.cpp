@@ -122,18 +122,12 @@ const TitleRow kRows[] = {
     {"cells/pal", 1, "DVDMainBackup.plist", 4, 10, false},
     {"cells/pal.iso", 1, "DVDMainBackup.plist", 12, 20, false},
     {"cells/pal", 1, "DVDFullBackup.plist", 4, 10, false},
+    {"cells/pal.iso", 1, "DVDFullBackup.plist", 0, 20, false},
     {"cells/pal", 1, "iPhone5_H264.plist", kWhole, 0, false},
     // dts: a title whose sound is DTS, which the roads that keep the disc's sound keep as it is.
     {"dts/pal", 1, "DVDMainBackup.plist", 2, 8, false},
     {"dts/pal.iso", 1, "PCGen_MPEG_MPEG2.plist", 2, 8, false},
     {"dts/pal.iso", 1, "DVDFullBackup.plist", 2, 8, false},
-};
-
-// Faults still open, run by hand (--gtest_also_run_disabled_tests): the title stream backup of a
-// title of cells whose clocks restart repeats a sound time where one cell's sound runs into the
-// next.
-const TitleRow kOpenRows[] = {
-    {"cells/pal.iso", 1, "DVDFullBackup.plist", 0, 20, false},
 };
 
 // The roads that keep the disc's sound as it is: the output's sound is of the disc's kind.
@@ -372,4 +366,3 @@ const auto rowName = [](const auto &info) {
     return name;
 };
 INSTANTIATE_TEST_SUITE_P(Table, DVDTitleRuns, ::testing::ValuesIn(kRows), rowName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Open, DVDTitleRuns, ::testing::ValuesIn(kOpenRows), rowName);
