@@ -301,8 +301,9 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
     // A whole title's stream backup is the disc's own bytes, which ffmpeg's reader dates as the
     // disc's (the NTSC disc's sound repeats one time).
     const bool discsOwnBytes = row.start == kWhole && QLatin1String(row.profile) == QLatin1String("DVDFullBackup.plist");
-    if (!QLatin1String(row.disc).startsWith(QLatin1String("dts")) && !discsOwnBytes)
+    if (!QLatin1String(row.disc).startsWith(QLatin1String("dts")) && !discsOwnBytes) {
         EXPECT_TRUE(testsupport::timestampsOnlyIncrease(output, QStringLiteral("a"), &where)) << where.toStdString();
+    }
     const std::vector<double> pictures = testsupport::pictureTimesOf(output);
     ASSERT_GE(pictures.size(), 2u);
     int pictureCount = 0;
