@@ -8,12 +8,14 @@
 //       OUTPUT (a FIFO an engine reads, or a file), sub-picture STREAM announced at the start; its end on
 //       standard output ("done ...", "failed ..."). A reader that goes ends the copy (SIGPIPE).
 //       With TIME (presentation seconds of the copy, where the span it is for starts), the
-//       sub-picture of each announced stream on screen at TIME is put again there.
+//       sub-picture of each announced stream on screen at TIME is put again there. The units of
+//       the announced streams go ahead of the pictures they show on (DvdSubPictureAhead.h).
 //
 // libdvdread's lines go to standard error. Exit status 0 when done, 1 otherwise, 2 for words it
 // does not take.
 
 #include "DvdPackTimes.h"
+#include "DvdSubPictureAhead.h"
 #include "DvdSubPictureCarry.h"
 #include "DvdTitleFacts.h"
 #include "DvdTitleSpan.h"
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +124,24 @@ int copy(int argc, char **argv)
     if (onScreenAt > 0)
         for (const int stream : announced)
             carries.emplace_back(stream, int64_t(onScreenAt * kDvdTicksPerSecond + 0.5));
+    std::optional<DvdSubPictureAhead> ahead;
+    if (!announced.empty())
+        ahead.emplace(announced);
+    // Whole packs go through the sub-pictures moved ahead.
+    const auto put = [&](const unsigned char *data, std::size_t size) {
+        if (!ahead)
+            return writeAll(data, size);
+        std::size_t at = 0;
+        for (; at + kDvdPackBytes <= size; at += kDvdPackBytes) {
+            const std::vector<unsigned char> due = ahead->take(data + at);
+            if (!writeAll(due.data(), due.size()))
+                return false;
+        }
+        if (at == size)
+            return true;
+        const std::vector<unsigned char> held = ahead->rest();
+        return writeAll(held.data(), held.size()) && writeAll(data + at, size - at);
+    };
     // Each pack as it goes, after the sub-pictures carried to where the span starts.
     const auto write = [&](const unsigned char *data, std::size_t size) {
         std::size_t written = 0;
@@ -129,15 +150,22 @@ int copy(int argc, char **argv)
                 const std::vector<unsigned char> packs = carry.before(data + at);
                 if (packs.empty())
                     continue;
-                if (!writeAll(data + written, at - written) || !writeAll(packs.data(), packs.size()))
+                if (!put(data + written, at - written) || !put(packs.data(), packs.size()))
                     return false;
                 written = at;
             }
         }
-        return writeAll(data + written, size - written);
+        return put(data + written, size - written);
     };
     DvdTitleSpan::CopyEnd end;
-    const bool done = title.copy(fromTime, until > 0 ? title.timeOfSecond(until) : 0, announce, write, &end, &why);
+    bool done = title.copy(fromTime, until > 0 ? title.timeOfSecond(until) : 0, announce, write, &end, &why);
+    if (ahead && !end.readerLeft) {
+        const std::vector<unsigned char> held = ahead->rest();
+        if (!writeAll(held.data(), held.size()) && done) {
+            done = false;
+            why = output + " cannot be written (" + std::strerror(errno) + ")";
+        }
+    }
     const bool closed = ::close(out) == 0;
     if (done && !closed && !end.readerLeft)
         why = output + " cannot be written (" + std::strerror(errno) + ")";

@@ -57,6 +57,28 @@ std::vector<std::string> dvdTitlePictureWords(double titleKbits, std::size_t sou
 
 namespace {
 
+// ffmpeg counts a filtered picture's -t from the first picture it keeps (the one at cutTime),
+// not from -ss: with a lead the picture would run on by it and keep the first picture after the
+// span where the lead reaches it (PAL, whose pictures lie at whole seconds from the cut). The
+// picture then ends at the span's end itself, on the copy's clock: the filter that does it, empty
+// when none is needed.
+std::string pictureEndFilter(const DvdTitleRead &read)
+{
+    if (read.seconds > 0 && read.soundLead > 0 && read.picture != DvdTitleRead::Picture::Copied)
+        return "trim=end=" + secondsWord(read.cutTime + read.seconds);
+    return {};
+}
+
+bool drawsSubPicture(const DvdTitleRead &read)
+{
+    return read.drawsSubPicture && read.picture == DvdTitleRead::Picture::Decoded && !read.subPictureStreams.empty();
+}
+
+std::string subPictureSelector(int stream)
+{
+    return "0:i:" + hexWord(0x20 + stream);
+}
+
 // The words that bound an output to the span: from its start (less the sound's lead), for its
 // length; the picture ends with the span itself.
 void addSpanWords(std::vector<std::string> &args, const DvdTitleRead &read, bool picture, bool startsAtZero)
@@ -65,14 +87,26 @@ void addSpanWords(std::vector<std::string> &args, const DvdTitleRead &read, bool
         add(args, {"-ss", secondsWord(read.cutTime - read.soundLead)});
     if (read.seconds > 0)
         add(args, {"-t", secondsWord(read.seconds + read.soundLead)});
-    // ffmpeg counts a filtered picture's -t from the first picture it keeps (the one at cutTime),
-    // not from -ss: with a lead the picture would run on by it and keep the first picture after
-    // the span where the lead reaches it (PAL, whose pictures lie at whole seconds from the cut).
-    // The picture ends at the span's end itself, on the copy's clock.
-    if (picture && read.seconds > 0 && read.soundLead > 0 && read.picture != DvdTitleRead::Picture::Copied)
-        add(args, {"-filter:v", "trim=end=" + secondsWord(read.cutTime + read.seconds)});
+    // A picture drawn on ends in the graph that draws it.
+    const std::string end = pictureEndFilter(read);
+    if (picture && !end.empty() && !drawsSubPicture(read))
+        add(args, {"-filter:v", end});
     if (startsAtZero)
         add(args, {"-output_ts_offset", "-" + secondsWord(read.cutTime)});
+}
+
+// The picture taken, with the sub-picture drawn onto it where the picture is decoded; the
+// stream the copy announces is there from its start.
+void addPicture(std::vector<std::string> &args, const DvdTitleRead &read)
+{
+    if (!drawsSubPicture(read)) {
+        add(args, {"-map", "0:v:0"});
+        return;
+    }
+    const std::string end = pictureEndFilter(read);
+    const std::string graph = "[0:v:0][" + subPictureSelector(read.subPictureStreams.front()) + "]overlay=eof_action=pass"
+        + (end.empty() ? std::string() : "," + end) + "[picture]";
+    add(args, {"-filter_complex", graph, "-map", "[picture]"});
 }
 
 } // namespace
@@ -80,9 +114,15 @@ void addSpanWords(std::vector<std::string> &args, const DvdTitleRead &read, bool
 std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
 {
     std::vector<std::string> args = ffmpegProgressHead();
+    if (drawsSubPicture(read)) {
+        if (!read.subPictureColours.empty())
+            add(args, {"-ifo_palette", read.subPictureColours});
+        if (read.forcedSubPicturesOnly)
+            add(args, {"-forced_subs_only", "1"});
+    }
     add(args, {"-copyts", "-i", read.copyPath});
 
-    args.insert(args.end(), {"-map", "0:v:0"});
+    addPicture(args, read);
     switch (read.picture) {
     case DvdTitleRead::Picture::Decoded:
         // One picture at every period of the title's rate: a film flagged for pulldown is handed on
@@ -130,10 +170,12 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     // The cut (-ss after -i) drops every packet dated before the span, -copypriorss or not: the
     // sub-picture on screen where the span starts is put again there by the copy
     // (dvdtitle/DvdSubPictureCarry.h).
-    for (std::size_t i = 0; i < read.subPictureStreams.size(); ++i)
-        args.insert(args.end(), {"-map", "0:i:" + hexWord(0x20 + read.subPictureStreams[i]) + "?"});
-    if (!read.subPictureStreams.empty())
-        add(args, {"-c:s", "copy"});
+    if (!drawsSubPicture(read)) {
+        for (const int stream : read.subPictureStreams)
+            args.insert(args.end(), {"-map", subPictureSelector(stream) + "?"});
+        if (!read.subPictureStreams.empty())
+            add(args, {"-c:s", "copy"});
+    }
 
     addSpanWords(args, read, true, read.startsAtZero);
     add(args, {"-f", read.muxer, read.output});

@@ -19,8 +19,12 @@
 //    whatever the encoder after it makes of time stamps; sound to keep copied (DVD LPCM handed
 //    to mencoder, which copies it into no container, as the same samples in PCM, placed as decoded
 //    sound is).
-// Sub-picture streams go as they are (the engine after ffmpeg draws the one it is told to), with
-// the unit that is already on screen at the span's start. A whole title written into a file is not
+// Sub-picture streams go as they are, with the unit that is already on screen at the span's
+// start, or, with a picture to encode, ffmpeg draws the first of them onto the picture itself. The
+// engine after it would draw a unit from the picture after the one it is due on (mencoder reads
+// sub-pictures only once it has encoded a picture), and a span that starts while a subtitle shows
+// would lack it on its first picture. Drawn in the title set's colours, at the unit's own place,
+// as mencoder draws it at the disc's own size. A whole title written into a file is not
 // cut at all: a copy starts at a packet, and the title's first picture, or its first sound frame a
 // few milliseconds before it, would be left out. (Handed to mencoder, a copied sound starts with
 // its first frame after the picture's start, the place mencoder can give it.)
@@ -44,6 +48,12 @@ struct DvdTitleRead
     std::vector<int> soundIds;            // the player's ids of the streams taken, in their order
     std::vector<int> soundRates;          // their samples a second, in the same order
     std::vector<int> subPictureStreams;   // the sub-picture streams taken, in their order
+    // Picture::Decoded: the first sub-picture stream is drawn onto the picture, not handed on, in
+    // the colours of the title set's information file (empty: ffmpeg's own), and of its units
+    // only those the disc forces on screen when asked.
+    bool drawsSubPicture = false;
+    std::string subPictureColours;
+    bool forcedSubPicturesOnly = false;
     bool startsAtZero = false;            // the output's times start at 0 (a file), not at the cut
     std::string muxer;
     std::string output;

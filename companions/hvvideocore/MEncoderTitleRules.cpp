@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace mencoder_words {
 
@@ -107,6 +108,14 @@ std::string ruleDvdTitleRead(Context &c)
     }
     if (subtitle >= 0 && std::size_t(subtitle) < c.dvd.subtitleStreams.size())
         read.subPictureStreams.push_back(c.dvd.subtitleStreams[std::size_t(subtitle)]);
+    // A picture ffmpeg decodes it also draws the sub-picture onto (DvdTitleRead.h).
+    const bool ffmpegDrawsSubtitle = read.picture == DvdTitleRead::Picture::Decoded && !read.subPictureStreams.empty();
+    if (ffmpegDrawsSubtitle) {
+        read.drawsSubPicture = true;
+        read.subPictureColours = c.ifoCopy;
+        read.forcedSubPicturesOnly = c.words.has("-forcedsubsonly");
+        std::erase(c.words.list, std::string("-forcedsubsonly"));
+    }
 
     MEncoderTitleRead &title = c.plan.titleRead;
     DvdCopyRequest &copy = title.copy;
@@ -205,7 +214,7 @@ std::string ruleDvdTitleRead(Context &c)
         c.words.remove("-endpos");
     c.words.list.emplace_back("-demuxer");
     c.words.list.emplace_back("lavf");
-    if (!read.subPictureStreams.empty()) {
+    if (!read.subPictureStreams.empty() && !ffmpegDrawsSubtitle) {
         // The one sub-picture stream the copy carries, its colours from the title set's file.
         c.words.list.emplace_back("-sid");
         c.words.list.emplace_back("0");

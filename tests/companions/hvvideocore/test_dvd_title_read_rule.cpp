@@ -35,6 +35,11 @@ MEncoderEnvironment disc(int *temporaries)
 const std::string kHead = "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -copyts -i /tmp/t/part2.vob ";
 const std::string kDecoded = "-map 0:v:0 -c:v rawvideo -fps_mode cfr ";
 const std::string kSoundAt0 = "-c:a:0 pcm_s16le -filter:a:0 aresample=async=1:min_hard_comp=0.005:first_pts=";
+// ffmpeg draws sub-picture stream 2 onto the picture it decodes, in the title set's colours.
+const std::string kDrawnHead = "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -ifo_palette /tmp/t/part1.ifo "
+                               "-copyts -i /tmp/t/part2.vob ";
+const std::string kDrawn = "-filter_complex [0:v:0][0:i:0x22]overlay=eof_action=pass[picture] -map [picture] "
+                           "-c:v rawvideo -fps_mode cfr ";
 
 // What each kind of vector becomes: mencoder's words (reading the NUT stream ffmpeg writes), the
 // ffmpeg that finishes the output after it, ffmpeg's reading of the title's copy, and the span
@@ -62,23 +67,37 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "/tmp/t/part3.nut -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -of avi -o /o/a.avi -demuxer lavf -noskip "
          "-aspect 4:3 -mc 0 -audio-preload 0",
          "", kHead + kDecoded + "-map 0:i:0x1c0? " + kSoundAt0 + "121920 -ss 2.54 -t 3 -f nut /tmp/t/part3.nut", 1, 6, 0},
-        {"a trim to the title's end with the second subtitle track (stream 2), from the one on screen",
+        {"a trim to the title's end with the second subtitle track (stream 2), from the one on screen: drawn by "
+         "ffmpeg",
          "dvdnav://2 -dvd-device /d -ss 3 -ovc lavc -oac mp3lame -aid 0 -sid 1 -spualign 0 -subpos 100 -of avi -o /o/a.avi "
          "-endpos 7",
-         "/tmp/t/part3.nut -ovc lavc -oac mp3lame -spualign 0 -subpos 100 -of avi -o /o/a.avi -demuxer lavf -sid 0 "
-         "-ifo /tmp/t/part1.ifo -noskip -aspect 4:3 -mc 0 -audio-preload 0",
-         "",
-         kHead + kDecoded + "-map 0:i:0x80? " + kSoundAt0 + "169920 -map 0:i:0x22? -c:s copy -ss 3.54 "
-             "-f nut /tmp/t/part3.nut",
-         0, 0, 0},
+         "/tmp/t/part3.nut -ovc lavc -oac mp3lame -spualign 0 -subpos 100 -of avi -o /o/a.avi -demuxer lavf -noskip "
+         "-aspect 4:3 -mc 0 -audio-preload 0",
+         "", kDrawnHead + kDrawn + "-map 0:i:0x80? " + kSoundAt0 + "169920 -ss 3.54 -f nut /tmp/t/part3.nut", 0, 0, 0},
         {"a title that turns its second subtitle track on itself",
          "dvdnav://5 -dvd-device /d -ss 0 -ovc lavc -oac mp3lame -aid 0 -of avi -o /o/a.avi",
-         "/tmp/t/part3.nut -ovc lavc -oac mp3lame -of avi -o /o/a.avi -demuxer lavf -sid 0 -ifo /tmp/t/part1.ifo -noskip "
-         "-aspect 4:3 -mc 0 -audio-preload 0",
+         "/tmp/t/part3.nut -ovc lavc -oac mp3lame -of avi -o /o/a.avi -demuxer lavf -noskip -aspect 4:3 -mc 0 "
+         "-audio-preload 0",
+         "", kDrawnHead + kDrawn + "-map 0:i:0x80? " + kSoundAt0 + "25920 -ss 0.54 -f nut /tmp/t/part3.nut", 0, 0, 0},
+        {"forced subtitles only, with a copied sound's lead: ffmpeg draws the forced units, the picture ends in its "
+         "graph",
+         "dvdnav://1 -dvd-device /d -ss 2 -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -aid 0 -sid 1 "
+         "-forcedsubsonly -o /o/x.avi -endpos 3",
+         "/tmp/t/part3.nut -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -o /o/x.avi -demuxer lavf -noskip "
+         "-aspect 4:3 -mc 0",
          "",
-         kHead + kDecoded + "-map 0:i:0x80? " + kSoundAt0 + "25920 -map 0:i:0x22? -c:s copy -ss 0.54 "
-             "-f nut /tmp/t/part3.nut",
-         0, 0, 0},
+         "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -ifo_palette /tmp/t/part1.ifo -forced_subs_only 1 "
+         "-copyts -i /tmp/t/part2.vob -filter_complex [0:v:0][0:i:0x22]overlay=eof_action=pass,trim=end=5.54[picture] "
+         "-map [picture] -c:v rawvideo -fps_mode cfr -map 0:i:0x80? -c:a:0 copy -ss 2.535 -t 3.005 -f nut "
+         "/tmp/t/part3.nut",
+         0, 6, 24000},
+        {"the main title backup of a trim with a subtitle: the sub-picture stream copied beside the picture",
+         "dvdnav://2 -dvd-device /d -ss 3 -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 0 -sid 1 "
+         "-o /o/b.mpg -endpos 2",
+         "", "",
+         kHead + "-map 0:v:0 -c:v mpeg2video -b:v 4052k -maxrate 8500k -bufsize 1835k -g 12 -map 0:i:0x80? -c:a:0 copy "
+             "-map 0:i:0x22? -c:s copy -ss 3.535 -t 2.005 -filter:v trim=end=5.54 -output_ts_offset -3.54 -f dvd /o/b.mpg",
+         0, 6, 0},
         {"the main title backup of a whole title: ffmpeg copies the streams with their times",
          "dvdnav://1 -dvd-device /d -ss 0 -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 0 -o /o/b.mpg", "",
          "", kHead + "-map 0:v:0 -c:v copy -map 0:i:0x80? -c:a:0 copy -output_ts_offset -0.54 -f dvd /o/b.mpg", 0, 0, 0},

@@ -10,17 +10,33 @@
 
 namespace enginerunstest {
 
-// The bottom band of the picture shown at seconds of path, RGB, where a DVD subtitle is drawn.
-inline QByteArray bottomBandAt(const QString &path, double seconds)
+inline QByteArray bottomBandOf(const QString &path, const QStringList &seek, const QString &pick)
 {
+    QStringList args{QStringLiteral("-v"), QStringLiteral("error")};
+    args << seek << QStringLiteral("-i") << path << QStringLiteral("-frames:v") << QStringLiteral("1")
+         << QStringLiteral("-fps_mode") << QStringLiteral("passthrough") << QStringLiteral("-vf")
+         << pick + QStringLiteral("crop=iw:ih/8:0:ih*7/8") << QStringLiteral("-f") << QStringLiteral("rawvideo")
+         << QStringLiteral("-pix_fmt") << QStringLiteral("rgb24") << QStringLiteral("-");
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"), QString::number(seconds, 'f', 3),
-                  QStringLiteral("-i"), path, QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-vf"),
-                  QStringLiteral("crop=iw:ih/8:0:ih*7/8"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
-                  QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"), QStringLiteral("-")});
+    ffmpeg.start(QStringLiteral("ffmpeg"), args);
     ffmpeg.waitForFinished(60000);
     return ffmpeg.readAllStandardOutput();
+}
+
+// The bottom band of the picture shown at seconds of path, RGB, where a DVD subtitle is drawn.
+// At 0, the first picture as a player starts with it: ffmpeg's seek to 0 of an AVI whose pictures
+// have B-frames between them gives a grey picture the file does not hold.
+inline QByteArray bottomBandAt(const QString &path, double seconds)
+{
+    const QStringList seek = seconds > 0 ? QStringList{QStringLiteral("-ss"), QString::number(seconds, 'f', 3)} : QStringList();
+    return bottomBandOf(path, seek, QString());
+}
+
+// The bottom band of picture index (0 on) of path, counted as a player shows them: an AVI holds no
+// times, and ffmpeg's for one whose pictures have B-frames start a picture in (its sound's too).
+inline QByteArray bottomBandOfPicture(const QString &path, int index)
+{
+    return bottomBandOf(path, {}, QStringLiteral("select=eq(n\\,%1),").arg(index));
 }
 
 // White pixels of an RGB picture: a DVD subtitle's letters in the disc's own colours (the test

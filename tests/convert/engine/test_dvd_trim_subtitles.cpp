@@ -1,8 +1,9 @@
 // A trimmed DVD title shows in each picture the subtitle the whole title shows at the same moment
 // of the title: a subtitle chosen in the editor that is already on screen when the trim starts is
 // drawn from the trim's first picture on, and a title that turns its subtitle on by itself shows it
-// in a trim as it does whole, on the roads that decode the title (mencoder drawing the subtitle of
-// ffmpeg's title stream), from a folder and from an image.
+// in a trim as it does whole, on the roads that decode the title (ffmpeg drawing the sub-picture
+// onto the title's pictures it hands mencoder), from a folder and from an image. The whole title
+// shows each line from the picture it comes up on to the last one before it goes.
 
 #include "SubtitleBand.h"
 #include "TitleRun.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <cctype>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@ constexpr int kDiscsOwn = -1;
 constexpr int kLitPixels = 100;
 // Samples lie this far inside the trim's end, off the last picture a trim may round away.
 constexpr double kEndSlack = 0.25;
+// A PAL picture.
+constexpr double kPicture = 0.04;
 
 struct Trim
 {
@@ -47,7 +51,8 @@ struct SubtitleRow
     int subtitle;          // the track chosen in the editor, kDiscsOwn: none
     std::vector<Trim> trims;
     std::vector<Shown> shown;   // where the disc shows the subtitle, seconds of the title
-    bool firstPicture = false;  // the trim's first picture sampled too
+    // The same to the disc's tick (spumux ends a line a few milliseconds after its second).
+    std::vector<Shown> exact;
 };
 
 std::ostream &operator<<(std::ostream &out, const SubtitleRow &row)
@@ -59,36 +64,27 @@ std::ostream &operator<<(std::ostream &out, const SubtitleRow &row)
 // on by itself, "Hallo Welt" 1-4 s and "Zweite Zeile" 6-9 s. Trims that start while a line is on
 // screen (3-7 of title 1, 2-5 and 7-10 of title 2) and one before it comes up (0-5).
 const SubtitleRow kRows[] = {
-    {"subtitles/pal", 1, "PCGen_AVI_MP3_Audio.plist", 0, {{3, 7}}, {{2, 9}}},
-    {"subtitles/pal.iso", 1, "iPhone5_H264.plist", 0, {{3, 7}}, {{2, 9}}},
-    {"subtitles/pal.iso", 2, "PCGen_AVI_MP3_Audio.plist", kDiscsOwn, {{0, 5}, {2, 5}, {7, 10}}, {{1, 4}, {6, 9}}},
-    {"subtitles/pal", 2, "iPhone5_H264.plist", kDiscsOwn, {{0, 5}, {2, 5}, {7, 10}}, {{1, 4}, {6, 9}}},
+    {"subtitles/pal", 1, "PCGen_AVI_MP3_Audio.plist", 0, {{3, 7}}, {{2, 9}}, {{2, 8.997}}},
+    {"subtitles/pal.iso", 1, "iPhone5_H264.plist", 0, {{3, 7}}, {{2, 9}}, {{2, 8.997}}},
+    {"subtitles/pal.iso", 2, "PCGen_AVI_MP3_Audio.plist", kDiscsOwn, {{0, 5}, {2, 5}, {7, 10}}, {{1, 4}, {6, 9}},
+     {{1, 4.003}, {6, 9.003}}},
+    {"subtitles/pal", 2, "iPhone5_H264.plist", kDiscsOwn, {{0, 5}, {2, 5}, {7, 10}}, {{1, 4}, {6, 9}},
+     {{1, 4.003}, {6, 9.003}}},
 };
 
-// Faults still open, run by hand (--gtest_also_run_disabled_tests): the trim's first picture
-// lacks the subtitle on screen where it starts, which shows from its second picture on. The copy
-// puts the sub-picture again dated at that picture (ffmpeg's cut drops any dated before it), and
-// mencoder draws no sub-picture on the first picture of its input.
-const SubtitleRow kOpenRows[] = {
-    {"subtitles/pal", 1, "PCGen_AVI_MP3_Audio.plist", 0, {{3, 7}}, {{2, 9}}, true},
-    {"subtitles/pal", 2, "iPhone5_H264.plist", kDiscsOwn, {{2, 5}, {7, 10}}, {{1, 4}, {6, 9}}, true},
-};
-
-bool shownAt(const SubtitleRow &row, double seconds)
+bool shownAt(const std::vector<Shown> &lines, double seconds)
 {
-    for (const Shown &s : row.shown)
+    for (const Shown &s : lines)
         if (seconds >= s.from && seconds < s.until)
             return true;
     return false;
 }
 
-// The moments of the title sampled in a trim: every half second from a quarter on (a quarter of a
-// second from every line's coming and going, all at whole seconds), after its first picture.
-std::vector<double> samplesOf(const Trim &trim, bool firstPicture)
+// The moments of the title sampled in a trim: its first picture, then every half second from a
+// quarter on (a quarter of a second from every line's coming and going, all at whole seconds).
+std::vector<double> samplesOf(const Trim &trim)
 {
-    std::vector<double> samples;
-    if (firstPicture)
-        samples.push_back(trim.start);
+    std::vector<double> samples{double(trim.start)};
     for (double t = trim.start + 0.25; t < trim.end - kEndSlack + 1e-6; t += 0.5)
         samples.push_back(t);
     return samples;
@@ -112,6 +108,17 @@ TEST_P(DVDTrimSubtitles, ATrimShowsTheSubtitleTheWholeTitleShowsAtTheSameMoment)
         return;
     const QString wholeTitle = node->titleAt(index)->outputName();
 
+    // Each line from the picture it comes up on to the last picture before it goes.
+    std::string edges, wholeEdges;
+    for (const Shown &line : row.shown) {
+        for (const double at : {line.from - kPicture, line.from, line.until - kPicture, line.until}) {
+            edges += shownAt(row.exact, at) ? '#' : '.';
+            const int picture = int(std::lround(at / kPicture));
+            wholeEdges += whitePixels(bottomBandOfPicture(wholeTitle, picture)) > kLitPixels ? '#' : '.';
+        }
+    }
+    EXPECT_EQ(wholeEdges, edges) << "the pictures before, at, before the end of and at the end of each line";
+
     for (const Trim &trim : row.trims) {
         SCOPED_TRACE("trim " + std::to_string(trim.start) + "-" + std::to_string(trim.end));
         QTemporaryDir out;
@@ -121,10 +128,10 @@ TEST_P(DVDTrimSubtitles, ATrimShowsTheSubtitleTheWholeTitleShowsAtTheSameMoment)
         const QString trimmed = node->titleAt(index)->outputName();
         // At each moment sampled, '#' where a band shows letters, '.' where it does not.
         std::string disc, wholeShows, trimShows, counts;
-        for (const double at : samplesOf(trim, row.firstPicture)) {
+        for (const double at : samplesOf(trim)) {
             const int wholeLetters = whitePixels(bottomBandAt(wholeTitle, at));
             const int trimLetters = whitePixels(bottomBandAt(trimmed, at - trim.start));
-            disc += shownAt(row, at) ? '#' : '.';
+            disc += shownAt(row.shown, at) ? '#' : '.';
             wholeShows += wholeLetters > kLitPixels ? '#' : '.';
             trimShows += trimLetters > kLitPixels ? '#' : '.';
             counts += " " + QString::number(at, 'f', 2).toStdString() + ":" + std::to_string(wholeLetters) + "/"
@@ -150,4 +157,3 @@ const auto rowName = [](const auto &info) {
     return name;
 };
 INSTANTIATE_TEST_SUITE_P(Table, DVDTrimSubtitles, ::testing::ValuesIn(kRows), rowName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Open, DVDTrimSubtitles, ::testing::ValuesIn(kOpenRows), rowName);

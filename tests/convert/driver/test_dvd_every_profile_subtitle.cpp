@@ -1,0 +1,76 @@
+// Every shipped DVD profile converts a trim of a title whose subtitle is on screen where the trim
+// starts and goes in the middle of it, with that subtitle chosen, through the driver as a user's
+// conversion runs: every profile whose builder takes the subtitle draws it into the picture, on the
+// trim's first picture and not after the line goes. One conversion per set of profiles whose
+// builders give the engines the same words.
+
+#include "../engine/SubtitleBand.h"
+#include "DriverTestSupport.h"
+#include "DvdProfileSets.h"
+
+#include "support/testname.h"
+
+using namespace drivertest;
+
+namespace {
+
+constexpr int kTitleIndex = 0;   // title 1 of the subtitle disc: 12 s, "Across" from 2 s to 9 s
+constexpr int kTrimStart = 8;
+constexpr int kTrimEnd = 10;
+// A moment of the trim after the line has gone (9 s of the title).
+constexpr double kAfterTheLine = 1.5;
+constexpr qint32 kISOBackupID = 1000002;
+
+using DVDEveryProfileSubtitle = LoggedConversionTest<std::vector<std::string>>;
+
+// White pixels of the subtitle's letters, as a share of the band (the letters cover about 2 % of
+// it at the disc's size, a quarter of that in the smallest pictures, whose encoders blur them).
+double letterShare(const QString &output, double seconds, int width, int height)
+{
+    const int band = width * (height / 8);
+    return band > 0 ? double(enginerunstest::whitePixels(enginerunstest::bottomBandAt(output, seconds))) / band : 0;
+}
+
+} // namespace
+
+TEST_P(DVDEveryProfileSubtitle, ATrimShowsTheSubtitleOnScreenAtItsStart)
+{
+    const std::shared_ptr<DNProfile> profile = shippedDvdProfile(GetParam().front());
+    if (!profile->videoCodec())
+        GTEST_SKIP() << "sound alone";
+    if (profile->GlobalID() == kISOBackupID)
+        GTEST_SKIP() << "the whole disc copied";
+    DNDVDNodePtr node = dvdbuildertest::loadDisc(QStringLiteral("subtitles/pal"), {});
+    ASSERT_TRUE(node);
+    node->setProfile(profile);
+    const DNDVDTitlePtr title = node->titleAt(kTitleIndex);
+    ASSERT_TRUE(title);
+    const auto setting = title->setting();
+    setting->setTrimEnable(true);
+    setting->setTrimStartPercent(float(kTrimStart) / float(title->length()));
+    setting->setTrimEndPercent(float(kTrimEnd) / float(title->length()));
+    setting->setSubtitleEnable(true);
+    setting->setSubtitleIndex(0);
+    if (!engineWords(node, kTitleIndex, profile, out.path()).contains(QStringLiteral("-sid")))
+        GTEST_SKIP() << "the profile's builder takes no subtitle";
+
+    ASSERT_EQ(DNVideoConverterStart(node.get(), kTitleIndex, nullptr, nullptr), 0)
+        << filestest::readText(logFile).right(4000).toStdString();
+    const QString output = title->outputName();
+    ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
+
+    const QJsonObject probe = testsupport::ffprobe(output);
+    const QJsonObject video = firstStream(probe, QStringLiteral("video"));
+    const int width = video.value(QStringLiteral("width")).toInt();
+    const int height = video.value(QStringLiteral("height")).toInt();
+    const double first = letterShare(output, 0, width, height);
+    const double after = letterShare(output, kAfterTheLine, width, height);
+    EXPECT_GT(first, 0.0015) << "the trim's first picture, " << width << "x" << height;
+    EXPECT_LT(after, first / 4) << "after the line, " << width << "x" << height;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedProfile, DVDEveryProfileSubtitle, ::testing::ValuesIn(profilesBySameWords()),
+                         [](const ::testing::TestParamInfo<std::vector<std::string>> &info) {
+                             const std::string &first = info.param.front();
+                             return testsupport::testName(first.substr(0, first.rfind('.')).c_str());
+                         });
