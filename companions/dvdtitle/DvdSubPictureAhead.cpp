@@ -24,15 +24,16 @@ DvdSubPictureAhead::DvdSubPictureAhead(const std::vector<int> &streams, std::siz
     m_unitEnd.assign(m_substreams.size(), -1);
 }
 
-bool DvdSubPictureAhead::isMoved(int substream) const
+int DvdSubPictureAhead::movedIndex(int substream) const
 {
-    return std::find(m_substreams.begin(), m_substreams.end(), substream) != m_substreams.end();
+    const auto found = std::find(m_substreams.begin(), m_substreams.end(), substream);
+    return found == m_substreams.end() ? -1 : int(found - m_substreams.begin());
 }
 
 std::vector<unsigned char> DvdSubPictureAhead::take(const unsigned char *pack)
 {
     Held held{std::vector<unsigned char>(pack, pack + kDvdPackBytes), -1};
-    int substream = -1;
+    int which = -1;   // the moved stream the pack carries
     bool alone = true;   // nothing but the sub-picture (and padding) in the pack
     bool unitStarts = false;
     int64_t unitTime = 0;
@@ -40,8 +41,9 @@ std::vector<unsigned char> DvdSubPictureAhead::take(const unsigned char *pack)
         forEachDvdPacket(pack, [&](const DvdPacket &packet) {
             if (isPicture(packet) && packet.stamped)
                 held.latestPicture = std::max(held.latestPicture, packet.pts);
-            if (packet.streamId == 0xBD && isMoved(packet.substream) && substream < 0) {
-                substream = packet.substream;
+            const int moved = packet.streamId == 0xBD && which < 0 ? movedIndex(packet.substream) : -1;
+            if (moved >= 0) {
+                which = moved;
                 unitStarts = packet.stamped;
                 unitTime = packet.pts;
             } else if (packet.streamId != kPadding) {
@@ -51,19 +53,17 @@ std::vector<unsigned char> DvdSubPictureAhead::take(const unsigned char *pack)
     }
     // A pack that also carries other streams keeps its place.
     if (!alone)
-        substream = -1;
+        which = -1;
 
     std::ptrdiff_t at = std::ptrdiff_t(m_held.size());
-    std::size_t which = 0;
-    if (substream >= 0) {
-        which = std::size_t(std::find(m_substreams.begin(), m_substreams.end(), substream) - m_substreams.begin());
+    if (which >= 0) {
         if (unitStarts) {
             const auto shown = std::find_if(m_held.begin(), m_held.end(),
                                             [unitTime](const Held &h) { return h.latestPicture >= unitTime; });
             at = shown - m_held.begin();
-        } else if (m_unitEnd[which] >= 0) {
+        } else if (m_unitEnd[std::size_t(which)] >= 0) {
             // The rest of a unit follows its first packs, wherever they went.
-            at = m_unitEnd[which];
+            at = m_unitEnd[std::size_t(which)];
         }
     }
     // Every place after the pack's own moves one on.
@@ -71,8 +71,8 @@ std::vector<unsigned char> DvdSubPictureAhead::take(const unsigned char *pack)
         if (end >= at)
             ++end;
     m_held.insert(m_held.begin() + at, std::move(held));
-    if (substream >= 0)
-        m_unitEnd[which] = at + 1;
+    if (which >= 0)
+        m_unitEnd[std::size_t(which)] = at + 1;
 
     std::vector<unsigned char> due;
     if (m_held.size() > m_heldPacks)

@@ -38,7 +38,8 @@ private:
         int64_t latestPicture = -1;   // the latest picture time stamped in the pack, -1: none
     };
 
-    bool isMoved(int substream) const;
+    // The place of substream among those moved, -1 when it is not moved.
+    int movedIndex(int substream) const;
     void release(std::size_t count, std::vector<unsigned char> &due);
 
     std::vector<int> m_substreams;

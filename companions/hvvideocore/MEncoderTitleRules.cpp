@@ -109,9 +109,8 @@ std::string ruleDvdTitleRead(Context &c)
     if (subtitle >= 0 && std::size_t(subtitle) < c.dvd.subtitleStreams.size())
         read.subPictureStreams.push_back(c.dvd.subtitleStreams[std::size_t(subtitle)]);
     // A picture ffmpeg decodes it also draws the sub-picture onto (DvdTitleRead.h).
-    const bool ffmpegDrawsSubtitle = read.picture == DvdTitleRead::Picture::Decoded && !read.subPictureStreams.empty();
-    if (ffmpegDrawsSubtitle) {
-        read.drawsSubPicture = true;
+    read.drawsSubPicture = read.picture == DvdTitleRead::Picture::Decoded && !read.subPictureStreams.empty();
+    if (read.drawsSubPicture) {
         read.subPictureColours = c.ifoCopy;
         read.forcedSubPicturesOnly = c.words.has("-forcedsubsonly");
         std::erase(c.words.list, std::string("-forcedsubsonly"));
@@ -214,7 +213,7 @@ std::string ruleDvdTitleRead(Context &c)
         c.words.remove("-endpos");
     c.words.list.emplace_back("-demuxer");
     c.words.list.emplace_back("lavf");
-    if (!read.subPictureStreams.empty() && !ffmpegDrawsSubtitle) {
+    if (!read.subPictureStreams.empty() && !read.drawsSubPicture) {
         // The one sub-picture stream the copy carries, its colours from the title set's file.
         c.words.list.emplace_back("-sid");
         c.words.list.emplace_back("0");

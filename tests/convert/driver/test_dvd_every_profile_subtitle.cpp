@@ -1,8 +1,8 @@
 // Every shipped DVD profile converts a trim of a title whose subtitle is on screen where the trim
 // starts and goes in the middle of it, with that subtitle chosen, through the driver as a user's
 // conversion runs: every profile whose builder takes the subtitle draws it into the picture, on the
-// trim's first picture and not after the line goes. One conversion per set of profiles whose
-// builders give the engines the same words.
+// trim's first picture and not after the line goes, its picture and sound decoding for the trim's
+// length. One conversion per set of profiles whose builders give the engines the same words.
 
 #include "../engine/SubtitleBand.h"
 #include "DriverTestSupport.h"
@@ -19,7 +19,8 @@ constexpr int kTrimStart = 8;
 constexpr int kTrimEnd = 10;
 // A moment of the trim after the line has gone (9 s of the title).
 constexpr double kAfterTheLine = 1.5;
-constexpr qint32 kISOBackupID = 1000002;
+// How far a stream may start late or end early: a picture or two, an encoder's last audio block.
+constexpr double kLengthMargin = 0.25;
 
 using DVDEveryProfileSubtitle = LoggedConversionTest<std::vector<std::string>>;
 
@@ -36,10 +37,6 @@ double letterShare(const QString &output, double seconds, int width, int height)
 TEST_P(DVDEveryProfileSubtitle, ATrimShowsTheSubtitleOnScreenAtItsStart)
 {
     const std::shared_ptr<DNProfile> profile = shippedDvdProfile(GetParam().front());
-    if (!profile->videoCodec())
-        GTEST_SKIP() << "sound alone";
-    if (profile->GlobalID() == kISOBackupID)
-        GTEST_SKIP() << "the whole disc copied";
     DNDVDNodePtr node = dvdbuildertest::loadDisc(QStringLiteral("subtitles/pal"), {});
     ASSERT_TRUE(node);
     node->setProfile(profile);
@@ -67,6 +64,13 @@ TEST_P(DVDEveryProfileSubtitle, ATrimShowsTheSubtitleOnScreenAtItsStart)
     const double after = letterShare(output, kAfterTheLine, width, height);
     EXPECT_GT(first, 0.0015) << "the trim's first picture, " << width << "x" << height;
     EXPECT_LT(after, first / 4) << "after the line, " << width << "x" << height;
+
+    // Picture and sound decode, together, for the trim's length.
+    const testsupport::DecodedSpan picture = testsupport::decodedSpan(output, QStringLiteral("v"));
+    const testsupport::DecodedSpan sound = testsupport::decodedSpan(output, QStringLiteral("a"));
+    EXPECT_NEAR(picture.seconds(), kTrimEnd - kTrimStart, kLengthMargin) << picture.frames << " pictures decode";
+    EXPECT_NEAR(sound.seconds(), kTrimEnd - kTrimStart, kLengthMargin);
+    EXPECT_NEAR(sound.start, picture.start, kLengthMargin);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedProfile, DVDEveryProfileSubtitle, ::testing::ValuesIn(profilesBySameWords()),

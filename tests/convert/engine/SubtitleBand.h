@@ -10,6 +10,8 @@
 
 namespace enginerunstest {
 
+// The bottom band, RGB, of the first picture of path that ffmpeg gives after the seek words and
+// the pick filter (empty, or filters ending in a comma).
 inline QByteArray bottomBandOf(const QString &path, const QStringList &seek, const QString &pick)
 {
     QStringList args{QStringLiteral("-v"), QStringLiteral("error")};

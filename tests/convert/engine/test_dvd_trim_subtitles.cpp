@@ -50,9 +50,9 @@ struct SubtitleRow
     const char *profile;
     int subtitle;          // the track chosen in the editor, kDiscsOwn: none
     std::vector<Trim> trims;
-    std::vector<Shown> shown;   // where the disc shows the subtitle, seconds of the title
-    // The same to the disc's tick (spumux ends a line a few milliseconds after its second).
-    std::vector<Shown> exact;
+    // Where the disc shows the subtitle, seconds of the title to its tick (spumux ends a line a few
+    // milliseconds after the second it was given).
+    std::vector<Shown> shown;
 };
 
 std::ostream &operator<<(std::ostream &out, const SubtitleRow &row)
@@ -64,12 +64,10 @@ std::ostream &operator<<(std::ostream &out, const SubtitleRow &row)
 // on by itself, "Hallo Welt" 1-4 s and "Zweite Zeile" 6-9 s. Trims that start while a line is on
 // screen (3-7 of title 1, 2-5 and 7-10 of title 2) and one before it comes up (0-5).
 const SubtitleRow kRows[] = {
-    {"subtitles/pal", 1, "PCGen_AVI_MP3_Audio.plist", 0, {{3, 7}}, {{2, 9}}, {{2, 8.997}}},
-    {"subtitles/pal.iso", 1, "iPhone5_H264.plist", 0, {{3, 7}}, {{2, 9}}, {{2, 8.997}}},
-    {"subtitles/pal.iso", 2, "PCGen_AVI_MP3_Audio.plist", kDiscsOwn, {{0, 5}, {2, 5}, {7, 10}}, {{1, 4}, {6, 9}},
-     {{1, 4.003}, {6, 9.003}}},
-    {"subtitles/pal", 2, "iPhone5_H264.plist", kDiscsOwn, {{0, 5}, {2, 5}, {7, 10}}, {{1, 4}, {6, 9}},
-     {{1, 4.003}, {6, 9.003}}},
+    {"subtitles/pal", 1, "PCGen_AVI_MP3_Audio.plist", 0, {{3, 7}}, {{2, 8.997}}},
+    {"subtitles/pal.iso", 1, "iPhone5_H264.plist", 0, {{3, 7}}, {{2, 8.997}}},
+    {"subtitles/pal.iso", 2, "PCGen_AVI_MP3_Audio.plist", kDiscsOwn, {{0, 5}, {2, 5}, {7, 10}}, {{1, 4.003}, {6, 9.003}}},
+    {"subtitles/pal", 2, "iPhone5_H264.plist", kDiscsOwn, {{0, 5}, {2, 5}, {7, 10}}, {{1, 4.003}, {6, 9.003}}},
 };
 
 bool shownAt(const std::vector<Shown> &lines, double seconds)
@@ -108,11 +106,13 @@ TEST_P(DVDTrimSubtitles, ATrimShowsTheSubtitleTheWholeTitleShowsAtTheSameMoment)
         return;
     const QString wholeTitle = node->titleAt(index)->outputName();
 
-    // Each line from the picture it comes up on to the last picture before it goes.
+    // Each line from the picture it comes up on to the last picture before it goes: the pictures
+    // around the whole seconds it was given.
     std::string edges, wholeEdges;
     for (const Shown &line : row.shown) {
-        for (const double at : {line.from - kPicture, line.from, line.until - kPicture, line.until}) {
-            edges += shownAt(row.exact, at) ? '#' : '.';
+        const double from = std::round(line.from), until = std::round(line.until);
+        for (const double at : {from - kPicture, from, until - kPicture, until}) {
+            edges += shownAt(row.shown, at) ? '#' : '.';
             const int picture = int(std::lround(at / kPicture));
             wholeEdges += whitePixels(bottomBandOfPicture(wholeTitle, picture)) > kLitPixels ? '#' : '.';
         }
