@@ -62,6 +62,19 @@ QString formatNameOf(const QJsonObject &probe)
     return probe.value(QStringLiteral("format")).toObject().value(QStringLiteral("format_name")).toString();
 }
 
+double statedSeconds(const QJsonObject &stream)
+{
+    bool stated = false;
+    const double duration = stream.value(QStringLiteral("duration")).toString().toDouble(&stated);
+    if (stated)
+        return duration;
+    const QStringList timeBase = stream.value(QStringLiteral("time_base")).toString().split(QLatin1Char('/'));
+    const double units = stream.value(QStringLiteral("nb_frames")).toString().toDouble(&stated);
+    if (!stated || timeBase.size() != 2 || timeBase[1].toDouble() <= 0)
+        return 0;
+    return units * timeBase[0].toDouble() / timeBase[1].toDouble();
+}
+
 double packetEndOf(const QString &path)
 {
     const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),

@@ -20,6 +20,11 @@ QStringList codecsOf(const QJsonObject &probe, const QString &type);
 double durationOf(const QJsonObject &probe);
 QString formatNameOf(const QJsonObject &probe);
 
+// The length a stream's header states (ffprobe's stream object): its duration, or where the
+// container counts the stream in units of its time base instead (an AVI's sound, in bytes or in
+// blocks) that count times the time base; 0 when it states none.
+double statedSeconds(const QJsonObject &stream);
+
 // The length of path as its packets tell it (the end of the last one), for containers whose
 // header holds none; 0 when nothing can be read.
 double packetEndOf(const QString &path);

@@ -163,6 +163,28 @@ TEST(PlayerDump, APlayerThatFailedOrWasStoppedIsNotRunAgainByTheRecords)
     }
 }
 
+// A trim of a title stream is ffmpeg's cut of the title, written under a hidden working name beside
+// the dump's until it is whole. A cut that fails leaves nothing there: a stand-in at ffmpeg's place
+// begins the dump with part of the title and then fails.
+TEST(PlayerDump, ATrimWhoseCutFailsLeavesNothing)
+{
+    QTemporaryDir work, out;
+    testsupport::PrivateMounts mounts;
+    // Its input follows -i; its output is its last word.
+    const QByteArray script = "eval \"out=\\${$#}\"\n"
+                              "while [ $# -gt 1 ] && [ \"$1\" != -i ]; do shift; done\n"
+                              "head -c 300000 \"$2\" > \"$out\"\n"
+                              "exit 1\n";
+    if (!mounts.replaceWithScript(QStringLiteral("/usr/bin/ffmpeg"), script, work.path()))
+        GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
+
+    const QStringList trim = dumpOf(QStringLiteral("dvd/ntsc"), out.filePath(QStringLiteral("Disc_T1.vob")))
+        << QStringLiteral("-ss") << QStringLiteral("2") << QStringLiteral("-endpos") << QStringLiteral("3");
+    EXPECT_NE(runDump(trim, 3), 0);
+    const QStringList left = QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(left.isEmpty()) << left.join(QStringLiteral(", ")).toStdString();
+}
+
 // The player's lines arrive in chunks cut anywhere; the figures follow the last complete line.
 TEST(PlayerDump, ProgressLines)
 {

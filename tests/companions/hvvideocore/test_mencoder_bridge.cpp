@@ -6,6 +6,7 @@
 #include "core/platform/DNBundle.h"
 
 #include "support/ffprobe.h"
+#include "support/holdingfs.h"
 #include "support/paths.h"
 #include "support/privatemounts.h"
 #include "support/process.h"
@@ -26,6 +27,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -279,6 +281,41 @@ TEST_F(MEncoderBridge, StopEndsTheEngineAndFailsThePass)
     EXPECT_TRUE(mencoderChildren().empty());
     EXPECT_TRUE(Recorder::shared().logged("pass stopped"));
     EXPECT_EQ(Recorder::shared().count(3298), 1);
+}
+
+// A disc whose data does not come (a scratched disc, a stalled drive) while the pass reads the
+// title's facts, before any engine runs: the stop ends that read and the pass at once, without
+// waiting for the reader's own limit of a minute, and leaves no output and no reader.
+TEST_F(MEncoderBridge, AStopWhileTheTitlesFactsAreReadEndsThePass)
+{
+    // Past the IFO files and the first blocks of the title: the facts' read of its data hangs.
+    testsupport::HoldingFileSystem disc(testsupport::fixturePath(QStringLiteral("dvd/ntsc")), {QStringLiteral("*.VOB")},
+                                        64 * 1024);
+    if (!disc.isReady())
+        GTEST_SKIP() << disc.why().toStdString();
+    const std::string output = (out.path() + QStringLiteral("/Held_T1.avi")).toStdString();
+    std::future<int> pass = std::async(std::launch::async, [&] {
+        return runPass({"encoder", "dvd://1", "-dvd-device", disc.path().toStdString(), "-ss", "2", "-ovc", "lavc",
+                        "-lavcopts", "vcodec=mpeg4:vbitrate=600", "-oac", "mp3lame", "-aid", "0", "-of", "avi", "-o",
+                        output, "-endpos", "3"},
+                       3);
+    });
+    ASSERT_TRUE(testsupport::waitFor([&] { return disc.heldReads() > 0; }, 60)) << Recorder::shared().allLines();
+    // Held in the program that reads the title's facts, before the pass is planned.
+    EXPECT_FALSE(testsupport::descendantProcesses(QStringLiteral("HVDVDTitleCopy")).isEmpty());
+
+    Encoder_Stop();
+    // Far below the reader's limit, even on a busy machine.
+    const bool ended = pass.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    if (!ended)
+        disc.release();   // so that the pass ends and the test goes on
+    EXPECT_TRUE(ended) << "the stop waited for the held read";
+    EXPECT_NE(pass.get(), 0);
+    EXPECT_TRUE(Recorder::shared().logged("pass stopped")) << Recorder::shared().allLines();
+    EXPECT_TRUE(mencoderChildren().empty());
+    EXPECT_TRUE(testsupport::descendantProcesses(QStringLiteral("HVDVDTitleCopy")).isEmpty());
+    EXPECT_EQ(disc.heldReads(), 0);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // The builder families whose words the companion translates, run for real on a short part of a

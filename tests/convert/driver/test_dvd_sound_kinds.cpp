@@ -6,8 +6,8 @@
 // first title's kind for every title of a merge. Both run the titles' length, each title's own
 // tone sounds in its part, the sound sounds from an encoder's first silence after the picture's
 // start to its end without falling silent anywhere (a merge's next title follows on at the join),
-// and the output decodes to its end without a word from the decoder. One test per row, so ctest
-// runs them side by side.
+// the output decodes to its end without a word from the decoder, and an AVI's header states its
+// sound's length. One test per row, so ctest runs them side by side.
 
 #include "DriverTestSupport.h"
 
@@ -165,6 +165,11 @@ TEST_P(DVDSoundKinds, TheTitlesSoundComesOutWholeAndDecodesCleanly)
     const testsupport::DecodedSpan sound = testsupport::decodedSpan(output, QStringLiteral("a"));
     EXPECT_NEAR(sound.start, start, kMargin);
     EXPECT_NEAR(sound.end, end, kMargin);
+    // An AVI's header states its sound's length, which players show and seek by: the sound's.
+    if (QLatin1String(row.container) == QLatin1String("avi")) {
+        const double stated = testsupport::statedSeconds(firstStream(probe, QStringLiteral("audio")));
+        EXPECT_NEAR(stated, sound.seconds(), kMargin) << "the header's length of the sound";
+    }
 
     // Each title's tone sounds from its part's start to its end, nowhere falling silent; times on
     // the output's clock, from its picture's start.

@@ -1,7 +1,7 @@
 #pragma once
 
-// Where a converted DVD title shows a drawn disc subtitle: the bottom band of a picture, and the
-// subtitle's white letters in it.
+// Where a converted DVD title shows a drawn disc subtitle: the bottom (or top) band of a picture,
+// and the subtitle's white (or yellow) letters in it.
 
 #include <QByteArray>
 #include <QProcess>
@@ -10,19 +10,30 @@
 
 namespace enginerunstest {
 
-// The bottom band, RGB, of the first picture of path that ffmpeg gives after the seek words and
-// the pick filter (empty, or filters ending in a comma).
-inline QByteArray bottomBandOf(const QString &path, const QStringList &seek, const QString &pick)
+// A band, RGB, of the first picture of path that ffmpeg gives after the seek words and the pick
+// filter (empty, or filters ending in a comma); crop is ffmpeg's crop filter that cuts it out.
+inline QByteArray bandOf(const QString &path, const QStringList &seek, const QString &pick, const QString &crop)
 {
     QStringList args{QStringLiteral("-v"), QStringLiteral("error")};
     args << seek << QStringLiteral("-i") << path << QStringLiteral("-frames:v") << QStringLiteral("1")
-         << QStringLiteral("-fps_mode") << QStringLiteral("passthrough") << QStringLiteral("-vf")
-         << pick + QStringLiteral("crop=iw:ih/8:0:ih*7/8") << QStringLiteral("-f") << QStringLiteral("rawvideo")
-         << QStringLiteral("-pix_fmt") << QStringLiteral("rgb24") << QStringLiteral("-");
+         << QStringLiteral("-fps_mode") << QStringLiteral("passthrough") << QStringLiteral("-vf") << pick + crop
+         << QStringLiteral("-f") << QStringLiteral("rawvideo") << QStringLiteral("-pix_fmt") << QStringLiteral("rgb24")
+         << QStringLiteral("-");
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), args);
     ffmpeg.waitForFinished(60000);
     return ffmpeg.readAllStandardOutput();
+}
+
+// The bottom eighth of the picture.
+inline QByteArray bottomBandOf(const QString &path, const QStringList &seek, const QString &pick)
+{
+    return bandOf(path, seek, pick, QStringLiteral("crop=iw:ih/8:0:ih*7/8"));
+}
+
+inline QStringList seekTo(double seconds)
+{
+    return seconds > 0 ? QStringList{QStringLiteral("-ss"), QString::number(seconds, 'f', 3)} : QStringList();
 }
 
 // The bottom band of the picture shown at seconds of path, RGB, where a DVD subtitle is drawn.
@@ -30,8 +41,13 @@ inline QByteArray bottomBandOf(const QString &path, const QStringList &seek, con
 // have B-frames between them gives a grey picture the file does not hold.
 inline QByteArray bottomBandAt(const QString &path, double seconds)
 {
-    const QStringList seek = seconds > 0 ? QStringList{QStringLiteral("-ss"), QString::number(seconds, 'f', 3)} : QStringList();
-    return bottomBandOf(path, seek, QString());
+    return bottomBandOf(path, seekTo(seconds), QString());
+}
+
+// The top eighth of the picture shown at seconds of path, RGB, as bottomBandAt.
+inline QByteArray topBandAt(const QString &path, double seconds)
+{
+    return bandOf(path, seekTo(seconds), QString(), QStringLiteral("crop=iw:ih/8:0:0"));
 }
 
 // The bottom band of picture index (0 on) of path, counted as a player shows them: an AVI holds no
@@ -48,6 +64,16 @@ inline int whitePixels(const QByteArray &rgb)
     int count = 0;
     for (qsizetype i = 0; i + 2 < rgb.size(); i += 3)
         if (uchar(rgb.at(i)) >= 200 && uchar(rgb.at(i + 1)) >= 200 && uchar(rgb.at(i + 2)) >= 200)
+            ++count;
+    return count;
+}
+
+// Yellow pixels of an RGB picture: red and green bright, blue dark.
+inline int yellowPixels(const QByteArray &rgb)
+{
+    int count = 0;
+    for (qsizetype i = 0; i + 2 < rgb.size(); i += 3)
+        if (uchar(rgb.at(i)) >= 180 && uchar(rgb.at(i + 1)) >= 180 && uchar(rgb.at(i + 2)) <= 100)
             ++count;
     return count;
 }
