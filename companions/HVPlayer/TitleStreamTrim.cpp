@@ -1,5 +1,8 @@
 #include "TitleStreamTrim.h"
 
+#include "ArgumentWords.h"
+#include "OwnFolder.h"
+
 #include "dvdtitle/DvdSpanRule.h"
 #include "dvdtitle/DvdTitleCopyRun.h"
 #include "dvdtitle/DvdTitleRead.h"
@@ -37,30 +40,6 @@ void noteStop(int signalNumber)
     g_stopSignal = signalNumber;
 }
 
-// A number word read whole; nothing when it is none.
-std::optional<double> secondsOf(const std::string &word)
-{
-    char *end = nullptr;
-    const double value = std::strtod(word.c_str(), &end);
-    if (end == word.c_str() || *end != '\0' || !(value >= 0))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<int> titleOfInput(const std::string &word)
-{
-    for (const char *prefix : {"dvd://", "dvdnav://"}) {
-        const std::string given = prefix;
-        if (word.rfind(given, 0) != 0)
-            continue;
-        const std::string number = word.substr(given.size());
-        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || number.size() > 3)
-            return std::nullopt;
-        return std::atoi(number.c_str());
-    }
-    return std::nullopt;
-}
-
 void say(const std::string &line)
 {
     std::fprintf(stderr, "HVPlayer: %s\n", line.c_str());
@@ -76,14 +55,6 @@ std::string baseName(const std::string &path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The folder this program lies in: its companions lie beside it.
-std::string ownFolder()
-{
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string(".") : self.parent_path().string();
 }
 
 // Ends the line and the facts' reading once a stop is asked, until done is set.
@@ -125,14 +96,14 @@ std::optional<TitleStreamTrim> titleStreamTrimOf(const std::vector<std::string> 
         const bool hasValue = i + 1 < arguments.size();
         if (word == "-dumpstream") {
             dump = true;
-        } else if (const auto title = titleOfInput(word)) {
+        } else if (const auto title = titleOfDvdInput(word)) {
             trim.title = *title;
         } else if (word == "-dvd-device" && hasValue) {
             trim.device = arguments[++i];
         } else if (word == "-dumpfile" && hasValue) {
             trim.dumpPath = arguments[++i];
         } else if ((word == "-ss" || word == "-endpos") && hasValue) {
-            const auto seconds = secondsOf(arguments[++i]);
+            const auto seconds = plainSeconds(arguments[++i]);
             if (!seconds)
                 return std::nullopt;   // a time mplayer reads its own way: its dump, as asked
             (word == "-ss" ? trim.startSeconds : trim.seconds) = *seconds;

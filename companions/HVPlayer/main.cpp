@@ -6,7 +6,8 @@
 // process id, signals and exit status are mplayer's own. A preview run keeps the player's whole
 // protocol (arguments, slave commands on standard input, status lines on standard output,
 // snapshots in the working folder) and carries the frames from mplayer's yuv4mpeg output into the
-// receiver's shared buffer (PreviewRelay).
+// receiver's shared buffer (PreviewRelay); a DVD title's preview plays the title's copy, on the
+// title's one clock (TitlePreview).
 #include "PreviewRelay.h"
 #include "TitleStreamTrim.h"
 

@@ -16,18 +16,24 @@ QCoreApplication &application()
     return *app;
 }
 
-void spinUntil(const std::function<bool()> &done)
+bool spinUntil(const std::function<bool()> &done, int limitMs)
 {
+    // done() is asked no more once it has held: some tests read a socket in it.
+    bool held = done();
+    if (held)
+        return true;
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
+        if (!held && done()) {
+            held = true;
             loop.quit();
+        }
     });
     poll.start(5);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    if (!done())
-        loop.exec();
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return held;
 }
 
 } // namespace testsupport

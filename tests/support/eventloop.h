@@ -9,6 +9,7 @@ namespace testsupport {
 // The process's application object, made on first use when none exists yet.
 QCoreApplication &application();
 
-// Turns the calling thread's event loop until done() holds or a generous limit (10 s) passes.
-void spinUntil(const std::function<bool()> &done);
+// Turns the calling thread's event loop until done() holds or a generous limit (10 s, or
+// limitMs) passes; whether done() holds at the end.
+bool spinUntil(const std::function<bool()> &done, int limitMs = 10000);
 } // namespace testsupport
