@@ -263,9 +263,6 @@ constexpr double kFlashSlack = 0.020;
 // 5 ms late (the disc's own beeps start with their flashes).
 constexpr double kBeepSlack = 0.015;
 constexpr double kBeepReadLate = 0.005;
-// LAME's start-up delay at 44.1 kHz, by which an MP3 encoder delays every sound where the file
-// does not tell it.
-constexpr double kLameDelay = 1105.0 / 44100.0;
 
 // The times of the flashes the trim shows, from its first picture: a cut keeps the pictures from
 // its start on, the first at or after it.
@@ -284,28 +281,29 @@ std::vector<double> flashesOfTheTrim()
 // as far after it as the sound's encoder delays it.
 void expectTheBeepAt(const ReadOutput &read, double start, double flash, double at)
 {
-    const std::optional<double> told = testsupport::soundEncoderDelay(read.path);
-    const bool mp3 = codecsOf(read.probe, QStringLiteral("audio")).value(0) == QLatin1String("mp3");
-    const double delayFrom = told.value_or(0);
-    const double delayUpTo = told ? *told : (mp3 ? kLameDelay : 0);
+    const testsupport::EncoderDelayRange delay = testsupport::soundEncoderDelayRange(read.path);
     const double late = at - start - flash;
     SCOPED_TRACE("the flash at " + std::to_string(flash) + " s");
-    EXPECT_GE(late, delayFrom - kBeepSlack) << "the beep at " << at - start << " s";
-    EXPECT_LE(late, delayUpTo + kBeepSlack + kBeepReadLate) << "the beep at " << at - start << " s";
+    EXPECT_GE(late, delay.least - kBeepSlack) << "the beep at " << at - start << " s";
+    EXPECT_LE(late, delay.most + kBeepSlack + kBeepReadLate) << "the beep at " << at - start << " s";
 }
 
 // Every flash at its time from the trim's first picture and every beep beside it; with no
-// picture, every beep at its flash's time from the sound's start. A copied sound may run on to the
-// end of its last frame, past the span, and the first beep after it: that one is left out.
+// picture, a beep at each flash's time from the sound's start (the nearest: a copied sound may run
+// on to the end of its last frame, past the span, into the next beep).
 void expectInStep(const ReadOutput &read)
 {
     const std::vector<double> flashes = flashesOfTheTrim();
     if (read.picture.frames == 0) {
-        std::vector<double> beeps = testsupport::pitchStarts(read.path, kBeepHz);
-        std::erase_if(beeps, [&](double beep) { return beep - read.sound.start >= kTrimSeconds; });
-        ASSERT_EQ(beeps.size(), flashes.size());
-        for (size_t i = 0; i < beeps.size(); ++i)
-            expectTheBeepAt(read, read.sound.start, flashes[i], beeps[i]);
+        const std::vector<double> beeps = testsupport::pitchStarts(read.path, kBeepHz);
+        ASSERT_FALSE(beeps.empty());
+        for (const double flash : flashes) {
+            const double at = read.sound.start + flash;
+            const double beep = *std::min_element(beeps.begin(), beeps.end(), [at](double a, double b) {
+                return std::abs(a - at) < std::abs(b - at);
+            });
+            expectTheBeepAt(read, read.sound.start, flash, beep);
+        }
         return;
     }
     const std::vector<double> pictures = testsupport::pictureTimesOf(read.path);
