@@ -23,7 +23,7 @@ packages=(
   # engines
   mencoder mplayer ffmpeg handbrake-cli atomicparsley
   # test media authoring and checking
-  dvdauthor genisoimage xorriso lsdvd
+  dvdauthor genisoimage xorriso lsdvd perl
   exiv2   # EXIF written into the fixture photos
   # desktop helpers, offscreen and real-window runs
   xdg-utils xvfb xauth fonts-dejavu-core fontconfig

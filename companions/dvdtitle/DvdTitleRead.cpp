@@ -57,6 +57,14 @@ std::vector<std::string> dvdTitlePictureWords(double titleKbits, std::size_t sou
 
 namespace {
 
+// How long before cutTime the picture's output starts: the sound's lead where both go into one
+// output, none where the sound has a file of its own. (A picture decoded at a constant rate into
+// an output that starts more than half a picture before it is doubled: the rate fills the gap.)
+double pictureLead(const DvdTitleRead &read)
+{
+    return read.soundOutput.empty() ? read.soundLead : 0;
+}
+
 // ffmpeg counts a filtered picture's -t from the first picture it keeps (the one at cutTime),
 // not from -ss: with a lead the picture would run on by it and keep the first picture after the
 // span where the lead reaches it (PAL, whose pictures lie at whole seconds from the cut). The
@@ -64,7 +72,7 @@ namespace {
 // when none is needed.
 std::string pictureEndFilter(const DvdTitleRead &read)
 {
-    if (read.seconds > 0 && read.soundLead > 0 && read.picture != DvdTitleRead::Picture::Copied)
+    if (read.seconds > 0 && pictureLead(read) > 0 && read.picture != DvdTitleRead::Picture::Copied)
         return "trim=end=" + secondsWord(read.cutTime + read.seconds);
     return {};
 }
@@ -79,14 +87,15 @@ std::string subPictureSelector(int stream)
     return "0:i:" + hexWord(0x20 + stream);
 }
 
-// The words that bound an output to the span: from its start (less the sound's lead), for its
-// length; the picture ends with the span itself.
-void addSpanWords(std::vector<std::string> &args, const DvdTitleRead &read, bool picture, bool startsAtZero)
+// The words that bound an output to the span: from its start (less lead), for its length; the
+// picture ends with the span itself.
+void addSpanWords(std::vector<std::string> &args, const DvdTitleRead &read, double lead, bool picture,
+                  bool startsAtZero)
 {
     if (!(read.whole && startsAtZero))
-        add(args, {"-ss", secondsWord(read.cutTime - read.soundLead)});
+        add(args, {"-ss", secondsWord(read.cutTime - lead)});
     if (read.seconds > 0)
-        add(args, {"-t", secondsWord(read.seconds + read.soundLead)});
+        add(args, {"-t", secondsWord(read.seconds + lead)});
     // A picture drawn on ends in the graph that draws it.
     const std::string end = pictureEndFilter(read);
     if (picture && !end.empty() && !drawsSubPicture(read))
@@ -120,6 +129,11 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
         if (read.forcedSubPicturesOnly)
             add(args, {"-forced_subs_only", "1"});
     }
+    // A disc stamps the first picture of a packet, not every one: a picture copied as it is would
+    // reach the muxer without a time (NUT, which mencoder reads, refuses it). The reader gives it
+    // the time its place in the stream says.
+    if (read.picture == DvdTitleRead::Picture::Copied)
+        add(args, {"-fflags", "+genpts"});
     add(args, {"-copyts", "-i", read.copyPath});
 
     addPicture(args, read);
@@ -177,13 +191,13 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
             add(args, {"-c:s", "copy"});
     }
 
-    addSpanWords(args, read, true, read.startsAtZero);
+    addSpanWords(args, read, pictureLead(read), true, read.startsAtZero);
     add(args, {"-f", read.muxer, read.output});
     if (apart && !sound.empty()) {
         args.insert(args.end(), sound.begin(), sound.end());
         // ffmpeg takes -ss off the times it writes: the sound's first frame then lies soundLead
         // after the cut's start at the most.
-        addSpanWords(args, read, false, false);
+        addSpanWords(args, read, read.soundLead, false, false);
         add(args, {"-f", "nut", read.soundOutput});
     }
     return args;

@@ -274,6 +274,15 @@ std::optional<double> soundEncoderDelay(const QString &path)
     return (kLamePriming + kLayer3FilterDelay) / rate;
 }
 
+EncoderDelayRange soundEncoderDelayRange(const QString &path)
+{
+    if (const std::optional<double> told = soundEncoderDelay(path))
+        return {*told, *told};
+    constexpr double kLameDelay = 1105.0 / 44100.0;
+    const bool mp3 = codecsOf(ffprobe(path), QStringLiteral("audio")).value(0) == QLatin1String("mp3");
+    return {0, mp3 ? kLameDelay : 0};
+}
+
 std::optional<double> soundEndOf(const QString &path)
 {
     const std::optional<Sound> sound = soundOf(path);

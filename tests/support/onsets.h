@@ -56,6 +56,16 @@ std::vector<FlashAndBeep> beepsBesideFlashes(const QString &path, double pitch, 
 // writing AVI may move the picture a whole picture on to make room for the delay).
 std::optional<double> soundEncoderDelay(const QString &path);
 
+// How late the encoder's start-up delay may put every sound of the first audio stream of path:
+// what soundEncoderDelay tells, else from none up to LAME's (1105 samples at 44.1 kHz) for MP3,
+// whose encoder delays it where the file does not say so, and none for any other sound.
+struct EncoderDelayRange
+{
+    double least = 0;
+    double most = 0;
+};
+EncoderDelayRange soundEncoderDelayRange(const QString &path);
+
 // Where the first audio stream of path ends; nothing when no sound decodes.
 std::optional<double> soundEndOf(const QString &path);
 

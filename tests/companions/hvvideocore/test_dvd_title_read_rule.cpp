@@ -33,6 +33,9 @@ MEncoderEnvironment disc(int *temporaries)
 } // namespace
 
 const std::string kHead = "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -copyts -i /tmp/t/part2.vob ";
+// A copied picture is timed by the reader where the disc stamps it not.
+const std::string kCopiedHead =
+    "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -fflags +genpts -copyts -i /tmp/t/part2.vob ";
 const std::string kDecoded = "-map 0:v:0 -c:v rawvideo -fps_mode cfr ";
 const std::string kSoundAt0 = "-c:a:0 pcm_s16le -filter:a:0 aresample=async=1:min_hard_comp=0.005:first_pts=";
 // ffmpeg draws sub-picture stream 2 onto the picture it decodes, in the title set's colours.
@@ -100,7 +103,7 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          0, 6, 0},
         {"the main title backup of a whole title: ffmpeg copies the streams with their times",
          "dvdnav://1 -dvd-device /d -ss 0 -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 0 -o /o/b.mpg", "",
-         "", kHead + "-map 0:v:0 -c:v copy -map 0:i:0x80? -c:a:0 copy -output_ts_offset -0.54 -f dvd /o/b.mpg", 0, 0, 0},
+         "", kCopiedHead + "-map 0:v:0 -c:v copy -map 0:i:0x80? -c:a:0 copy -output_ts_offset -0.54 -f dvd /o/b.mpg", 0, 0, 0},
         {"the main title backup of a trim: the picture encoded from the trim's, the sound's frame before it kept",
          "dvdnav://1 -dvd-device /d -ss 2 -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 0 -o /o/b.mpg "
          "-endpos 3",
@@ -123,9 +126,9 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
         {"sound alone: the picture only counted, not decoded",
          "dvdnav://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 0 -o /o/m.ac3",
          "/tmp/t/part3.nut -ovc frameno -of rawaudio -oac copy -o /o/m.ac3 -demuxer lavf -noskip -aspect 4:3", "",
-         kHead + "-map 0:v:0 -c:v copy -map 0:i:0x80? -c:a:0 copy -ss 1.535 -f nut /tmp/t/part3.nut", 0, 0, 0},
-        {"copied sound into a program stream: the picture through mencoder, the sound as the title times it, its "
-         "frame 5 ms before the first picture kept",
+         kCopiedHead + "-map 0:v:0 -c:v copy -map 0:i:0x80? -c:a:0 copy -ss 1.535 -f nut /tmp/t/part3.nut", 0, 0, 0},
+        {"copied sound into a program stream: the picture through mencoder from the first picture, the sound as "
+         "the title times it, its frame 5 ms before the first picture kept",
          "dvdnav://1 -dvd-device /d -oac copy -channels 2 -ovc lavc -of mpeg -mpegopts format=dvd:tsaf "
          "-lavcopts vcodec=mpeg2video -aid 0 -o /o/p.mpg",
          "/tmp/t/part5.nut -channels 2 -ovc lavc -of lavf -lavcopts vcodec=mpeg2video -o /tmp/t/part4.nut -nosound "
@@ -133,7 +136,7 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -i /tmp/t/part4.nut -itsoffset "
          "-0.005 -i /tmp/t/part3.nut -map 0:v:0 -map 1:a -c copy -bsf:v setts=pts=PTS-STARTPTS:dts=DTS-STARTPTS "
          "-copyts -f dvd /o/p.mpg",
-         kHead + kDecoded + "-ss 0.535 -f nut /tmp/t/part5.nut -map 0:i:0x80? -c:a:0 copy -ss 0.535 -f nut "
+         kHead + kDecoded + "-ss 0.54 -f nut /tmp/t/part5.nut -map 0:i:0x80? -c:a:0 copy -ss 0.535 -f nut "
              "/tmp/t/part3.nut",
          0, 0, 0},
         {"no sound",

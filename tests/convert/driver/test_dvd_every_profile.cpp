@@ -1,12 +1,14 @@
-// Every shipped DVD profile converted for real through the driver: title 3 of the PAL test disc
-// (4 s, with an AC-3 and an MPEG audio track), whole, and the output read back with ffprobe: the
-// container its suffix names, the codecs its fields name, a picture that fits its frame, and
-// picture and sound that each decode from the start to the title's end, no picture missing on the
-// way. The profiles come from the shipped folder, so a new one is converted here without a word
-// added. Many device profiles differ only in their names: profiles whose builders give the
-// engines the same words are one test, whose conversion serves each of them, each checked against
-// its own fields (one whose words on the disc turn out to differ is converted on its own). One
-// test per set of words, so ctest runs them side by side.
+// Every shipped DVD profile converted for real through the driver, and the output read back with
+// ffprobe: the container its suffix names, the codecs its fields name, a picture that fits its
+// frame, and picture and sound that each decode for the span's length, no picture missing on the
+// way. Two titles: title 3 of the PAL test disc (4 s, with an AC-3 and an MPEG audio track), whole,
+// its sound the first track's tone; and a trim of the disc whose pictures carry no time stamp but
+// where a group starts (NTSC, B-pictures), whose flashes show at the disc's own times and whose
+// beeps keep to them. The profiles come from the shipped folder, so a new one is converted here
+// without a word added. Many device profiles differ only in their names: profiles whose builders
+// give the engines the same words are one test, whose conversion serves each of them, each
+// checked against its own fields (one whose words on the disc turn out to differ is converted on
+// its own). One test per set of words and title, so ctest runs them side by side.
 
 #include "DriverTestSupport.h"
 #include "DvdProfileSets.h"
@@ -16,10 +18,14 @@
 #include "convert/registry/ArgvAssemblerRegistry.h"
 #include "dvd/DNDVDNode.h"
 #include "profiles/DNProfileKeepOrigin.h"
+#include "support/onsets.h"
 #include "support/testname.h"
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -86,18 +92,14 @@ void expectTheDiscAgain(const QString &image, const DNDVDNode &disc)
         EXPECT_NEAR(copy->titleAt(i)->length(), disc.titleAt(i)->length(), 1);
 }
 
-} // namespace
-
-namespace {
-
-// The title converted with the node's profile into folder: the output, empty (with the failure
-// recorded) when there is none.
-QString convertTitle(const DNDVDNodePtr &node, const QString &folder, const QString &logFile)
+// The title at titleIndex converted with the node's profile into folder: the output, empty (with
+// the failure recorded) when there is none.
+QString convertTitle(const DNDVDNodePtr &node, int titleIndex, const QString &folder, const QString &logFile)
 {
     useOutputFolder(folder);
-    const int result = DNVideoConverterStart(node.get(), kTitleIndex, nullptr, nullptr);
+    const int result = DNVideoConverterStart(node.get(), titleIndex, nullptr, nullptr);
     EXPECT_EQ(result, 0) << filestest::readText(logFile).right(4000).toStdString();
-    const QString output = node->titleAt(kTitleIndex)->outputName();
+    const QString output = node->titleAt(titleIndex)->outputName();
     if (result != 0 || !QFileInfo(output).isFile()) {
         ADD_FAILURE() << "no output: " << output.toStdString();
         return {};
@@ -127,25 +129,56 @@ ReadOutput readBack(const QString &output)
     return read;
 }
 
-// The output holds what profile's fields ask of the node's title.
-void expectWhatTheFieldsAsk(const ReadOutput &read, const DNDVDNode &node, const std::shared_ptr<DNProfile> &profile)
-{
-    const DNDVDTitlePtr title = node.titleAt(kTitleIndex);
-    if (profile->GlobalID() == kISOBackupID) {
-        expectTheDiscAgain(read.path, node);
-        return;
-    }
+using CheckOutput = std::function<void(const ReadOutput &, const std::shared_ptr<DNProfile> &)>;
 
+// The title at titleIndex of node converted with each of profiles, each set of the engines' words
+// once (the first into the test's own folder out, any other into one of its own), and check run
+// on the output for each profile. The ISO backup's image is checked as the same disc again.
+void convertWithEachProfile(const DNDVDNodePtr &node, int titleIndex, const std::vector<std::string> &profiles,
+                            const QString &out, const QString &logFile, const CheckOutput &check)
+{
+    std::map<QStringList, ReadOutput> outputOfWords;
+    std::vector<std::unique_ptr<QTemporaryDir>> moreFolders;
+    for (const std::string &file : profiles) {
+        SCOPED_TRACE(file);
+        const std::shared_ptr<DNProfile> profile = shippedDvdProfile(file);
+        const QStringList words = engineWords(node, titleIndex, profile, out);
+        ASSERT_FALSE(words.isEmpty()) << "the builder gives no words";
+        auto found = outputOfWords.find(words);
+        if (found == outputOfWords.end()) {
+            const QString folder = file == profiles.front()
+                ? out
+                : moreFolders.emplace_back(std::make_unique<QTemporaryDir>())->path();
+            node->setProfile(profile);
+            const QString output = convertTitle(node, titleIndex, folder, logFile);
+            if (output.isEmpty())
+                continue;
+            found = outputOfWords.emplace(words, profile->GlobalID() == kISOBackupID ? ReadOutput{output, {}, {}, {}, {}}
+                                                                                     : readBack(output))
+                        .first;
+        }
+        if (profile->GlobalID() == kISOBackupID) {
+            expectTheDiscAgain(found->second.path, *node);
+            continue;
+        }
+        check(found->second, profile);
+    }
+}
+
+// The output is of the kind profile's fields ask: its container, its codecs, a picture that fits
+// the profile's frame, or no picture at all.
+void expectTheFieldsForm(const ReadOutput &read, const std::shared_ptr<DNProfile> &profile)
+{
     const QJsonObject &probe = read.probe;
     const QString suffix = profile->fileNameSuffix().toLower();
     ASSERT_TRUE(kFormatOfSuffix.count(suffix)) << "no container expected for the suffix " << suffix.toStdString();
     EXPECT_TRUE(formatNameOf(probe).split(QLatin1Char(',')).contains(kFormatOfSuffix.at(suffix)))
         << formatNameOf(probe).toStdString();
 
-    const double seconds = title->length();
     const QStringList videoCodecs = codecsOf(probe, QStringLiteral("video"));
-    testsupport::DecodedSpan picture;
-    if (profile->videoCodec()) {
+    if (!profile->videoCodec()) {
+        EXPECT_TRUE(videoCodecs.isEmpty()) << videoCodecs.join(QLatin1Char(' ')).toStdString();
+    } else {
         const QString codec = expectedCodec(profile->videoCodec());
         ASSERT_EQ(videoCodecs.size(), 1) << videoCodecs.join(QLatin1Char(' ')).toStdString();
         if (!codec.isEmpty()) {
@@ -164,68 +197,151 @@ void expectWhatTheFieldsAsk(const ReadOutput &read, const DNDVDNode &node, const
             EXPECT_LE(height, sides.at(1).toInt());
             EXPECT_TRUE(width == sides.at(0).toInt() || height == sides.at(1).toInt());
         }
-        picture = read.picture;
-        EXPECT_NEAR(picture.seconds(), seconds, kLengthMargin) << picture.frames << " pictures decode";
-        // No picture is missing inside: no step between two is half as long again as the others.
-        if (picture.frames > 0) {
-            EXPECT_LE(picture.longestStep, 1.5 * picture.seconds() / picture.frames) << picture.frames << " pictures decode";
-        }
-    } else {
-        EXPECT_TRUE(videoCodecs.isEmpty()) << videoCodecs.join(QLatin1Char(' ')).toStdString();
     }
 
-    // The title has sound, and the profile's default takes its first track (AC-3, 440 Hz).
+    // Every title converted has sound, and the profile's default takes its first track (AC-3).
     const QStringList audioCodecs = codecsOf(probe, QStringLiteral("audio"));
     ASSERT_FALSE(audioCodecs.isEmpty());
     if (profile->audioCodec()) {
         const QString codec = expectedCodec(profile->audioCodec());
         EXPECT_EQ(audioCodecs.first(), codec.isEmpty() ? QStringLiteral("ac3") : codec);
     }
+}
+
+// Picture (where the output has one) and sound each decode for seconds, no picture missing
+// inside, and start and end together.
+void expectTheLength(const ReadOutput &read, double seconds)
+{
+    const testsupport::DecodedSpan &picture = read.picture;
+    if (picture.frames > 0) {
+        EXPECT_NEAR(picture.seconds(), seconds, kLengthMargin) << picture.frames << " pictures decode";
+        // No picture is missing inside: no step between two is half as long again as the others.
+        EXPECT_LE(picture.longestStep, 1.5 * picture.seconds() / picture.frames) << picture.frames << " pictures decode";
+    }
     const testsupport::DecodedSpan &sound = read.sound;
     EXPECT_NEAR(sound.seconds(), seconds, kLengthMargin);
     if (picture.frames > 0) {
-        // Sound and picture start together, and the sound lasts to the picture's end.
         EXPECT_NEAR(sound.start, picture.start, kLengthMargin);
         EXPECT_GE(sound.end, picture.end - kLengthMargin);
     }
-    const std::optional<testsupport::Tone> &tone = read.tone;
-    ASSERT_TRUE(tone);
-    EXPECT_GT(tone->rmsDb, -40.0);
-    EXPECT_NEAR(tone->frequencyHz, 440.0, 20.0);
 }
 
 } // namespace
 
 TEST_P(DVDEveryProfile, WritesTheWholeTitleAsItsFieldsAsk)
 {
-    const std::vector<std::string> &profiles = GetParam();
     DNDVDNodePtr node = loadDisc(QStringLiteral("dvd/pal"), {});
     ASSERT_TRUE(node);
     ASSERT_TRUE(node->titleAt(kTitleIndex));
-    // What each set of the engines' words on the disc came out as: the first into the test's
-    // own folder, any other into one of its own.
-    std::map<QStringList, ReadOutput> outputOfWords;
-    std::vector<std::unique_ptr<QTemporaryDir>> moreFolders;
-    for (const std::string &file : profiles) {
-        SCOPED_TRACE(file);
-        const std::shared_ptr<DNProfile> profile = shippedDvdProfile(file);
-        const QStringList words = engineWords(node, kTitleIndex, profile, out.path());
-        ASSERT_FALSE(words.isEmpty()) << "the builder gives no words";
-        auto found = outputOfWords.find(words);
-        if (found == outputOfWords.end()) {
-            const QString folder = file == profiles.front()
-                ? out.path()
-                : moreFolders.emplace_back(std::make_unique<QTemporaryDir>())->path();
-            node->setProfile(profile);
-            const QString output = convertTitle(node, folder, logFile);
-            if (output.isEmpty())
-                continue;
-            found = outputOfWords.emplace(words, profile->GlobalID() == kISOBackupID ? ReadOutput{output, {}, {}, {}, {}}
-                                                                                     : readBack(output))
-                        .first;
+    const double seconds = node->titleAt(kTitleIndex)->length();
+    convertWithEachProfile(node, kTitleIndex, GetParam(), out.path(), logFile,
+                           [seconds](const ReadOutput &read, const std::shared_ptr<DNProfile> &profile) {
+                               expectTheFieldsForm(read, profile);
+                               expectTheLength(read, seconds);
+                               // The first track's tone, 440 Hz.
+                               ASSERT_TRUE(read.tone);
+                               EXPECT_GT(read.tone->rmsDb, -40.0);
+                               EXPECT_NEAR(read.tone->frequencyHz, 440.0, 20.0);
+                           });
+}
+
+namespace {
+
+// Title 2 of the disc whose pictures carry no time stamp but where a group starts (5 s, NTSC):
+// a white picture and a 1 kHz beep at every 1.001 s from its start.
+constexpr int kUnstampedTitleIndex = 1;
+constexpr double kTrimStart = 2;
+constexpr double kTrimSeconds = 2;
+constexpr double kPictureRate = 30000.0 / 1001.0;
+constexpr double kFlashPeriod = 1.001;
+constexpr double kBeepHz = 1000;
+// A flash may lie this far from the disc's time of its picture, where the output keeps the disc's
+// rate; a picture of its own rate elsewhere (one that drops pictures may drop a flash, which lasts
+// one picture).
+constexpr double kFlashSlack = 0.020;
+// A beep may lie this far from its flash, besides the measure, which reads a beep's start up to
+// 5 ms late (the disc's own beeps start with their flashes).
+constexpr double kBeepSlack = 0.015;
+constexpr double kBeepReadLate = 0.005;
+
+// The times of the flashes the trim shows, from its first picture: a cut keeps the pictures from
+// its start on, the first at or after it.
+std::vector<double> flashesOfTheTrim()
+{
+    const double first = std::ceil(kTrimStart * kPictureRate - 1e-6) / kPictureRate;
+    std::vector<double> flashes;
+    for (double flash = std::ceil(first / kFlashPeriod - 1e-6) * kFlashPeriod; flash < first + kTrimSeconds - 1e-6;
+         flash += kFlashPeriod)
+        flashes.push_back(flash - first);
+    return flashes;
+}
+
+// The beep at (on the output's clock) lies at flash (the disc's time of its flash from the trim's
+// start), from start (the output's first picture, or where its sound starts when it has none),
+// as far after it as the sound's encoder delays it.
+void expectTheBeepAt(const ReadOutput &read, double start, double flash, double at)
+{
+    const testsupport::EncoderDelayRange delay = testsupport::soundEncoderDelayRange(read.path);
+    const double late = at - start - flash;
+    SCOPED_TRACE("the flash at " + std::to_string(flash) + " s");
+    EXPECT_GE(late, delay.least - kBeepSlack) << "the beep at " << at - start << " s";
+    EXPECT_LE(late, delay.most + kBeepSlack + kBeepReadLate) << "the beep at " << at - start << " s";
+}
+
+// Every flash at its time from the trim's first picture and every beep beside it; with no
+// picture, a beep at each flash's time from the sound's start (the nearest: a copied sound may run
+// on to the end of its last frame, past the span, into the next beep).
+void expectInStep(const ReadOutput &read)
+{
+    const std::vector<double> flashes = flashesOfTheTrim();
+    if (read.picture.frames == 0) {
+        const std::vector<double> beeps = testsupport::pitchStarts(read.path, kBeepHz);
+        ASSERT_FALSE(beeps.empty());
+        for (const double flash : flashes) {
+            const double at = read.sound.start + flash;
+            const double beep = *std::min_element(beeps.begin(), beeps.end(), [at](double a, double b) {
+                return std::abs(a - at) < std::abs(b - at);
+            });
+            expectTheBeepAt(read, read.sound.start, flash, beep);
         }
-        expectWhatTheFieldsAsk(found->second, *node, profile);
+        return;
     }
+    const std::vector<double> pictures = testsupport::pictureTimesOf(read.path);
+    ASSERT_FALSE(pictures.empty());
+    const double first = *std::min_element(pictures.begin(), pictures.end());
+    const double step = read.picture.seconds() / read.picture.frames;
+    const bool discsRate = std::abs(step * kPictureRate - 1) < 0.1;
+    const std::vector<testsupport::FlashAndBeep> pairs = testsupport::beepsBesideFlashes(read.path, kBeepHz);
+    if (discsRate) {
+        ASSERT_EQ(pairs.size(), flashes.size()) << read.picture.frames << " pictures";
+    } else {
+        ASSERT_FALSE(pairs.empty()) << read.picture.frames << " pictures";
+    }
+    for (const testsupport::FlashAndBeep &pair : pairs) {
+        const double shown = pair.flash - first;
+        const double flash = *std::min_element(flashes.begin(), flashes.end(), [shown](double a, double b) {
+            return std::abs(a - shown) < std::abs(b - shown);
+        });
+        EXPECT_NEAR(shown, flash, discsRate ? kFlashSlack : step) << "a flash shown at " << shown << " s";
+        ASSERT_TRUE(pair.beep) << "no beep beside the flash at " << shown << " s";
+        expectTheBeepAt(read, first, flash, *pair.beep);
+    }
+}
+
+} // namespace
+
+TEST_P(DVDEveryProfile, WritesATrimOfATitleWithoutEveryTimeStampInStep)
+{
+    DNDVDNodePtr node = loadDisc(QStringLiteral("unstamped/ntsc"), {});
+    ASSERT_TRUE(node);
+    ASSERT_TRUE(node->titleAt(kUnstampedTitleIndex));
+    trimTitle(node->titleAt(kUnstampedTitleIndex), kTrimStart, kTrimSeconds);
+    convertWithEachProfile(node, kUnstampedTitleIndex, GetParam(), out.path(), logFile,
+                           [](const ReadOutput &read, const std::shared_ptr<DNProfile> &profile) {
+                               expectTheFieldsForm(read, profile);
+                               expectTheLength(read, kTrimSeconds);
+                               expectInStep(read);
+                           });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedProfile, DVDEveryProfile, ::testing::ValuesIn(profilesBySameWords()),

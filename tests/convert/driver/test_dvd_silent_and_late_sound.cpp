@@ -154,6 +154,10 @@ TEST_P(DVDSilentAndLateSound, KeepEveryTitlesPictureAndItsSoundsPlace)
     if (row.source.titles.size() == 1) {
         const TitleFacts &title = kTitles[row.source.titles.front()];
         if (title.hz == 0) {
+            // Its pictures are all it has: the file states their length, to a picture (the
+            // muxer's rounding, a last picture a reader gives no time).
+            const double step = picture.seconds() / picture.frames;
+            EXPECT_NEAR(testsupport::durationOf(probe), picture.seconds(), 1.5 * step) << picture.frames << " pictures";
             // Alone, a title without sound may come out without a sound stream; any it has is silent.
             if (hasSound) {
                 const auto tone = testsupport::measureTone(output, 0, 0.5, 3.0);

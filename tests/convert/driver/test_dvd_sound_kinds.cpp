@@ -95,6 +95,10 @@ constexpr double kHoleEdge = 0.1;
 // (lame's 0.025 s, which an AVI keeps) and the disc's own (its AC-3's 0.005 s). A merge starts
 // its sound as a title alone does, and its titles' sound follows on at each join with no hole.
 constexpr double kSoundLead = 0.04;
+// How far the first title's tone may start from its picture (the disc starts them together),
+// besides the measure, which reads a tone's start up to 5 ms late, and an encoder's start-up delay.
+constexpr double kInStep = 0.015;
+constexpr double kOnsetReadLate = 0.005;
 
 using DVDSoundKinds = LoggedConversionTest<SoundRow>;
 
@@ -183,6 +187,14 @@ TEST_P(DVDSoundKinds, TheTitlesSoundComesOutWholeAndDecodesCleanly)
     const std::optional<double> hole = testsupport::firstSoundHole(output, start + kSoundLead, soundSpanEnd - kHoleEdge);
     EXPECT_FALSE(hole) << "the sound falls silent at " << hole.value_or(0) << " s, its picture starting at " << start
                        << " s";
+    // The first title's tone where the disc puts it: with the picture, as late as the sound's
+    // encoder delays every sound (what the file tells, or up to LAME's in a file that does not).
+    if (onsets.front()) {
+        const testsupport::EncoderDelayRange delay = testsupport::soundEncoderDelayRange(output);
+        const double late = *onsets.front() - start;
+        EXPECT_GE(late, delay.least - kInStep) << "the tone starts " << late << " s after the picture";
+        EXPECT_LE(late, delay.most + kInStep + kOnsetReadLate) << "the tone starts " << late << " s after the picture";
+    }
     double partStart = start;
     for (size_t part = 0; part < titles.size(); ++part) {
         SCOPED_TRACE("the part of title index " + std::to_string(titles[part].index));
