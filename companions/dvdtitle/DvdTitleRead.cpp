@@ -57,6 +57,23 @@ std::vector<std::string> dvdTitlePictureWords(double titleKbits, std::size_t sou
 
 namespace {
 
+// How much earlier than cutTime the cut of the output that holds the picture starts. A picture
+// decoded at a constant rate into an output that starts half a picture or more before it is
+// handed on twice (the rate fills the gap): with its sound going apart (soundOutput), the picture
+// is cut at its first picture; beside the sound in one output, as early as the sound needs. An
+// encoded picture is timed in whole pictures from the cut's start: a lead of 22 ms put a PAL
+// trim's first picture 40 ms after the sound that starts 22 ms before it. Its cut starts just
+// short of whole pictures early, the picture before lying outside it.
+double pictureCutLead(const DvdTitleRead &read)
+{
+    constexpr double kWholePictureSlack = 0.0005;
+    if (!read.soundOutput.empty())
+        return 0;
+    if (read.picture != DvdTitleRead::Picture::Encoded || read.soundLead <= 0 || read.pictureSeconds <= kWholePictureSlack)
+        return read.soundLead;
+    return std::ceil(read.soundLead / read.pictureSeconds) * read.pictureSeconds - kWholePictureSlack;
+}
+
 // ffmpeg counts a filtered picture's -t from the first picture it keeps (the one at cutTime),
 // not from -ss: with a lead the picture would run on by it and keep the first picture after the
 // span where the lead reaches it (PAL, whose pictures lie at whole seconds from the cut). The
@@ -64,7 +81,7 @@ namespace {
 // when none is needed.
 std::string pictureEndFilter(const DvdTitleRead &read)
 {
-    if (read.seconds > 0 && read.soundLead > 0 && read.picture != DvdTitleRead::Picture::Copied)
+    if (read.seconds > 0 && pictureCutLead(read) > 0 && read.picture != DvdTitleRead::Picture::Copied)
         return "trim=end=" + secondsWord(read.cutTime + read.seconds);
     return {};
 }
@@ -79,18 +96,28 @@ std::string subPictureSelector(int stream)
     return "0:i:" + hexWord(0x20 + stream);
 }
 
-// The words that bound an output to the span: from its start (less the sound's lead), for its
-// length; the picture ends with the span itself.
-void addSpanWords(std::vector<std::string> &args, const DvdTitleRead &read, bool picture, bool startsAtZero)
+// The filter a decoded picture is deinterlaced with, before anything is drawn on it; empty when
+// it is not.
+std::string deinterlaceFilter(const DvdTitleRead &read)
+{
+    return read.picture == DvdTitleRead::Picture::Decoded ? read.deinterlace : std::string();
+}
+
+// The words that bound an output to the span: from its start less lead, for its length; the
+// picture ends with the span itself.
+void addSpanWords(std::vector<std::string> &args, const DvdTitleRead &read, double lead, bool picture,
+                  bool startsAtZero)
 {
     if (!(read.whole && startsAtZero))
-        add(args, {"-ss", secondsWord(read.cutTime - read.soundLead)});
+        add(args, {"-ss", secondsWord(read.cutTime - lead)});
     if (read.seconds > 0)
-        add(args, {"-t", secondsWord(read.seconds + read.soundLead)});
-    // A picture drawn on ends in the graph that draws it.
-    const std::string end = pictureEndFilter(read);
-    if (picture && !end.empty() && !drawsSubPicture(read))
-        add(args, {"-filter:v", end});
+        add(args, {"-t", secondsWord(read.seconds + lead)});
+    // A picture drawn on is filtered in the graph that draws it.
+    std::string filters = deinterlaceFilter(read);
+    if (const std::string end = pictureEndFilter(read); !end.empty())
+        filters += (filters.empty() ? "" : ",") + end;
+    if (picture && !filters.empty() && !drawsSubPicture(read))
+        add(args, {"-filter:v", filters});
     if (startsAtZero)
         add(args, {"-output_ts_offset", "-" + secondsWord(read.cutTime)});
 }
@@ -103,9 +130,11 @@ void addPicture(std::vector<std::string> &args, const DvdTitleRead &read)
         add(args, {"-map", "0:v:0"});
         return;
     }
+    const std::string deinterlace = deinterlaceFilter(read);
     const std::string end = pictureEndFilter(read);
-    const std::string graph = "[0:v:0][" + subPictureSelector(read.subPictureStreams.front()) + "]overlay=eof_action=pass"
-        + (end.empty() ? std::string() : "," + end) + "[picture]";
+    const std::string picture = deinterlace.empty() ? "[0:v:0]" : "[0:v:0]" + deinterlace + "[plain];[plain]";
+    const std::string graph = picture + "[" + subPictureSelector(read.subPictureStreams.front())
+        + "]overlay=eof_action=pass" + (end.empty() ? std::string() : "," + end) + "[picture]";
     add(args, {"-filter_complex", graph, "-map", "[picture]"});
 }
 
@@ -177,13 +206,13 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
             add(args, {"-c:s", "copy"});
     }
 
-    addSpanWords(args, read, true, read.startsAtZero);
+    addSpanWords(args, read, pictureCutLead(read), true, read.startsAtZero);
     add(args, {"-f", read.muxer, read.output});
     if (apart && !sound.empty()) {
         args.insert(args.end(), sound.begin(), sound.end());
         // ffmpeg takes -ss off the times it writes: the sound's first frame then lies soundLead
         // after the cut's start at the most.
-        addSpanWords(args, read, false, false);
+        addSpanWords(args, read, read.soundLead, false, false);
         add(args, {"-f", "nut", read.soundOutput});
     }
     return args;
