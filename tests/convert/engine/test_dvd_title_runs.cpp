@@ -167,6 +167,16 @@ bool keepsTheDiscsSound(const char *profile)
                        [profile](const char *keeping) { return std::string(profile) == keeping; });
 }
 
+// How far a beep may lie from its place beside its flash on the profile's road. The main title
+// backup copies the disc's sound beside a picture it encodes from the disc's: a beep keeps its
+// place to what the measure and the sound's frames allow (a trim whose encoded picture was timed
+// most of a picture late put every beep 14 ms early, inside the slack of the other roads).
+double beepSlackOn(const char *profile)
+{
+    constexpr double kCopiedBesideEncodedSlack = 0.005;
+    return std::string(profile) == "DVDMainBackup.plist" ? kCopiedBesideEncodedSlack : kBeepSlackSeconds;
+}
+
 class DVDTitleRuns : public ::testing::TestWithParam<TitleRow>
 {
 };
@@ -376,6 +386,7 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
     // An MP3 encoder whose delay the file does not tell delays by up to its priming.
     const double delayUpTo = encoderDelay ? *encoderDelay : (1105.0 / 44100.0);
     const double delayFrom = encoderDelay ? *encoderDelay : 0.0;
+    const double beepSlack = beepSlackOn(row.profile);
     for (size_t i = 0; i < pairs.size(); ++i) {
         const double at = pairs[i].flash - pictures.front();
         EXPECT_NEAR(at, expected[i].at, kFlashSlackSeconds) << "flash " << i << " of " << shown.toStdString();
@@ -387,8 +398,8 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
             continue;
         }
         const double offset = *pairs[i].beep - pairs[i].flash;
-        EXPECT_GE(offset, disc.offset + delayFrom - kBeepSlackSeconds - kMeasureSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
-        EXPECT_LE(offset, disc.offset + delayUpTo + kBeepSlackSeconds + kMeasureSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
+        EXPECT_GE(offset, disc.offset + delayFrom - beepSlack - kMeasureSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
+        EXPECT_LE(offset, disc.offset + delayUpTo + beepSlack + kMeasureSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
     }
 }
 
