@@ -69,7 +69,8 @@ double pictureCutLead(const DvdTitleRead &read)
     constexpr double kWholePictureSlack = 0.0005;
     if (!read.soundOutput.empty())
         return 0;
-    if (read.picture != DvdTitleRead::Picture::Encoded || read.soundLead <= 0 || read.pictureSeconds <= kWholePictureSlack)
+    const bool encoded = read.picture == DvdTitleRead::Picture::Encoded;
+    if (!encoded || read.soundLead <= 0 || read.pictureSeconds <= kWholePictureSlack)
         return read.soundLead;
     return std::ceil(read.soundLead / read.pictureSeconds) * read.pictureSeconds - kWholePictureSlack;
 }

@@ -72,9 +72,10 @@ TEST_P(DvdSubPictureFrom, CountsItsDisplayFromWhereItIsPutAgain)
 // Shown 6.997 s (615 units) from its time, which a decoder reads as ending 3 ms before the PAL
 // picture of 7 s: put again a second later it stops 527 units on, before that picture too (528
 // units end 7 ms after it, which would show the line on it); put again 30 NTSC pictures later,
-// 527 units again (528 end 1 ms after the NTSC picture that follows its end). Without the pictures' pace it stops at the nearest unit after its
-// time. A change whose unit stays on its picture keeps it (1001 ms of 88 units, 45 units half a
-// second sooner); put again when or after it stops, it is not put.
+// 527 units again (528 end 1 ms after the NTSC picture that follows its end). Without the
+// pictures' pace it stops at the nearest unit after its time. A change whose unit stays on its
+// picture keeps it (1001 ms of 88 units, 45 units half a second sooner); put again when or after
+// it stops, it is not put.
 INSTANTIATE_TEST_SUITE_P(Table, DvdSubPictureFrom,
                          ::testing::Values(FromCase{0, 615, 90000, kPal, true, 0, 527},
                                            FromCase{0, 615, 90090, kNtsc, true, 0, 527},
