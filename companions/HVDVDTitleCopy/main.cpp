@@ -123,7 +123,7 @@ int copy(int argc, char **argv)
     std::vector<DvdSubPictureCarry> carries;
     if (onScreenAt > 0)
         for (const int stream : announced)
-            carries.emplace_back(stream, int64_t(onScreenAt * kDvdTicksPerSecond + 0.5));
+            carries.emplace_back(stream, int64_t(onScreenAt * kDvdTicksPerSecond + 0.5), title.pictureTicks());
     std::optional<DvdSubPictureAhead> ahead;
     if (!announced.empty())
         ahead.emplace(announced);

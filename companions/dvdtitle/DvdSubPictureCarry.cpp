@@ -34,6 +34,35 @@ int commandArguments(const std::vector<unsigned char> &unit, std::size_t at)
     }
 }
 
+// When a delay of units takes effect, as a decoder reads it: to the millisecond below.
+int64_t effectTicks(int64_t units)
+{
+    return units * kDelayTicks / 90 * 90;
+}
+
+// The delay that moves a change of the screen due units after the unit's time to shift ticks
+// sooner. The nearest whole unit at or after its new time may fall a picture later (a line that
+// left the screen before the picture of 9.00 s in the whole title stayed on it in a trim): the
+// change stays on the picture it falls on, the first one at or after its time as a decoder reads
+// it.
+int64_t movedDelay(int64_t units, int64_t shift, int64_t pictureTicks)
+{
+    const int64_t left = units * kDelayTicks - shift;
+    if (left <= 0)
+        return 0;
+    int64_t moved = (left + kDelayTicks - 1) / kDelayTicks;
+    const int64_t due = effectTicks(units) - shift;
+    if (pictureTicks <= 0 || due <= 0)
+        return moved;
+    // The last picture before the change.
+    const int64_t before = (due + pictureTicks - 1) / pictureTicks * pictureTicks - pictureTicks;
+    while (moved > 0 && effectTicks(moved) > before + pictureTicks)
+        --moved;
+    while (effectTicks(moved) <= before)
+        ++moved;
+    return moved;
+}
+
 } // namespace
 
 std::vector<unsigned char> dvdSubPicturePacks(int stream, int64_t pts, const std::vector<unsigned char> &unit)
@@ -81,7 +110,8 @@ std::vector<unsigned char> dvdSubPicturePacks(int stream, int64_t pts, const std
     return packs;
 }
 
-std::vector<unsigned char> dvdSubPictureFrom(const std::vector<unsigned char> &unit, int64_t ticks)
+std::vector<unsigned char> dvdSubPictureFrom(const std::vector<unsigned char> &unit, int64_t ticks,
+                                             int64_t pictureTicks)
 {
     std::vector<unsigned char> moved = unit;
     std::size_t sequence = word(unit, 2);
@@ -99,7 +129,7 @@ std::vector<unsigned char> dvdSubPictureFrom(const std::vector<unsigned char> &u
         }
         if (stops && delay <= ticks)
             return {};
-        const int64_t left = delay > ticks ? (delay - ticks + kDelayTicks - 1) / kDelayTicks : 0;
+        const int64_t left = movedDelay(int64_t(word(unit, sequence)), ticks, pictureTicks);
         moved[sequence] = static_cast<unsigned char>(left >> 8);
         moved[sequence + 1] = static_cast<unsigned char>(left & 0xff);
         if (next == sequence)
@@ -141,6 +171,6 @@ std::vector<unsigned char> DvdSubPictureCarry::before(const unsigned char *pack)
     m_done = true;
     if (m_shown.empty())
         return {};
-    const std::vector<unsigned char> unit = dvdSubPictureFrom(m_shown, m_at - m_shownPts);
+    const std::vector<unsigned char> unit = dvdSubPictureFrom(m_shown, m_at - m_shownPts, m_pictureTicks);
     return unit.empty() ? std::vector<unsigned char>{} : dvdSubPicturePacks(m_substream - 0x20, m_at, unit);
 }

@@ -18,14 +18,21 @@ std::vector<unsigned char> dvdSubPicturePacks(int stream, int64_t pts, const std
 
 // The unit as it shows from ticks (90 kHz) after its own time on: its display control sequences
 // that many ticks sooner (none earlier than the unit's new time). Empty when it stops being
-// shown by then.
-std::vector<unsigned char> dvdSubPictureFrom(const std::vector<unsigned char> &unit, int64_t ticks);
+// shown by then. A sequence's delay counts whole units of 1024 ticks: where its new time falls
+// between two of them, it takes the one that still changes the screen on the same picture, the
+// pictures lying pictureTicks apart from the new time on (0: not known, the later one).
+std::vector<unsigned char> dvdSubPictureFrom(const std::vector<unsigned char> &unit, int64_t ticks,
+                                             int64_t pictureTicks = 0);
 
 class DvdSubPictureCarry
 {
 public:
-    // Carries stream's unit on screen at presentation time at (90 kHz) of the copy.
-    DvdSubPictureCarry(int stream, int64_t at) : m_substream(0x20 + (stream & 0x1f)), m_at(at) {}
+    // Carries stream's unit on screen at presentation time at (90 kHz) of the copy, where the
+    // span's first picture lies, its pictures pictureTicks apart.
+    DvdSubPictureCarry(int stream, int64_t at, int64_t pictureTicks)
+        : m_substream(0x20 + (stream & 0x1f)), m_at(at), m_pictureTicks(pictureTicks)
+    {
+    }
 
     // Sees the next pack of the copy before it is written; the packs to write before it: the
     // carried unit, once, before the first pack of a picture dated at or after the span's start.
@@ -34,6 +41,7 @@ public:
 private:
     int m_substream;
     int64_t m_at;
+    int64_t m_pictureTicks;
     bool m_done = false;
     std::vector<unsigned char> m_unit;    // the unit being gathered
     int64_t m_unitPts = -1;

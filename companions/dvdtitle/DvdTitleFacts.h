@@ -18,12 +18,13 @@ struct DvdTitleFacts
     double seconds = 0;                    // the title's length, 0 when unknown
     double kbits = 0;                      // what its cells hold a second, 0 when unknown
     std::string displayAspect;             // "4:3" or "16:9", empty when unknown
+    double pictureSeconds = 0;             // one picture's time, 0 when unknown
     std::vector<int> audioStreamIds;       // by track position (see DvdSoundKinds.h)
     std::vector<int> soundRates;           // by track position: samples a second
     std::vector<long> soundBitRates;       // by track position: bits a second, 0 when unknown
     std::vector<int> subtitleStreams;      // by track position: the sub-picture stream
     int subtitleShownByDisc = -1;          // the track the title turns on itself, -1: none
-    double cutTime = 0;                    // where the span starts (its first picture)
+    double cutTime = 0;                    // where the span starts: its first picture's time
     // By track position: where a copy of the sound from the span on starts: its first frame at or
     // after cutTime; -1 when none was found near the cut.
     std::vector<double> soundCutTimes;

@@ -57,12 +57,22 @@ std::vector<std::string> dvdTitlePictureWords(double titleKbits, std::size_t sou
 
 namespace {
 
-// How long before cutTime the picture's output starts: the sound's lead where both go into one
-// output, none where the sound has a file of its own. (A picture decoded at a constant rate into
-// an output that starts more than half a picture before it is doubled: the rate fills the gap.)
-double pictureLead(const DvdTitleRead &read)
+// How much earlier than cutTime the cut of the output that holds the picture starts. A picture
+// decoded at a constant rate into an output that starts half a picture or more before it is
+// handed on twice (the rate fills the gap): with its sound going apart (soundOutput), the picture
+// is cut at its first picture; beside the sound in one output, as early as the sound needs. An
+// encoded picture is timed in whole pictures from the cut's start: a lead of 22 ms put a PAL
+// trim's first picture 40 ms after the sound that starts 22 ms before it. Its cut starts just
+// short of whole pictures early, the picture before lying outside it.
+double pictureCutLead(const DvdTitleRead &read)
 {
-    return read.soundOutput.empty() ? read.soundLead : 0;
+    constexpr double kWholePictureSlack = 0.0005;
+    if (!read.soundOutput.empty())
+        return 0;
+    const bool encoded = read.picture == DvdTitleRead::Picture::Encoded;
+    if (!encoded || read.soundLead <= 0 || read.pictureSeconds <= kWholePictureSlack)
+        return read.soundLead;
+    return std::ceil(read.soundLead / read.pictureSeconds) * read.pictureSeconds - kWholePictureSlack;
 }
 
 // ffmpeg counts a filtered picture's -t from the first picture it keeps (the one at cutTime),
@@ -72,7 +82,7 @@ double pictureLead(const DvdTitleRead &read)
 // when none is needed.
 std::string pictureEndFilter(const DvdTitleRead &read)
 {
-    if (read.seconds > 0 && pictureLead(read) > 0 && read.picture != DvdTitleRead::Picture::Copied)
+    if (read.seconds > 0 && pictureCutLead(read) > 0 && read.picture != DvdTitleRead::Picture::Copied)
         return "trim=end=" + secondsWord(read.cutTime + read.seconds);
     return {};
 }
@@ -87,7 +97,14 @@ std::string subPictureSelector(int stream)
     return "0:i:" + hexWord(0x20 + stream);
 }
 
-// The words that bound an output to the span: from its start (less lead), for its length; the
+// The filter a decoded picture is deinterlaced with, before anything is drawn on it; empty when
+// it is not.
+std::string deinterlaceFilter(const DvdTitleRead &read)
+{
+    return read.picture == DvdTitleRead::Picture::Decoded ? read.deinterlace : std::string();
+}
+
+// The words that bound an output to the span: from its start less lead, for its length; the
 // picture ends with the span itself.
 void addSpanWords(std::vector<std::string> &args, const DvdTitleRead &read, double lead, bool picture,
                   bool startsAtZero)
@@ -96,10 +113,12 @@ void addSpanWords(std::vector<std::string> &args, const DvdTitleRead &read, doub
         add(args, {"-ss", secondsWord(read.cutTime - lead)});
     if (read.seconds > 0)
         add(args, {"-t", secondsWord(read.seconds + lead)});
-    // A picture drawn on ends in the graph that draws it.
-    const std::string end = pictureEndFilter(read);
-    if (picture && !end.empty() && !drawsSubPicture(read))
-        add(args, {"-filter:v", end});
+    // A picture drawn on is filtered in the graph that draws it.
+    std::string filters = deinterlaceFilter(read);
+    if (const std::string end = pictureEndFilter(read); !end.empty())
+        filters += (filters.empty() ? "" : ",") + end;
+    if (picture && !filters.empty() && !drawsSubPicture(read))
+        add(args, {"-filter:v", filters});
     if (startsAtZero)
         add(args, {"-output_ts_offset", "-" + secondsWord(read.cutTime)});
 }
@@ -112,9 +131,11 @@ void addPicture(std::vector<std::string> &args, const DvdTitleRead &read)
         add(args, {"-map", "0:v:0"});
         return;
     }
+    const std::string deinterlace = deinterlaceFilter(read);
     const std::string end = pictureEndFilter(read);
-    const std::string graph = "[0:v:0][" + subPictureSelector(read.subPictureStreams.front()) + "]overlay=eof_action=pass"
-        + (end.empty() ? std::string() : "," + end) + "[picture]";
+    const std::string picture = deinterlace.empty() ? "[0:v:0]" : "[0:v:0]" + deinterlace + "[plain];[plain]";
+    const std::string graph = picture + "[" + subPictureSelector(read.subPictureStreams.front())
+        + "]overlay=eof_action=pass" + (end.empty() ? std::string() : "," + end) + "[picture]";
     add(args, {"-filter_complex", graph, "-map", "[picture]"});
 }
 
@@ -191,7 +212,7 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
             add(args, {"-c:s", "copy"});
     }
 
-    addSpanWords(args, read, pictureLead(read), true, read.startsAtZero);
+    addSpanWords(args, read, pictureCutLead(read), true, read.startsAtZero);
     add(args, {"-f", read.muxer, read.output});
     if (apart && !sound.empty()) {
         args.insert(args.end(), sound.begin(), sound.end());

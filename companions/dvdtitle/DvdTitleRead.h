@@ -42,6 +42,7 @@ struct DvdTitleRead
     // How long before cutTime the copy of the sound may start (its frame the span's start falls
     // in): ffmpeg then cuts there, and the first picture is still the one at cutTime.
     double soundLead = 0;
+    double pictureSeconds = 0;            // one picture's time, 0: unknown
     Picture picture = Picture::Decoded;
     double titleKbits = 0;                // the title's rate, for Picture::Encoded (0: unknown)
     Sound sound = Sound::Decoded;
@@ -54,6 +55,10 @@ struct DvdTitleRead
     bool drawsSubPicture = false;
     std::string subPictureColours;
     bool forcedSubPicturesOnly = false;
+    // Picture::Decoded: ffmpeg's words of the filter that deinterlaces the picture as it is decoded
+    // ("yadif=0"), empty: none. (mencoder's own holds each picture back for the next one, and
+    // the title's last picture, which has none, never came out of it.)
+    std::string deinterlace;
     bool startsAtZero = false;            // the output's times start at 0 (a file), not at the cut
     std::string muxer;
     std::string output;

@@ -4,6 +4,7 @@
 #include "DvdSubPictureCarry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -149,6 +150,22 @@ bool DvdTitleSpan::readCells(std::string *why)
 double DvdTitleSpan::seconds() const
 {
     return m_cells.empty() ? 0 : double(m_cells.back().endPts - m_startPts) / kDvdTicksPerSecond;
+}
+
+double DvdTitleSpan::pictureSeconds() const
+{
+    return double(m_pictureTicks) / kDvdTicksPerSecond;
+}
+
+double DvdTitleSpan::firstPictureFrom(double time) const
+{
+    // A time given to the microsecond may lie a fraction of a tick past the picture it names.
+    constexpr double kTickSlack = 0.5;
+    const double ticks = time * kDvdTicksPerSecond - double(m_startPts);
+    if (ticks <= 0)
+        return startTime();
+    const int64_t pictures = int64_t(std::ceil((ticks - kTickSlack) / double(m_pictureTicks)));
+    return double(m_startPts + pictures * m_pictureTicks) / kDvdTicksPerSecond;
 }
 
 bool DvdTitleSpan::copy(double from, double until, const std::vector<std::vector<unsigned char>> &announce,

@@ -41,6 +41,12 @@ public:
     double timeOfSecond(double s) const { return startTime() + s; }
     // How long the title's pictures last on its clock.
     double seconds() const;
+    // One picture's time (in 90 kHz ticks, in seconds), and the time of the first picture shown at
+    // or after time: the title's pictures follow one another from its first at that pace, a cell's
+    // clock going on where the one before it ended.
+    int64_t pictureTicks() const { return m_pictureTicks; }
+    double pictureSeconds() const;
+    double firstPictureFrom(double time) const;
 
     // Hands the title's data in play order, 2048-byte packs at a time, to write: from the start
     // of the unit (VOBU) that begins at or before presentation time from (whose group of pictures

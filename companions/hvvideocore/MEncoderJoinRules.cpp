@@ -1,9 +1,11 @@
 #include "hvvideocore/MEncoderJoinRules.h"
+#include "hvvideocore/MEncoderJoinParts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
+#include <utility>
 
 namespace mencoder_words {
 
@@ -15,24 +17,6 @@ std::string extensionOf(const std::string &path)
     const std::size_t slash = path.find_last_of('/');
     const std::size_t dot = path.find_last_of('.');
     return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? std::string() : path.substr(dot);
-}
-
-// "%.6f" of seconds, as ffmpeg's concat list and filters read a time.
-std::string seconds(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    return text;
-}
-
-// The filter that moves sound by seconds (later when positive), as short as asetpts reads it
-// ("asetpts=PTS+0.04/TB"); empty when it does not move it.
-std::string soundShift(double value)
-{
-    const std::string magnitude = decimalWord(std::fabs(value), 6);
-    if (magnitude == "0")
-        return {};
-    return std::string("asetpts=PTS") + (value < 0 ? "-" : "+") + magnitude + "/TB";
 }
 
 // The concat list a join's ffmpeg run reads, in the temporary folder.
@@ -173,32 +157,18 @@ void appendPartStartDecodeTimes(std::vector<std::string> &args)
                                       + ",DTS-PREV_INDTS+PREV_OUTDTS,DTS))");
 }
 
-// The join replaces the mencoder run: ffmpeg runs args, then the picture's shape the vector asks
-// for, the muxer of its container (empty: ffmpeg goes by the file name) and the output. Empty,
-// with the plan's error, when the parts' pictures cannot be joined.
+// The join of the concat list replaces the mencoder run (handJoinToFFmpeg). Empty, with the plan's
+// error, when the parts' pictures cannot be joined.
 std::string finishJoin(Context &c, const JoinList &list, std::vector<std::string> args, const std::string &muxer)
 {
     if (muxer == "dvd")
         appendPartStartDecodeTimes(args);
     if (!appendPictureTickConversion(c, args))
         return {};
-    const std::string before = joined(c.words.list);
-    const std::string aspect = c.words.value("-aspect");
-    if (!aspect.empty()) {
-        args.emplace_back("-aspect");
-        args.push_back(aspect);
-    }
-    if (!muxer.empty()) {
-        args.emplace_back("-f");
-        args.push_back(muxer);
-    }
-    args.push_back(c.plan.output);
-    c.plan.ffmpeg = args;
     c.plan.concatList = list.text;
     c.plan.concatListPath = list.path;
     c.plan.temporaries.push_back(list.path);
-    c.words.list.clear();
-    return before + " -> ffmpeg " + joined(args);
+    return handJoinToFFmpeg(c, std::move(args), muxer);
 }
 
 std::vector<std::string> concatInput(const JoinList &list)
@@ -221,41 +191,8 @@ bool joinsSoundBesidePicture(const Words &w)
     return w.value("-of") == "avi" || w.value("-of") == "mpeg" || joinsMuxer(w, "mpegts");
 }
 
-// The bit rate of the joined sound, in kbit/s: the parts' own, else the one the vector names for
-// the AAC it would encode, else the encoder's choice (empty).
-std::string joinedSoundKbits(const Words &w, const MEncoderInputFacts &part)
-{
-    if (part.audioBitRate >= 1000)
-        return std::to_string(part.audioBitRate / 1000);
-    return itemValue(splitColons(w.value("-faacopts")), "br");
-}
-
-// The layout anullsrc is given for the parts' sound: ffmpeg names a layout it has no name for by
-// its count ("2 channels", as a part whose container flags no layout reads), which it does not
-// read back; "2c" it does.
-std::string silenceLayout(const std::string &layout)
-{
-    static const std::string kCounted = " channels";
-    if (layout.empty())
-        return "stereo";
-    if (layout.size() > kCounted.size()
-        && layout.compare(layout.size() - kCounted.size(), kCounted.size(), kCounted) == 0)
-        return layout.substr(0, layout.size() - kCounted.size()) + "c";
-    return layout;
-}
-
 // The picture's stream in a program stream (its start code), as the concat reader names it.
 constexpr const char *kProgramStreamPictureId = "0x1e0";
-
-// A part whose sound starts this much after its picture has its start kept by the join (less is
-// an encoder's first audio block, which the join's own placing takes up).
-constexpr double kLateSoundSlack = 0.04;
-
-// How long after its first picture is shown a part's sound starts.
-double soundLateBy(const MEncoderInputFacts &part)
-{
-    return part.hasAudio ? part.soundStart - part.pictureStart - part.pictureDelay : 0;
-}
 
 // Parts whose sound a join that copies every stream would put out of place: one without sound
 // beside one with it (the next part's sound would follow on where its picture has none), or one
@@ -265,7 +202,7 @@ bool partsNeedSoundPlaced(const Context &c)
     bool withSound = false, withoutSound = false, late = false;
     for (const MEncoderInputFacts &part : c.fileFacts) {
         (part.hasAudio ? withSound : withoutSound) = true;
-        late = late || soundLateBy(part) > kLateSoundSlack;
+        late = late || soundStartsLate(part);
     }
     return withSound && (withoutSound || late);
 }
@@ -291,7 +228,7 @@ std::string ruleCopyJoin(Context &c)
             return {};
         const double pictureEnd = part < c.fileFacts.size() ? c.fileFacts[part].pictureEnd : 0;
         if (pictureEnd > 0)
-            list.text += "outpoint " + seconds(pictureEnd) + "\n";
+            list.text += "outpoint " + joinSeconds(pictureEnd) + "\n";
     }
     std::vector<std::string> args = concatInput(list);
     // The picture and the sound: a part may also hold streams no muxer takes as they are.
@@ -319,34 +256,12 @@ std::string ruleJoinSoundInStep(Context &c)
         || !(joinsSoundBesidePicture(c.words) || partsNeedSoundPlaced(c)))
         return {};
     const std::size_t parts = c.fileInputs.size();
-    const MEncoderInputFacts *withSound = nullptr;
-    for (std::size_t part = 0; part < parts; ++part) {
-        const MEncoderInputFacts *facts = part < c.fileFacts.size() ? &c.fileFacts[part] : nullptr;
-        if (!facts || !facts->readable || facts->pictureEnd <= facts->pictureStart) {
-            c.plan.error = "where the picture of " + c.fileInputs[part] + " starts and ends cannot be read";
-            return {};
-        }
-        if (!withSound && facts->hasAudio)
-            withSound = facts;
-    }
-    // Where a part's first picture lies after the part's zero, from which ffmpeg counts an input,
-    // and where it is shown, which is where its sound's slot starts.
+    if (!partsHavePictureSpans(c))
+        return {};
+    // Where a part's first picture lies after the part's zero, from which ffmpeg counts an input.
     const auto lead = [&c](std::size_t part) { return c.fileFacts[part].pictureStart - c.fileFacts[part].startTime; };
-    const auto shownLead = [&c, &lead](std::size_t part) { return lead(part) + c.fileFacts[part].pictureDelay; };
-    // A program stream is written as a DVD's: ffmpeg's reader takes some sound packets twice in
-    // its plain program stream of copied disc pictures (the main title backup's).
-    const std::string muxer = c.words.value("-of") == "mpeg" ? std::string("dvd") : ffmpegMuxer(c.words, c.plan.output, {});
-    // An AVI times no sound before its first sample: a decode keeps the silence an encoder puts
-    // before a sound (an MP3's, about 0.025 s; mencoder's lame puts the same as ffmpeg's), so each
-    // part's sound plays that much after where it belongs, and the joined sound's encoder puts its
-    // own before it again: the join started its sound late by it and left a hole of it and more at
-    // each join. Each part's sound is taken from where it belongs, and the joined sound keeps its
-    // encoder's silence once, as a part alone keeps its own. Other containers time an encoder's
-    // silence before the sound's start.
-    const bool soundTimedFromFirstSample = muxer == "avi";
-    const auto priming = [&c, soundTimedFromFirstSample](std::size_t part) {
-        return soundTimedFromFirstSample ? c.fileFacts[part].soundPriming : 0;
-    };
+    const std::string muxer = joinMuxer(c);
+    const JoinSound sound = joinSoundOf(c, muxer);
 
     JoinList list;
     if (!startJoinList(c, list))
@@ -370,29 +285,15 @@ std::string ruleJoinSoundInStep(Context &c)
             c.plan.error = "the picture of " + c.fileInputs[part] + " is too short to join";
             return {};
         }
-        list.text += "duration " + seconds(length) + "\n";
-        if (!withSound)
+        list.text += "duration " + joinSeconds(length) + "\n";
+        if (!sound.withSound)
             continue;
-        const std::string span = seconds(facts.pictureEnd - facts.pictureStart);
-        const std::string label = "[a" + std::to_string(part) + "]";
-        if (facts.hasAudio) {
-            // A sound that starts after its picture gets silence before it, from the picture on.
-            const double late = soundLateBy(facts);
-            const std::string shift = late > kLateSoundSlack
-                ? "asetpts=PTS-STARTPTS,adelay=" + decimalWord(std::max(late - priming(part), 0.0) * 1000, 3) + ":all=1"
-                : soundShift(-shownLead(part) - priming(part));
-            graph += "[" + std::to_string(++soundInputs) + ":a:0]" + (shift.empty() ? shift : shift + ",")
-                + "aresample=async=1:first_pts=0,atrim=end=" + span + ",apad=whole_dur=" + span + label + ";";
-        } else {
-            graph += "anullsrc=r=" + std::to_string(withSound->audioSampleRate > 0 ? withSound->audioSampleRate : 48000)
-                + ":cl=" + silenceLayout(withSound->audioLayout)
-                + ",atrim=end=" + span + label + ";";
-        }
-        segments += label;
+        graph += partSoundChain(facts, part, facts.hasAudio ? ++soundInputs : 0, sound);
+        segments += "[a" + std::to_string(part) + "]";
     }
 
     std::vector<std::string> args = concatInput(list);
-    if (!withSound) {
+    if (!sound.withSound) {
         for (const char *w : {"-map", "0:v:0", "-c", "copy"})
             args.emplace_back(w);
         return finishJoin(c, list, args, muxer);
@@ -405,21 +306,15 @@ std::string ruleJoinSoundInStep(Context &c)
     }
     // The joined sound starts where the joined picture is first shown; in an AVI, whose sound
     // starts with the picture's zero, silence comes before it from there.
-    std::string shift = soundShift(shownLead(0));
-    if (soundTimedFromFirstSample && !shift.empty())
+    std::string shift = soundShift(pictureShownAt(c.fileFacts.front()));
+    if (sound.timedFromFirstSample && !shift.empty())
         shift += ",aresample=async=1:first_pts=0";
     graph += segments + "concat=n=" + std::to_string(parts) + ":v=0:a=1" + (shift.empty() ? shift : "," + shift) + "[a]";
     for (const std::string &w : {std::string("-filter_complex"), graph, std::string("-map"), std::string("0:v:0"),
                                  std::string("-map"), std::string("[a]"), std::string("-c:v"), std::string("copy")})
         args.push_back(w);
-    appendAudioEncoder(args, ffmpegAudioEncoder(withSound->audioCodec), joinedSoundKbits(c.words, *withSound));
-    // An AVI places its pictures by count: the encoder's first audio block, which ffmpeg times
-    // before 0 and would otherwise move every stream forward by, leaves a picture's slot empty
-    // after the first picture.
-    if (muxer == "avi") {
-        for (const char *w : {"-avoid_negative_ts", "disabled"})
-            args.emplace_back(w);
-    }
+    appendJoinedSoundEncoder(args, c, sound);
+    appendAviSoundStart(args, muxer);
     return finishJoin(c, list, args, muxer);
 }
 

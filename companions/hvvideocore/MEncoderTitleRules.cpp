@@ -49,6 +49,26 @@ void placeCopiedSound(Context &c, std::size_t position, DvdTitleRead &read)
         c.plan.copiedSoundBytesPerSecond = c.dvd.soundBitRates[position] / 8;
 }
 
+// A decoded picture is deinterlaced by ffmpeg as it decodes it: the deinterlacing filter that
+// starts mencoder's chain ("yadif=0", mencoder's words, which ffmpeg's filter of the name takes in
+// the same order) moves there. mencoder's holds each picture until the next one comes, and gave
+// up the title's last picture, which has none: a 7 s trim kept 174 of its 175 pictures.
+void moveDeinterlace(Context &c, DvdTitleRead &read)
+{
+    const int at = c.words.last("-vf");
+    if (read.picture != DvdTitleRead::Picture::Decoded || at < 0 || std::size_t(at) + 1 >= c.words.list.size())
+        return;
+    std::vector<std::string> filters = splitOn(c.words.list[std::size_t(at) + 1], ',');
+    if (filters.empty() || (filters.front() != "yadif" && filters.front().rfind("yadif=", 0) != 0))
+        return;
+    read.deinterlace = filters.front();
+    filters.erase(filters.begin());
+    if (filters.empty())
+        c.words.list.erase(c.words.list.begin() + at, c.words.list.begin() + at + 2);
+    else
+        c.words.list[std::size_t(at) + 1] = joinWith(filters, ',');
+}
+
 } // namespace
 
 std::string ruleDvdTitleRead(Context &c)
@@ -93,6 +113,7 @@ std::string ruleDvdTitleRead(Context &c)
     const bool copiesSound = c.words.value("-oac") == "copy";
     DvdTitleRead read;
     read.cutTime = c.dvd.cutTime;
+    read.pictureSeconds = c.dvd.pictureSeconds;
     read.seconds = span.seconds;
     read.whole = span.start <= 0 && span.seconds <= 0;
     read.titleKbits = c.dvd.kbits;
@@ -108,6 +129,7 @@ std::string ruleDvdTitleRead(Context &c)
     }
     if (subtitle >= 0 && std::size_t(subtitle) < c.dvd.subtitleStreams.size())
         read.subPictureStreams.push_back(c.dvd.subtitleStreams[std::size_t(subtitle)]);
+    moveDeinterlace(c, read);
     // A picture ffmpeg decodes it also draws the sub-picture onto (DvdTitleRead.h).
     read.drawsSubPicture = read.picture == DvdTitleRead::Picture::Decoded && !read.subPictureStreams.empty();
     if (read.drawsSubPicture) {

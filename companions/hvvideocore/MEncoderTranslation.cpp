@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -29,6 +30,61 @@ std::string ruleDvdDisplayAspect(Context &c)
     c.words.list.emplace_back("-aspect");
     c.words.list.push_back(c.dvd.displayAspect);
     return "(no -aspect) -> -aspect " + c.dvd.displayAspect;
+}
+
+// A display aspect as mencoder's -aspect takes it ("16:9", "1.7778"); 0 when it is none.
+double aspectValue(const std::string &text)
+{
+    const std::size_t colon = text.find_first_of(":/");
+    char *end = nullptr;
+    const double first = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || first <= 0)
+        return 0;
+    if (colon == std::string::npos)
+        return *end == '\0' ? first : 0;
+    const char *rest = text.c_str() + colon + 1;
+    const double second = std::strtod(rest, &end);
+    return end != rest && *end == '\0' && second > 0 ? first / second : 0;
+}
+
+// "-vf scale=-2:H" leaves mencoder to work out the width from the display aspect, and it comes
+// out up to two pixels wide of it: it goes through the width it shows the stored frame at,
+// rounded, so that a 16:9 NTSC title scaled to 720 lines came out 1282 wide (720 x 854 / 480), a
+// size the profile's 1280x720 never meant, beside a 16:9 PAL title's 1280. The side is worked out
+// from the display aspect itself and written out, to the nearest even number, as mencoder rounds
+// it.
+std::string ruleDvdScaleSide(Context &c)
+{
+    const double aspect = aspectValue(c.words.value("-aspect"));
+    const int at = c.words.last("-vf");
+    if (!c.dvdInput || aspect <= 0 || at < 0 || std::size_t(at) + 1 >= c.words.list.size())
+        return {};
+    std::string &chain = c.words.list[std::size_t(at) + 1];
+    std::vector<std::string> filters = splitOn(chain, ',');
+    bool changed = false;
+    for (std::string &filter : filters) {
+        if (filter.rfind("scale=", 0) != 0)
+            continue;
+        std::vector<std::string> sides = splitColons(filter.substr(6));
+        if (sides.size() < 2)
+            continue;
+        const long width = std::strtol(sides[0].c_str(), nullptr, 10);
+        const long height = std::strtol(sides[1].c_str(), nullptr, 10);
+        const auto even = [](double side) { return std::to_string(2 * std::lround(side / 2)); };
+        if (sides[0] == "-2" && height > 0)
+            sides[0] = even(double(height) * aspect);
+        else if (sides[1] == "-2" && width > 0)
+            sides[1] = even(double(width) / aspect);
+        else
+            continue;
+        filter = "scale=" + joinColons(sides);
+        changed = true;
+    }
+    if (!changed)
+        return {};
+    const std::string before = chain;
+    chain = joinWith(filters, ',');
+    return "-vf " + before + " -> -vf " + chain;
 }
 
 // mencoder has no "wmv" muxer; "asf" is the same container.
@@ -350,15 +406,17 @@ struct NamedRule
 // tells the chosen sound to the rules after it; the join replaces the whole mencoder run, so it
 // comes before the audio rules, which only touch a run that is left; the rules that only save
 // time come last.
-constexpr std::array<NamedRule, 15> kRules{{
+constexpr std::array<NamedRule, 17> kRules{{
     {"dvd-title-read", ruleDvdTitleRead},
     {"dvd-no-sound", ruleDvdNoSound},
     {"dvd-ac3-file-of-other-sound", ruleDvdAc3FileOfOtherSound},
     {"dvd-display-aspect", ruleDvdDisplayAspect},
+    {"dvd-scale-side", ruleDvdScaleSide},
     {"dvd-sound-sync", ruleDvdSoundSync},
     {"lavf-format-wmv", ruleLavfFormatWmv},
     {"lavc-mv0-cbp", ruleLavcMv0Cbp},
     {"lavc-coder-mpeg4", ruleLavcCoderMpeg4},
+    {"join-pictures-of-one-shape", ruleJoinPicturesOfOneShape},
     {"join-sound-in-step", ruleJoinSoundInStep},
     {"copy-join", ruleCopyJoin},
     {"mpeg-copied-sound", ruleMpegCopiedSound},

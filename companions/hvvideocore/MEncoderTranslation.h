@@ -45,6 +45,18 @@ struct MEncoderInputFacts
     int pictureTickDen = 0;
     // How many pictures the container says it holds; 0 when it does not say.
     long long pictureCount = 0;
+    // The picture's stored size and the shape of its pixels (num/den; 0/0 when not known); its codec
+    // as libavcodec names it ("mpeg4"), the four-character tag the container gives it ("XVID",
+    // empty when none), its profile as libavcodec names it ("High", empty when none) and its bit
+    // rate (bit/s, 0 when not known).
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    int pixelAspectNum = 0;
+    int pixelAspectDen = 0;
+    std::string videoCodec;
+    std::string videoTag;
+    std::string videoProfile;
+    long videoBitRate = 0;
     // The silence ffmpeg's encoder of the sound's codec puts before it (an MP3's: lame's delay and
     // its decoder's), in seconds; 0 without sound or when the encoder adds none.
     double soundPriming = 0;

@@ -4,6 +4,7 @@
 #include "hvvideocore/MEncoderWords.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 extern "C" {
@@ -47,7 +48,41 @@ struct PictureSpan
     double soundStart = 0;
     AVRational tick{0, 0};
     long long count = 0;
+    // The picture's shape and codec (MEncoderInputFacts).
+    int width = 0;
+    int height = 0;
+    AVRational pixelAspect{0, 0};
+    std::string codec;
+    std::string tag;
+    std::string profile;
+    long bitRate = 0;
 };
+
+// What the stream's header tells of its picture. A container that gives the picture's rate alone
+// (a transport stream) leaves it at the whole file's rate less its sound's.
+void readPictureShape(const AVFormatContext *context, const AVStream *stream, PictureSpan *span)
+{
+    const AVCodecParameters *picture = stream->codecpar;
+    span->width = picture->width;
+    span->height = picture->height;
+    span->pixelAspect = picture->sample_aspect_ratio;
+    span->codec = avcodec_get_name(picture->codec_id);
+    if (picture->codec_tag != 0) {
+        char tag[AV_FOURCC_MAX_STRING_SIZE] = {};
+        av_fourcc_make_string(tag, picture->codec_tag);
+        span->tag = tag;
+    }
+    if (const char *profile = avcodec_profile_name(picture->codec_id, picture->profile))
+        span->profile = profile;
+    span->bitRate = long(picture->bit_rate);
+    if (span->bitRate <= 0 && context->bit_rate > 0) {
+        long sound = 0;
+        for (unsigned i = 0; i < context->nb_streams; ++i)
+            if (context->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+                sound += long(context->streams[i]->codecpar->bit_rate);
+        span->bitRate = std::max(0L, long(context->bit_rate) - sound);
+    }
+}
 
 // Where the first picture of path's first video stream starts and where its last one ends, in
 // the file's timestamps (seconds), and where the file's timeline starts. The start is the
@@ -75,6 +110,7 @@ PictureSpan readPictureSpan(const std::string &path)
         if (context->start_time != AV_NOPTS_VALUE)
             span.fileStart = double(context->start_time) / AV_TIME_BASE;
         const AVStream *stream = context->streams[index];
+        readPictureShape(context, stream, &span);
         span.tick = stream->time_base;
         span.count = stream->nb_frames > 0 ? stream->nb_frames : 0;
         const AVRational rate = av_guess_frame_rate(context, context->streams[index], nullptr);
@@ -234,6 +270,14 @@ MEncoderInputFacts readInputFacts(const std::string &path)
         input.pictureTickNum = span.tick.num;
         input.pictureTickDen = span.tick.den;
         input.pictureCount = span.count;
+        input.pictureWidth = span.width;
+        input.pictureHeight = span.height;
+        input.pixelAspectNum = span.pixelAspect.num;
+        input.pixelAspectDen = span.pixelAspect.den;
+        input.videoCodec = span.codec;
+        input.videoTag = span.tag;
+        input.videoProfile = span.profile;
+        input.videoBitRate = span.bitRate;
     }
     return input;
 }

@@ -135,6 +135,23 @@ int pictureCount(const QString &path)
     return probe.finished && probe.exitCode == 0 && read ? count : -1;
 }
 
+QMap<QString, int> pictureSizeCounts(const QString &path)
+{
+    const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
+        {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+         QStringLiteral("-show_entries"), QStringLiteral("frame=width,height"), QStringLiteral("-of"),
+         QStringLiteral("csv=p=0"), path});
+    QMap<QString, int> counts;
+    if (!probe.finished || probe.exitCode != 0)
+        return counts;
+    for (const QByteArray &line : probe.output.split('\n')) {
+        const QList<QByteArray> sides = line.trimmed().split(',');
+        if (sides.size() >= 2 && !sides.at(0).isEmpty())
+            ++counts[QString::fromLatin1(sides.at(0) + 'x' + sides.at(1))];
+    }
+    return counts;
+}
+
 QList<double> frameStarts(const QString &path, const QString &streamType)
 {
     const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,10 @@ DecodedSpan decodedSpan(const QString &path, const QString &streamType);
 // How many pictures the first video stream of path decodes to, with a time or without (a
 // program stream's last picture has none); -1 when ffprobe cannot read it.
 int pictureCount(const QString &path);
+
+// How many pictures of each size ("1280x720") the first video stream of path decodes to; empty
+// when ffprobe cannot read it.
+QMap<QString, int> pictureSizeCounts(const QString &path);
 
 // When each decoded frame of the first stream of a type ("v" or "a") starts on the file's clock,
 // in the order they decode; a frame decoded without a time is left out.

@@ -13,6 +13,8 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
+constexpr int64_t kPal = 3600, kNtsc = 3003;   // a picture's time, 90 kHz
+
 // A unit of filler data of size bytes in all whose two sequences show it after start units of 1024
 // ticks and stop showing it after stop units, as spumux writes one line.
 Bytes unitOf(std::size_t size, unsigned start, unsigned stop)
@@ -43,6 +45,7 @@ struct FromCase
 {
     unsigned start, stop;   // the unit's own delays
     int64_t ticks;          // how far after the unit's time it is put again
+    int64_t picture;        // the pictures' pace from there, 0: not known
     bool kept;
     unsigned movedStart, movedStop;
 };
@@ -57,7 +60,7 @@ TEST_P(DvdSubPictureFrom, CountsItsDisplayFromWhereItIsPutAgain)
 {
     const FromCase &c = GetParam();
     const Bytes unit = unitOf(64, c.start, c.stop);
-    const Bytes moved = dvdSubPictureFrom(unit, c.ticks);
+    const Bytes moved = dvdSubPictureFrom(unit, c.ticks, c.picture);
     ASSERT_EQ(!moved.empty(), c.kept);
     if (!c.kept)
         return;
@@ -66,13 +69,21 @@ TEST_P(DvdSubPictureFrom, CountsItsDisplayFromWhereItIsPutAgain)
     EXPECT_EQ(delayAt(moved, 64 - 10), c.movedStop);
 }
 
-// Shown 7 s (615 units) from its time: put again a second later it stops 528 units on (rounded up,
-// never shown shorter than the title shows it); put again when or after it stops, it is not put.
+// Shown 6.997 s (615 units) from its time, which a decoder reads as ending 3 ms before the PAL
+// picture of 7 s: put again a second later it stops 527 units on, before that picture too (528
+// units end 7 ms after it, which would show the line on it); put again 30 NTSC pictures later,
+// 527 units again (528 end 1 ms after the NTSC picture that follows its end). Without the
+// pictures' pace it stops at the nearest unit after its time. A change whose unit stays on its
+// picture keeps it (1001 ms of 88 units, 45 units half a second sooner); put again when or after
+// it stops, it is not put.
 INSTANTIATE_TEST_SUITE_P(Table, DvdSubPictureFrom,
-                         ::testing::Values(FromCase{0, 615, 90000, true, 0, 528}, FromCase{0, 615, 0, true, 0, 615},
-                                           FromCase{88, 615, 45000, true, 45, 572},
-                                           FromCase{0, 615, 615 * 1024, false, 0, 0},
-                                           FromCase{0, 615, 700 * 1024, false, 0, 0}));
+                         ::testing::Values(FromCase{0, 615, 90000, kPal, true, 0, 527},
+                                           FromCase{0, 615, 90090, kNtsc, true, 0, 527},
+                                           FromCase{0, 615, 90000, 0, true, 0, 528},
+                                           FromCase{0, 615, 0, kPal, true, 0, 615},
+                                           FromCase{88, 615, 45000, kPal, true, 45, 572},
+                                           FromCase{0, 615, 615 * 1024, kPal, false, 0, 0},
+                                           FromCase{0, 615, 700 * 1024, 0, false, 0, 0}));
 
 // A unit longer than a pack goes in packs of their own: the first dated, the unit whole in them.
 TEST(DvdSubPicturePacks, CarryTheUnitWholeDatedInItsFirstPacket)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -146,3 +147,35 @@ TEST_P(DvdTitleSpanOfCells, ASpanAcrossACellsEdgeHoldsItWholeAndStartsWithTheAnn
 
 INSTANTIATE_TEST_SUITE_P(Discs, DvdTitleSpanOfCells, ::testing::Values("cells/pal", "cells/pal.iso"),
                          [](const auto &info) { return std::string(info.param).find(".iso") != std::string::npos ? "image" : "folder"; });
+
+// A span starts with the first picture the title shows from its second on: an NTSC picture seldom
+// lies on a whole second (ffmpeg's cut from the second itself handed the picture before the next
+// one on twice where the gap came to half a picture), nor does a PAL one on every half second.
+TEST(DvdTitleSpanStart, IsThePictureShownFromTheSecondOn)
+{
+    struct Case
+    {
+        const char *disc;
+        double second;
+        double picture;   // its time from the title's start
+    };
+    const Case cases[] = {
+        {"beeps/ntsc", 0, 0}, {"beeps/ntsc", 3, 90 * 1.001 / 30}, {"beeps/ntsc.iso", 17, 510 * 1.001 / 30},
+        {"cells/pal", 6.5, 6.52}, {"cells/pal.iso", 13, 13},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.disc) + " " + std::to_string(c.second));
+        DvdTitleSpan title;
+        std::string why;
+        ASSERT_TRUE(title.open(testsupport::fixturePath(QString::fromLatin1(c.disc)).toStdString(), 1, {}, &why)) << why;
+        const double start = title.firstPictureFrom(title.timeOfSecond(c.second));
+        EXPECT_NEAR(start - title.startTime(), c.picture, 1e-6);
+        // On the pictures' own pace: every picture the disc stamps lies whole pictures from it.
+        const Copied copied = copyOf(title, start, start + 1);
+        ASSERT_FALSE(copied.pictures.empty());
+        for (const double t : copied.pictures) {
+            const double pictures = (t - start) / title.pictureSeconds();
+            EXPECT_NEAR(pictures, std::round(pictures), 1e-3) << t;
+        }
+    }
+}

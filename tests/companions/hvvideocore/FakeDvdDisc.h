@@ -22,10 +22,10 @@ inline std::vector<std::string> split(const std::string &text)
 
 // Title 2 lasts 10 s, the others 6 s, each with an AC-3 track (stream 0x80, 192 kbit/s) and an MPEG
 // audio track (MPEG stream 0) and three subtitle tracks (sub-picture streams 0, 2 and 3); title 5
-// turns its second subtitle track on itself. The span from second S starts at 0.54 + S on the
-// copy's clock; the AC-3 track's frames start 5 ms before it and 27 ms after, the MPEG track's 20 ms
-// before and 4 ms after. The device "/unreadable" cannot be read; "/wide" is 16:9, the others 4:3,
-// and without shape the disc tells no picture shape.
+// turns its second subtitle track on itself. Its pictures are PAL's; the span from second S
+// starts at 0.54 + S on the copy's clock; the AC-3 track's frames start 5 ms before it and 27 ms
+// after, the MPEG track's 20 ms before and 4 ms after. The device "/unreadable" cannot be read;
+// "/wide" is 16:9, the others 4:3, and without shape the disc tells no picture shape.
 inline MEncoderDvdTitle title(const std::string &device, int number, double start, bool shape = true)
 {
     MEncoderDvdTitle t;
@@ -37,6 +37,7 @@ inline MEncoderDvdTitle title(const std::string &device, int number, double star
     t.audioStreamIds = {128, 0};
     t.soundRates = {48000, 48000};
     t.soundBitRates = {192000, 192000};
+    t.pictureSeconds = 0.04;
     t.cutTime = 0.54 + start;
     t.soundCutTimes = {t.cutTime + 0.027, t.cutTime + 0.004};
     t.soundFramesBefore = {t.cutTime - 0.005, t.cutTime - 0.020};

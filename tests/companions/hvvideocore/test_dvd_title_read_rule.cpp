@@ -99,17 +99,19 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "-o /o/b.mpg -endpos 2",
          "", "",
          kHead + "-map 0:v:0 -c:v mpeg2video -b:v 4052k -maxrate 8500k -bufsize 1835k -g 12 -map 0:i:0x80? -c:a:0 copy "
-             "-map 0:i:0x22? -c:s copy -ss 3.535 -t 2.005 -filter:v trim=end=5.54 -output_ts_offset -3.54 -f dvd /o/b.mpg",
+             "-map 0:i:0x22? -c:s copy -ss 3.5005 -t 2.0395 -filter:v trim=end=5.54 -output_ts_offset -3.54 -f dvd /o/b.mpg",
          0, 6, 0},
         {"the main title backup of a whole title: ffmpeg copies the streams with their times",
          "dvdnav://1 -dvd-device /d -ss 0 -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 0 -o /o/b.mpg", "",
          "", kCopiedHead + "-map 0:v:0 -c:v copy -map 0:i:0x80? -c:a:0 copy -output_ts_offset -0.54 -f dvd /o/b.mpg", 0, 0, 0},
-        {"the main title backup of a trim: the picture encoded from the trim's, the sound's frame before it kept",
+        {"the main title backup of a trim: the picture encoded from the trim's, the sound's frame before it kept; cut "
+         "just short of a picture early, where the encoder, which times its pictures in whole pictures from the cut, "
+         "puts the first picture a picture after the cut's start",
          "dvdnav://1 -dvd-device /d -ss 2 -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 0 -o /o/b.mpg "
          "-endpos 3",
          "", "",
          kHead + "-map 0:v:0 -c:v mpeg2video -b:v 4052k -maxrate 8500k -bufsize 1835k -g 12 -map 0:i:0x80? -c:a:0 copy "
-             "-ss 2.535 -t 3.005 -filter:v trim=end=5.54 -output_ts_offset -2.54 -f dvd /o/b.mpg",
+             "-ss 2.5005 -t 3.0395 -filter:v trim=end=5.54 -output_ts_offset -2.54 -f dvd /o/b.mpg",
          1, 6, 0},
         {"copied AC-3 into an AVI: its frame 5 ms before the trim kept, its true rate given",
          "dvdnav://1 -dvd-device /d -ss 2 -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -aid 0 -o /o/x.avi "
@@ -127,8 +129,8 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "dvdnav://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 0 -o /o/m.ac3",
          "/tmp/t/part3.nut -ovc frameno -of rawaudio -oac copy -o /o/m.ac3 -demuxer lavf -noskip -aspect 4:3", "",
          kCopiedHead + "-map 0:v:0 -c:v copy -map 0:i:0x80? -c:a:0 copy -ss 1.535 -f nut /tmp/t/part3.nut", 0, 0, 0},
-        {"copied sound into a program stream: the picture through mencoder from the first picture, the sound as "
-         "the title times it, its frame 5 ms before the first picture kept",
+        {"copied sound into a program stream: the picture through mencoder, cut at its first picture, the sound "
+         "as the title times it, its frame 5 ms before the first picture kept",
          "dvdnav://1 -dvd-device /d -oac copy -channels 2 -ovc lavc -of mpeg -mpegopts format=dvd:tsaf "
          "-lavcopts vcodec=mpeg2video -aid 0 -o /o/p.mpg",
          "/tmp/t/part5.nut -channels 2 -ovc lavc -of lavf -lavcopts vcodec=mpeg2video -o /tmp/t/part4.nut -nosound "
@@ -145,6 +147,24 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "/tmp/t/part3.nut -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 -nosound -o /o/n.mp4 "
          "-demuxer lavf -noskip -aspect 4:3",
          "", kHead + kDecoded + "-ss 0.54 -f nut /tmp/t/part3.nut", 0, 0, 0},
+        {"deinterlaced: by ffmpeg as it decodes the picture, which keeps the last one; the 16:9 title scaled to a "
+         "height as wide as its shape makes it",
+         "dvdnav://2 -dvd-device /wide -ss 0 -ovc lavc -vf yadif=0,scale=-2:720,harddup -oac mp3lame -aid 0 -of avi "
+         "-o /o/a.avi",
+         "/tmp/t/part3.nut -ovc lavc -vf scale=1280:720,harddup -oac mp3lame -of avi -o /o/a.avi -demuxer lavf "
+         "-noskip -aspect 16:9 -mc 0 -audio-preload 0",
+         "",
+         "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -copyts -i /tmp/t/part2.vob " + kDecoded
+             + "-map 0:i:0x80? " + kSoundAt0 + "25920 -ss 0.54 -filter:v yadif=0 -f nut /tmp/t/part3.nut",
+         0, 0, 0},
+        {"deinterlaced with the subtitle drawn: before it is drawn; a trim's picture ending with the span",
+         "dvdnav://2 -dvd-device /d -ss 2 -of avi -ovc xvid -vf yadif=0 -oac copy -aid 0 -sid 1 -o /o/x.avi -endpos 3",
+         "/tmp/t/part3.nut -of avi -ovc xvid -oac copy -o /o/x.avi -demuxer lavf -noskip -aspect 4:3 -mc 0",
+         "",
+         kDrawnHead + "-filter_complex [0:v:0]yadif=0[plain];[plain][0:i:0x22]overlay=eof_action=pass,trim=end=5.54"
+             "[picture] -map [picture] -c:v rawvideo -fps_mode cfr -map 0:i:0x80? -c:a:0 copy -ss 2.535 -t 3.005 -f nut "
+             "/tmp/t/part3.nut",
+         0, 6, 24000},
         {"a length by size is mencoder's to keep",
          "dvdnav://1 -dvd-device /d -endpos 10mb -ovc lavc -oac mp3lame -aid 0 -o /o/a.avi",
          "/tmp/t/part3.nut -endpos 10mb -ovc lavc -oac mp3lame -o /o/a.avi -demuxer lavf -noskip -aspect 4:3 -mc 0 "
@@ -159,7 +179,7 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
         EXPECT_EQ(joinedWords(plan.mencoder), c.mencoder);
         EXPECT_EQ(joinedWords(plan.ffmpeg), c.finish);
         EXPECT_EQ(joinedWords(plan.titleRead.ffmpeg), c.reader);
-        EXPECT_EQ(plan.titleRead.copy.device, "/d");
+        EXPECT_EQ(plan.titleRead.copy.device, mencoderOptionValue(split(c.vector), "-dvd-device"));
         EXPECT_EQ(plan.titleRead.copy.copyPath, "/tmp/t/part2.vob");
         EXPECT_DOUBLE_EQ(plan.titleRead.copy.fromSeconds, c.from);
         EXPECT_DOUBLE_EQ(plan.titleRead.copy.untilSeconds, c.until);

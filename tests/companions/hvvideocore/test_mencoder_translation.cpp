@@ -30,6 +30,17 @@ MEncoderEnvironment fakeEnvironment(int *temporaries, bool titleShape = true)
 }
 
 const std::string kHead = "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y ";
+
+// The plan of a join of inputs (paths separated by spaces) into container ("-of avi"), the streams
+// copied, each input's facts told by facts.
+MEncoderPlan joinPlan(const std::string &inputs, const std::string &container,
+                      const std::function<MEncoderInputFacts(const std::string &)> &facts, int *temporaries)
+{
+    MEncoderEnvironment environment = fakeEnvironment(temporaries);
+    environment.inputFacts = facts;
+    return planMEncoderPass(
+        split("encoder " + inputs + " " + container + " -oac copy -ovc copy -o /o/j -cache 8192"), environment);
+}
 } // namespace
 
 // Every rule, with the vector a builder writes and what runs in its place. Words after "encoder".
@@ -222,10 +233,7 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.inputs + " " + c.container);
         int temporaries = 0;
-        MEncoderEnvironment environment = fakeEnvironment(&temporaries);
-        environment.inputFacts = facts;
-        const MEncoderPlan plan = planMEncoderPass(
-            split("encoder " + c.inputs + " " + c.container + " -oac copy -ovc copy -o /o/j -cache 8192"), environment);
+        const MEncoderPlan plan = joinPlan(c.inputs, c.container, facts, &temporaries);
         EXPECT_EQ(plan.error, "");
         EXPECT_TRUE(plan.mencoder.empty());
         ASSERT_EQ(plan.notes.size(), 1u);
@@ -338,6 +346,93 @@ TEST(MEncoderTranslation, JoinTimesEveryPartsPicturesInTheFirstPartsTicks)
         split("encoder /t/uncounted /t/sound -of lavf -lavfopts format=ipod -oac copy -ovc copy -o /o/j.mp4"), environment);
     EXPECT_EQ(uncounted.error, "the pictures of /t/uncounted cannot be counted");
     EXPECT_TRUE(uncounted.ffmpeg.empty());
+}
+
+// Parts whose pictures differ in shape cannot be copied one after the other: their pictures are
+// encoded again in the first part's size and codec, each part's fitted into it as it is shown,
+// black beside or above it, and each part's sound is placed beside its picture as the joins that
+// encode the sound place it. Parts of one shape are copied as before; a codec no encoder here
+// writes is refused with why.
+TEST(MEncoderTranslation, JoinOfPicturesOfTwoShapesEncodesThemInTheFirstPartsSize)
+{
+    // Xvid and MP3 in AVI: "wide" 1280x720, "narrow" 960x720 (4:3), "silent" 4:3 without sound;
+    // DVD pictures of a main title backup: "disc16" 720x480 shown 16:9, "disc4" 720x480 shown 4:3;
+    // "odd" of a codec no encoder here writes.
+    const auto facts = [](const std::string &path) {
+        MEncoderInputFacts f;
+        f.readable = f.hasVideo = true;
+        f.seconds = f.pictureEnd = 4;
+        f.pictureWidth = path == "/t/wide" || path == "/t/odd" ? 1280 : path == "/t/narrow" || path == "/t/silent" ? 960 : 720;
+        f.pictureHeight = f.pictureWidth == 720 ? 480 : 720;
+        f.pixelAspectNum = path == "/t/disc16" ? 32 : path == "/t/disc4" ? 8 : 1;
+        f.pixelAspectDen = path == "/t/disc16" ? 27 : path == "/t/disc4" ? 9 : 1;
+        f.videoCodec = path == "/t/odd" ? "vp9" : f.pictureWidth == 720 ? "mpeg2video" : "mpeg4";
+        f.videoTag = f.videoCodec == "mpeg4" ? "XVID" : "";
+        f.videoBitRate = 3000000;
+        f.hasAudio = path != "/t/silent";
+        if (f.hasAudio) {
+            f.audioCodec = f.pictureWidth == 720 ? "ac3" : "mp3";
+            f.audioBitRate = f.pictureWidth == 720 ? 192000 : 128000;
+            f.audioSampleRate = 48000;
+            f.audioLayout = "stereo";
+        }
+        return f;
+    };
+    const std::string sound = "aresample=async=1:first_pts=0,atrim=end=4.000000,apad=whole_dur=4.000000";
+    struct Case
+    {
+        std::string inputs;
+        std::string container;
+        std::string rule;      // the join rule that fires
+        std::string ffmpeg;    // after the head, before the output; "" when not this rule's
+    };
+    const Case cases[] = {
+        {"/t/wide /t/narrow /t/silent", "-of avi", "join-pictures-of-one-shape",
+         "-i /t/wide -i /t/narrow -i /t/silent -filter_complex "
+         "[0:v:0]setpts=PTS-STARTPTS,scale=1280:720,pad=1280:720:0:0,setsar=1/1[v0];[0:a:0]" + sound + "[a0];"
+         "[1:v:0]setpts=PTS-STARTPTS,scale=960:720,pad=1280:720:160:0,setsar=1/1[v1];[1:a:0]" + sound + "[a1];"
+         "[2:v:0]setpts=PTS-STARTPTS,scale=960:720,pad=1280:720:160:0,setsar=1/1[v2];"
+         "anullsrc=r=48000:cl=stereo,atrim=end=4.000000[a2];"
+         "[v0][a0][v1][a1][v2][a2]concat=n=3:v=1:a=1[v][a] -map [v] -map [a] -c:v mpeg4 -vtag XVID -b:v 3000k "
+         "-c:a libmp3lame -b:a 128k -avoid_negative_ts disabled -f avi"},
+        // A 4:3 part first: the 16:9 one below it fills its width.
+        {"/t/narrow /t/wide", "-of avi", "join-pictures-of-one-shape",
+         "-i /t/narrow -i /t/wide -filter_complex "
+         "[0:v:0]setpts=PTS-STARTPTS,scale=960:720,pad=960:720:0:0,setsar=1/1[v0];[0:a:0]" + sound + "[a0];"
+         "[1:v:0]setpts=PTS-STARTPTS,scale=960:540,pad=960:720:0:90,setsar=1/1[v1];[1:a:0]" + sound + "[a1];"
+         "[v0][a0][v1][a1]concat=n=2:v=1:a=1[v][a] -map [v] -map [a] -c:v mpeg4 -vtag XVID -b:v 3000k "
+         "-c:a libmp3lame -b:a 128k -avoid_negative_ts disabled -f avi"},
+        // One stored size shown in two shapes: the 4:3 part pillarboxed in the 16:9 frame.
+        {"/t/disc16 /t/disc4", "-of mpeg", "join-pictures-of-one-shape",
+         "-i /t/disc16 -i /t/disc4 -filter_complex "
+         "[0:v:0]setpts=PTS-STARTPTS,scale=720:480,pad=720:480:0:0,setsar=32/27[v0];[0:a:0]" + sound + "[a0];"
+         "[1:v:0]setpts=PTS-STARTPTS,scale=540:480,pad=720:480:90:0,setsar=32/27[v1];[1:a:0]" + sound + "[a1];"
+         "[v0][a0][v1][a1]concat=n=2:v=1:a=1[v][a] -map [v] -map [a] -c:v mpeg2video -b:v 3000k -c:a ac3 -b:a 192k "
+         "-f dvd"},
+        {"/t/wide /t/wide", "-of avi", "join-sound-in-step", ""},
+        {"/t/disc4 /t/disc4", "-of mpeg", "join-sound-in-step", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.inputs);
+        int temporaries = 0;
+        const MEncoderPlan plan = joinPlan(c.inputs, c.container, facts, &temporaries);
+        EXPECT_EQ(plan.error, "");
+        EXPECT_TRUE(plan.mencoder.empty());
+        ASSERT_EQ(plan.notes.size(), 1u);
+        EXPECT_EQ(plan.notes.front().rfind(c.rule + ": ", 0), 0u) << plan.notes.front();
+        if (!c.ffmpeg.empty()) {
+            EXPECT_EQ(plan.ffmpeg, split(kHead + c.ffmpeg + " /o/j"));
+            EXPECT_EQ(plan.temporaries.size(), std::size_t(temporaries));
+        }
+    }
+
+    int temporaries = 0;
+    MEncoderEnvironment environment = fakeEnvironment(&temporaries);
+    environment.inputFacts = facts;
+    const MEncoderPlan odd =
+        planMEncoderPass(split("encoder /t/odd /t/narrow -of avi -oac copy -ovc copy -o /o/j.avi"), environment);
+    EXPECT_EQ(odd.error, "the parts' pictures differ in shape, and their codec (vp9) cannot be encoded again to join them");
+    EXPECT_TRUE(odd.ffmpeg.empty());
 }
 
 // What the output is checked against: the length of the part and the streams it must hold.

@@ -24,8 +24,9 @@ inline int runOnEngine(Argument *argument, const DNProfile &profile)
 
 // Runs the builder of the profile's row on title index of node, trimmed to start..end (a start
 // below 0: the whole title), drawing the subtitle track of that place into the picture (-1: none
-// chosen, which leaves the one the disc turns on itself).
-inline void runTitle(const DNDVDNodePtr &node, int index, int start, int end, const QString &folder, int subtitle = -1)
+// chosen, which leaves the one the disc turns on itself), deinterlaced when asked.
+inline void runTitle(const DNDVDNodePtr &node, int index, int start, int end, const QString &folder, int subtitle = -1,
+                     bool deinterlace = false)
 {
     const DNDVDTitlePtr title = node->titleAt(index);
     auto setting = title->setting();
@@ -38,7 +39,9 @@ inline void runTitle(const DNDVDNodePtr &node, int index, int start, int end, co
     const QByteArray row = node->profile()->argvAssembler().toUtf8();
     const ArgvAssemblerFunction builder = ArgvAssemblerForName(row.constData());
     ASSERT_NE(builder, nullptr) << row.constData();
-    ArgumentPtr argument(builder(node.get(), index, dvdbuildertest::passOptions(folder)));
+    VideoConvertOptions options = dvdbuildertest::passOptions(folder);
+    options.deinterlace = deinterlace ? 1 : 0;
+    ArgumentPtr argument(builder(node.get(), index, options));
     ASSERT_TRUE(argument);
     ASSERT_EQ(runOnEngine(argument.get(), *node->profile()), 0)
         << ArgumentText(argument.get()).toStdString() << "\n" << engineLines().join(u'\n').right(4000).toStdString();

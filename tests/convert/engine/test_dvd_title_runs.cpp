@@ -5,7 +5,9 @@
 // mencoder beside ffmpeg, ffmpeg copying the title, the player's title stream dump), from a folder
 // and an image, PAL and NTSC, on titles in step and titles whose sound starts 40 ms or 120 ms
 // after the picture or 30 ms before it, on a title of three cells whose clocks start again in
-// each, and on a title whose sound is DTS (kept as DTS by the roads that keep the disc's sound).
+// each, on a title whose sound is DTS (kept as DTS by the roads that keep the disc's sound), on
+// AC-3 5.1 and on a title whose whole sound lags its picture by 119 ms, deinterlaced, and merged
+// from titles of two shapes into a file of one picture size, the one its header states.
 
 #include "support/onsets.h"
 #include "support/paths.h"
@@ -14,6 +16,8 @@
 #include "TitleRun.h"
 
 #include <QHash>
+#include <QJsonObject>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -44,6 +48,7 @@ struct TitleRow
     int start;             // kWhole: the whole title
     int end;               // 0: the title's end
     bool merged;           // with the next title after it, whole
+    bool deinterlaced = false;
 };
 
 std::ostream &operator<<(std::ostream &out, const TitleRow &row)
@@ -53,7 +58,7 @@ std::ostream &operator<<(std::ostream &out, const TitleRow &row)
         out << "whole";
     else
         out << row.start << "-" << row.end;
-    return out << (row.merged ? " merged" : "");
+    return out << (row.merged ? " merged" : "") << (row.deinterlaced ? " deinterlaced" : "");
 }
 
 // Every road on a title in step (PAL and NTSC), whole, from 0 s and from inside; then whole and
@@ -128,6 +133,29 @@ const TitleRow kRows[] = {
     {"dts/pal", 1, "DVDMainBackup.plist", 2, 8, false},
     {"dts/pal.iso", 1, "PCGen_MPEG_MPEG2.plist", 2, 8, false},
     {"dts/pal.iso", 1, "DVDFullBackup.plist", 2, 8, false},
+    // MPEG-2 trims whose first picture comes more than half a picture after the start of the sound
+    // frame the trim starts in (29 ms in PAL from 3 s, 23 ms in NTSC from 2 s), on each disc; an
+    // NTSC trim from 17 s, whose first picture comes 17 ms after the second; the backups' trim of the title whose
+    // sound lags its picture by 119 ms, starting 22 ms into a sound frame (the encoder times its
+    // pictures in whole pictures from the cut).
+    {"beeps/pal.iso", 1, "PCGen_MPEG_MPEG2.plist", 3, 12, false},
+    {"beeps/ntsc", 1, "PCGen_MPEG_MPEG2.plist", 2, 12, false},
+    {"aspects/ntsc", 1, "PCGen_MPEG_MPEG2.plist", 2, 7, false},
+    {"aspects/ntsc.iso", 2, "PCGen_MPEG_MPEG2.plist", 2, 4, false},
+    {"surround/pal", 1, "PCGen_MPEG_MPEG2.plist", 3, 7, false},
+    {"surround/pal.iso", 2, "DVDMainBackup.plist", 5, 15, false},
+    {"surround/pal", 2, "DVDFullBackup.plist", 5, 15, false},
+    {"beeps/ntsc", 1, "iPhone5_H264.plist", 17, 20, false},
+    // aspects: a 16:9 title merged with a 4:3 one through every join form, in one picture size.
+    {"aspects/ntsc", 1, "PCGen_AVI_MP3_Audio.plist", kWhole, 0, true},
+    {"aspects/ntsc.iso", 1, "iPhone5_H264.plist", kWhole, 0, true},
+    {"aspects/ntsc", 1, "PCGen_MPEG_MPEG2.plist", kWhole, 0, true},
+    {"aspects/ntsc.iso", 1, "PCGen_WMV_MP3.plist", kWhole, 0, true},
+    {"aspects/ntsc", 1, "TS_Video_H264.plist", kWhole, 0, true},
+    {"aspects/ntsc.iso", 1, "DVDMainBackup.plist", kWhole, 0, true},
+    // Deinterlaced: every picture kept.
+    {"beeps/pal", 1, "PCGen_AVI_MP3_Audio.plist", 3, 10, false, true},
+    {"beeps/pal.iso", 1, "iPhone5_H264.plist", kWhole, 0, false, true},
 };
 
 // The roads that keep the disc's sound as it is: the output's sound is of the disc's kind.
@@ -137,6 +165,16 @@ bool keepsTheDiscsSound(const char *profile)
                                            "PCGen_AVI_Copy_Audio.plist"};
     return std::any_of(std::begin(kKeeping), std::end(kKeeping),
                        [profile](const char *keeping) { return std::string(profile) == keeping; });
+}
+
+// How far a beep may lie from its place beside its flash on the profile's road. The main title
+// backup copies the disc's sound beside a picture it encodes from the disc's: a beep keeps its
+// place to what the measure and the sound's frames allow (a trim whose encoded picture was timed
+// most of a picture late put every beep 14 ms early, inside the slack of the other roads).
+double beepSlackOn(const char *profile)
+{
+    constexpr double kCopiedBesideEncodedSlack = 0.005;
+    return std::string(profile) == "DVDMainBackup.plist" ? kCopiedBesideEncodedSlack : kBeepSlackSeconds;
 }
 
 class DVDTitleRuns : public ::testing::TestWithParam<TitleRow>
@@ -277,14 +315,17 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
         ASSERT_EQ(runOnMEncoder(join.get()), 0) << ArgumentText(join.get()).toStdString();
         output = group->outputName();
     } else {
-        runTitle(node, index, trimmed ? row.start : kWhole, row.end, out.path());
+        runTitle(node, index, trimmed ? row.start : kWhole, row.end, out.path(), -1, row.deinterlaced);
         if (HasFatalFailure())
             return;
         output = node->titleAt(index)->outputName();
     }
 
-    // The late sound discs hold each title in a title set of its own, the others all in one.
-    const bool setPerTitle = QLatin1String(row.disc).startsWith(QLatin1String("latesound"));
+    // The late sound discs and the discs of other kinds hold each title in a title set of its own,
+    // the others all in one.
+    const bool setPerTitle = QLatin1String(row.disc).startsWith(QLatin1String("latesound"))
+        || QLatin1String(row.disc).startsWith(QLatin1String("aspects"))
+        || QLatin1String(row.disc).startsWith(QLatin1String("surround"));
     const int titleSet = setPerTitle ? row.title : 1;
     if (keepsTheDiscsSound(row.profile)) {
         const QStringList disc = testsupport::codecsOf(testsupport::ffprobe(titleSetVob(QString::fromLatin1(row.disc), titleSet)),
@@ -311,6 +352,13 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
         pictureCount += span.pictures;
     // Counted as decoded: a program stream reader gives its last picture no time.
     EXPECT_EQ(testsupport::pictureCount(output), pictureCount);
+    if (row.merged) {
+        // One picture size from the first picture to the last, the one the file's header states.
+        const QJsonObject picture = testsupport::firstStream(testsupport::ffprobe(output), QStringLiteral("video"));
+        const QString header = QStringLiteral("%1x%2").arg(picture.value(QStringLiteral("width")).toInt())
+                                   .arg(picture.value(QStringLiteral("height")).toInt());
+        EXPECT_EQ(testsupport::pictureSizeCounts(output), (QMap<QString, int>{{header, pictureCount}}));
+    }
 
     // The flashes the disc shows in each span, on the output's clock from its first picture, with
     // the title's time of each.
@@ -338,6 +386,7 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
     // An MP3 encoder whose delay the file does not tell delays by up to its priming.
     const double delayUpTo = encoderDelay ? *encoderDelay : (1105.0 / 44100.0);
     const double delayFrom = encoderDelay ? *encoderDelay : 0.0;
+    const double beepSlack = beepSlackOn(row.profile);
     for (size_t i = 0; i < pairs.size(); ++i) {
         const double at = pairs[i].flash - pictures.front();
         EXPECT_NEAR(at, expected[i].at, kFlashSlackSeconds) << "flash " << i << " of " << shown.toStdString();
@@ -349,8 +398,8 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
             continue;
         }
         const double offset = *pairs[i].beep - pairs[i].flash;
-        EXPECT_GE(offset, disc.offset + delayFrom - kBeepSlackSeconds - kMeasureSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
-        EXPECT_LE(offset, disc.offset + delayUpTo + kBeepSlackSeconds + kMeasureSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
+        EXPECT_GE(offset, disc.offset + delayFrom - beepSlack - kMeasureSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
+        EXPECT_LE(offset, disc.offset + delayUpTo + beepSlack + kMeasureSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
     }
 }
 
@@ -358,7 +407,7 @@ const auto rowName = [](const auto &info) {
     const TitleRow &row = info.param;
     std::string name = std::string(row.disc) + "_" + std::to_string(row.title) + "_" + row.profile + "_"
         + (row.start == kWhole ? std::string("whole") : std::to_string(row.start) + "_" + std::to_string(row.end))
-        + (row.merged ? "_merged" : "");
+        + (row.merged ? "_merged" : "") + (row.deinterlaced ? "_deinterlaced" : "");
     const size_t plist = name.find(".plist");
     name.erase(plist, 6);
     for (char &c : name)

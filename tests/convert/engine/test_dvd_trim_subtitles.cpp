@@ -2,8 +2,8 @@
 // of the title: a subtitle chosen in the editor that is already on screen when the trim starts is
 // drawn from the trim's first picture on, and a title that turns its subtitle on by itself shows it
 // in a trim as it does whole, on the roads that decode the title (ffmpeg drawing the sub-picture
-// onto the title's pictures it hands mencoder), from a folder and from an image. The whole title
-// shows each line from the picture it comes up on to the last one before it goes.
+// onto the title's pictures it hands mencoder), from a folder and from an image. The whole title,
+// and a trim, show each line from the picture it comes up on to the last one before it goes.
 
 #include "SubtitleBand.h"
 #include "TitleRun.h"
@@ -62,9 +62,10 @@ std::ostream &operator<<(std::ostream &out, const SubtitleRow &row)
 
 // subtitles: title 1 (12 s) shows "Across" 2-9 s on its track 0; title 2 (10 s) turns its track
 // on by itself, "Hallo Welt" 1-4 s and "Zweite Zeile" 6-9 s. Trims that start while a line is on
-// screen (3-7 of title 1, 2-5 and 7-10 of title 2) and one before it comes up (0-5).
+// screen (3-10 and 3-7 of title 1, 2-5 and 7-10 of title 2), the line going within the trim, and
+// one before it comes up (0-5).
 const SubtitleRow kRows[] = {
-    {"subtitles/pal", 1, "PCGen_AVI_MP3_Audio.plist", 0, {{3, 7}}, {{2, 8.997}}},
+    {"subtitles/pal", 1, "PCGen_AVI_MP3_Audio.plist", 0, {{3, 10}}, {{2, 8.997}}},
     {"subtitles/pal.iso", 1, "iPhone5_H264.plist", 0, {{3, 7}}, {{2, 8.997}}},
     {"subtitles/pal.iso", 2, "PCGen_AVI_MP3_Audio.plist", kDiscsOwn, {{0, 5}, {2, 5}, {7, 10}}, {{1, 4.003}, {6, 9.003}}},
     {"subtitles/pal", 2, "iPhone5_H264.plist", kDiscsOwn, {{0, 5}, {2, 5}, {7, 10}}, {{1, 4.003}, {6, 9.003}}},
@@ -107,17 +108,25 @@ TEST_P(DVDTrimSubtitles, ATrimShowsTheSubtitleTheWholeTitleShowsAtTheSameMoment)
     const QString wholeTitle = node->titleAt(index)->outputName();
 
     // Each line from the picture it comes up on to the last picture before it goes: the pictures
-    // around the whole seconds it was given.
-    std::string edges, wholeEdges;
-    for (const Shown &line : row.shown) {
-        const double from = std::round(line.from), until = std::round(line.until);
-        for (const double at : {from - kPicture, from, until - kPicture, until}) {
-            edges += shownAt(row.shown, at) ? '#' : '.';
-            const int picture = int(std::lround(at / kPicture));
-            wholeEdges += whitePixels(bottomBandOfPicture(wholeTitle, picture)) > kLitPixels ? '#' : '.';
+    // around the whole seconds it was given, the disc's (the title's times) and those of a trim
+    // from start, where they lie in it. '#' where a picture shows letters, '.' where it does not.
+    const auto edgesOf = [&row](const QString &path, double start, double end, bool fromDisc) {
+        std::string edges;
+        for (const Shown &line : row.shown) {
+            const double from = std::round(line.from), until = std::round(line.until);
+            for (const double at : {from - kPicture, from, until - kPicture, until}) {
+                if (at < start - 1e-6 || at > end - kEndSlack)
+                    continue;
+                const int picture = int(std::lround((at - start) / kPicture));
+                edges += fromDisc ? (shownAt(row.shown, at) ? '#' : '.')
+                                  : (whitePixels(bottomBandOfPicture(path, picture)) > kLitPixels ? '#' : '.');
+            }
         }
-    }
-    EXPECT_EQ(wholeEdges, edges) << "the pictures before, at, before the end of and at the end of each line";
+        return edges;
+    };
+    const double titleEnd = node->titleAt(index)->length();
+    EXPECT_EQ(edgesOf(wholeTitle, 0, titleEnd, false), edgesOf(QString(), 0, titleEnd, true))
+        << "the pictures before, at, before the end of and at the end of each line";
 
     for (const Trim &trim : row.trims) {
         SCOPED_TRACE("trim " + std::to_string(trim.start) + "-" + std::to_string(trim.end));
@@ -144,6 +153,9 @@ TEST_P(DVDTrimSubtitles, ATrimShowsTheSubtitleTheWholeTitleShowsAtTheSameMoment)
         // The whole title shows what the disc shows, and the trim what the whole title shows.
         EXPECT_EQ(wholeShows, disc) << "seconds of the title: white pixels whole/trim" << counts;
         EXPECT_EQ(trimShows, wholeShows) << "seconds of the title: white pixels whole/trim" << counts;
+        // A line comes and goes on the same pictures as in the whole title.
+        EXPECT_EQ(edgesOf(trimmed, trim.start, trim.end, false), edgesOf(QString(), trim.start, trim.end, true))
+            << "the pictures around each line's start and end within the trim";
     }
 }
 

@@ -1,0 +1,144 @@
+#include "hvvideocore/MEncoderJoinParts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace mencoder_words {
+
+namespace {
+
+// A part whose sound starts this much after its picture has its start kept by the join (less is
+// an encoder's first audio block, which the join's own placing takes up).
+constexpr double kLateSoundSlack = 0.04;
+
+// How long after its first picture is shown a part's sound starts.
+double soundLateBy(const MEncoderInputFacts &part)
+{
+    return part.hasAudio ? part.soundStart - part.pictureStart - part.pictureDelay : 0;
+}
+
+// The layout anullsrc is given for the parts' sound: ffmpeg names a layout it has no name for by
+// its count ("2 channels", as a part whose container flags no layout reads), which it does not
+// read back; "2c" it does.
+std::string silenceLayout(const std::string &layout)
+{
+    static const std::string kCounted = " channels";
+    if (layout.empty())
+        return "stereo";
+    if (layout.size() > kCounted.size()
+        && layout.compare(layout.size() - kCounted.size(), kCounted.size(), kCounted) == 0)
+        return layout.substr(0, layout.size() - kCounted.size()) + "c";
+    return layout;
+}
+
+} // namespace
+
+bool partsHavePictureSpans(Context &c)
+{
+    for (std::size_t part = 0; part < c.fileInputs.size(); ++part) {
+        const MEncoderInputFacts *facts = part < c.fileFacts.size() ? &c.fileFacts[part] : nullptr;
+        if (!facts || !facts->readable || facts->pictureEnd <= facts->pictureStart) {
+            c.plan.error = "where the picture of " + c.fileInputs[part] + " starts and ends cannot be read";
+            return false;
+        }
+    }
+    return true;
+}
+
+void appendAviSoundStart(std::vector<std::string> &args, const std::string &muxer)
+{
+    if (muxer == "avi") {
+        for (const char *w : {"-avoid_negative_ts", "disabled"})
+            args.emplace_back(w);
+    }
+}
+
+std::string joinSeconds(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", value);
+    return text;
+}
+
+std::string soundShift(double value)
+{
+    const std::string magnitude = decimalWord(std::fabs(value), 6);
+    if (magnitude == "0")
+        return {};
+    return std::string("asetpts=PTS") + (value < 0 ? "-" : "+") + magnitude + "/TB";
+}
+
+bool soundStartsLate(const MEncoderInputFacts &part)
+{
+    return soundLateBy(part) > kLateSoundSlack;
+}
+
+std::string joinMuxer(const Context &c)
+{
+    return c.words.value("-of") == "mpeg" ? std::string("dvd") : ffmpegMuxer(c.words, c.plan.output, {});
+}
+
+JoinSound joinSoundOf(const Context &c, const std::string &muxer)
+{
+    JoinSound sound;
+    for (const MEncoderInputFacts &part : c.fileFacts) {
+        if (part.hasAudio) {
+            sound.withSound = &part;
+            break;
+        }
+    }
+    sound.timedFromFirstSample = muxer == "avi";
+    return sound;
+}
+
+double pictureShownAt(const MEncoderInputFacts &part)
+{
+    return part.pictureStart - part.startTime + part.pictureDelay;
+}
+
+std::string partSoundChain(const MEncoderInputFacts &part, std::size_t index, int input, const JoinSound &sound)
+{
+    const std::string span = joinSeconds(part.pictureEnd - part.pictureStart);
+    const std::string label = "[a" + std::to_string(index) + "]";
+    if (!part.hasAudio) {
+        const MEncoderInputFacts &other = *sound.withSound;
+        return "anullsrc=r=" + std::to_string(other.audioSampleRate > 0 ? other.audioSampleRate : 48000)
+            + ":cl=" + silenceLayout(other.audioLayout) + ",atrim=end=" + span + label + ";";
+    }
+    const double priming = sound.timedFromFirstSample ? part.soundPriming : 0;
+    // A sound that starts after its picture gets silence before it, from the picture on.
+    const std::string shift = soundStartsLate(part)
+        ? "asetpts=PTS-STARTPTS,adelay=" + decimalWord(std::max(soundLateBy(part) - priming, 0.0) * 1000, 3) + ":all=1"
+        : soundShift(-pictureShownAt(part) - priming);
+    return "[" + std::to_string(input) + ":a:0]" + (shift.empty() ? shift : shift + ",")
+        + "aresample=async=1:first_pts=0,atrim=end=" + span + ",apad=whole_dur=" + span + label + ";";
+}
+
+std::string handJoinToFFmpeg(Context &c, std::vector<std::string> args, const std::string &muxer)
+{
+    const std::string before = joined(c.words.list);
+    const std::string aspect = c.words.value("-aspect");
+    if (!aspect.empty()) {
+        args.emplace_back("-aspect");
+        args.push_back(aspect);
+    }
+    if (!muxer.empty()) {
+        args.emplace_back("-f");
+        args.push_back(muxer);
+    }
+    args.push_back(c.plan.output);
+    c.plan.ffmpeg = args;
+    c.words.list.clear();
+    return before + " -> ffmpeg " + joined(args);
+}
+
+void appendJoinedSoundEncoder(std::vector<std::string> &args, const Context &c, const JoinSound &sound)
+{
+    const MEncoderInputFacts &part = *sound.withSound;
+    const std::string kbits = part.audioBitRate >= 1000 ? std::to_string(part.audioBitRate / 1000)
+                                                        : itemValue(splitColons(c.words.value("-faacopts")), "br");
+    appendAudioEncoder(args, ffmpegAudioEncoder(part.audioCodec), kbits);
+}
+
+} // namespace mencoder_words
