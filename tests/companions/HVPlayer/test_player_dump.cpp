@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -160,6 +161,39 @@ TEST(PlayerDump, APlayerThatFailedOrWasStoppedIsNotRunAgainByTheRecords)
         ASSERT_TRUE(log.open(QIODevice::ReadOnly));
         const QString logged = QString::fromUtf8(log.readAll());
         EXPECT_FALSE(logged.contains(QLatin1String("reading the disc's records instead"))) << logged.toStdString();
+    }
+}
+
+// A trim of a title carries the sub-picture streams of the title, the subtitle already on screen at
+// the trim's start among them, from the trim's first picture on: title 1 of the subtitle disc shows
+// its line 2-9 s. A trim from 3 s starts with it on screen; one from 1 s gets it as it comes up.
+TEST(PlayerDump, ATrimCarriesTheSubtitleOnScreenAtItsStart)
+{
+    const struct
+    {
+        const char *start;
+        double firstUnitAfterPicture;   // seconds from the dump's first picture
+    } cases[] = {{"3", 0.0}, {"1", 1.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("from ") + c.start + " s");
+        QTemporaryDir out;
+        const QString dump = out.path() + QStringLiteral("/Subtitled_T1.vob");
+        ASSERT_EQ(runDump({QStringLiteral("dvd://1"), QStringLiteral("-dvd-device"),
+                           testsupport::fixturePath(QStringLiteral("subtitles/pal")), QStringLiteral("-ss"),
+                           QString::fromLatin1(c.start), QStringLiteral("-dumpstream"), QStringLiteral("-dumpfile"), dump,
+                           QStringLiteral("-endpos"), QStringLiteral("4")},
+                          4),
+                  0);
+        EXPECT_EQ(testsupport::codecsOf(testsupport::ffprobe(dump), QStringLiteral("subtitle")).join(QLatin1Char(','))
+                      .toStdString(),
+                  "dvd_subtitle");
+        const QList<qint64> units = testsupport::packetTimes(dump, QStringLiteral("s"));
+        const QList<double> pictures = testsupport::frameStarts(dump, QStringLiteral("v"));
+        ASSERT_FALSE(units.isEmpty());
+        ASSERT_FALSE(pictures.isEmpty());
+        const double firstPicture = *std::min_element(pictures.begin(), pictures.end());
+        // Within a PAL picture.
+        EXPECT_NEAR(double(units.first()) / 90000.0 - firstPicture, c.firstUnitAfterPicture, 0.04);
     }
 }
 
