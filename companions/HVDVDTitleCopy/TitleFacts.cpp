@@ -4,14 +4,14 @@
 #include "SoundCutTimes.h"
 #include "dvd_layout.h"
 
+#include "enginekit/FileText.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <vector>
+#include <string>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -28,14 +28,13 @@ std::string copyTitleSetInfo(dvd_reader_t *dvd, int titleSet, const std::string 
     if (blocks <= 0) {
         failure = "the title set's information file cannot be opened";
     } else {
-        std::vector<unsigned char> bytes(std::size_t(blocks) * DVD_VIDEO_LB_LEN);
+        std::string bytes(std::size_t(blocks) * DVD_VIDEO_LB_LEN, '\0');
         const ssize_t read = DVDReadBytes(file, bytes.data(), bytes.size());
-        const int out = read > 0 ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600) : -1;
+        // Written to its end: a disk that fills takes the first part of a write and says nothing
+        // of why, the rest of it fails with the disk's own error.
         if (read <= 0)
             failure = "the title set's information file cannot be read";
-        else if (out < 0 || ::write(out, bytes.data(), std::size_t(read)) != read)
-            failure = path + " cannot be written (" + std::strerror(errno) + ")";
-        if (out >= 0 && ::close(out) != 0 && failure.empty())
+        else if (bytes.resize(std::size_t(read)); !writeFileText(path, bytes))
             failure = path + " cannot be written (" + std::strerror(errno) + ")";
     }
     if (file)

@@ -154,8 +154,8 @@ int runTitleStreamTrim(const TitleStreamTrim &trim)
         std::error_code error;
         std::filesystem::remove_all(folder, error);
     };
-    DvdCopyRequest copy = dvdCopyRequestOf(trim.device, trim.title, span, !facts.subtitleStreams.empty());
-    copy.announce = facts.subtitleStreams;
+    // Every sub-picture stream of the title, the one on screen at the trim's start with them.
+    DvdCopyRequest copy = dvdCopyRequestOf(trim.device, trim.title, span, facts.subtitleStreams, facts.cutTime);
     copy.copyPath = folder + "/copy.vob";
     if (::mkfifo(copy.copyPath.c_str(), 0600) != 0) {
         say("cannot make the FIFO " + copy.copyPath + " (" + std::strerror(errno) + ")");

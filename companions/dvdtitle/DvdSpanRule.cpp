@@ -31,13 +31,18 @@ DvdSpan dvdSpanOf(double start, double length, double titleSeconds)
     return span;
 }
 
-DvdCopyRequest dvdCopyRequestOf(const std::string &device, int title, const DvdSpan &span, bool readsSubPictures)
+DvdCopyRequest dvdCopyRequestOf(const std::string &device, int title, const DvdSpan &span,
+                                const std::vector<int> &subPictureStreams, double cutTime)
 {
     DvdCopyRequest request;
     request.device = device;
     request.title = title;
+    const bool readsSubPictures = !subPictureStreams.empty();
     request.fromSeconds = std::max(0.0, span.start - (readsSubPictures ? kSubPictureMargin : kCopyMargin));
     request.untilSeconds = span.seconds > 0 ? span.start + span.seconds + kCopyMargin : 0;
+    request.announce = subPictureStreams;
+    if (span.start > 0 && readsSubPictures)
+        request.onScreenAt = cutTime;
     return request;
 }
 

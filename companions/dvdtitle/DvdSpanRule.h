@@ -3,6 +3,7 @@
 #include "DvdTitleCopyRun.h"
 
 #include <string>
+#include <vector>
 
 // Which span of a DVD title a pass reads, and the copy of it from the disc: one rule for every
 // companion that reads a title (the MEncoder library's passes, the player's title stream backup).
@@ -21,11 +22,15 @@ struct DvdSpan
 // end, and one that ends a whole second or more before the end ends where it was asked to.
 DvdSpan dvdSpanOf(double start, double length, double titleSeconds);
 
-// The copy of span: from a margin before it (the decoder needs the group of pictures the start
-// lies in whole, and a unit carries sound up to a second ahead of its picture) to as far after it;
-// further before it where sub-pictures are read, so that the one already on screen at the span's
-// start is among them. copyPath and announce are the caller's.
-DvdCopyRequest dvdCopyRequestOf(const std::string &device, int title, const DvdSpan &span, bool readsSubPictures);
+// The copy of span, the same for every pass that reads a span of a title: from a margin before it
+// (the decoder needs the group of pictures the start lies in whole, and a unit carries sound up to
+// a second ahead of its picture) to as far after it; further before it where sub-picture streams
+// are read (the title's streams given), so that the one already on screen at the span's start is
+// among them, each stream announced at the copy's start and its sub-picture on screen at cutTime
+// (the span's start on the copy's clock, DvdTitleFacts) put again there, since the cut drops
+// whatever came up before it. copyPath is the caller's.
+DvdCopyRequest dvdCopyRequestOf(const std::string &device, int title, const DvdSpan &span,
+                                const std::vector<int> &subPictureStreams, double cutTime);
 
 // A sound frame of a DVD lasts less than this (AC-3 32 ms), less than any of its pictures.
 constexpr double kDvdSoundFrameMost = 0.0325;

@@ -9,6 +9,7 @@
 #include "enginekit/FullDisk.h"
 #include "enginekit/LineSplitter.h"
 #include "enginekit/OutputCheckLine.h"
+#include "enginekit/OutputFolderCheck.h"
 #include "enginekit/ProcessIdentity.h"
 #include "enginekit/ProgramStreamSoundTimes.h"
 #include "enginekit/SignalEnd.h"
@@ -104,6 +105,22 @@ void EncoderPass::removeTemporaries(const MEncoderPlan &plan)
     removeTemporaryFolder();
 }
 
+// Told before the working files go, and their room with them: a step that failed for want of room
+// there names only its working file (a copy of the title set's IFO, a part), or nothing.
+void EncoderPass::tellFullTemporaryDisk()
+{
+    if (!m_temporaryFolder.empty() && diskIsFull(m_temporaryFolder))
+        log(fullTemporaryDiskLine(folderOf(m_temporaryFolder)));
+}
+
+int EncoderPass::failWithTemporaries(const MEncoderPlan &plan, const std::string &why)
+{
+    log("pass failed: " + why);
+    tellFullTemporaryDisk();
+    removeTemporaries(plan);
+    return -1;
+}
+
 int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
 {
     log("pass vector: " + joined(argv));
@@ -112,6 +129,7 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     MEncoderEnvironment environment;
     environment.dvdTitle = [this, &titleCopy](const std::string &device, int title, double start,
                                               const std::string &ifoCopy) {
+        enginesStart();
         return m_facts.read(titleCopy, device, title, start, ifoCopy, [this](const std::string &line) { log(line); });
     };
     environment.inputFacts = readInputFacts;
@@ -129,11 +147,8 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     }
     for (const std::string &note : plan.notes)
         log("translated " + note);
-    if (!plan.error.empty()) {
-        log("pass failed: " + plan.error);
-        removeTemporaries(plan);
-        return -1;
-    }
+    if (!plan.error.empty())
+        return failWithTemporaries(plan, plan.error);
     const bool sideBySide = !plan.streamPath.empty() && !plan.mencoder.empty() && !plan.ffmpeg.empty();
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -143,17 +158,8 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     }
 
     if (plan.output != "/dev/null") {
-        const std::string folder = folderOf(plan.output);
-        struct stat info {};
-        const char *why = nullptr;
-        if (::stat(folder.c_str(), &info) != 0)
-            why = std::strerror(errno);
-        else if (!S_ISDIR(info.st_mode))
-            why = "not a folder";
-        else if (::access(folder.c_str(), W_OK) != 0)
-            why = std::strerror(errno);
-        if (why) {
-            log("pass failed: the output folder " + folder + " cannot be written (" + why + ")");
+        if (const std::string problem = outputFolderProblem(plan.output); !problem.empty()) {
+            log("pass failed: " + problem);
             removeTemporaries(plan);
             return -1;
         }
@@ -161,29 +167,18 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
 
     for (const std::string &fifo : {plan.titleRead.copy.copyPath, plan.titleRead.streamPath,
                                     sideBySide ? plan.streamPath : std::string()}) {
-        if (!fifo.empty() && ::mkfifo(fifo.c_str(), 0600) != 0) {
-            log("pass failed: cannot make the FIFO " + fifo + " (" + std::strerror(errno) + ")");
-            removeTemporaries(plan);
-            return -1;
-        }
+        if (!fifo.empty() && ::mkfifo(fifo.c_str(), 0600) != 0)
+            return failWithTemporaries(plan, "cannot make the FIFO " + fifo + " (" + std::strerror(errno) + ")");
     }
 
     int result = runLine(plan);
     if (result == 0 && !sideBySide && !plan.ffmpeg.empty()) {
         for (const auto &[link, file] : plan.links) {
-            if (::symlink(file.c_str(), link.c_str()) != 0) {
-                log("pass failed: cannot link " + link + " to a part (" + std::strerror(errno) + ")");
-                removeTemporaries(plan);
-                return -1;
-            }
+            if (::symlink(file.c_str(), link.c_str()) != 0)
+                return failWithTemporaries(plan, "cannot link " + link + " to a part (" + std::strerror(errno) + ")");
         }
-        if (!plan.concatListPath.empty()) {
-            if (!writeFileText(plan.concatListPath, plan.concatList)) {
-                log("pass failed: cannot write the join list " + plan.concatListPath);
-                removeTemporaries(plan);
-                return -1;
-            }
-        }
+        if (!plan.concatListPath.empty() && !writeFileText(plan.concatListPath, plan.concatList))
+            return failWithTemporaries(plan, "cannot write the join list " + plan.concatListPath);
         std::vector<std::string> args = plan.ffmpeg;
         args.insert(args.begin(), kFFmpegPath);
         log("ffmpeg: " + joined(args));
@@ -195,9 +190,8 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
         if (result > 0)
             log("pass failed: " + childEndText("ffmpeg", result));
     }
-    // Told before the working files go, and their room with them.
-    if (result > 0 && !m_temporaryFolder.empty() && diskIsFull(m_temporaryFolder))
-        log(fullTemporaryDiskLine(folderOf(m_temporaryFolder)));
+    if (result > 0)
+        tellFullTemporaryDisk();
     removeTemporaries(plan);
     if (result == -2) {
         log("pass stopped");
@@ -344,6 +338,7 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
     if (isStopped())
         return -2;
 
+    enginesStart();
     const int outcome = m_line.run(stages);
     const std::vector<StageLine::End> &ends = m_line.ends();
     // Which engine's end set the others' in motion, for whoever reads the log after a failure: one
@@ -429,6 +424,7 @@ int EncoderPass::runStep(const std::string &program, const std::vector<std::stri
         }
         m_processes.push_back(&process);
     }
+    enginesStart();
 
     const auto message = [this, &keep](std::string_view line) {
         keep(line);
@@ -479,44 +475,47 @@ int EncoderPass::runStep(const std::string &program, const std::vector<std::stri
 
 void EncoderPass::onStatus(double seconds, long frames, int percent, double fps, ProgressSource source)
 {
-    bool announce = false;
+    std::lock_guard<std::mutex> lock(m_lock);
+    MEncoderStatus status;
+    status.seconds = seconds;
+    status.frames = frames;
+    status.percent = percent;
+    status.fps = fps;
+    int part = percentOfPart(status, m_partSeconds);
+    if (!m_hasFinishStep) {
+        // One engine writes the output: its figures are the pass's.
+    } else if (!m_finishing) {
+        part = part * kFirstStepPercent / 100;
+    } else {
+        part = kFirstStepPercent + part * (100 - kFirstStepPercent) / 100;
+    }
+    if (source == ProgressSource::MEncoder) {
+        long shown = frames;
+        if (m_framesCappedByReader && m_readerFrames >= 0)
+            shown = std::min(shown, m_readerFrames);
+        m_progress.frame = std::max(m_progress.frame, int(shown));
+    } else if (source == ProgressSource::FFmpeg && !m_finishing && frames > 0) {
+        // ffmpeg writing the output itself (the main title backup): its pictures are the pass's.
+        m_progress.frame = std::max(m_progress.frame, int(frames));
+    }
+    // The finishing step starts again from 0 s: the time shown is the line's converted part,
+    // which never goes back.
+    if (!m_finishing)
+        m_progress.seconds = int(seconds);
+    m_progress.speed = int(fps);
+    m_progress.percent = std::max(m_progress.percent, std::min(part, 99));
+}
+
+void EncoderPass::enginesStart()
+{
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        MEncoderStatus status;
-        status.seconds = seconds;
-        status.frames = frames;
-        status.percent = percent;
-        status.fps = fps;
-        int part = percentOfPart(status, m_partSeconds);
-        if (!m_hasFinishStep) {
-            // One engine writes the output: its figures are the pass's.
-        } else if (!m_finishing) {
-            part = part * kFirstStepPercent / 100;
-        } else {
-            part = kFirstStepPercent + part * (100 - kFirstStepPercent) / 100;
-        }
-        if (source == ProgressSource::MEncoder) {
-            long shown = frames;
-            if (m_framesCappedByReader && m_readerFrames >= 0)
-                shown = std::min(shown, m_readerFrames);
-            m_progress.frame = std::max(m_progress.frame, int(shown));
-        } else if (source == ProgressSource::FFmpeg && !m_finishing && frames > 0) {
-            // ffmpeg writing the output itself (the main title backup): its pictures are the pass's.
-            m_progress.frame = std::max(m_progress.frame, int(frames));
-        }
-        // The finishing step starts again from 0 s: the time shown is the line's converted part,
-        // which never goes back.
-        if (!m_finishing)
-            m_progress.seconds = int(seconds);
-        m_progress.speed = int(fps);
-        m_progress.percent = std::max(m_progress.percent, std::min(part, 99));
-        if (!m_startedSent && (frames > 0 || seconds > 0)) {
-            m_startedSent = true;
-            announce = true;
-        }
+        if (m_startedSent)
+            return;
+        m_startedSent = true;
     }
     // Outside the lock: the receiver may ask for progress or stop the pass.
-    if (announce && m_hooks.started)
+    if (m_hooks.started)
         m_hooks.started();
 }
 

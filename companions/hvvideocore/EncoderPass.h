@@ -23,7 +23,7 @@ public:
     struct Hooks
     {
         std::function<void(const std::string &)> log;   // one line, no line break
-        std::function<void()> started;                   // output has started (once)
+        std::function<void()> started;                   // its first engine has started (once)
     };
     struct Progress
     {
@@ -76,9 +76,17 @@ private:
     void logStageFailure(const StageLine::Stage &stage, int status, const StageWords &words, const MEncoderPlan &plan);
     bool isStopped() const;
     void onStatus(double seconds, long frames, int percent, double fps, ProgressSource source);
+    // An engine of the pass starts now: the pass is told as started, once (the window shows the
+    // item running, and its Stop, from then on, however long the engines take to write).
+    void enginesStart();
     bool makeTemporaryFolder();
     void removeTemporaryFolder();
     void removeTemporaries(const MEncoderPlan &plan);
+    // Logs the line that names the temporary folder's disk when it is full.
+    void tellFullTemporaryDisk();
+    // A step of the pass that works in the temporary folder failed for why: logged (with a full
+    // temporary disk), the working files removed; -1.
+    int failWithTemporaries(const MEncoderPlan &plan, const std::string &why);
     void log(const std::string &line) const;
 
     Hooks m_hooks;

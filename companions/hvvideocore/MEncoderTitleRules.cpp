@@ -140,12 +140,7 @@ std::string ruleDvdTitleRead(Context &c)
 
     MEncoderTitleRead &title = c.plan.titleRead;
     DvdCopyRequest &copy = title.copy;
-    copy = dvdCopyRequestOf(c.dvdDevice, c.dvdTitleNumber, span, !read.subPictureStreams.empty());
-    copy.announce = read.subPictureStreams;
-    // ffmpeg's cut drops the sub-picture that came up before the span: the copy puts it again
-    // where the span starts.
-    if (span.start > 0 && !read.subPictureStreams.empty())
-        copy.onScreenAt = read.cutTime;
+    copy = dvdCopyRequestOf(c.dvdDevice, c.dvdTitleNumber, span, read.subPictureStreams, read.cutTime);
     copy.copyPath = c.environment.temporaryPath(".vob");
     read.copyPath = copy.copyPath;
     if (copy.copyPath.empty()) {

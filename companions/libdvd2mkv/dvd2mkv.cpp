@@ -231,6 +231,8 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         // moves no figure of the encoding, and would look like an engine that stopped answering.
         HandBrakeScanSteps scanSteps;
         const auto reportScanStep = [&] { report(HBJobScanning, HandBrakeWorkState(), lengthSeconds); };
+        // Its start is the first step: HandBrakeCLI opens the disc before it says a word.
+        reportScanStep();
         const auto onBlock = [&](const QString &name, const QJsonObject &block) {
             if (name == QLatin1String("JSON Title Set")) {
                 const int title = handBrakeTitleSeconds(block, titleIndex);

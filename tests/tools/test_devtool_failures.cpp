@@ -99,10 +99,14 @@ TEST_P(DevtoolFailure, SaysItsReasonInOneLine)
     ASSERT_TRUE(process.waitForStarted());
     QByteArray errors;
     if (*failure.heldEngine) {
-        // The engine is held, as a hung read holds it, until the stall limit ends it.
-        ASSERT_TRUE(runUntil(process, errors, [&] { return errors.contains("pass started"); })) << errors.toStdString();
-        const QList<qint64> engines = testsupport::descendantProcesses(QString::fromLatin1(failure.heldEngine));
-        ASSERT_FALSE(engines.isEmpty());
+        // The engine is held, as a hung read holds it, until the stall limit ends it. The pass is
+        // told started as its first process starts (the reader of the title's facts); the engine
+        // follows.
+        QList<qint64> engines;
+        ASSERT_TRUE(runUntil(process, errors, [&] {
+            engines = testsupport::descendantProcesses(QString::fromLatin1(failure.heldEngine));
+            return errors.contains("pass started") && !engines.isEmpty();
+        })) << errors.toStdString();
         for (const qint64 pid : engines)
             EXPECT_TRUE(drivertest::holdProcess(pid)) << "the engine ended before it could be held";
     }

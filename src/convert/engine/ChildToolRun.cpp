@@ -50,21 +50,25 @@ bool ChildToolRun::start(const QString &program, const char *programWord, const 
         args.push_back(a.toStdString());
 
     auto process = std::make_unique<EngineProcess>();
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_pid = -1;
-    if (!process->start(QFile::encodeName(program).toStdString(), args,
-                        workingDirectory.isEmpty() ? std::string()
-                                                   : QFile::encodeName(workingDirectory).toStdString())) {
-        m_errorText = process->errorText();
-        return false;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_pid = -1;
+        if (!process->start(QFile::encodeName(program).toStdString(), args,
+                            workingDirectory.isEmpty() ? std::string()
+                                                       : QFile::encodeName(workingDirectory).toStdString())) {
+            m_errorText = process->errorText();
+            return false;
+        }
+        m_errorText.clear();
+        m_pid = process->pid();
+        m_task = std::move(process);
+        // A stop asked for before this tool started (while the pass was being prepared, or between
+        // two of its runs) reaches it now.
+        if (m_stop)
+            m_task->requestStop(*m_stop);
     }
-    m_errorText.clear();
-    m_pid = process->pid();
-    m_task = std::move(process);
-    // A stop asked for before this tool started (while the pass was being prepared, or between
-    // two of its runs) reaches it now.
-    if (m_stop)
-        m_task->requestStop(*m_stop);
+    // The pass runs from here, though the tool may read a while before its first figure.
+    sendStartedOnce();
     return true;
 }
 

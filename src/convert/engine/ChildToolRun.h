@@ -19,7 +19,8 @@
 
 // One blocking run of a companion tool whose progress comes as output lines (the ISO backup tool,
 // the player dump): the worker thread starts it, hands its lines on, reports "started" once per
-// pass and waits for it, while other threads may register the state callback or ask it to stop.
+// pass (as the tool starts) and waits for it, while other threads may register the state callback
+// or ask it to stop.
 //
 // A pass begins when its callback is set. A stop asked for at any moment of the pass (before its
 // tool starts, between two runs of it, while one runs) ends the tool that runs and every tool the
@@ -45,11 +46,9 @@ public:
     // Splits chunk into lines (at "\n" or "\r"), keeping an unfinished line for the next chunk.
     void feed(std::string_view chunk, const std::function<void(std::string_view)> &onLine);
 
-    // Hands EncodeStateStarted to the callback the first time it is called in a pass.
-    void sendStartedOnce();
-
-    // Starts program (whose own word is programWord) with arguments. Returns false, with
-    // errorText() set, when it cannot be started.
+    // Starts program (whose own word is programWord) with arguments, and hands EncodeStateStarted
+    // to the callback, the first time in a pass. Returns false, with errorText() set, when it
+    // cannot be started.
     bool start(const QString &program, const char *programWord, const QStringList &arguments,
                const QString &workingDirectory = {});
     const std::string &errorText() const { return m_errorText; }
@@ -76,6 +75,9 @@ public:
     static void tellSignalEnd(EngineLogCallback log, std::string_view program, const Ending &ending);
 
 private:
+    // Hands EncodeStateStarted to the callback the first time it is called in a pass.
+    void sendStartedOnce();
+
     std::mutex m_lock;   // guards the task, the callback and the stop
     std::unique_ptr<EngineProcess> m_task;
     std::optional<EngineProcess::StopPlan> m_stop;

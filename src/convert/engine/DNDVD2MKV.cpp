@@ -56,24 +56,26 @@ void DVD2MKV_InfoCallback(int jobState, int, float progress, float rate, float, 
         std::lock_guard<std::mutex> lock(stateLock);
         if (!state)
             return;
-        // A step of the scan before the encoding: a sign that the engine works, and no more (its
-        // share is the scan's, not the output's).
-        if (jobState == HBJobScanning) {
-            ++state->scanSteps;
-            return;
-        }
-        if (progress != 0.0f && !state->startedSent) {
+        // The library reports from the moment its engine has started: the pass runs from then on,
+        // though it scans the disc for a while before it writes.
+        if (!state->startedSent) {
             state->startedSent = true;
             callback = state->callback;
             context = state->context;
         }
-        // The library's figures within what they can mean: they become ints for the progress.
-        if (state->totalSeconds == 0)
-            state->totalSeconds =
-                int(engineFigure(double(hours) * 3600 + double(minutes) * 60 + double(seconds), kMostEngineSeconds));
-        if (!std::isnan(progress))
-            state->percent = float(engineFigure(double(progress) * 100.0, 100));
-        state->speed = float(engineFigure(rate, kMostEngineSpeed));
+        if (jobState == HBJobScanning) {
+            // A step of the scan before the encoding: a sign that the engine works, and no more
+            // (its share is the scan's, not the output's).
+            ++state->scanSteps;
+        } else {
+            // The library's figures within what they can mean: they become ints for the progress.
+            if (state->totalSeconds == 0)
+                state->totalSeconds = int(engineFigure(double(hours) * 3600 + double(minutes) * 60 + double(seconds),
+                                                       kMostEngineSeconds));
+            if (!std::isnan(progress))
+                state->percent = float(engineFigure(double(progress) * 100.0, 100));
+            state->speed = float(engineFigure(rate, kMostEngineSpeed));
+        }
     }
     // Outside the lock: the receiver may ask for progress at once.
     if (callback)

@@ -57,8 +57,6 @@ void DNISOBackUpCore::onLine(std::string_view line)
     m_progress = figures.percent;
     m_readSectors = figures.readSectors;
     m_totalSectors = figures.totalSectors;
-    if (figures.readSectors >= 1)
-        m_run.sendStartedOnce();
 }
 
 int DNISOBackUpCore::startBackup(const QStringList &arguments, int dvdDuration)

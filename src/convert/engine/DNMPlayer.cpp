@@ -2,6 +2,7 @@
 
 #include "enginekit/EngineFigures.h"
 #include "enginekit/OutputCheckLine.h"
+#include "enginekit/OutputFolderCheck.h"
 #include "enginekit/OutputProblem.h"
 #include "core/platform/PlayerProcessRegistry.h"
 #include "core/log/DNLogger.h"
@@ -110,11 +111,16 @@ void DNMPlayer::onLine(std::string_view line)
     m_dumpbytes = bytes;
     if (percent >= 0 && percent <= 100)
         m_progress = percent;
-    if (bytes >= 1)
-        m_run.sendStartedOnce();
 }
 
 namespace {
+// The file the arguments dump into; empty when they name none.
+QString dumpPathOf(const QStringList &arguments)
+{
+    const int at = arguments.indexOf(QStringLiteral("-dumpfile"));
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
 // The title a "dvdnav://N" input names, and the same title read by the disc's records instead
 // ("dvd://N"): empty when arguments read no title through the navigation.
 QStringList readByRecords(const QStringList &arguments, QString *input)
@@ -143,8 +149,7 @@ DNMPlayer::RunEnd DNMPlayer::runOnce(const QString &player, const QStringList &a
     const PlayerProcessRegistration playerRegistration(m_run.pid());
     end.ending = m_run.wait([this](std::string_view line) { onLine(line); });
     end.errorText = m_run.errorText();
-    const int at = arguments.indexOf(QStringLiteral("-dumpfile"));
-    end.dump = at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+    end.dump = dumpPathOf(arguments);
     end.titleStream = end.ending.status == 0 && isMPEGProgramStreamFile(end.dump);
     return end;
 }
@@ -154,6 +159,16 @@ int DNMPlayer::startMplayer(const QStringList &arguments, int endPos)
     resetForPass(endPos);
     const QString player = DNBundle::pathForCompanion(QStringLiteral("HVPlayer"));
     DNRoughLog(QStringLiteral("player dump: %@ %@"), player, arguments.join(QLatin1Char(' ')));
+
+    // A folder that takes no file is told as such before the player runs: the player would read
+    // the disc first (a trim, for seconds), then say only that it cannot open its dump file.
+    const QString dump = dumpPathOf(arguments);
+    if (const std::string problem = outputFolderProblem(QFile::encodeName(dump).toStdString());
+        !dump.isEmpty() && !problem.empty()) {
+        DNRoughLog(QStringLiteral("player dump cannot start: %s"), problem.c_str());
+        ChildToolRun::tell(m_log.load(), QByteArray::fromStdString(problem));
+        return -1;
+    }
 
     RunEnd end = runOnce(player, arguments);
     // The disc's navigation leads from its first play through the title sets before the title;

@@ -28,7 +28,8 @@ public:
 
     // Runs the player with arguments (no program word) and returns its status: 0 only when the
     // player said so AND the dump file exists and holds an MPEG program stream; -1 when the
-    // player cannot be started; non-zero when stopped or failed (each with a log line). A title
+    // player cannot be started or the dump's folder takes no file (then no player runs);
+    // non-zero when stopped or failed (each with a log line). A title
     // the disc's navigation (dvdnav://N) gives no stream of is read again by the disc's records
     // (dvd://N).
     int startMplayer(const QStringList &arguments, int endPos);

@@ -68,7 +68,7 @@ public:
     // A conversion of the batch wrote its output. "Open the output folder when done" opens the
     // folder only after a batch in which one did.
     void reportConvertOutput(const QString &output);
-    // From the engine's state callback: only 3298 (output started) acts.
+    // From the engine's state callback: only 3298 (its engines started) acts.
     void converterStateDidChanged(int code);
     NXMediaNodePtr convertingNode() const;
     // The item the sheet follows; its times are taken now (call it before the driver works on

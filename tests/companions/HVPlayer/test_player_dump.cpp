@@ -10,10 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -30,14 +35,6 @@ int onState(void *, int code)
 {
     std::lock_guard<std::mutex> lock(codesLock);
     codes.push_back(code);
-    return 0;
-}
-
-int stopOnStart(void *context, int code)
-{
-    onState(context, code);
-    if (code == EncodeStateStarted)
-        MPlayerDump_Stop();
     return 0;
 }
 
@@ -94,23 +91,30 @@ TEST(PlayerDump, DumpsATitleStream)
     EXPECT_NEAR(probe[QStringLiteral("format")].toObject()[QStringLiteral("duration")].toString().toDouble(), 4.0, 0.6);
 }
 
+// A dump that fails says so, whether the player ran (it is reported started as it starts) or a
+// folder that takes no file kept it from running.
 TEST(PlayerDump, FailuresAreReportedNotSuccess)
 {
     QTemporaryDir out;
-    // The player cannot open its dump file.
-    EXPECT_NE(runDump({QStringLiteral("dvd://1"), QStringLiteral("-dvd-device"),
-                       testsupport::fixturePath(QStringLiteral("dvd/ntsc.iso")), QStringLiteral("-dumpstream"),
-                       QStringLiteral("-dumpfile"), out.path() + QStringLiteral("/missing/x.vob")},
-                      6),
-              0);
-    // A title the disc does not have.
-    EXPECT_NE(runDump({QStringLiteral("dvd://9"), QStringLiteral("-dvd-device"),
-                       testsupport::fixturePath(QStringLiteral("dvd/ntsc.iso")), QStringLiteral("-dumpstream"),
-                       QStringLiteral("-dumpfile"), out.path() + QStringLiteral("/x.vob")},
-                      6),
-              0);
-    std::lock_guard<std::mutex> lock(codesLock);
-    EXPECT_TRUE(codes.empty());
+    const struct
+    {
+        const char *name;
+        QString title;
+        QString dump;
+        std::vector<int> codes;
+    } cases[] = {
+        {"a folder that is not there", QStringLiteral("dvd://1"), out.path() + QStringLiteral("/missing/x.vob"), {}},
+        {"a title the disc does not have", QStringLiteral("dvd://9"), out.path() + QStringLiteral("/x.vob"), {3298}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(runDump({c.title, QStringLiteral("-dvd-device"), testsupport::fixturePath(QStringLiteral("dvd/ntsc.iso")),
+                           QStringLiteral("-dumpstream"), QStringLiteral("-dumpfile"), c.dump},
+                          6),
+                  0);
+        std::lock_guard<std::mutex> lock(codesLock);
+        EXPECT_EQ(codes, c.codes);
+    }
 }
 
 // A stop that comes after the pass began but before the player started ends the player at its
@@ -127,19 +131,19 @@ TEST(PlayerDump, AStopBeforeThePlayerStartsEndsIt)
 
 // A title the disc's navigation gives no stream of is read again by the disc's records; a player
 // that failed, or that the user stopped, is not: its end is the pass's. Stand-ins at mplayer's
-// place note each run and write no stream: one fails, one is stopped once it reports progress and
-// then ends as mplayer does on SIGTERM, with status 0.
+// place note each run and write no stream: one fails, one is stopped once it has noted its run
+// and reported progress, and then ends as mplayer does on SIGTERM, with status 0.
 TEST(PlayerDump, APlayerThatFailedOrWasStoppedIsNotRunAgainByTheRecords)
 {
     const struct
     {
         const char *name;
-        const char *action;
-        EngineStateCallback callback;
+        const char *before;   // shell words before it notes its run
+        const char *after;
+        bool stopped;
     } cases[] = {
-        {"failed", "exit 1", onState},
-        {"stopped", "trap 'exit 0' TERM\necho 'dump: 4096 bytes written (~1.0%)'\nsleep 600 & wait\nexit 0",
-         stopOnStart},
+        {"failed", "", "exit 1", false},
+        {"stopped", "trap 'exit 0' TERM", "echo 'dump: 4096 bytes written (~1.0%)'\nsleep 600 & wait\nexit 0", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,11 +151,27 @@ TEST(PlayerDump, APlayerThatFailedOrWasStoppedIsNotRunAgainByTheRecords)
         DNLogger::shareRoughLog().redirect(logs.path());
         const QString runs = work.filePath(QStringLiteral("runs"));
         testsupport::PrivateMounts mounts;
-        const QByteArray script = QStringLiteral("echo \"$*\" >> '%1'\n%2\n").arg(runs, QString::fromLatin1(c.action)).toUtf8();
+        const QByteArray script = QStringLiteral("%2\necho \"$*\" >> '%1'\n%3\n")
+                                      .arg(runs, QString::fromLatin1(c.before), QString::fromLatin1(c.after))
+                                      .toUtf8();
         if (!mounts.replaceWithScript(QStringLiteral("/usr/bin/mplayer"), script, work.path()))
             GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
 
-        EXPECT_NE(runDump(dumpOf(QStringLiteral("dvd/pal"), out.filePath(QStringLiteral("Disc_T1.vob"))), 6, c.callback), 0);
+        // The user's stop, once the player runs (it is reported started as it starts, before it
+        // has noted its run).
+        std::atomic<bool> ended{false};
+        std::thread stopper;
+        if (c.stopped)
+            stopper = std::thread([&] {
+                while (!ended && QFileInfo(runs).size() == 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (!ended)
+                    MPlayerDump_Stop();
+            });
+        EXPECT_NE(runDump(dumpOf(QStringLiteral("dvd/pal"), out.filePath(QStringLiteral("Disc_T1.vob"))), 6), 0);
+        ended = true;
+        if (stopper.joinable())
+            stopper.join();
         QFile runsFile(runs), log(DNCurrentRoughLogPath());
         ASSERT_TRUE(runsFile.open(QIODevice::ReadOnly));
         const QStringList ran = QString::fromUtf8(runsFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -183,6 +203,39 @@ TEST(PlayerDump, ATrimWhoseCutFailsLeavesNothing)
     EXPECT_NE(runDump(trim, 3), 0);
     const QStringList left = QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     EXPECT_TRUE(left.isEmpty()) << left.join(QStringLiteral(", ")).toStdString();
+}
+
+// A trim of a title carries the sub-picture streams of the title, the subtitle already on screen at
+// the trim's start among them, from the trim's first picture on: title 1 of the subtitle disc shows
+// its line 2-9 s. A trim from 3 s starts with it on screen; one from 1 s gets it as it comes up.
+TEST(PlayerDump, ATrimCarriesTheSubtitleOnScreenAtItsStart)
+{
+    const struct
+    {
+        const char *start;
+        double firstUnitAfterPicture;   // seconds from the dump's first picture
+    } cases[] = {{"3", 0.0}, {"1", 1.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("from ") + c.start + " s");
+        QTemporaryDir out;
+        const QString dump = out.path() + QStringLiteral("/Subtitled_T1.vob");
+        ASSERT_EQ(runDump({QStringLiteral("dvd://1"), QStringLiteral("-dvd-device"),
+                           testsupport::fixturePath(QStringLiteral("subtitles/pal")), QStringLiteral("-ss"),
+                           QString::fromLatin1(c.start), QStringLiteral("-dumpstream"), QStringLiteral("-dumpfile"), dump,
+                           QStringLiteral("-endpos"), QStringLiteral("4")},
+                          4),
+                  0);
+        EXPECT_EQ(testsupport::codecsOf(testsupport::ffprobe(dump), QStringLiteral("subtitle")).join(QLatin1Char(','))
+                      .toStdString(),
+                  "dvd_subtitle");
+        const QList<qint64> units = testsupport::packetTimes(dump, QStringLiteral("s"));
+        const QList<double> pictures = testsupport::frameStarts(dump, QStringLiteral("v"));
+        ASSERT_FALSE(units.isEmpty());
+        ASSERT_FALSE(pictures.isEmpty());
+        const double firstPicture = *std::min_element(pictures.begin(), pictures.end());
+        // Within a PAL picture.
+        EXPECT_NEAR(double(units.first()) / 90000.0 - firstPicture, c.firstUnitAfterPicture, 0.04);
+    }
 }
 
 // The player's lines arrive in chunks cut anywhere; the figures follow the last complete line.

@@ -266,6 +266,9 @@ TEST_F(MEncoderBridge, StopEndsTheEngineAndFailsThePass)
         std::unique_lock<std::mutex> l(r.lock);
         ASSERT_TRUE(r.changed.wait_for(l, std::chrono::seconds(120), [&] { return !r.codes.empty(); }));
     }
+    // The pass is told started as its first engine (the reader of the title's facts) starts;
+    // mencoder follows.
+    ASSERT_TRUE(testsupport::waitFor([] { return !mencoderChildren().empty(); }, 120));
     const std::vector<pid_t> children = mencoderChildren();
     ASSERT_EQ(children.size(), 1u);
 

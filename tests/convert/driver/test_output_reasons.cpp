@@ -503,3 +503,122 @@ TEST(DriversOutputCheck, NamesTheOutputByItsFinalName)
         output.discard();
     }
 }
+
+namespace {
+
+// A title stream backup: the whole title (the player's own dump) or a trim of it (the player
+// reading the title through ffmpeg, after the title's facts).
+struct BackupRow
+{
+    const char *name;
+    bool trimmed;
+};
+
+void PrintTo(const BackupRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const BackupRow kBackupRows[] = {{"WholeTitle", false}, {"Trim", true}};
+
+class TitleStreamBackupIntoAReadOnlyFolder : public ::testing::TestWithParam<BackupRow>
+{
+};
+
+} // namespace
+
+// The output folder that takes no file is named with why, as on every other road, before any
+// engine runs: stand-ins at the engines' places note that they ran.
+TEST_P(TitleStreamBackupIntoAReadOnlyFolder, NamesTheFolderAndWhyBeforeAnyEngineRuns)
+{
+    app();
+    QTemporaryDir work, out;
+    useOutputFolder(out.path());
+    const NXMediaNodePtr item = disc("DVDFullBackup.plist", GetParam().trimmed);
+    ASSERT_TRUE(item);
+
+    testsupport::PrivateMounts mounts;
+    const QString ran = work.filePath(QStringLiteral("ran"));
+    for (const char *engine : {"/usr/bin/mplayer", kFFmpeg})
+        if (!mounts.replaceWithScript(QString::fromLatin1(engine),
+                                      QStringLiteral("echo \"$0\" >> '%1'\nexit 1\n").arg(ran).toUtf8(), work.path()))
+            GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
+    ASSERT_TRUE(mounts.makeReadOnly(out.path())) << mounts.why().toStdString();
+
+    EXPECT_NE(DNVideoConverterStart(item.get(), 1, nullptr, nullptr), 0);
+    EXPECT_EQ(DNVideoConverterFailureReason().text(),
+              QStringLiteral("the player dump engine failed: the output folder %1 cannot be written (Read-only file system)")
+                  .arg(out.path()));
+    EXPECT_FALSE(QFileInfo::exists(ran));
+    EXPECT_EQ(entriesIn(out.path()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, TitleStreamBackupIntoAReadOnlyFolder, ::testing::ValuesIn(kBackupRows),
+                         [](const ::testing::TestParamInfo<BackupRow> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// A DVD title's pass whose temporary folder lies on a disk too full for the copy of the title
+// set's IFO it makes there (for the subtitles' colours, whether or not a subtitle is chosen).
+struct FullTemporaryRow
+{
+    const char *name;
+    const char *profile;
+    bool trimmed;
+};
+
+void PrintTo(const FullTemporaryRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const FullTemporaryRow kFullTemporaryRows[] = {
+    {"MainTitleBackup", "DVDMainBackup.plist", false},
+    {"H264", "iPhone5_H264.plist", false},
+    {"H264Trim", "iPhone5_H264.plist", true},
+};
+
+class DVDTitleWithAFullTemporaryFolder : public ::testing::TestWithParam<FullTemporaryRow>
+{
+};
+
+} // namespace
+
+// The disc is sound and no subtitle is chosen: the reason is the temporary folder's full disk,
+// with its figures, not the DVD.
+TEST_P(DVDTitleWithAFullTemporaryFolder, SaysTheTemporaryFoldersDiskIsFull)
+{
+    app();
+    const FullTemporaryRow &row = GetParam();
+    testsupport::SmallFileSystem temporary(8 * 1024);
+    ASSERT_TRUE(temporary.isValid());
+    if (!temporary.isMounted())
+        GTEST_SKIP() << "a small file system needs the right to mount here";
+    QTemporaryDir out;
+    useOutputFolder(out.path());
+    const DNDVDNodePtr item = disc(row.profile, row.trimmed);
+    ASSERT_TRUE(item);
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    DNTemporaryFolder::remove();
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+
+    EXPECT_NE(DNVideoConverterStart(item.get(), 1, nullptr, nullptr), 0);
+    const ConvertFailureReason reason = DNVideoConverterFailureReason();
+    DNTemporaryFolder::remove();
+    if (savedTemporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTemporary);
+
+    EXPECT_EQ(reason.kind(), ConvertFailureKind::DiskFull) << reason.text().toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^the disk of %1 ran out of space during the pass: the output needs "
+                                                  "about [\\d.]+ \\S+ and the disk has [\\d.]+ \\S+ free$")
+                                       .arg(QRegularExpression::escape(temporary.path())))
+                    .match(reason.text())
+                    .hasMatch())
+        << reason.text().toStdString();
+    EXPECT_EQ(entriesIn(out.path()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, DVDTitleWithAFullTemporaryFolder, ::testing::ValuesIn(kFullTemporaryRows),
+                         [](const ::testing::TestParamInfo<FullTemporaryRow> &info) { return std::string(info.param.name); });
