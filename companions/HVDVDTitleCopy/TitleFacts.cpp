@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace {
@@ -71,10 +73,8 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
     // A program chain whose stated time its cells' own data do not bear out (a damaged IFO):
     // the engines read the data, so its span is the title's length. A drive, which would seek
     // for each cell, keeps the stated time.
-    struct stat source {};
-    const bool drive = ::stat(device.c_str(), &source) == 0 && S_ISBLK(source.st_mode);
     DVDLayoutReport layout;
-    dvdLayoutCheck(title.disc(), titleNumber, !drive, &layout);
+    dvdLayoutCheck(title.disc(), titleNumber, !title.onDrive(), &layout);
     if (layout.dataSeconds > 0 && std::abs(layout.dataSeconds - facts.seconds) > kStatedTimeSlackSeconds)
         facts.seconds = layout.dataSeconds;
     if (!ifoCopy.empty()) {

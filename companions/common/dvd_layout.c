@@ -1,5 +1,7 @@
 #include "dvd_layout.h"
 
+#include "dvd_clock_runs.h"
+
 #include <dvdread/dvd_reader.h>
 #include <dvdread/ifo_read.h>
 #include <dvdread/ifo_types.h>
@@ -391,52 +393,42 @@ static double playbackSeconds(const dvd_time_t *time)
     return hours * 3600.0 + minutes * 60.0 + seconds + frames / (rate == 1 ? 25.0 : 30.0);
 }
 
-static uint32_t bigEndian32(const unsigned char *bytes)
-{
-    return (uint32_t)bytes[0] << 24 | (uint32_t)bytes[1] << 16 | (uint32_t)bytes[2] << 8 | bytes[3];
-}
-
-/* The presentation start and end (90 kHz) of the VOBU whose navigation pack is at sector: a pack
- * header, a system header, then the PCI packet (00 00 01 BF, its length, substream 0), whose
- * general information gives the times at bytes 12 and 16. */
-static int navigationTimes(dvd_file_t *file, uint32_t sector, uint32_t *start, uint32_t *end)
-{
-    unsigned char pack[Block];
-    static const unsigned char packStart[] = {0, 0, 1, 0xBA}, pciStart[] = {0, 0, 1, 0xBF};
-    if (DVDReadBlocks(file, (int)sector, 1, pack) != 1 || memcmp(pack, packStart, 4) != 0
-        || memcmp(pack + 38, pciStart, 4) != 0 || pack[44] != 0)
-        return 0;
-    *start = bigEndian32(pack + 45 + 12);
-    *end = bigEndian32(pack + 45 + 16);
-    return 1;
-}
-
-/* The time the program chain's cells span by their own navigation packs; -1 when one cannot tell. */
-static double navigationSeconds(dvd_reader_t *dvd, int set, const pgc_t *pgc)
+/* The time the program chain's cells span by their own navigation packs, each run of a clock that
+ * starts again inside a cell counted apart; -1 when one cannot tell. */
+static double navigationSeconds(dvd_reader_t *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc)
 {
     dvd_file_t *file = DVDOpenFile(dvd, set, DVD_READ_TITLE_VOBS);
     if (!file || !pgc->cell_playback)
         return -1;
+    /* A picture lasts a 25th of a second in PAL, 1001/30000 in NTSC. */
+    const uint32_t pictureTicks = vts->vtsi_mat->vts_video_attr.video_format == 1 ? 3600 : 3003;
     double total = 0;
-    for (int i = 0; i < pgc->nr_of_cells; ++i) {
+    for (int i = 0; i < pgc->nr_of_cells && total >= 0; ++i) {
         const cell_playback_t *cell = &pgc->cell_playback[i];
         /* The cells of an angle block play side by side: the first one stands for the time. */
         if (cell->block_type == BLOCK_TYPE_ANGLE_BLOCK && cell->block_mode != BLOCK_MODE_FIRST_CELL)
             continue;
-        uint32_t start = 0, end = 0, unused = 0;
-        if (!navigationTimes(file, cell->first_sector, &start, &unused)
-            || !navigationTimes(file, cell->last_vobu_start_sector, &unused, &end) || end <= start) {
+        DVDClockRuns runs;
+        if (!dvdCellClockRuns(file, cell->first_sector, cell->last_vobu_start_sector, playbackSeconds(&cell->playback_time), 1,
+                              pictureTicks, &runs)) {
             total = -1;
             break;
         }
-        total += (end - start) / 90000.0;
+        for (int r = 0; r < runs.count; ++r) {
+            if (runs.runs[r].end <= runs.runs[r].start) {
+                total = -1;
+                break;
+            }
+            total += (runs.runs[r].end - runs.runs[r].start) / 90000.0;
+        }
+        dvdClockRunsFree(&runs);
     }
     DVDCloseFile(file);
     return total;
 }
 
-static void checkProgramChain(dvd_reader_t *dvd, int title, int set, const pgc_t *pgc, int spanTime,
-                              DVDLayoutReport *report)
+static void checkProgramChain(dvd_reader_t *dvd, int title, int set, const ifo_handle_t *vts, const pgc_t *pgc,
+                              int spanTime, DVDLayoutReport *report)
 {
     report->ifoSeconds = playbackSeconds(&pgc->playback_time);
     long long end = 0;
@@ -461,7 +453,7 @@ static void checkProgramChain(dvd_reader_t *dvd, int title, int set, const pgc_t
         return;
     }
     if (spanTime)
-        report->dataSeconds = navigationSeconds(dvd, set, pgc);
+        report->dataSeconds = navigationSeconds(dvd, set, vts, pgc);
 }
 
 static void checkTitle(dvd_reader_t *dvd, int title, int spanTime, DVDLayoutReport *report)
@@ -504,7 +496,7 @@ static void checkTitle(dvd_reader_t *dvd, int title, int spanTime, DVDLayoutRepo
             pgc = vts->vts_pgcit->pgci_srp[number - 1].pgc;
     }
     if (pgc)
-        checkProgramChain(dvd, title, set, pgc, spanTime, report);
+        checkProgramChain(dvd, title, set, vts, pgc, spanTime, report);
     else
         problem(report, DVDLayoutNoProgramChain, (long long)title, (long long)set);
     ifoClose(vts);

@@ -9,8 +9,10 @@
  * its end; every title set's menu and title VOBs hold the sectors the IFO's layout and cell
  * tables give. One title (n > 0): its title set's IFO reads, the sectors of its program chain's
  * cells are there, and the report gives its playing time twice: as the program chain states it
- * and, when spanTime is set, as its cells' navigation packs span it. That takes two reads a cell,
- * cheap in a file and slow on a drive, which seeks for each.
+ * and, when spanTime is set, as its cells' navigation packs span it, a clock that starts again
+ * inside a cell counted (dvd_clock_runs.h). That takes two reads a cell, and a read of every unit
+ * of a cell whose first and last units do not bear its stated time out: cheap in a file, slow on
+ * a drive, which seeks for each.
  *
  * Plain C over libdvdread, so that every companion can build it. libdvdread may crash on damaged
  * IFO data: run it in a process that can afford that (a companion executable or an isolated

@@ -69,9 +69,10 @@ bool isDvdPack(const unsigned char *pack)
 
 void forEachDvdPacket(const unsigned char *pack, const std::function<void(const DvdPacket &)> &see)
 {
-    walkPes(const_cast<unsigned char *>(pack), [&see](const PesView &pes) {
+    walkPes(const_cast<unsigned char *>(pack), [&see, pack](const PesView &pes) {
         DvdPacket packet;
         packet.streamId = pes.streamId;
+        packet.offset = std::size_t(pes.header - 6 - pack);
         const unsigned char flags = pes.header[1] >> 6;
         packet.stamped = (flags & 0x02) && pes.header[2] >= 5;
         if (packet.stamped)

@@ -23,6 +23,7 @@ struct DvdPacket
     int64_t pts = 0;         // 90 kHz, when stamped
     const unsigned char *payload = nullptr;   // after the PES header (a substream's id first)
     std::size_t payloadSize = 0;
+    std::size_t offset = 0;                   // where the packet starts in its pack (its start code)
 };
 
 // Whether the pack begins as an MPEG-2 pack does.

@@ -1,6 +1,7 @@
 #include "DvdTitleSpan.h"
 
 #include "DvdPackTimes.h"
+#include "DvdSoundTail.h"
 #include "DvdSubPictureCarry.h"
 
 #include <algorithm>
@@ -9,15 +10,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include <dvdread/nav_read.h>
-#include <dvdread/nav_types.h>
 
 namespace {
 
 // Blocks read at a time.
 constexpr int kBlocksPerRead = 512;
-// Where the presentation data of a navigation pack starts in its block.
-constexpr int kPciStartByte = 0x2d;
+// The last packs of a run that its sound is cut in: well over the second a multiplexer puts sound
+// ahead of its picture, at a DVD's highest rate.
+constexpr uint32_t kSoundTailPacks = 1024;
 // How far outside its cell's pictures a packet's time stamp may lie before it counts as damage:
 // a sound may start or run on some way beside its picture, and a sub-picture stay on past it.
 constexpr int64_t kStampMargin = int64_t(2 * kDvdTicksPerSecond);
@@ -52,7 +52,7 @@ void DvdTitleSpan::close()
     if (m_dvd)
         DVDClose(m_dvd);
     m_dvd = nullptr;
-    m_cells.clear();
+    m_runs.clear();
 }
 
 bool DvdTitleSpan::open(const std::string &device, int titleNumber,
@@ -60,6 +60,7 @@ bool DvdTitleSpan::open(const std::string &device, int titleNumber,
 {
     close();
     m_message = message;
+    m_onDrive = dvdSourceIsDrive(device.c_str());
     static const dvd_logger_cb logger{libraryMessage};
     m_dvd = DVDOpen2(&m_message, &logger, device.c_str());
     if (!m_dvd) {
@@ -77,79 +78,122 @@ bool DvdTitleSpan::open(const std::string &device, int titleNumber,
         close();
         return false;
     }
-    if (!readCells(why)) {
+    if (!readRuns(why)) {
         close();
         return false;
     }
     return true;
 }
 
-bool DvdTitleSpan::readUnit(uint32_t sector, Unit *unit) const
+int64_t DvdTitleSpan::picturesEnd(uint32_t sector, int64_t unitEnd, uint32_t lastSector) const
 {
-    unsigned char block[DVD_VIDEO_LB_LEN];
-    if (DVDReadBlocks(m_vobs, int(sector), 1, block) != 1)
-        return false;
-    static const unsigned char nav[] = {0, 0, 1, 0xbf};
-    if (!isDvdPack(block) || std::memcmp(block + 0x26, nav, 4) != 0)
-        return false;
-    pci_t pci;
-    dsi_t dsi;
-    navRead_PCI(&pci, block + kPciStartByte);
-    navRead_DSI(&dsi, block + DSI_START_BYTE);
-    unit->sector = sector;
-    unit->next = sector + dsi.dsi_gi.vobu_ea + 1;
-    unit->startPts = pci.pci_gi.vobu_s_ptm;
-    unit->endPts = pci.pci_gi.vobu_e_ptm;
-    return true;
-}
-
-int64_t DvdTitleSpan::picturesEnd(const Unit &unit, uint32_t lastSector) const
-{
-    const uint32_t count = lastSector >= unit.sector ? lastSector - unit.sector + 1 : 0;
+    const uint32_t count = lastSector >= sector ? lastSector - sector + 1 : 0;
     std::vector<unsigned char> blocks(std::size_t(count) * DVD_VIDEO_LB_LEN);
-    if (count == 0 || DVDReadBlocks(m_vobs, int(unit.sector), count, blocks.data()) != ssize_t(count))
-        return unit.endPts;
+    if (count == 0 || DVDReadBlocks(m_vobs, int(sector), count, blocks.data()) != ssize_t(count))
+        return unitEnd;
     const int64_t end = dvdPicturesEnd(blocks, m_pictureTicks);
-    return end >= 0 ? end : unit.endPts;
+    return end >= 0 ? end : unitEnd;
 }
 
-bool DvdTitleSpan::readCells(std::string *why)
+bool DvdTitleSpan::readRuns(std::string *why)
 {
     // A picture lasts a 25th of a second in PAL, 1001/30000 in NTSC.
     m_pictureTicks = m_chain.vts->vtsi_mat->vts_video_attr.video_format == 1 ? 3600 : 3003;
     const pgc_t *pgc = m_chain.pgc;
-    int64_t clock = 0;   // where the cell before ended, on the one clock
+    int64_t clock = 0;   // where the run before ended, on the one clock
     for (int i = 0; i < pgc->nr_of_cells && pgc->cell_playback; ++i) {
         const cell_playback_t &cell = pgc->cell_playback[i];
         if (cell.block_type == BLOCK_TYPE_ANGLE_BLOCK && cell.block_mode != BLOCK_MODE_FIRST_CELL)
             continue;
-        Unit first, last;
-        if (!readUnit(cell.first_sector, &first) || !readUnit(cell.last_vobu_start_sector, &last)) {
+        DVDClockRuns runs;
+        if (!dvdCellClockRuns(m_vobs, cell.first_sector, cell.last_vobu_start_sector, dvdTimeSeconds(cell.playback_time),
+                              !m_onDrive, uint32_t(m_pictureTicks), &runs)) {
             *why = "no navigation pack at the start or the end of cell " + std::to_string(i + 1);
             return false;
         }
-        Cell played;
-        played.firstSector = cell.first_sector;
-        played.lastSector = cell.last_sector;
-        // The first cell keeps its own clock; each later one goes on from where the one before
-        // ended, which for a title of one clock moves nothing.
-        played.shift = m_cells.empty() ? 0 : clock - first.startPts;
-        played.startPts = first.startPts + played.shift;
-        played.endPts = picturesEnd(last, cell.last_sector) + played.shift;
-        clock = played.endPts;
-        m_cells.push_back(played);
+        for (int r = 0; r < runs.count; ++r) {
+            const DVDClockRun &found = runs.runs[r];
+            Run run;
+            run.cell = i + 1;
+            run.firstSector = found.firstSector;
+            run.lastSector = r + 1 < runs.count ? runs.runs[r + 1].firstSector - 1 : cell.last_sector;
+            // The first run keeps its own clock; each later one goes on from where the one
+            // before ended, which for a title of one clock moves nothing.
+            run.shift = m_runs.empty() ? 0 : clock - int64_t(found.start);
+            run.startPts = int64_t(found.start) + run.shift;
+            run.endPts = picturesEnd(found.lastUnitSector, found.end, run.lastSector) + run.shift;
+            clock = run.endPts;
+            m_runs.push_back(run);
+        }
+        dvdClockRunsFree(&runs);
     }
-    if (m_cells.empty()) {
+    if (m_runs.empty()) {
         *why = "the title plays no cell";
         return false;
     }
-    m_startPts = m_cells.front().startPts;
+    m_startPts = m_runs.front().startPts;
+    m_soundIds = dvdSoundStreamIds(m_chain.vts, m_chain.pgc);
+    findSoundCuts();
+    return true;
+}
+
+void DvdTitleSpan::findSoundCuts()
+{
+    for (std::size_t i = 0; i + 1 < m_runs.size(); ++i) {
+        const Run &next = m_runs[i + 1];
+        if (next.shift == m_runs[i].shift || m_soundIds.empty())
+            continue;
+        // The next run's first unit holds the start of its sound.
+        DVDUnit unit;
+        if (!dvdReadUnit(m_vobs, next.firstSector, &unit) || unit.next <= unit.sector)
+            continue;
+        const uint32_t count = std::min(unit.next, next.lastSector + 1) - unit.sector;
+        std::vector<unsigned char> packs(std::size_t(count) * DVD_VIDEO_LB_LEN);
+        if (DVDReadBlocks(m_vobs, int(unit.sector), count, packs.data()) != ssize_t(count))
+            continue;
+        std::vector<int64_t> cuts = dvdFirstSoundTimes(packs, m_soundIds);
+        for (int64_t &cut : cuts)
+            if (cut >= 0)
+                cut += next.shift;
+        m_runs[i].soundCuts = cuts;
+    }
+}
+
+bool DvdTitleSpan::copySectors(const Run &run, uint32_t from, uint32_t until,
+                               const std::function<bool(const unsigned char *, std::size_t)> &write, CopyEnd *end,
+                               std::string *why)
+{
+    // A run whose sound is cut where the next one's starts has its last packs read whole.
+    const bool cutsSound = std::any_of(run.soundCuts.begin(), run.soundCuts.end(), [](int64_t cut) { return cut >= 0; });
+    uint32_t tail = until;
+    if (cutsSound && until == run.lastSector + 1)
+        tail = until - std::min(until - from, kSoundTailPacks);
+    std::vector<unsigned char> buffer;
+    for (uint32_t sector = from; sector < until;) {
+        const uint32_t count = sector < tail ? std::min<uint32_t>(tail - sector, kBlocksPerRead) : until - sector;
+        buffer.resize(std::size_t(count) * DVD_VIDEO_LB_LEN);
+        if (DVDReadBlocks(m_vobs, int(sector), count, buffer.data()) != ssize_t(count)) {
+            *why = "reading the title's data failed near sector " + std::to_string(sector);
+            return false;
+        }
+        for (uint32_t b = 0; b < count; ++b)
+            placeDvdPackTimes(buffer.data() + std::size_t(b) * DVD_VIDEO_LB_LEN, run.shift, run.startPts - kStampMargin,
+                              run.endPts + kStampMargin);
+        for (std::size_t s = 0; sector >= tail && s < m_soundIds.size() && s < run.soundCuts.size(); ++s)
+            if (run.soundCuts[s] >= 0)
+                dvdTakeOutSoundAfter(buffer, m_soundIds[s], run.soundCuts[s]);
+        if (!write(buffer.data(), buffer.size())) {
+            end->readerLeft = true;
+            return false;
+        }
+        sector += count;
+    }
     return true;
 }
 
 double DvdTitleSpan::seconds() const
 {
-    return m_cells.empty() ? 0 : double(m_cells.back().endPts - m_startPts) / kDvdTicksPerSecond;
+    return m_runs.empty() ? 0 : double(m_runs.back().endPts - m_startPts) / kDvdTicksPerSecond;
 }
 
 double DvdTitleSpan::pictureSeconds() const
@@ -175,21 +219,21 @@ bool DvdTitleSpan::copy(double from, double until, const std::vector<std::vector
     *end = {};
     const auto ticks = [](double seconds) { return int64_t(seconds * kDvdTicksPerSecond + 0.5); };
     const int64_t fromPts = ticks(from), untilPts = until > 0 ? ticks(until) : 0;
-    // The cell the start lies in, then its last unit that begins at or before it.
-    std::size_t cellIndex = 0;
-    while (cellIndex + 1 < m_cells.size() && m_cells[cellIndex + 1].startPts <= fromPts)
-        ++cellIndex;
-    uint32_t firstSector = m_cells[cellIndex].firstSector;
-    for (uint32_t sector = firstSector; sector <= m_cells[cellIndex].lastSector;) {
-        Unit unit;
-        if (!readUnit(sector, &unit)) {
-            if (sector == m_cells[cellIndex].firstSector) {
-                *why = "no navigation pack at the start of cell " + std::to_string(cellIndex + 1);
+    // The run the start lies in, then its last unit that begins at or before it.
+    std::size_t runIndex = 0;
+    while (runIndex + 1 < m_runs.size() && m_runs[runIndex + 1].startPts <= fromPts)
+        ++runIndex;
+    uint32_t firstSector = m_runs[runIndex].firstSector;
+    for (uint32_t sector = firstSector; sector <= m_runs[runIndex].lastSector;) {
+        DVDUnit unit;
+        if (!dvdReadUnit(m_vobs, sector, &unit)) {
+            if (sector == m_runs[runIndex].firstSector) {
+                *why = "no navigation pack at the start of cell " + std::to_string(m_runs[runIndex].cell);
                 return false;
             }
             break;
         }
-        if (unit.startPts + m_cells[cellIndex].shift > fromPts)
+        if (int64_t(unit.start) + m_runs[runIndex].shift > fromPts)
             break;
         firstSector = sector;
         if (unit.next <= sector)
@@ -203,42 +247,28 @@ bool DvdTitleSpan::copy(double from, double until, const std::vector<std::vector
             return true;
         }
     }
-    std::vector<unsigned char> buffer(std::size_t(kBlocksPerRead) * DVD_VIDEO_LB_LEN);
-    for (std::size_t i = cellIndex; i < m_cells.size(); ++i) {
-        const Cell &cell = m_cells[i];
-        if (untilPts > 0 && cell.startPts > untilPts)
+    for (std::size_t i = runIndex; i < m_runs.size(); ++i) {
+        const Run &run = m_runs[i];
+        if (untilPts > 0 && run.startPts > untilPts)
             return true;
-        uint32_t sector = i == cellIndex ? firstSector : cell.firstSector;
-        uint32_t stop = cell.lastSector + 1;
+        uint32_t sector = i == runIndex ? firstSector : run.firstSector;
+        uint32_t stop = run.lastSector + 1;
         // Past until, the copy ends at the first unit that begins after it.
-        if (untilPts > 0 && cell.endPts > untilPts) {
-            for (uint32_t s = sector; s <= cell.lastSector;) {
-                Unit unit;
-                if (!readUnit(s, &unit) || unit.next <= s)
+        if (untilPts > 0 && run.endPts > untilPts) {
+            for (uint32_t s = sector; s <= run.lastSector;) {
+                DVDUnit unit;
+                if (!dvdReadUnit(m_vobs, s, &unit) || unit.next <= s)
                     break;
-                if (unit.startPts + cell.shift > untilPts) {
+                if (int64_t(unit.start) + run.shift > untilPts) {
                     stop = s;
                     break;
                 }
                 s = unit.next;
             }
         }
-        while (sector < stop) {
-            const int count = int(std::min<uint32_t>(stop - sector, kBlocksPerRead));
-            if (DVDReadBlocks(m_vobs, int(sector), std::size_t(count), buffer.data()) != count) {
-                *why = "reading the title's data failed near sector " + std::to_string(sector);
-                return false;
-            }
-            for (int b = 0; b < count; ++b)
-                placeDvdPackTimes(buffer.data() + std::size_t(b) * DVD_VIDEO_LB_LEN, cell.shift,
-                                  cell.startPts - kStampMargin, cell.endPts + kStampMargin);
-            if (!write(buffer.data(), std::size_t(count) * DVD_VIDEO_LB_LEN)) {
-                end->readerLeft = true;
-                return true;
-            }
-            sector += uint32_t(count);
-        }
-        if (stop <= cell.lastSector)
+        if (!copySectors(run, sector, stop, write, end, why))
+            return end->readerLeft;
+        if (stop <= run.lastSector)
             return true;
     }
     end->toTitleEnd = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DvdProgramChain.h"
+#include "dvd_clock_runs.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,13 +10,15 @@
 
 // A DVD title's data as the disc plays it: the cells of its program chain in play order (of an
 // angle block, the first angle), read through libdvdread, on one clock. A title assembled from
-// parts often starts each cell's time stamps again near 0 (a "play all" of episodes); the reader
-// moves each cell's time stamps so that its first picture follows on where the cell before it
-// ended its pictures (its first unit's start, as its navigation pack tells it, after the last
-// picture of the cell before: its last unit's end as the pack tells it counts the sound that runs
-// past the picture on some discs), so that an engine reading the data sees one title whose time
-// only goes on. The title's own clock then starts at its first picture: second S of the title is
-// the presentation time start + S.
+// parts often starts each cell's time stamps again near 0 (a "play all" of episodes), and two
+// programmes joined after they were made (or a damaged disc) start the clock again inside a cell
+// (see dvd_clock_runs.h). The reader takes each run of one clock as a new start and moves its
+// time stamps so that its first picture follows on where the run before it ended its pictures
+// (its first unit's start, as its navigation pack tells it, after the last picture of the run
+// before: its last unit's end as the pack tells it counts the sound that runs past the picture on
+// some discs), so that an engine reading the data sees one title whose time only goes on. The
+// title's own clock then starts at its first picture: second S of the title is the presentation
+// time start + S.
 //
 // libdvdread may crash or hang on a damaged disc: this runs in a process of its own (the
 // companion program HVDVDTitleCopy), never inside the program or an engine's library.
@@ -33,6 +36,9 @@ public:
               std::string *why);
 
     dvd_reader_t *disc() const { return m_dvd; }
+    // Whether the disc is read from a drive, where the units of a cell are not walked one by one
+    // (a drive seeks for each): there a clock that starts again inside a cell is not found.
+    bool onDrive() const { return m_onDrive; }
     const DvdProgramChain &chain() const { return m_chain; }
 
     // The presentation time (seconds, on the one clock) of the title's first picture, and of
@@ -63,33 +69,38 @@ public:
               const std::function<bool(const unsigned char *, std::size_t)> &write, CopyEnd *end, std::string *why);
 
 private:
-    struct Cell
+    // A run of one clock (a cell, or the part of one between restarts of its clock).
+    struct Run
     {
+        int cell = 0;             // the cell it lies in, from 1
         uint32_t firstSector = 0;
         uint32_t lastSector = 0;
         int64_t shift = 0;        // what its time stamps are moved by
         int64_t startPts = 0;     // its first unit's start, moved
         int64_t endPts = 0;       // its last unit's end, moved
+        // Where the next run's sound starts, moved, for each sound stream of the title, where
+        // that run starts the clock again (-1: no cut); see DvdSoundTail.h.
+        std::vector<int64_t> soundCuts;
     };
-    struct Unit
-    {
-        uint32_t sector = 0;
-        uint32_t next = 0;        // the sector after the unit
-        int64_t startPts = 0;     // as the disc has it
-        int64_t endPts = 0;
-    };
-    bool readUnit(uint32_t sector, Unit *unit) const;
     // Where the pictures of the unit at sector, up to lastSector, end as the disc has them: after
-    // the last of them (one picture's time after its time stamp); the unit's own end when its
-    // pictures carry no time stamps.
-    int64_t picturesEnd(const Unit &unit, uint32_t lastSector) const;
-    bool readCells(std::string *why);
+    // the last of them (one picture's time after its time stamp); the unit's own end (unitEnd)
+    // when its pictures carry no time stamps.
+    int64_t picturesEnd(uint32_t sector, int64_t unitEnd, uint32_t lastSector) const;
+    bool readRuns(std::string *why);
+    // Where each run that the next starts the clock again after cuts its sound.
+    void findSoundCuts();
+    // Writes sectors from..until (not included) of run, moved onto the one clock; false when the
+    // disc cannot be read (why) or write refused them (readerLeft).
+    bool copySectors(const Run &run, uint32_t from, uint32_t until, const std::function<bool(const unsigned char *, std::size_t)> &write,
+                     CopyEnd *end, std::string *why);
     void close();
 
     dvd_reader_t *m_dvd = nullptr;
     DvdProgramChain m_chain;
     dvd_file_t *m_vobs = nullptr;
-    std::vector<Cell> m_cells;
+    std::vector<Run> m_runs;
+    std::vector<int> m_soundIds;
+    bool m_onDrive = false;
     int64_t m_startPts = 0;
     int64_t m_pictureTicks = 3600;   // one picture's time
     std::function<void(const std::string &)> m_message;

@@ -7,6 +7,7 @@
 #define _GNU_SOURCE
 #include "iforead_internal.h"
 
+#include "dvd_clock_runs.h"
 #include "dvd_layout.h"
 #include "isolated_child.h"
 
@@ -15,7 +16,6 @@
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 enum { CheckTimeoutMs = 120000 };
@@ -41,10 +41,8 @@ static void childCheck(int fd, void *argument)
     static const dvd_logger_cb logger = {quiet};
     dvd_reader_t *dvd = DVDOpen2(NULL, &logger, request->path);
     /* A drive seeks for every navigation pack; its titles keep the time their IFO states. */
-    struct stat source;
-    const int drive = stat(request->path, &source) == 0 && S_ISBLK(source.st_mode);
     DVDLayoutReport report;
-    dvdLayoutCheck(dvd, request->title, !drive, &report);
+    dvdLayoutCheck(dvd, request->title, !dvdSourceIsDrive(request->path), &report);
     if (dvd)
         DVDClose(dvd);
     _exit(isolatedWriteAll(fd, &report, sizeof report) ? 0 : 1);

@@ -54,12 +54,17 @@ std::vector<double> pictureTimes(const QString &path)
     std::vector<double> times;
     if (!probe.finished || probe.exitCode != 0)
         return times;
-    // A frame that carries side data is followed by a line of its own, and its time by a comma.
+    // A frame that carries side data is followed by a line of its own, and its time by a comma. A
+    // frame without a time (a program stream reader gives its last picture none) follows the one
+    // before it by as much as that one followed its own, so that each time stays with its frame.
     for (const QByteArray &line : probe.output.split('\n')) {
+        const QByteArray word = line.split(',').first().trimmed();
         bool ok = false;
-        const double time = line.split(',').first().trimmed().toDouble(&ok);
+        const double time = word.toDouble(&ok);
         if (ok)
             times.push_back(time);
+        else if (word == "N/A" && times.size() >= 2)
+            times.push_back(2 * times.back() - times[times.size() - 2]);
     }
     return times;
 }

@@ -20,13 +20,19 @@ std::string errorText(int code)
     return text;
 }
 
+// How far before the latest time of its run a packet may lie in stored (decoding) order: a
+// picture shown before the ones stored ahead of it comes a few pictures early. Further back, the
+// timestamps have started again (a DVD title's cells, each on its own clock, in a title stream),
+// however short the run before was.
+constexpr double kReorderSeconds = 0.5;
+
 // A stretch of one stream's timestamps without a break.
 struct Run
 {
     double start = 0;
     double end = 0;
 
-    bool holds(double at) const { return at >= start - kTimestampJumpSeconds && at <= end + kTimestampJumpSeconds; }
+    bool holds(double at) const { return at >= end - kReorderSeconds && at <= end + kTimestampJumpSeconds; }
     void take(double at, double until)
     {
         start = std::min(start, at);

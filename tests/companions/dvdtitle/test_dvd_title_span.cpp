@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -178,4 +179,94 @@ TEST(DvdTitleSpanStart, IsThePictureShownFromTheSecondOn)
             EXPECT_NEAR(pictures, std::round(pictures), 1e-3) << t;
         }
     }
+}
+
+namespace {
+
+// How far a copy's sound runs into the sound after it (seconds): for each AC-3 packet, where the
+// first frame starting in it is stamped against where the frames before it end (1536 samples at
+// 48 kHz each, as many as each packet says start in it).
+double soundOverlapOf(DvdTitleSpan &title)
+{
+    constexpr int64_t kFrameTicks = 2880;
+    double most = 0;
+    int64_t framesEnd = -1;
+    std::string why;
+    DvdTitleSpan::CopyEnd end;
+    EXPECT_TRUE(title.copy(title.startTime(), 0, {},
+                           [&](const unsigned char *data, std::size_t size) {
+                               for (std::size_t at = 0; at + kDvdPackBytes <= size; at += kDvdPackBytes)
+                                   forEachDvdPacket(data + at, [&](const DvdPacket &packet) {
+                                       if (packet.substream != 0x80 || packet.payloadSize < 2)
+                                           return;
+                                       if (packet.stamped && framesEnd >= 0)
+                                           most = std::max(most, double(framesEnd - packet.pts) / kDvdTicksPerSecond);
+                                       if (packet.stamped)
+                                           framesEnd = packet.pts;
+                                       framesEnd += packet.payload[1] * kFrameTicks;
+                                   });
+                               return true;
+                           },
+                           &end, &why))
+        << why;
+    return most;
+}
+
+struct RestartRow
+{
+    int title;
+    double seconds;   // how long its pictures last
+};
+
+std::ostream &operator<<(std::ostream &out, const RestartRow &row)
+{
+    return out << "title " << row.title << " of " << row.seconds << " s";
+}
+
+class DvdTitleSpanOfRestarts : public ::testing::TestWithParam<RestartRow>
+{
+};
+
+} // namespace
+
+// Titles of the "restarts" disc: twelve cells of 1 and 2 s each on a clock of its own, two
+// programmes in one cell whose clock starts again at 10 s, a clock that jumps 0.49 s ahead inside
+// a cell (a picture held there: no new start), and an angle block. Each is copied on one clock
+// that only goes on, as long as its pictures, with no sound running into the sound after it.
+TEST_P(DvdTitleSpanOfRestarts, EveryStretchOfTheClockFollowsTheOneBefore)
+{
+    const RestartRow &row = GetParam();
+    DvdTitleSpan title;
+    std::string why;
+    ASSERT_TRUE(title.open(testsupport::fixturePath(QStringLiteral("restarts/pal")).toStdString(), row.title, {}, &why)) << why;
+    EXPECT_NEAR(title.seconds(), row.seconds, 0.001);
+    const Copied copied = copyOf(title, title.startTime(), 0);
+    EXPECT_TRUE(copied.end.toTitleEnd);
+    EXPECT_NEAR(copied.picturesEnd, title.timeOfSecond(row.seconds), 0.001);
+    EXPECT_LT(stepsOf(copied.pictures).back, kReorderMost);
+    EXPECT_LT(stepsOf(copied.sound).back, kSoundStepMost);
+    // Less than the few milliseconds an engine places sound by.
+    EXPECT_LE(soundOverlapOf(title), 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, DvdTitleSpanOfRestarts,
+                         ::testing::Values(RestartRow{1, 18}, RestartRow{2, 20}, RestartRow{3, 20.49}, RestartRow{4, 15}),
+                         [](const auto &info) { return "title" + std::to_string(info.param.title); });
+
+// A span across the restart of title 2's clock starts at the unit before its start and reaches
+// past its end, on the one clock.
+TEST(DvdTitleSpanOfRestarts, ASpanAcrossARestartInsideACellHoldsItWhole)
+{
+    DvdTitleSpan title;
+    std::string why;
+    ASSERT_TRUE(title.open(testsupport::fixturePath(QStringLiteral("restarts/pal.iso")).toStdString(), 2, {}, &why)) << why;
+    const double start = title.timeOfSecond(8), end = title.timeOfSecond(14);
+    const Copied copied = copyOf(title, start, end);
+    ASSERT_FALSE(copied.pictures.empty());
+    const double first = *std::min_element(copied.pictures.begin(), copied.pictures.end());
+    EXPECT_LE(first, start + 0.001);
+    EXPECT_GT(first, start - 0.7);
+    EXPECT_GE(copied.picturesEnd, end);
+    EXPECT_LT(copied.picturesEnd, end + 0.7);
+    EXPECT_LT(stepsOf(copied.pictures).back, kReorderMost);
 }

@@ -12,6 +12,7 @@
 #include "support/onsets.h"
 #include "support/paths.h"
 
+#include "FlashesAndBeeps.h"
 #include "SubtitleBand.h"
 #include "TitleRun.h"
 
@@ -28,16 +29,10 @@
 
 using namespace dvdbuildertest;
 using namespace enginerunstest;
+using namespace flashbeepstest;
 
 namespace {
 
-constexpr double kBeepHz = 1000;
-// A flash may lie this far from the disc's time of its picture.
-constexpr double kFlashSlackSeconds = 0.020;
-// A beep may lie this much further from its flash, or nearer to it, than the disc has it.
-constexpr double kBeepSlackSeconds = 0.015;
-// What the measure of a beep's start may read beside it.
-constexpr double kMeasureSlackSeconds = 0.0005;
 constexpr int kWhole = -1;
 
 struct TitleRow
@@ -218,47 +213,6 @@ TEST(DVDTrimRunsWithSubtitle, ATrimDrawsTheDiscsSubtitleWhereTheTitleShowsIt)
 
 namespace {
 
-// The title set's first VOB of disc (a folder or an image beside the same folder).
-QString titleSetVob(const QString &disc, int titleSet)
-{
-    QString folder = disc;
-    folder.remove(QLatin1String(".iso"));
-    return testsupport::fixturePath(folder) + QStringLiteral("/VIDEO_TS/VTS_%1_1.VOB").arg(titleSet, 2, 10, QChar(u'0'));
-}
-
-// How far the disc's own beeps lie from their flashes (the median over its title set's first VOB,
-// read on the disc's clock: the fixture's beep starts a little after its flash, and the measure
-// reads the start of a beep a few milliseconds late), and the times of the flashes the disc shows
-// without a beep (a sound that starts late lacks the first), from the VOB's first picture.
-struct DiscBeeps
-{
-    double offset = 0;
-    std::vector<double> flashesWithoutBeep;
-};
-
-const DiscBeeps &discBeeps(const QString &disc, int titleSet)
-{
-    static QHash<QString, DiscBeeps> known;
-    const QString vob = titleSetVob(disc, titleSet);
-    if (const auto found = known.constFind(vob); found != known.constEnd())
-        return *found;
-    DiscBeeps beeps;
-    std::vector<double> offsets;
-    const std::vector<double> pictures = testsupport::pictureTimesOf(vob);
-    for (const testsupport::FlashAndBeep &pair : testsupport::beepsBesideFlashes(vob, kBeepHz)) {
-        if (pair.beep)
-            offsets.push_back(*pair.beep - pair.flash);
-        else if (!pictures.empty())
-            beeps.flashesWithoutBeep.push_back(pair.flash - pictures.front());
-    }
-    EXPECT_GT(offsets.size(), 3u) << vob.toStdString();
-    if (!offsets.empty()) {
-        std::nth_element(offsets.begin(), offsets.begin() + offsets.size() / 2, offsets.end());
-        beeps.offset = offsets[offsets.size() / 2];
-    }
-    return known[vob] = beeps;
-}
-
 // The pictures of a title of seconds at rate from start (a cut keeps those shown from the start on:
 // the first at or after it).
 struct Span
@@ -345,8 +299,6 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
     if (!QLatin1String(row.disc).startsWith(QLatin1String("dts")) && !discsOwnBytes) {
         EXPECT_TRUE(testsupport::timestampsOnlyIncrease(output, QStringLiteral("a"), &where)) << where.toStdString();
     }
-    const std::vector<double> pictures = testsupport::pictureTimesOf(output);
-    ASSERT_GE(pictures.size(), 2u);
     int pictureCount = 0;
     for (const Span &span : spans)
         pictureCount += span.pictures;
@@ -362,13 +314,7 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
 
     // The flashes the disc shows in each span, on the output's clock from its first picture, with
     // the title's time of each.
-    struct Flash
-    {
-        double at;
-        double titleTime;
-        int title;
-    };
-    std::vector<Flash> expected;
+    std::vector<ExpectedFlash> expected;
     double spanStart = 0;
     for (size_t part = 0; part < spans.size(); ++part) {
         const Span &span = spans[part];
@@ -377,30 +323,9 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
             expected.push_back({spanStart + flash - span.firstPicture, flash, row.title + int(part)});
         spanStart += span.pictures / rate;
     }
-    const std::vector<testsupport::FlashAndBeep> pairs = testsupport::beepsBesideFlashes(output, kBeepHz);
-    QString shown;
-    for (const testsupport::FlashAndBeep &pair : pairs)
-        shown += QString::number(pair.flash - pictures.front(), 'f', 3) + (pair.beep ? QStringLiteral(" ") : QStringLiteral("(silent) "));
-    ASSERT_EQ(pairs.size(), expected.size()) << "flashes in the output: " << shown.toStdString();
-    const std::optional<double> encoderDelay = testsupport::soundEncoderDelay(output);
-    // An MP3 encoder whose delay the file does not tell delays by up to its priming.
-    const double delayUpTo = encoderDelay ? *encoderDelay : (1105.0 / 44100.0);
-    const double delayFrom = encoderDelay ? *encoderDelay : 0.0;
-    const double beepSlack = beepSlackOn(row.profile);
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        const double at = pairs[i].flash - pictures.front();
-        EXPECT_NEAR(at, expected[i].at, kFlashSlackSeconds) << "flash " << i << " of " << shown.toStdString();
-        const DiscBeeps &disc = discBeeps(QString::fromLatin1(row.disc), setPerTitle ? expected[i].title : 1);
-        if (!pairs[i].beep) {
-            const bool silentOnDisc = std::any_of(disc.flashesWithoutBeep.begin(), disc.flashesWithoutBeep.end(),
-                                                  [&](double t) { return std::abs(t - expected[i].titleTime) < 0.1; });
-            EXPECT_TRUE(silentOnDisc) << "no beep beside the flash at " << at << " s";
-            continue;
-        }
-        const double offset = *pairs[i].beep - pairs[i].flash;
-        EXPECT_GE(offset, disc.offset + delayFrom - beepSlack - kMeasureSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
-        EXPECT_LE(offset, disc.offset + delayUpTo + beepSlack + kMeasureSlackSeconds) << "flash at " << at << " s, beep " << offset << " s after it";
-    }
+    expectFlashesAndBeeps(output, expected, [&](const ExpectedFlash &flash) -> const BeepOffset & {
+        return discBeeps(QString::fromLatin1(row.disc), setPerTitle ? flash.title : 1);
+    }, flashbeepstest::kUntoldMp3Delay, beepSlackOn(row.profile));
 }
 
 const auto rowName = [](const auto &info) {

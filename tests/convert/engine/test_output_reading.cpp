@@ -174,6 +174,52 @@ TEST(OutputReading, TimestampJumpsFailATitlesOutputUnlessTheContainerRestartsThe
     }
 }
 
+// A title stream backup keeps a DVD title's own time stamps: a title whose cells each start their
+// clock again is a program stream whose clock starts again at every cell, however short (a title
+// of cells of 1 and 2 s). Its length is what its runs add up to, and one that holds only some of
+// its cells is short of the title, not whole.
+TEST(OutputReading, AProgramStreamWhoseClockStartsAgainIsAsLongAsItsRuns)
+{
+    QTemporaryDir dir;
+    const auto programStream = [&dir](int seconds) {
+        const QString path = dir.filePath(QStringLiteral("part%1.mpg").arg(seconds));
+        const auto made = testsupport::runProcess(
+            QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", QStringLiteral("testsrc2=size=160x120:rate=25:duration=%1").arg(seconds),
+                                       "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds),
+                                       "-c:v", "mpeg2video", "-c:a", "mp2", "-f", "vob", path});
+        EXPECT_EQ(made.exitCode, 0) << made.output.toStdString();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray one = programStream(1), two = programStream(2);
+    ASSERT_FALSE(one.isEmpty());
+    ASSERT_FALSE(two.isEmpty());
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        double played;
+    } rows[] = {
+        {"cells of 1 s", one + one + one + one + one + one, 6},
+        {"cells of 1 and 2 s", one + two + one + two, 6},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.filePath(QStringLiteral("title.mpg"));
+        QFile title(path);
+        ASSERT_TRUE(title.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        title.write(row.bytes);
+        title.close();
+        const OutputReading reading = readOutputToEnd(QFile::encodeName(path).toStdString());
+        ASSERT_TRUE(reading.readable) << reading.why();
+        EXPECT_NEAR(reading.videoPlayedSeconds, row.played, 0.1);
+        EXPECT_EQ(wholeOutputProblem(reading, {row.played, true, true, true}), "");
+        // Half the title's cells: its pictures end well short of it.
+        const std::string half = wholeOutputProblem(reading, {2 * row.played, true, true, true});
+        EXPECT_NE(half.find("s are missing"), std::string::npos) << half;
+    }
+}
+
 TEST(OutputReading, MissingEmptyAndForeignFilesAreNotWhole)
 {
     QTemporaryDir dir;

@@ -1,0 +1,135 @@
+#include "dvd_clock_runs.h"
+
+#include <dvdread/dvd_reader.h>
+
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+
+enum {
+    /* A navigation pack: a pack header, a system header, then the presentation data (00 00 01 BF,
+     * its length, substream 0), whose general information gives the unit's times at 12 and 16;
+     * the search data after it (substream 1) gives at 8 where the unit's last sector lies. */
+    PresentationStart = 0x26,
+    PresentationData = 0x2d,
+    SearchData = 0x407
+};
+
+static uint32_t bigEndian32(const unsigned char *bytes)
+{
+    return (uint32_t)bytes[0] << 24 | (uint32_t)bytes[1] << 16 | (uint32_t)bytes[2] << 8 | bytes[3];
+}
+
+int dvdReadUnit(struct dvd_file_s *vobs, uint32_t sector, DVDUnit *unit)
+{
+    unsigned char pack[DVD_VIDEO_LB_LEN];
+    static const unsigned char packStart[] = {0, 0, 1, 0xBA}, presentationStart[] = {0, 0, 1, 0xBF};
+    if (DVDReadBlocks(vobs, (int)sector, 1, pack) != 1 || memcmp(pack, packStart, 4) != 0
+        || memcmp(pack + PresentationStart, presentationStart, 4) != 0 || pack[PresentationStart + 6] != 0)
+        return 0;
+    unit->sector = sector;
+    unit->next = sector + bigEndian32(pack + SearchData + 8) + 1;
+    unit->start = bigEndian32(pack + PresentationData + 12);
+    unit->end = bigEndian32(pack + PresentationData + 16);
+    return 1;
+}
+
+int dvdClockStartsAgain(uint32_t end, uint32_t start, uint32_t pictureTicks)
+{
+    const int64_t step = (int64_t)start - (int64_t)end;
+    return step < -(int64_t)pictureTicks || step > DVDClockLeapTicks;
+}
+
+/* The run from unit first to the unit at lastSector, whose clock ends where unit last ends (the
+ * last unit that went on it). */
+static int addRun(DVDClockRuns *runs, const DVDUnit *first, uint32_t lastSector, const DVDUnit *last)
+{
+    DVDClockRun *grown = realloc(runs->runs, sizeof *grown * (size_t)(runs->count + 1));
+    if (!grown)
+        return 0;
+    runs->runs = grown;
+    DVDClockRun *run = &runs->runs[runs->count++];
+    run->firstSector = first->sector;
+    run->lastUnitSector = lastSector;
+    run->start = first->start;
+    run->end = last->end;
+    return 1;
+}
+
+/* Whether the span from the cell's first unit to its last one bears out the time it states. */
+static int spanBearsOut(const DVDUnit *first, const DVDUnit *last, double statedSeconds)
+{
+    const double span = ((double)last->end - (double)first->start) / 90000.0;
+    return statedSeconds >= 0 && span > statedSeconds - DVDStatedTimeSlackTicks / 90000.0
+           && span < statedSeconds + DVDStatedTimeSlackTicks / 90000.0;
+}
+
+/* The cell's units in order: every one from firstSector to lastUnitSector, each read once (a chain
+ * that breaks or overshoots, damage, leaves out what it cannot reach), or, where the first and last
+ * bear its stated time out or walking is not allowed, those two. NULL when the first or the last
+ * cannot be read. */
+static DVDUnit *cellUnits(struct dvd_file_s *vobs, uint32_t firstSector, uint32_t lastUnitSector, int mayWalk,
+                          double statedSeconds, int *count, int *walked)
+{
+    *count = 0;
+    DVDUnit first, last;
+    if (!dvdReadUnit(vobs, firstSector, &first) || !dvdReadUnit(vobs, lastUnitSector, &last))
+        return NULL;
+    const int walkUnits = *walked = mayWalk && !spanBearsOut(&first, &last, statedSeconds);
+    /* A unit holds at least a sector: no more units than sectors. */
+    const size_t most = lastUnitSector >= firstSector ? (size_t)(lastUnitSector - firstSector) + 1 : 1;
+    DVDUnit *units = malloc(sizeof *units * (walkUnits ? most + 1 : 2));
+    if (!units)
+        return NULL;
+    units[(*count)++] = first;
+    DVDUnit unit = first;
+    while (walkUnits && unit.next > unit.sector && unit.next < lastUnitSector && (size_t)*count < most
+           && dvdReadUnit(vobs, unit.next, &unit))
+        units[(*count)++] = unit;
+    if (lastUnitSector != firstSector)
+        units[(*count)++] = last;
+    return units;
+}
+
+int dvdCellClockRuns(struct dvd_file_s *vobs, uint32_t firstSector, uint32_t lastUnitSector, double statedSeconds,
+                     int mayWalk, uint32_t pictureTicks, DVDClockRuns *runs)
+{
+    runs->runs = NULL;
+    runs->count = 0;
+    int count = 0, walked = 0;
+    DVDUnit *units = cellUnits(vobs, firstSector, lastUnitSector, mayWalk, statedSeconds, &count, &walked);
+    if (!units)
+        return 0;
+    /* kept: the run's last unit on its clock (a damaged one in it is passed over). */
+    int from = 0, kept = 0, ok = 1;
+    for (int i = 1; walked && i < count && ok; ++i) {
+        if (!dvdClockStartsAgain(units[kept].end, units[i].start, pictureTicks)) {
+            kept = i;
+            continue;
+        }
+        /* The unit after it bears the restart out, or it is the cell's last; else it is damage. */
+        if (i + 1 < count && dvdClockStartsAgain(units[i].end, units[i + 1].start, pictureTicks))
+            continue;
+        ok = addRun(runs, &units[from], units[i - 1].sector, &units[kept]);
+        from = kept = i;
+    }
+    if (ok)
+        ok = addRun(runs, &units[from], units[count - 1].sector, &units[walked ? kept : count - 1]);
+    free(units);
+    if (!ok)
+        dvdClockRunsFree(runs);
+    return ok;
+}
+
+void dvdClockRunsFree(DVDClockRuns *runs)
+{
+    free(runs->runs);
+    runs->runs = NULL;
+    runs->count = 0;
+}
+
+int dvdSourceIsDrive(const char *path)
+{
+    struct stat source;
+    return stat(path, &source) == 0 && S_ISBLK(source.st_mode);
+}

@@ -1,0 +1,74 @@
+#pragma once
+/*
+ * The stretches of one clock in a DVD cell. A cell's units (VOBUs) follow one another on one
+ * presentation clock, each starting where the one before ended, as a disc is authored; two
+ * programmes joined after they were made, or a damaged disc, start the clock again inside a cell
+ * without a new cell to say so. A reader that trusts the cell's first and last units then takes a
+ * cell of 20 s for one of 10 s, and an engine handed the data drops or misplaces what follows the
+ * restart. A cell's units are walked, in a file, to find its runs: where its clock goes on without
+ * starting again.
+ *
+ * Plain C over libdvdread, so that every companion can build it.
+ */
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct dvd_file_s;
+
+/* One unit as its navigation pack tells it. */
+typedef struct
+{
+    uint32_t sector;   /* its navigation pack, in the title set's VOBs */
+    uint32_t next;     /* the sector after its last one */
+    uint32_t start;    /* its presentation start and end, 90 kHz, as the disc has them */
+    uint32_t end;
+} DVDUnit;
+
+/* The unit whose navigation pack is at sector; 0 when there is none there. */
+int dvdReadUnit(struct dvd_file_s *vobs, uint32_t sector, DVDUnit *unit);
+
+/* Whether a unit that starts at start, after units of one clock that ended at end, starts that
+ * clock again: it goes back by more than a picture's time (pictureTicks), or jumps ahead by more
+ * than DVDClockLeapTicks, the most a DVD's unit spans. A shorter step ahead is a picture the
+ * programme holds (the engines show it on, in step with its sound, as a player does); a longer
+ * one is a clock set anew, which held would freeze the picture for as long. */
+enum { DVDClockLeapTicks = 90000 };
+int dvdClockStartsAgain(uint32_t end, uint32_t start, uint32_t pictureTicks);
+
+/* A run of one clock: from its first unit to its last, on the disc's own times. */
+typedef struct
+{
+    uint32_t firstSector;
+    uint32_t lastUnitSector;
+    uint32_t start;
+    uint32_t end;
+} DVDClockRun;
+
+typedef struct
+{
+    DVDClockRun *runs;
+    int count;
+} DVDClockRuns;
+
+/* The runs of the cell that spans firstSector..lastUnitSector (its last unit's navigation pack)
+ * and states statedSeconds (the IFO's time of the cell; below 0 when it states none). Where its
+ * first and last units bear its stated time out, or walking is not allowed (a drive seeks for
+ * each unit), the cell is one run from its first unit to its last. Otherwise every unit is read:
+ * a unit whose clock starts again begins a run when the unit after it goes on from it (one that
+ * fits neither side is damage, and stays in the run it lies in). Walking every cell would cost a
+ * read of every half second of a film. 0 when the first or last unit cannot be read; runs is
+ * then empty. Free with dvdClockRunsFree. */
+enum { DVDStatedTimeSlackTicks = 22500 };
+int dvdCellClockRuns(struct dvd_file_s *vobs, uint32_t firstSector, uint32_t lastUnitSector, double statedSeconds,
+                     int mayWalk, uint32_t pictureTicks, DVDClockRuns *runs);
+void dvdClockRunsFree(DVDClockRuns *runs);
+
+/* Whether path is a drive (a block device) rather than a folder or an image. */
+int dvdSourceIsDrive(const char *path);
+
+#ifdef __cplusplus
+}
+#endif

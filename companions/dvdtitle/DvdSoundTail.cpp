@@ -1,0 +1,277 @@
+#include "DvdSoundTail.h"
+
+#include "DvdPackTimes.h"
+#include "DvdSoundKinds.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+// The bytes of a private stream 1 sound packet before its frames: the substream, the count of
+// frames that start in it, and the place of the first of them (from 1, after these bytes).
+constexpr std::size_t kPrivateHeaderBytes = 4;
+constexpr int kPaddingStream = 0xBE;
+// The most header bytes a frame's size and length are read from.
+constexpr std::size_t kFrameHeaderBytes = 10;
+
+struct Frame
+{
+    std::size_t bytes = 0;   // 0: no frame header there
+    int64_t ticks = 0;       // how long it plays, 90 kHz
+};
+
+int64_t ticksOf(int64_t samples, int rate)
+{
+    return rate > 0 ? samples * 90000 / rate : 0;
+}
+
+Frame ac3Frame(const unsigned char *h)
+{
+    static const int kKbits[] = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 448, 512, 576, 640};
+    if (h[0] != 0x0B || h[1] != 0x77)
+        return {};
+    const int rateCode = h[4] >> 6, sizeCode = h[4] & 0x3f;
+    if (rateCode == 3 || sizeCode >= 38)
+        return {};
+    const int kbits = kKbits[sizeCode / 2];
+    // 16-bit words a frame: a rate's share of its 1536 samples; at 44.1 kHz odd codes add one.
+    static const int kRates[] = {48000, 44100, 32000};
+    const int words = rateCode == 0 ? 2 * kbits : rateCode == 2 ? 3 * kbits : kbits * 1536 * 1000 / 44100 / 16 + (sizeCode & 1);
+    return {std::size_t(words) * 2, ticksOf(1536, kRates[rateCode])};
+}
+
+Frame dtsFrame(const unsigned char *h)
+{
+    static const int kRates[] = {0, 8000, 16000, 32000, 0, 0, 11025, 22050, 44100, 0, 0, 12000, 24000, 48000, 0, 0};
+    if (h[0] != 0x7F || h[1] != 0xFE || h[2] != 0x80 || h[3] != 0x01)
+        return {};
+    const int blocks = ((h[4] & 1) << 6 | h[5] >> 2) + 1;
+    const int size = ((h[5] & 3) << 12 | h[6] << 4 | h[7] >> 4) + 1;
+    const int rate = kRates[(h[8] >> 2) & 0x0f];
+    if (size < 96 || rate == 0)
+        return {};
+    return {std::size_t(size), ticksOf(int64_t(blocks) * 32, rate)};
+}
+
+// MPEG-1 layers I and II and MPEG-2's layer II at its halved rates: what a DVD carries.
+Frame mpegFrame(const unsigned char *h)
+{
+    if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0)
+        return {};
+    const int version = (h[1] >> 3) & 3, layer = (h[1] >> 1) & 3;
+    const int kbitsCode = h[2] >> 4, rateCode = (h[2] >> 2) & 3, padding = (h[2] >> 1) & 1;
+    if (kbitsCode == 0 || kbitsCode == 15 || rateCode == 3)
+        return {};
+    static const int kRates[] = {44100, 48000, 32000};
+    static const int kLayer1[] = {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448};
+    static const int kLayer2[] = {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384};
+    static const int kLayer2Half[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    if (version == 3 && layer == 3) {
+        const int rate = kRates[rateCode];
+        return {std::size_t((12 * kLayer1[kbitsCode] * 1000 / rate + padding) * 4), ticksOf(384, rate)};
+    }
+    if (layer == 2 && (version == 3 || version == 2)) {
+        const int rate = version == 3 ? kRates[rateCode] : kRates[rateCode] / 2;
+        const int kbits = version == 3 ? kLayer2[kbitsCode] : kLayer2Half[kbitsCode];
+        return {std::size_t(144 * kbits * 1000 / rate + padding), ticksOf(1152, rate)};
+    }
+    return {};
+}
+
+// One packet of the stream: where its frame bytes lie in the packs, and where they stand in the
+// stream.
+struct Piece
+{
+    std::size_t packet = 0;    // its start code, in packs
+    std::size_t data = 0;      // its first frame byte, in packs
+    std::size_t length = 0;    // its frame bytes
+    std::size_t at = 0;        // its first frame byte, in the stream
+    long pointer = -1;         // private stream 1: where its first frame starts (from 1), 0: none
+    bool stamped = false;
+    int64_t pts = 0;
+};
+
+struct Stream
+{
+    DvdSoundKind kind = DvdSoundKind::None;
+    std::vector<Piece> pieces;
+    std::size_t bytes = 0;
+
+    // The piece that holds byte at of the stream; pieces.size() past its end.
+    std::size_t pieceOf(std::size_t at) const
+    {
+        std::size_t i = 0;
+        while (i < pieces.size() && at >= pieces[i].at + pieces[i].length)
+            ++i;
+        return i;
+    }
+};
+
+Stream streamIn(const std::vector<unsigned char> &packs, int soundId)
+{
+    Stream stream;
+    stream.kind = dvdSoundKindOf(soundId);
+    for (std::size_t at = 0; at + kDvdPackBytes <= packs.size(); at += kDvdPackBytes) {
+        forEachDvdPacket(packs.data() + at, [&](const DvdPacket &packet) {
+            if (dvdSoundStreamIdOfPacket(packet.streamId, packet.substream) != soundId || !packet.payload)
+                return;
+            Piece piece;
+            piece.packet = at + packet.offset;
+            std::size_t skip = 0;
+            if (packet.streamId == 0xBD) {
+                if (packet.payloadSize < kPrivateHeaderBytes)
+                    return;
+                piece.pointer = long(packet.payload[2]) << 8 | packet.payload[3];
+                skip = kPrivateHeaderBytes;
+            }
+            piece.data = std::size_t(packet.payload - packs.data()) + skip;
+            piece.length = packet.payloadSize - skip;
+            piece.at = stream.bytes;
+            piece.stamped = packet.stamped;
+            piece.pts = packet.pts;
+            stream.bytes += piece.length;
+            stream.pieces.push_back(piece);
+        });
+    }
+    return stream;
+}
+
+// The frame whose header starts at byte at of the stream.
+Frame frameAt(const std::vector<unsigned char> &packs, const Stream &stream, std::size_t at)
+{
+    std::array<unsigned char, kFrameHeaderBytes> header{};
+    std::size_t got = 0;
+    for (std::size_t i = stream.pieceOf(at); i < stream.pieces.size() && got < header.size(); ++i) {
+        const Piece &piece = stream.pieces[i];
+        for (std::size_t b = at + got - piece.at; b < piece.length && got < header.size(); ++b)
+            header[got++] = packs[piece.data + b];
+    }
+    if (got < header.size())
+        return {};
+    switch (stream.kind) {
+    case DvdSoundKind::Ac3: return ac3Frame(header.data());
+    case DvdSoundKind::Dts: return dtsFrame(header.data());
+    case DvdSoundKind::Mpeg: return mpegFrame(header.data());
+    default: return {};
+    }
+}
+
+// Where the first frame of the stream starts in packs: its first packet's first frame (private
+// stream 1 says where), or the first frame header an MPEG audio packet holds that the next one
+// bears out. The stream's size when none is found.
+std::size_t firstFrame(const std::vector<unsigned char> &packs, const Stream &stream)
+{
+    for (const Piece &piece : stream.pieces) {
+        if (piece.pointer > 0)
+            return piece.at + std::size_t(piece.pointer) - 1;
+        if (piece.pointer == 0)
+            continue;
+        for (std::size_t at = piece.at; at < piece.at + piece.length; ++at) {
+            const Frame frame = frameAt(packs, stream, at);
+            if (frame.bytes > 0 && (at + frame.bytes >= stream.bytes || frameAt(packs, stream, at + frame.bytes).bytes > 0))
+                return at;
+        }
+    }
+    return stream.bytes;
+}
+
+// Makes the packet at packet padding: a reader skips its bytes.
+void makePadding(std::vector<unsigned char> &packs, std::size_t packet)
+{
+    packs[packet + 3] = kPaddingStream;
+}
+
+// Keeps the first keep frame bytes of the piece and takes the rest out of its packet: the packet
+// ends sooner and padding fills the pack after it, or (too few bytes for a padding packet) its
+// header takes them as stuffing. frames: how many frames now start in it.
+void cutPiece(std::vector<unsigned char> &packs, const Piece &piece, std::size_t keep, int frames)
+{
+    unsigned char *packet = packs.data() + piece.packet;
+    const std::size_t removed = piece.length - keep;
+    const std::size_t length = std::size_t(packet[4]) << 8 | packet[5];
+    if (piece.pointer >= 0) {
+        unsigned char *privateHeader = packs.data() + piece.data - kPrivateHeaderBytes;
+        privateHeader[1] = static_cast<unsigned char>(frames);
+        if (frames == 0)
+            privateHeader[2] = privateHeader[3] = 0;
+    }
+    if (removed >= 6) {
+        const std::size_t kept = length - removed;
+        packet[4] = static_cast<unsigned char>(kept >> 8);
+        packet[5] = static_cast<unsigned char>(kept & 0xff);
+        unsigned char *padding = packet + 6 + kept;
+        const std::size_t paddingLength = removed - 6;
+        padding[0] = 0;
+        padding[1] = 0;
+        padding[2] = 1;
+        padding[3] = kPaddingStream;
+        padding[4] = static_cast<unsigned char>(paddingLength >> 8);
+        padding[5] = static_cast<unsigned char>(paddingLength & 0xff);
+        std::memset(padding + 6, 0xFF, paddingLength);
+        return;
+    }
+    // The header's stuffing (0xFF after its fields) grows by what is removed; what follows it
+    // moves up.
+    const std::size_t headerEnd = piece.packet + 9 + packs[piece.packet + 8];
+    const std::size_t end = piece.data + keep;
+    std::memmove(packs.data() + headerEnd + removed, packs.data() + headerEnd, end - headerEnd);
+    std::memset(packs.data() + headerEnd, 0xFF, removed);
+    packs[piece.packet + 8] = static_cast<unsigned char>(packs[piece.packet + 8] + removed);
+}
+
+} // namespace
+
+std::vector<int64_t> dvdFirstSoundTimes(const std::vector<unsigned char> &packs, const std::vector<int> &soundIds)
+{
+    std::vector<int64_t> first(soundIds.size(), -1);
+    for (std::size_t at = 0; at + kDvdPackBytes <= packs.size(); at += kDvdPackBytes) {
+        forEachDvdPacket(packs.data() + at, [&](const DvdPacket &packet) {
+            const int id = dvdSoundStreamIdOfPacket(packet.streamId, packet.substream);
+            for (std::size_t i = 0; i < soundIds.size(); ++i)
+                if (soundIds[i] == id && packet.stamped && (first[i] < 0 || packet.pts < first[i]))
+                    first[i] = packet.pts;
+        });
+    }
+    return first;
+}
+
+bool dvdTakeOutSoundAfter(std::vector<unsigned char> &packs, int soundId, int64_t cut)
+{
+    const Stream stream = streamIn(packs, soundId);
+    if (stream.kind == DvdSoundKind::Lpcm || stream.kind == DvdSoundKind::None || stream.pieces.empty())
+        return false;
+    // Each frame in turn: its time is its packet's where it is the first to start in a stamped
+    // packet, else the one before it ends there.
+    std::size_t at = firstFrame(packs, stream);
+    std::size_t piece = stream.pieces.size();   // where the frame before started
+    int framesInPiece = 0;
+    int64_t time = -1;
+    while (at < stream.bytes) {
+        const Frame frame = frameAt(packs, stream, at);
+        if (frame.bytes == 0)
+            return false;   // no frame where one should start: the stream is left as it is
+        const std::size_t index = stream.pieceOf(at);
+        if (index != piece) {
+            piece = index;
+            framesInPiece = 0;
+            if (stream.pieces[index].stamped)
+                time = stream.pieces[index].pts;
+        }
+        if (time >= 0 && time + frame.ticks > cut + kDvdSoundOverlapSlackTicks) {
+            const Piece &cutIn = stream.pieces[index];
+            if (at == cutIn.at)
+                makePadding(packs, cutIn.packet);
+            else
+                cutPiece(packs, cutIn, at - cutIn.at, framesInPiece);
+            for (std::size_t later = index + 1; later < stream.pieces.size(); ++later)
+                makePadding(packs, stream.pieces[later].packet);
+            return true;
+        }
+        ++framesInPiece;
+        if (time >= 0)
+            time += frame.ticks;
+        at += frame.bytes;
+    }
+    return false;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The sound of a stretch of a title's clock that runs on into the next stretch's sound, taken out.
+// A programme's sound runs past its last picture by part of a frame (an encoder's last block:
+// 10 to 20 ms on a disc authored from program streams), and the next programme's sound starts a
+// few milliseconds before its first picture. Where a title's clock starts again (a cell, or a
+// programme inside one, on a clock of its own: see DvdTitleSpan.h) the copy puts the next
+// programme's first picture right after the last one before it, and the two sounds overlap. An
+// engine that reads the sound in the order it comes keeps the older and drops the start of the
+// newer, so the new programme's sound came late by the overlap (up to 28 ms on a title of short
+// cells); a player starts it at its own time. The copy therefore takes out of a stretch's last
+// packs the sound frames that end after the next stretch's sound starts: whole frames, from the
+// first of them to the stream's end in those packs, their bytes made padding.
+//
+// Standard library only.
+
+// How far into the next stretch's sound a frame may run and stay: less is left to the engine, as
+// a join of a few milliseconds is (dropping a whole frame would leave a longer hole).
+constexpr int64_t kDvdSoundOverlapSlackTicks = 450;
+
+// The time (90 kHz) of the first stamped packet of each sound stream of soundIds (the player's
+// ids, see DvdSoundKinds.h) in packs (whole packs, in order); -1 for a stream without one there.
+std::vector<int64_t> dvdFirstSoundTimes(const std::vector<unsigned char> &packs, const std::vector<int> &soundIds);
+
+// Takes out of packs (whole packs, in order, stamped as the copy writes them) the frames of sound
+// stream soundId that end more than kDvdSoundOverlapSlackTicks after cut (90 kHz), and every byte
+// of the stream after the first of them. AC-3, DTS and MPEG audio are cut by their frames; LPCM,
+// and a stream whose frames cannot be told in packs, are left as they are. True when something
+// was taken out.
+bool dvdTakeOutSoundAfter(std::vector<unsigned char> &packs, int soundId, int64_t cut);

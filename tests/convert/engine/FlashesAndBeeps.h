@@ -1,0 +1,128 @@
+#pragma once
+
+// What the tests that convert the discs that flash and beep (the "beeps" discs and those made
+// the same way) check of an output: each flash at its time, counted from the output's first
+// picture, and each beep as far from its flash as the disc has it, a sound encoder's constant
+// start-up delay aside.
+
+#include "support/onsets.h"
+#include "support/paths.h"
+
+#include <QHash>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace flashbeepstest {
+
+constexpr double kBeepHz = 1000;
+// A flash may lie this far from the disc's time of its picture.
+constexpr double kFlashSlackSeconds = 0.020;
+// A beep may lie this much further from its flash, or nearer to it, than the disc has it.
+constexpr double kBeepSlackSeconds = 0.015;
+// What the measure of a beep's start may read beside it.
+constexpr double kMeasureSlackSeconds = 0.0005;
+
+// A flash the output must show: at (seconds from its first picture), and the time of the title
+// it comes from, for the failure message.
+struct ExpectedFlash
+{
+    double at;
+    double titleTime;
+    int title;   // from 1
+};
+
+// How far the beeps of path lie from their flashes: the median over them (the fixture's beep
+// starts a little after its flash, and the measure reads the start of a beep a few milliseconds
+// late), and the times of the flashes without a beep (a sound that starts late lacks the first),
+// from its first picture. Read on the file's own clock.
+struct BeepOffset
+{
+    double offset = 0;
+    std::vector<double> flashesWithoutBeep;
+};
+
+inline BeepOffset beepOffsetOf(const QString &path)
+{
+    BeepOffset beeps;
+    std::vector<double> offsets;
+    const std::vector<double> pictures = testsupport::pictureTimesOf(path);
+    for (const testsupport::FlashAndBeep &pair : testsupport::beepsBesideFlashes(path, kBeepHz)) {
+        if (pair.beep)
+            offsets.push_back(*pair.beep - pair.flash);
+        else if (!pictures.empty())
+            beeps.flashesWithoutBeep.push_back(pair.flash - pictures.front());
+    }
+    EXPECT_GT(offsets.size(), 3u) << path.toStdString();
+    if (!offsets.empty()) {
+        std::nth_element(offsets.begin(), offsets.begin() + offsets.size() / 2, offsets.end());
+        beeps.offset = offsets[offsets.size() / 2];
+    }
+    return beeps;
+}
+
+// The title set's first VOB of disc (a folder, or an image beside the same folder).
+inline QString titleSetVob(const QString &disc, int titleSet)
+{
+    QString folder = disc;
+    folder.remove(QLatin1String(".iso"));
+    return testsupport::fixturePath(folder) + QStringLiteral("/VIDEO_TS/VTS_%1_1.VOB").arg(titleSet, 2, 10, QChar(u'0'));
+}
+
+// How far the beeps of a disc's title set lie from their flashes, read once.
+inline const BeepOffset &discBeeps(const QString &disc, int titleSet)
+{
+    static QHash<QString, BeepOffset> known;
+    const QString vob = titleSetVob(disc, titleSet);
+    if (const auto found = known.constFind(vob); found != known.constEnd())
+        return *found;
+    return known[vob] = beepOffsetOf(vob);
+}
+
+// An MP3 encoder's priming and its decoder's delay at 44.1 kHz: how late an MP3 whose file does
+// not tell its delay may sound.
+constexpr double kUntoldMp3Delay = 1105.0 / 44100.0;
+
+// Every flash of output where expected puts it, and beside each a beep as far from it as
+// discOf(flash) has it; a flash without a beep only where the disc has none. A sound whose
+// encoder's delay the file does not tell may come up to untoldDelay later; a beep lies within
+// beepSlack of its place.
+inline void expectFlashesAndBeeps(const QString &output, const std::vector<ExpectedFlash> &expected,
+                                  const std::function<const BeepOffset &(const ExpectedFlash &)> &discOf,
+                                  double untoldDelay = kUntoldMp3Delay, double beepSlack = kBeepSlackSeconds)
+{
+    const std::vector<double> pictures = testsupport::pictureTimesOf(output);
+    ASSERT_GE(pictures.size(), 2u);
+    const std::vector<testsupport::FlashAndBeep> pairs = testsupport::beepsBesideFlashes(output, kBeepHz);
+    QString shown;
+    for (const testsupport::FlashAndBeep &pair : pairs)
+        shown += QString::number(pair.flash - pictures.front(), 'f', 3) + (pair.beep ? QStringLiteral(" ") : QStringLiteral("(silent) "));
+    ASSERT_EQ(pairs.size(), expected.size()) << "flashes in the output: " << shown.toStdString();
+    const std::optional<double> encoderDelay = testsupport::soundEncoderDelay(output);
+    const double delayUpTo = encoderDelay ? *encoderDelay : untoldDelay;
+    const double delayFrom = encoderDelay ? *encoderDelay : 0.0;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const double at = pairs[i].flash - pictures.front();
+        EXPECT_NEAR(at, expected[i].at, kFlashSlackSeconds) << "flash " << i << " of " << shown.toStdString();
+        const BeepOffset &disc = discOf(expected[i]);
+        if (!pairs[i].beep) {
+            const bool silentOnDisc = std::any_of(disc.flashesWithoutBeep.begin(), disc.flashesWithoutBeep.end(),
+                                                  [&](double t) { return std::abs(t - expected[i].titleTime) < 0.1; });
+            EXPECT_TRUE(silentOnDisc) << "no beep beside the flash at " << at << " s";
+            continue;
+        }
+        const double offset = *pairs[i].beep - pairs[i].flash;
+        EXPECT_GE(offset, disc.offset + delayFrom - beepSlack - kMeasureSlackSeconds)
+            << "flash at " << at << " s, beep " << offset << " s after it";
+        EXPECT_LE(offset, disc.offset + delayUpTo + beepSlack + kMeasureSlackSeconds)
+            << "flash at " << at << " s, beep " << offset << " s after it";
+    }
+}
+
+} // namespace flashbeepstest
