@@ -82,10 +82,6 @@ TEST(FifoHold, KeepsWhatTheWriterWroteForAReaderStillToCome)
     ::close(reader);
 }
 
-} // namespace
-
-namespace {
-
 // ffmpeg hands mencoder a DVD title's pictures raw, 622,080 bytes each at PAL size: the FIFO the
 // pass holds takes one whole while its reader is still busy with the one before, so that neither
 // engine waits on the other for every few kilobytes of it.
