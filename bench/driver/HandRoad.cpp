@@ -5,15 +5,19 @@
 
 #include "common/RoadClock.h"
 #include "core/platform/DNBundle.h"
+#include "enginekit/FifoRelease.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <mutex>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,11 +69,57 @@ QString outputOf(const PassCommands &pass)
     return pass.reader.isEmpty() ? QString() : pass.reader.last();
 }
 
+// The line's FIFOs, each widened as the companion's line widens those it holds (widenFifo) and held
+// open until the first of the two engines that name it ends: its room lasts only while a side is
+// open, and the engines open theirs only once they have started. Let go then, it lets its reader
+// read the end of the stream, or its writer fail writing to a reader that went.
+class FifoHolds
+{
+public:
+    explicit FifoHolds(const QStringList &fifos)
+    {
+        for (const QString &fifo : fifos) {
+            const int fd = openFifoSide(QFile::encodeName(fifo).toStdString(), O_RDWR);
+            widenFifo(fd);
+            m_held.push_back({fifo, fd});
+        }
+    }
+    ~FifoHolds()
+    {
+        for (const Held &held : m_held)
+            if (held.fd >= 0)
+                ::close(held.fd);
+    }
+    // Those the engine with these words reads or writes.
+    void letGo(const QStringList &words)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (Held &held : m_held) {
+            if (held.fd >= 0 && words.contains(held.path)) {
+                ::close(held.fd);
+                held.fd = -1;
+            }
+        }
+    }
+
+private:
+    struct Held
+    {
+        QString path;
+        int fd;
+    };
+    std::mutex m_lock;
+    std::vector<Held> m_held;
+};
+
 // Runs the line's engines together; only the last one's end decides (those before it end when
 // what they feed has gone, as the companion's line has them).
-bool runLine(const PassCommands &pass, const QString &logFolder, std::vector<StageFigures> *figures)
+bool runLine(const PassCommands &pass, const QStringList &fifos, const QString &logFolder,
+             std::vector<StageFigures> *figures)
 {
+    FifoHolds holds(fifos);
     std::vector<SpawnedChild> children;
+    std::vector<const QStringList *> childWords;
     children.reserve(std::size(kLine));
     for (const LineStage &stage : kLine) {
         const QStringList &words = pass.*stage.command;
@@ -85,10 +135,14 @@ bool runLine(const PassCommands &pass, const QString &logFolder, std::vector<Sta
             children.pop_back();
             break;
         }
+        childWords.push_back(&words);
     }
     std::vector<std::thread> waits;
-    for (SpawnedChild &child : children)
-        waits.emplace_back([&child] { child.wait(); });
+    for (std::size_t i = 0; i < children.size(); ++i)
+        waits.emplace_back([&, i] {
+            children[i].wait();
+            holds.letGo(*childWords[i]);
+        });
     for (std::thread &wait : waits)
         wait.join();
     for (const SpawnedChild &child : children)
@@ -101,6 +155,59 @@ bool runLine(const PassCommands &pass, const QString &logFolder, std::vector<Sta
         return false;
     }
     return true;
+}
+
+// The DVD stream id mplayer takes for ffmpeg's id of a title's sound (its MPEG audio counts from 0).
+int mplayerSoundId(int ffmpegId)
+{
+    constexpr int kFirstMpegAudio = 0x1c0;
+    return ffmpegId >= kFirstMpegAudio ? ffmpegId - kFirstMpegAudio : ffmpegId;
+}
+
+// The pass with mencoder reading the title from the disc (throughDisc).
+PassCommands discReadingPass(PassCommands pass)
+{
+    // HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT ...
+    if (pass.copy.size() < 7 || pass.reader.isEmpty() || pass.mencoder.isEmpty())
+        return pass;
+    const QString stream = pass.reader.last();
+    QString url;
+    for (const QString &word : pass.vector)
+        if (word.startsWith(QLatin1String("dvd")) && word.contains(QLatin1String("://")))
+            url = word;
+    if (url.isEmpty())
+        url = QStringLiteral("dvd://") + pass.copy.at(3);
+    QStringList words;
+    for (qsizetype i = 0; i < pass.mencoder.size(); ++i) {
+        const QString &word = pass.mencoder.at(i);
+        if (word == stream)
+            words << url << QStringLiteral("-dvd-device") << pass.copy.at(2);
+        else if (word == QLatin1String("-demuxer"))
+            ++i;
+        else if (word != QLatin1String("-noskip"))
+            words << word;
+    }
+    const double from = pass.copy.at(4).toDouble(), until = pass.copy.at(5).toDouble();
+    if (from > 0)
+        words << QStringLiteral("-ss") << QString::number(from, 'f', 3);
+    if (until > from)
+        words << QStringLiteral("-endpos") << QString::number(until - from, 'f', 3);
+    // The sound the reader maps ("0:i:0x80?"); sub-pictures are 0x20 to 0x3f.
+    const QRegularExpression mapped(QStringLiteral("^0:i:0x([0-9a-f]+)\\?$"));
+    for (const QString &word : pass.reader) {
+        const QRegularExpressionMatch m = mapped.match(word);
+        const int id = m.hasMatch() ? m.captured(1).toInt(nullptr, 16) : -1;
+        if (id >= 0x80) {
+            words << QStringLiteral("-aid") << QString::number(mplayerSoundId(id));
+            break;
+        }
+    }
+    // What the companion gave mencoder's own MPEG-2 decoder then.
+    words << QStringLiteral("-lavdopts") << QStringLiteral("threads=4");
+    pass.mencoder = words;
+    pass.copy.clear();
+    pass.reader.clear();
+    return pass;
 }
 
 } // namespace
@@ -116,6 +223,14 @@ QString companionWorkFolder(const std::vector<PassCommands> &passes)
     return {};
 }
 
+Outcome throughDisc(const std::vector<PassCommands> &passes, const QString &driverFolder, const QString &folder)
+{
+    std::vector<PassCommands> reading;
+    for (const PassCommands &pass : passes)
+        reading.push_back(discReadingPass(pass));
+    return throughHand(reading, driverFolder, folder);
+}
+
 Outcome throughHand(const std::vector<PassCommands> &passes, const QString &driverFolder, const QString &folder)
 {
     Outcome outcome;
@@ -128,13 +243,14 @@ Outcome throughHand(const std::vector<PassCommands> &passes, const QString &driv
         PassCommands pass = rewritten(logged, driverFolder, folder);
         if (!workFolder.isEmpty())
             pass = rewritten(pass, workFolder, work.path());
-        for (const QString &fifo : fifosOf(pass, work.path())) {
+        const QStringList fifos = fifosOf(pass, work.path());
+        for (const QString &fifo : fifos) {
             if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0) {
                 std::fprintf(stderr, "cannot make the FIFO %s\n", qPrintable(fifo));
                 return outcome;
             }
         }
-        if (!runLine(pass, logs.path(), &outcome.stages))
+        if (!runLine(pass, fifos, logs.path(), &outcome.stages))
             return outcome;
         if (!pass.after.isEmpty()) {
             SpawnedChild after;

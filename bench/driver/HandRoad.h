@@ -13,6 +13,12 @@
 // ffmpeg beside it) started together and the ffmpeg step after the line run when it has ended.
 Outcome throughHand(const std::vector<PassCommands> &passes, const QString &driverFolder, const QString &folder);
 
+// The same, with mencoder reading the title from the disc itself (dvd://, -ss and -endpos for the
+// span, -aid for the sound the copy's reader maps, its own MPEG-2 decoder on four threads, as the
+// companion had it before) in place of the title's copy and ffmpeg reading it: what a whole title
+// cost before that line.
+Outcome throughDisc(const std::vector<PassCommands> &passes, const QString &driverFolder, const QString &folder);
+
 // The companion's working folder named in the commands, empty when none is.
 QString companionWorkFolder(const std::vector<PassCommands> &passes);
 

@@ -31,7 +31,7 @@ double pairedMedian(const std::vector<Outcome> &first, const std::vector<Outcome
 
 const char *wayName(Way way)
 {
-    static const char *const names[kWayCount] = {"driver", "by hand", "HandBrakeCLI"};
+    static const char *const names[kWayCount] = {"driver", "by hand", "HandBrakeCLI", "mencoder disc"};
     return names[int(way)];
 }
 
@@ -53,18 +53,20 @@ void printRoadSummary(const char *road, const RoadFigures &figures)
     const std::vector<Outcome> &driver = figures.outcomes[int(Way::Driver)];
     const std::vector<Outcome> &hand = figures.outcomes[int(Way::Hand)];
     const std::vector<Outcome> &handBrake = figures.outcomes[int(Way::HandBrake)];
+    const std::vector<Outcome> &disc = figures.outcomes[int(Way::Disc)];
     std::printf("\n%s: medians of %zu rounds (ratios: the median of each round's ratio)\n"
-                "%-14s %9s %11s %9s %9s %12s %8s %13s\n",
-                road, driver.size(), "way", "seconds", "processor s", "load avg", "vs hand", "vs HandBrake", "SSIM",
-                "extra frames");
+                "%-14s %9s %11s %9s %9s %12s %9s %8s %13s\n",
+                road, driver.size(), "way", "seconds", "processor s", "load avg", "vs hand", "vs HandBrake",
+                "vs disc", "SSIM", "extra frames");
     for (int way = 0; way < kWayCount; ++way) {
         const std::vector<Outcome> &runs = figures.outcomes[way];
-        std::printf("%-14s %9.2f %11.2f %9.2f %9.3f %12.3f %8.4f %7d..%-5d\n", wayName(Way(way)),
+        std::printf("%-14s %9.2f %11.2f %9.2f %9.3f %12.3f %9.3f %8.4f %7d..%-5d\n", wayName(Way(way)),
                     median(column(runs, [](const Outcome &o) { return o.seconds; })),
                     median(column(runs, [](const Outcome &o) { return o.processor; })),
                     median(column(runs, [](const Outcome &o) { return o.load; })),
                     pairedMedian(runs, hand, [](const Outcome &a, const Outcome &b) { return a.seconds / b.seconds; }),
                     pairedMedian(runs, handBrake, [](const Outcome &a, const Outcome &b) { return a.seconds / b.seconds; }),
+                    pairedMedian(runs, disc, [](const Outcome &a, const Outcome &b) { return a.seconds / b.seconds; }),
                     figures.ssim[way].ssim, figures.ssim[way].fewestExtra, figures.ssim[way].mostExtra);
     }
     const auto wallLess = [](const Outcome &a, const Outcome &b) { return a.seconds - b.seconds; };

@@ -5,9 +5,10 @@
 
 #include <vector>
 
-// The three ways a road is run.
-enum class Way { Driver, Hand, HandBrake };
-constexpr int kWayCount = 3;
+// The ways a road is run; by disc is the hand run's mencoder reading the title from the disc
+// itself, as it did before the title's copy and ffmpeg read it for it.
+enum class Way { Driver, Hand, HandBrake, Disc };
+constexpr int kWayCount = 4;
 const char *wayName(Way way);
 
 // What the rounds measured of one road.

@@ -114,6 +114,8 @@ int main(int argc, char **argv)
                     outcome = throughDriver(source, profilePath, road, folder.path());
                 else if (way == Way::Hand)
                     outcome = throughHand(setups[r].passes, setups[r].driverFolder, folder.path());
+                else if (way == Way::Disc)
+                    outcome = throughDisc(setups[r].passes, setups[r].driverFolder, folder.path());
                 else
                     outcome = throughHandBrake(source, setups[r].passes.front().vector, road.trimSeconds,
                                                setups[r].size, folder.path());

@@ -1,7 +1,25 @@
 #include "enginekit/FifoRelease.h"
 
+#include <algorithm>
+#include <fstream>
+
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+// Room for one and a half raw pictures of a PAL DVD (720x576, 4:2:0: 622,080 bytes) and their
+// container's words.
+constexpr long kWideFifoBytes = 1L << 20;
+
+long largestPipeBytes()
+{
+    std::ifstream limit("/proc/sys/fs/pipe-max-size");
+    long bytes = 0;
+    return limit >> bytes ? bytes : 0;
+}
+
+} // namespace
 
 void EngineEnd::set()
 {
@@ -23,9 +41,17 @@ int openFifoSide(const std::string &path, int side)
     return ::open(path.c_str(), side | O_NONBLOCK | O_CLOEXEC);
 }
 
+void widenFifo(int fd)
+{
+    const long bytes = std::min(kWideFifoBytes, largestPipeBytes());
+    if (fd >= 0 && bytes > ::fcntl(fd, F_GETPIPE_SZ))
+        ::fcntl(fd, F_SETPIPE_SZ, int(bytes));
+}
+
 FifoHold::FifoHold(const std::string &path)
     : m_path(path), m_both(openFifoSide(path, O_RDWR))
 {
+    widenFifo(m_both);
 }
 
 FifoHold::~FifoHold()

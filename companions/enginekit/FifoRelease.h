@@ -30,11 +30,21 @@ private:
 // (a writing side while no reader is there).
 int openFifoSide(const std::string &path, int side);
 
+// Gives the pipe behind fd (a FIFO's, while anything holds it open) room for a whole raw DVD
+// picture and more, as far as the system lets a user's pipe grow (/proc/sys/fs/pipe-max-size);
+// where it refuses, the pipe keeps the room it has. With a pipe's usual 64 KB, a picture goes
+// across in pieces, each handed over by the reader waking its writer and the writer its reader:
+// on a machine whose cores the encoder keeps busy each waits for a core of its own, picture after
+// picture. With room for a picture, the writer puts the next one there whole while the reader works
+// on the one before it.
+void widenFifo(int fd);
+
 // The FIFO held open on both sides by the pass while its engines run. Each engine's open() then
 // returns at once, and neither engine's end reaches the other through the FIFO: mencoder's writes
 // do not fail for want of a reader, and ffmpeg reads no end of stream, until the pass lets go. So
 // the engine that ends first ended of itself, and its end is the one that tells what happened;
-// the pass ends the other itself, or lets it read to the end.
+// the pass ends the other itself, or lets it read to the end. The hold widens it (widenFifo): its
+// room lasts while any side is open, and the hold is the first.
 class FifoHold
 {
 public:

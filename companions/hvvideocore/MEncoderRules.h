@@ -10,4 +10,11 @@ namespace mencoder_words {
 // thread, which the encoder's threads wait on; it changes nothing, so it goes.
 std::string ruleIdentityEq2(Context &c);
 
+// The builders give an encoder one thread a processor. Xvid's threads work on each picture
+// together and wait for each other at every one: past a few they cost more processor time than
+// they save, and beside other work each waits for a processor of its own, picture after picture,
+// while its output is the same whatever their count. Such an encoder gets at most the count that
+// costs least (talvane-bench-threads; the README's benchmark section says what was measured).
+std::string ruleEncoderThreads(Context &c);
+
 } // namespace mencoder_words

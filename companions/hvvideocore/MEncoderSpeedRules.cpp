@@ -31,7 +31,49 @@ bool isNeutralEq2(const std::string &filter)
     return true;
 }
 
+// An encoder whose output stays the same, picture for picture, whatever its thread count, and the
+// count past which more threads cost more than they give. lavc's and x264's threads change what
+// they write (lavc cuts each picture into a slice a thread), so they keep the builder's count.
+struct ThreadedEncoder
+{
+    const char *option;
+    unsigned mostThreads;
+};
+
+constexpr ThreadedEncoder kThreadedEncoders[] = {
+    {"-xvidencopts", 4},
+};
+
 } // namespace
+
+std::string ruleEncoderThreads(Context &c)
+{
+    std::string note;
+    for (const ThreadedEncoder &encoder : kThreadedEncoders) {
+        if (!c.words.has(encoder.option))
+            continue;
+        const std::string before = c.words.value(encoder.option);
+        std::vector<std::string> items = splitColons(before);
+        bool lowered = false;
+        for (std::string &item : items) {
+            if (itemKey(item) != "threads")
+                continue;
+            char *end = nullptr;
+            const std::string count = item.substr(item.find('=') + 1);
+            const unsigned long threads = std::strtoul(count.c_str(), &end, 10);
+            if (end == count.c_str() || *end != '\0' || threads <= encoder.mostThreads)
+                continue;
+            item = "threads=" + std::to_string(encoder.mostThreads);
+            lowered = true;
+        }
+        if (!lowered)
+            continue;
+        c.words.set(encoder.option, joinColons(items));
+        note += (note.empty() ? "" : "; ") + std::string(encoder.option) + " " + before + " -> "
+            + c.words.value(encoder.option);
+    }
+    return note;
+}
 
 std::string ruleIdentityEq2(Context &c)
 {

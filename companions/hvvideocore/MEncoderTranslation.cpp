@@ -406,7 +406,7 @@ struct NamedRule
 // tells the chosen sound to the rules after it; the join replaces the whole mencoder run, so it
 // comes before the audio rules, which only touch a run that is left; the rules that only save
 // time come last.
-constexpr std::array<NamedRule, 17> kRules{{
+constexpr std::array<NamedRule, 18> kRules{{
     {"dvd-title-read", ruleDvdTitleRead},
     {"dvd-no-sound", ruleDvdNoSound},
     {"dvd-ac3-file-of-other-sound", ruleDvdAc3FileOfOtherSound},
@@ -424,6 +424,7 @@ constexpr std::array<NamedRule, 17> kRules{{
     {"lavc-audio-mp2", ruleLavcAudioMp2},
     {"audio-through-ffmpeg", ruleAudioThroughFFmpeg},
     {"identity-eq2", ruleIdentityEq2},
+    {"encoder-threads", ruleEncoderThreads},
 }};
 
 } // namespace

@@ -507,6 +507,19 @@ TEST(MEncoderTranslation, TimeSavingRulesKeepEveryWordThatChangesThePicture)
         {"/t/a.mpg -vf eq2=1:1:0.1,eq2=1:1:0:1" + tail, 0, "/t/a.mpg -vf eq2=1:1:0.1" + tail},
         {"/t/a.mpg -vf eq2=1:1:0:1:1:0.9,eq2=x" + tail, 0, "/t/a.mpg -vf eq2=1:1:0:1:1:0.9,eq2=x" + tail},
         {"/t/a.mpg" + tail, 8, "/t/a.mpg" + tail},
+        // Xvid writes the same pictures on any number of threads: more than four only cost.
+        {"/t/a.mpg -ovc xvid -xvidencopts bitrate=3000:autoaspect:threads=8 -nosound -o /o/a.avi", 8,
+         "/t/a.mpg -ovc xvid -xvidencopts bitrate=3000:autoaspect:threads=4 -nosound -o /o/a.avi"},
+        {"/t/a.mpg -ovc xvid -xvidencopts threads=16:bitrate=3000 -nosound -o /o/a.avi", 16,
+         "/t/a.mpg -ovc xvid -xvidencopts threads=4:bitrate=3000 -nosound -o /o/a.avi"},
+        {"/t/a.mpg -ovc xvid -xvidencopts bitrate=3000:threads=2 -nosound -o /o/a.avi", 8,
+         "/t/a.mpg -ovc xvid -xvidencopts bitrate=3000:threads=2 -nosound -o /o/a.avi"},
+        // lavc cuts a picture into a slice a thread, and x264's threads change its rate control:
+        // their counts are the builder's.
+        {"/t/a.mpg -ovc lavc -lavcopts vcodec=mpeg4:threads=8 -nosound -o /o/a.avi", 8,
+         "/t/a.mpg -ovc lavc -lavcopts vcodec=mpeg4:threads=8 -nosound -o /o/a.avi"},
+        {"/t/a.mpg -ovc x264 -x264encopts crf=22:threads=auto -nosound -o /o/a.avi", 8,
+         "/t/a.mpg -ovc x264 -x264encopts crf=22:threads=auto -nosound -o /o/a.avi"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.vector);

@@ -9,7 +9,9 @@
 
 #include <QTemporaryDir>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -78,6 +80,35 @@ TEST(FifoHold, KeepsWhatTheWriterWroteForAReaderStillToCome)
     // No writer is left: the end of the stream.
     EXPECT_EQ(::read(reader, buffer, sizeof buffer), 0);
     ::close(reader);
+}
+
+// ffmpeg hands mencoder a DVD title's pictures raw, 622,080 bytes each at PAL size: the FIFO the
+// pass holds takes one whole while its reader is still busy with the one before, so that neither
+// engine waits on the other for every few kilobytes of it.
+TEST(FifoHold, TakesAWholeRawPictureWithNoReaderReading)
+{
+    constexpr long kPictureBytes = 720 * 576 * 3 / 2;
+    std::ifstream limitFile("/proc/sys/fs/pipe-max-size");
+    long limit = 0;
+    if (!(limitFile >> limit) || limit < kPictureBytes)
+        GTEST_SKIP() << "this system lets no pipe hold a picture (pipe-max-size " << limit << ")";
+    QTemporaryDir folder;
+    const std::string fifo = folder.filePath(QStringLiteral("pictures.fifo")).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    FifoHold hold(fifo);
+    ASSERT_TRUE(hold.isHeld());
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const std::vector<char> picture(kPictureBytes, '\x10');
+    long written = 0;
+    while (written < kPictureBytes) {
+        const ssize_t n = ::write(writer, picture.data() + written, std::size_t(kPictureBytes - written));
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    ::close(writer);
+    EXPECT_EQ(written, kPictureBytes) << "the FIFO took only " << written << " bytes before its writer would wait";
 }
 
 } // namespace
