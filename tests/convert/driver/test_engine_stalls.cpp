@@ -17,9 +17,11 @@
 #include "support/process.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <thread>
 
@@ -190,8 +192,9 @@ QString writeHandBrake(const QString &folder, const QString &script)
 }
 
 // A HandBrakeCLI that scans the disc in steps of kScanStepSeconds, each a "Progress" block as
-// HandBrakeCLI prints it, and then hands the job to the real one; with 0 steps it prints the
-// same step again and again, as HandBrakeCLI does while its scan hangs.
+// HandBrakeCLI prints it, and then notes in folder's "handed-over" that it hands the job to the
+// real one; with 0 steps it prints the same step again and again, as HandBrakeCLI does while its
+// scan hangs.
 QString writeScanningHandBrake(const QString &folder, int steps, const QString &real)
 {
     return writeHandBrake(folder, QStringLiteral(R"(#!/bin/sh
@@ -205,11 +208,12 @@ while :; do
     i=$((i + 1))
     [ "$i" -gt %1 ] && break
 done
+: > "%4/handed-over"
 exec "%3" "$@"
 )")
                                           .arg(steps)
                                           .arg(kScanStepSeconds)
-                                          .arg(real));
+                                          .arg(real, folder));
 }
 
 // Runs run on a thread of its own that sees standIn at HandBrakeCLI's place and the real one
@@ -236,12 +240,18 @@ bool withHandBrakeReplaced(const QString &standIn, const QString &real, const st
 struct Scan
 {
     const char *what;
-    int steps;   // 0: one step, repeated without end
+    int limitsLong;   // how many stall limits the scan lasts; 0: one step, repeated without end
 };
 
 class HandBrakeScans : public testing::TestWithParam<Scan>
 {
 };
+
+// Stall limits for the scan test, each twice the one before. The real HandBrakeCLI, which takes
+// the job after the scan, shows a sign of work within the first on a quiet machine; where a busy
+// machine keeps it from doing so, the pass is run again with the next, and a scan as many limits
+// long.
+const double kScanLimits[] = {20, 40, 80};
 
 // HandBrakeCLI scans the disc before it encodes, writing nothing and moving no figure of the
 // encoding; on a disc of many titles the scan outlasts the limit. A scan whose steps keep coming
@@ -250,50 +260,54 @@ TEST_P(HandBrakeScans, AScanIsEndedOnlyWhenItStopsMovingOn)
 {
     app();
     const Scan &scan = GetParam();
-    // Long enough that the real HandBrakeCLI, which takes the job after the scan, shows a sign of
-    // work within it on a machine whose every core is busy.
-    const double limitSeconds = 20;
-    const ShortStallLimit limit(limitSeconds);
-    QTemporaryDir bin, out, logs;
-    const QString log = freshLog(logs);
-    const QString real = bin.filePath(QStringLiteral("real-HandBrakeCLI"));
-    const QString standIn = writeScanningHandBrake(bin.path(), scan.steps, real);
-    ASSERT_FALSE(standIn.isEmpty());
-    if (scan.steps > 0) {
-        ASSERT_GE(scan.steps * kScanStepSeconds, 2 * limitSeconds) << "the scan must outlast the limit";
-    }
+    for (const double limitSeconds : kScanLimits) {
+        const ShortStallLimit limit(limitSeconds);
+        QTemporaryDir bin, out, logs;
+        const QString log = freshLog(logs);
+        const QString real = bin.filePath(QStringLiteral("real-HandBrakeCLI"));
+        const int steps = int(std::ceil(scan.limitsLong * limitSeconds / kScanStepSeconds));
+        const QString standIn = writeScanningHandBrake(bin.path(), steps, real);
+        ASSERT_FALSE(standIn.isEmpty());
 
-    useOutputFolder(out.path());
-    const DNDVDNodePtr node = disc("DVDBackupMKV.plist");
-    ASSERT_TRUE(node);
-    trimTitle(node->titleAt(1), 0, 3);
-    int result = 0;
-    QString reason, why;
-    const bool replaced = withHandBrakeReplaced(
-        standIn, real,
-        [&] {
-            result = DNVideoConverterStart(node.get(), 1, nullptr, nullptr);
-            reason = DNVideoConverterFailureReason().text();
-        },
-        why);
-    if (!replaced)
-        GTEST_SKIP() << why.toStdString();
+        useOutputFolder(out.path());
+        const DNDVDNodePtr node = disc("DVDBackupMKV.plist");
+        ASSERT_TRUE(node);
+        trimTitle(node->titleAt(1), 0, 3);
+        int result = 0;
+        QString reason, why;
+        const bool replaced = withHandBrakeReplaced(
+            standIn, real,
+            [&] {
+                result = DNVideoConverterStart(node.get(), 1, nullptr, nullptr);
+                reason = DNVideoConverterFailureReason().text();
+            },
+            why);
+        if (!replaced)
+            GTEST_SKIP() << why.toStdString();
 
-    if (scan.steps > 0) {
+        if (scan.limitsLong == 0) {
+            EXPECT_NE(result, 0);
+            EXPECT_TRUE(reason.contains(QLatin1String("engine stopped answering"))) << reason.toStdString();
+            EXPECT_TRUE(readText(log).contains(QLatin1String("the engine stopped answering"))) << readText(log).toStdString();
+            EXPECT_EQ(entriesIn(out.path()), QStringList());
+            return;
+        }
+        // Ended while its scan moved on, the pass failed whatever the machine's pace.
+        const bool handedOver = QFileInfo::exists(bin.filePath(QStringLiteral("handed-over")));
+        ASSERT_TRUE(result == 0 || handedOver) << "ended during the scan: " << reason.toStdString();
+        if (result != 0 && reason.contains(QLatin1String("engine stopped answering")))
+            continue;
         ASSERT_EQ(result, 0) << reason.toStdString();
         const QJsonObject probe = testsupport::ffprobe(node->titleAt(1)->outputName());
         EXPECT_EQ(codecsOf(probe, QStringLiteral("video")).size(), 1);
         EXPECT_NEAR(durationOf(probe), 3, 0.5);
-    } else {
-        EXPECT_NE(result, 0);
-        EXPECT_TRUE(reason.contains(QLatin1String("engine stopped answering"))) << reason.toStdString();
-        EXPECT_TRUE(readText(log).contains(QLatin1String("the engine stopped answering"))) << readText(log).toStdString();
-        EXPECT_EQ(entriesIn(out.path()), QStringList());
+        return;
     }
+    ADD_FAILURE() << "the real HandBrakeCLI showed no sign of work after the scan, with every limit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scans, HandBrakeScans,
-                         testing::Values(Scan{"moving_on_for_two_limits", 200}, Scan{"repeating_one_step", 0}),
+                         testing::Values(Scan{"moving_on_for_two_limits", 2}, Scan{"repeating_one_step", 0}),
                          [](const testing::TestParamInfo<Scan> &info) { return std::string(info.param.what); });
 
 } // namespace
