@@ -292,7 +292,9 @@ TEST_P(HandBrakeScans, AScanIsEndedOnlyWhenItStopsMovingOn)
             EXPECT_EQ(entriesIn(out.path()), QStringList());
             return;
         }
-        // Ended while its scan moved on, the pass failed whatever the machine's pace.
+        // A pass ended while the scan still moved on is the fault, whatever the machine's pace;
+        // one ended for want of progress after the hand-over had the real HandBrakeCLI kept from
+        // working by a busy machine.
         const bool handedOver = QFileInfo::exists(bin.filePath(QStringLiteral("handed-over")));
         ASSERT_TRUE(result == 0 || handedOver) << "ended during the scan: " << reason.toStdString();
         if (result != 0 && reason.contains(QLatin1String("engine stopped answering")))
