@@ -237,6 +237,20 @@ bool withHandBrakeReplaced(const QString &standIn, const QString &real, const st
     return replaced;
 }
 
+// Converts title 1 of node with standIn at HandBrakeCLI's place, as withHandBrakeReplaced does;
+// result and reason are the pass's.
+bool convertWithHandBrakeReplaced(DNDVDNode &node, const QString &standIn, const QString &real, int &result,
+                                  QString &reason, QString &why)
+{
+    return withHandBrakeReplaced(
+        standIn, real,
+        [&] {
+            result = DNVideoConverterStart(&node, 1, nullptr, nullptr);
+            reason = DNVideoConverterFailureReason().text();
+        },
+        why);
+}
+
 struct Scan
 {
     const char *what;
@@ -275,13 +289,7 @@ TEST_P(HandBrakeScans, AScanIsEndedOnlyWhenItStopsMovingOn)
         trimTitle(node->titleAt(1), 0, 3);
         int result = 0;
         QString reason, why;
-        const bool replaced = withHandBrakeReplaced(
-            standIn, real,
-            [&] {
-                result = DNVideoConverterStart(node.get(), 1, nullptr, nullptr);
-                reason = DNVideoConverterFailureReason().text();
-            },
-            why);
+        const bool replaced = convertWithHandBrakeReplaced(*node, standIn, real, result, reason, why);
         if (!replaced)
             GTEST_SKIP() << why.toStdString();
 
@@ -391,13 +399,7 @@ TEST_P(EngineWithChildren, AStopOrAStallEndsThePassAndTheEnginesGroup)
         });
         int result = 0;
         QString reason, why;
-        const bool replaced = withHandBrakeReplaced(
-            standIn, real,
-            [&] {
-                result = DNVideoConverterStart(node.get(), 1, nullptr, nullptr);
-                reason = DNVideoConverterFailureReason().text();
-            },
-            why);
+        const bool replaced = convertWithHandBrakeReplaced(*node, standIn, real, result, reason, why);
         passEnded = true;
         watcher.join();
         if (!replaced)
