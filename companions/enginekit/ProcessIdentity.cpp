@@ -1,6 +1,7 @@
 #include "enginekit/ProcessIdentity.h"
 
 #include "enginekit/FileText.h"
+#include "enginekit/ProcessStat.h"
 
 #include <cerrno>
 #include <csignal>
@@ -18,8 +19,10 @@ constexpr const char *kMarkerWord = "talvane-owner";
 // No identity is longer; anything longer is not a marker of ours.
 constexpr std::size_t kLongestMarker = 256;
 
-// The /proc files read here are one short line each.
+// The boot id is one short line.
 constexpr std::size_t kLongestProcLine = 4096;
+// The start time's place among a process's stat fields.
+constexpr std::size_t kStartField = 19;
 
 std::string firstLine(const std::string &path)
 {
@@ -32,22 +35,12 @@ std::string bootId()
     return firstLine("/proc/sys/kernel/random/boot_id");
 }
 
-// When process pid started, in clock ticks after boot (field 22 of its stat line); empty when
-// it cannot be read.
+// When process pid started, in clock ticks after boot; empty when it cannot be read.
 std::string startTicks(long long pid)
 {
-    const std::string line = firstLine("/proc/" + std::to_string(pid) + "/stat");
-    // The command name in parentheses may hold blanks and parentheses; the fields after the
-    // last ")" are plain.
-    const std::size_t close = line.rfind(')');
-    if (close == std::string::npos)
-        return {};
-    std::istringstream fields(line.substr(close + 1));
-    std::string field;
-    // The state is the first field after the name; the start time the twentieth.
-    for (int i = 0; i < 20 && (fields >> field); ++i) {
-    }
-    if (!fields || field.empty() || field.find_first_not_of("0123456789") != std::string::npos)
+    const std::vector<std::string> fields = processStatFields(pid);
+    const std::string field = fields.size() > kStartField ? fields[kStartField] : std::string();
+    if (field.empty() || field.find_first_not_of("0123456789") != std::string::npos)
         return {};
     return field;
 }

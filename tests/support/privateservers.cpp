@@ -22,6 +22,10 @@ extern char **environ;
 namespace testsupport {
 namespace {
 
+// How long a server may take to be ready: a hang only, as a busy machine may take many times
+// what a quiet one does.
+constexpr int kServerStartMilliseconds = 180000;
+
 // Starts program with args (no shell) and this process's environment with extraEnv set, dying
 // with this process; keepFd stays open in the child.
 pid_t spawn(const std::string &program, const std::vector<std::string> &args, int keepFd = -1,
@@ -83,7 +87,7 @@ QString startXvfb(QSize screen)
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
         char c;
-        while (::poll(&p, 1, 20000) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n')
+        while (::poll(&p, 1, kServerStartMilliseconds) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n')
             number.push_back(c);
         if (!number.empty())
             display = QStringLiteral(":") + QString::fromStdString(number);
@@ -106,10 +110,12 @@ QString startPulse()
     // Its own home and runtime folder, so it neither finds nor disturbs a user's server.
     const std::string folder = QFile::encodeName(home.path()).toStdString();
     const std::string load = "module-native-protocol-unix socket=" + socket.toStdString() + " auth-anonymous=1";
+    // The modules load in this order: once its socket is there, the server has its sink, so a
+    // client as quick as a busy machine lets it be finds the source.
     const pid_t pid = spawn(pulseaudio.toStdString(),
                             {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
-                             "--use-pid-file=no", "--system=no", "-L", load, "-L",
-                             "module-null-sink sink_name=talvane_test"},
+                             "--use-pid-file=no", "--system=no", "-L", "module-null-sink sink_name=talvane_test",
+                             "-L", load},
                             -1, {"HOME=" + folder, "XDG_RUNTIME_DIR=" + folder, "XDG_CONFIG_HOME=" + folder,
                                  "PULSE_RUNTIME_PATH=" + folder});
     if (pid <= 0)
@@ -117,7 +123,7 @@ QString startPulse()
     pulseServer = pid;
     QElapsedTimer clock;
     clock.start();
-    while (!QFileInfo::exists(socket) && clock.elapsed() < 20000)
+    while (!QFileInfo::exists(socket) && clock.elapsed() < kServerStartMilliseconds)
         QThread::msleep(20);
     if (!QFileInfo::exists(socket))
         return QString();

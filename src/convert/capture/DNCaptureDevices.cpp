@@ -16,6 +16,9 @@
 
 namespace {
 
+// How long the listing may wait on the sound server without working.
+constexpr int kUnansweredMilliseconds = 5000;
+
 // The card name of a V4L2 device that captures pictures; empty for any other node (UVC cameras
 // add a metadata node beside each picture node, which cannot be recorded).
 QString captureCardName(const QString &path)
@@ -66,7 +69,7 @@ DNCaptureDeviceList DNPulseAudioSources()
     DNKeepOnlyStandardDescriptors(ffmpeg);
     ffmpeg.start(DNCaptureTools::ffmpeg(), {QStringLiteral("-hide_banner"), QStringLiteral("-sources"), QStringLiteral("pulse")});
     // A server that does not answer must not hang the window that asked.
-    if (!ffmpeg.waitForFinished(5000)) {
+    if (!DNWaitWhileWorking(ffmpeg, kUnansweredMilliseconds)) {
         DNKillChildGroup(ffmpeg);
         return {};
     }

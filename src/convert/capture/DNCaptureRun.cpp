@@ -2,6 +2,7 @@
 
 #include "convert/capture/DNCaptureTools.h"
 #include "enginekit/EngineProcess.h"
+#include "enginekit/ProcessStat.h"
 #include "core/log/DNLogger.h"
 
 #include <QFile>
@@ -60,6 +61,7 @@ bool DNCaptureRun::start(const DNCapturePlan &plan, FinalPathChooser finalPath)
     endedAtMicroseconds_ = -1;
     drainDeadline_ = 0;
     lastReportAt_ = steadyMilliseconds();
+    silentFromTicks_ = -1;
     movieFramesPerSecond_ = DNMovieFramesPerSecond(plan);
     // The movie's own limit is a stop point from the start: ffmpeg cuts the movie there, and the
     // run ends there even when a preview output would keep the engine going.
@@ -107,6 +109,7 @@ void DNCaptureRun::stop()
         return;
     }
     const int drain = framesWritten_.load() > 0 ? kStopDrainMilliseconds : kFirstPictureMilliseconds;
+    silentFromTicks_ = processorTicks(process_->pid());
     drainDeadline_ = steadyMilliseconds() + drain;
     checkStopPoint();
     // An engine that says nothing more is ended all the same.
@@ -117,9 +120,9 @@ void DNCaptureRun::endWhenDrainRunsOut()
 {
     if (!running_.load() || quitSent_.load())
         return;
-    const qint64 left = drainEndsAt() - steadyMilliseconds();
-    if (left > 0) {
-        QTimer::singleShot(int(left), this, [this] { endWhenDrainRunsOut(); });
+    if (drainGoesOn()) {
+        const qint64 left = drainEndsAt() - steadyMilliseconds();
+        QTimer::singleShot(int(std::max<qint64>(left, 1)), this, [this] { endWhenDrainRunsOut(); });
         return;
     }
     endBehind();
@@ -139,20 +142,47 @@ void DNCaptureRun::endBehind()
 
 qint64 DNCaptureRun::drainEndsAt() const
 {
-    return std::max(drainDeadline_.load(), lastReportAt_.load() + kQuietEngineMilliseconds);
+    // An engine that speaks tells its headway; only one silent for a whole drain is judged by
+    // its processor time.
+    return std::max(drainDeadline_.load(), lastReportAt_.load() + kStopDrainMilliseconds);
+}
+
+bool DNCaptureRun::drainGoesOn()
+{
+    if (steadyMilliseconds() < drainEndsAt())
+        return true;
+    // The processor time a busy machine gives it, however little, is work: the engine is taking
+    // one long step. A device that stopped delivering leaves it waiting, taking none.
+    const qint64 ticks = processorTicks(process_->pid());
+    const qint64 before = silentFromTicks_.exchange(ticks);
+    if (ticks >= 0 && before >= 0 && ticks > before)
+        drainDeadline_ = steadyMilliseconds() + kStopDrainMilliseconds;
+    // The engine may have spoken meanwhile.
+    return steadyMilliseconds() < drainEndsAt();
+}
+
+void DNCaptureRun::noteReport()
+{
+    lastReportAt_ = steadyMilliseconds();
+    if (stopRequested_.load() && process_)
+        silentFromTicks_ = processorTicks(process_->pid());
 }
 
 void DNCaptureRun::madeHeadway(bool firstPictures)
 {
     if (!stopRequested_.load() || quitSent_.load())
         return;
-    // Until its first pictures the engine has the longer wait for them, which they end.
+    // Until its first pictures the engine has the longer wait for them, which they end: the
+    // usual drain goes from them on, however the wait for them went.
     if (!firstPictures && framesWritten_.load() == 0)
         return;
     const qint64 next = steadyMilliseconds() + kStopDrainMilliseconds;
+    if (firstPictures) {
+        drainDeadline_ = next;
+        return;
+    }
     qint64 deadline = drainDeadline_.load();
-    while (deadline > 0 && (firstPictures ? next < deadline : next > deadline)
-           && !drainDeadline_.compare_exchange_weak(deadline, next)) {
+    while (deadline > 0 && next > deadline && !drainDeadline_.compare_exchange_weak(deadline, next)) {
     }
 }
 
@@ -160,7 +190,7 @@ void DNCaptureRun::finish()
 {
     stop();
     // The owner's timer cannot end the drain while the owner waits here.
-    while (running_.load() && !quitSent_.load() && steadyMilliseconds() < drainEndsAt())
+    while (running_.load() && !quitSent_.load() && drainGoesOn())
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     endBehind();
     waitUntilEnded();
@@ -298,7 +328,7 @@ void DNCaptureRun::takeErrorLine(std::string_view line)
     if (line.empty())
         return;
     if (line.substr(0, kProgressFrames.size()) == kProgressFrames) {
-        lastReportAt_ = steadyMilliseconds();
+        noteReport();
         const qint64 frames = QByteArray(line.data() + kProgressFrames.size(), qsizetype(line.size() - kProgressFrames.size())).toLongLong();
         const qint64 before = framesWritten_.load();
         if (frames > before) {
@@ -325,7 +355,7 @@ void DNCaptureRun::takeErrorLine(std::string_view line)
             ? 0.0
             : QByteArray(line.data() + at + kLevelTime.size(), qsizetype(line.size() - at - kLevelTime.size())).trimmed().toDouble(&ok);
         if (ok) {
-            lastReportAt_ = steadyMilliseconds();
+            noteReport();
             const qint64 heard = qint64(seconds * 1e6) + kLevelSpanMicroseconds;
             const qint64 before = soundHeardMicroseconds_.load();
             if (heard > before) {

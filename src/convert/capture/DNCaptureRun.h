@@ -44,9 +44,11 @@ public:
     // Ends the movie at this moment: the engine is ended once its movie holds the pictures taken
     // until now and the sound heard until now. A busy machine may leave it seconds behind: it is
     // waited for as long as it makes headway towards that, and ended where it got to once it has
-    // reported none for kStopDrainMilliseconds (a device that stopped delivering), or has said
-    // nothing at all for kQuietEngineMilliseconds. An engine that has written no picture yet is
-    // first given kFirstPictureMilliseconds for one. A run without a movie ends at once.
+    // made none for kStopDrainMilliseconds: it reported no headway (a device that stopped
+    // delivering), or it said nothing and took no processor time (an engine silent while it
+    // works is taking one long step, on a busy machine filling in seconds of pictures at once).
+    // An engine that has written no picture yet is first given kFirstPictureMilliseconds for one.
+    // A run without a movie ends at once.
     void stop();
     // stop(), then blocks until the engine has ended and the movie is finished (the window or
     // the program going away).
@@ -55,9 +57,6 @@ public:
     // A busy machine may take seconds to start the engine: ended before its first picture it
     // would leave no movie at all.
     static constexpr int kFirstPictureMilliseconds = 15000;
-    // The engine reports nothing while it takes one long step (on a busy machine, filling in
-    // seconds of pictures at once): so long a silence only ends it.
-    static constexpr int kQuietEngineMilliseconds = 15000;
     // Blocks until the worker is done (the engine ended and the movie finished).
     void waitUntilEnded();
 
@@ -100,9 +99,14 @@ private:
     bool soundReaches(qint64 heardMicroseconds, qint64 stopPoint) const;
     // Worker thread: the engine came nearer to the stop point; firstPictures: its first ones.
     void madeHeadway(bool firstPictures);
-    // When the engine is ended if it reports nothing more (steady clock, milliseconds): the drain's
-    // end, or later while it has been quiet for less than kQuietEngineMilliseconds.
+    // When the drain is looked at next (steady clock, milliseconds): when it runs out, and not
+    // before the engine has been silent for kStopDrainMilliseconds.
     qint64 drainEndsAt() const;
+    // Any thread: whether the drain goes on: it has not run out, or the engine has been silent
+    // and taken processor time since it last spoke or was last looked at (which moves it on).
+    bool drainGoesOn();
+    // Worker thread: the engine spoke; after Stop its processor time then is noted.
+    void noteReport();
     // Owner's thread: ends the engine when the drain has run out, looking again while it is moved on.
     void endWhenDrainRunsOut();
     // Ends the engine before it caught up with the stop point, saying so in the log.
@@ -126,6 +130,9 @@ private:
     std::atomic<qint64> drainDeadline_{0};
     // When the engine last reported its progress or sound (steady clock, milliseconds).
     std::atomic<qint64> lastReportAt_{0};
+    // The engine's processor time (clock ticks) at Stop, when it last spoke since, or when it was
+    // last found working in silence; -1: not known.
+    std::atomic<qint64> silentFromTicks_{-1};
     std::atomic<qint64> endedAtMicroseconds_{-1};
     std::atomic<bool> quitSent_{false};
     std::chrono::steady_clock::time_point startedAt_;

@@ -4,9 +4,13 @@
 #include "enginekit/ChildStart.h"
 #include "enginekit/GroupEnd.h"
 #include "enginekit/InheritedDescriptors.h"
+#include "enginekit/ProcessStat.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+
+#include <algorithm>
 
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -37,6 +41,27 @@ void DNEndChildGroup(QProcess &process, int sig)
 {
     if (process.state() != QProcess::NotRunning)
         DNSignalChildGroup(pid_t(process.processId()), sig);
+}
+
+bool DNWaitWhileWorking(QProcess &process, int idleMilliseconds)
+{
+    // Often enough to end an idle helper soon after its limit.
+    constexpr int kLookMilliseconds = 250;
+    QElapsedTimer idle;
+    idle.start();
+    long long worked = -1;
+    while (!process.waitForFinished(std::min(kLookMilliseconds, idleMilliseconds))) {
+        if (process.state() == QProcess::NotRunning)
+            return false;
+        const long long ticks = processorTicks(process.processId());
+        if (ticks > worked) {
+            worked = ticks;
+            idle.restart();
+        } else if (idle.elapsed() >= idleMilliseconds) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool DNWaitForChildGroupEnd(pid_t child)

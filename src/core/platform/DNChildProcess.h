@@ -32,6 +32,12 @@ void DNSignalChildGroup(pid_t child, int sig);
 // in an uninterruptible wait may take longer; a SIGKILL alone is only queued).
 void DNKillChildGroup(QProcess &process);
 
+// Waits for process to finish for as long as it works: true once it has, false once it has taken
+// no processor time for idleMilliseconds (waiting on a server that does not answer) or never ran.
+// A busy machine may give a helper that works little of the processor, and keep it from
+// finishing for much longer than it takes on a quiet one.
+bool DNWaitWhileWorking(QProcess &process, int idleMilliseconds);
+
 // Waits until nothing of the group of child, a child of this program that was sent SIGKILL, runs
 // any more (a few seconds at most): while it was not yet collected, or while a process of its
 // group is known to be left, the group's id is not another's. False when one still runs then.

@@ -17,8 +17,9 @@
 
 namespace capturetest {
 
-// Serves events until done() holds; false after a generous limit (a hang, not a speed measure).
-inline bool waitFor(const std::function<bool()> &done, int limitMs = 60000)
+// Serves events until done() holds; false after a generous limit (a hang, not a speed measure:
+// beside a busy machine a recording may take minutes to be finished).
+inline bool waitFor(const std::function<bool()> &done, int limitMs = 300000)
 {
     testsupport::application();
     QElapsedTimer clock;

@@ -1,9 +1,10 @@
 // How a recording's engine is ended after Stop when it is behind, as a busy machine leaves it:
 // an engine that makes headway is waited for until its movie holds what was recorded, however
-// long that takes; one that says nothing for a while (one long step) is waited for too; one that
-// makes no more headway is ended where it got to. The engine is a stand-in that reports its
-// progress as ffmpeg does, at a pace the test sets, so what the run decides is seen apart from
-// the machine's own pace.
+// long that takes; one that says nothing while it works (one long step) is waited for too,
+// however slowly the machine lets it work; one that makes no more headway, or says nothing and
+// does nothing, is ended where it got to. The engine is a stand-in that reports its progress as
+// ffmpeg does, at a pace the test sets, and measures its silent work in processor time, so what
+// the run decides is seen apart from the machine's own pace.
 #include "convert/capture/DNCaptureRun.h"
 #include "convert/capture/DNRecordingFile.h"
 
@@ -20,24 +21,35 @@
 
 namespace {
 
+// What the stand-in does silently once the recording is stopped, before it goes on at its steps.
+enum class Silence
+{
+    None,
+    Working,   // works for a set processor time
+    Idle,      // waits for "q", as an engine whose one device stopped delivering does
+};
+
 // How the stand-in goes on once the recording is stopped; until then its pictures and sound come
 // at a fifth of the pace they are recorded, so it falls behind. Steps are in hundredths of a
 // second of movie each tenth of a second.
 struct Pace
 {
     const char *name;
-    int quietTenths;   // says nothing at all for this long first
+    Silence silence;
+    int workTenths;    // of a second of processor time, while Working
     int pictureStep;
     int soundStep;
     bool reachesStop;  // what the run must do: wait until the movie holds what was recorded
 };
 
 const Pace kPaces[] = {
-    {"SlowButSteady", 0, 2, 2, true},
-    {"QuietForOneLongStep", 60, 20, 20, true},
-    {"Stuck", 0, 0, 0, false},
+    {"SlowButSteady", Silence::None, 0, 2, 2, true},
+    // Longer than the drain, and many times longer on a busy machine.
+    {"QuietForOneLongStep", Silence::Working, 40, 20, 20, true},
+    {"SilentAndIdle", Silence::Idle, 0, 0, 0, false},
+    {"Stuck", Silence::None, 0, 0, 0, false},
     // Live pictures go on past Stop: headway only counts for what has not come that far yet.
-    {"PicturesGoOnSoundStuck", 0, 20, 0, false},
+    {"PicturesGoOnSoundStuck", Silence::None, 0, 20, 0, false},
 };
 
 void PrintTo(const Pace &pace, std::ostream *os)
@@ -50,18 +62,35 @@ void PrintTo(const Pace &pace, std::ostream *os)
 // input it notes how far it had come and leaves a short movie authored beforehand as its movie.
 QByteArray standIn(const QString &work, const Pace &pace)
 {
-    return QStringLiteral(R"sh(for word in "$@"; do movie=$word; done
-work='%1'
+    const char *silence = pace.silence == Silence::Working ? "working" : pace.silence == Silence::Idle ? "idle" : "none";
+    // The pace as the script's first words: its body holds printf's own "%" words.
+    const QString settings = QStringLiteral("work='%1'; silence=%2; work_tenths=%3; picture_step=%4; sound_step=%5\n")
+                              .arg(work, QLatin1String(silence))
+                              .arg(pace.workTenths)
+                              .arg(pace.pictureStep)
+                              .arg(pace.soundStep);
+    return (settings + QStringLiteral(R"sh(for word in "$@"; do movie=$word; done
 # A list run in the background reads nothing unless given the standard input by name.
 exec 3<&0
 ( dd bs=1 count=1 <&3 >/dev/null 2>&1; : > "$work/q" ) &
-pictures=0; sound=0; quiet=%2; tick=0
+watcher=$!
+# Spends $1 tenths of a second of the processor, saying nothing, however long a busy machine
+# takes to give it that much.
+work_for() {
+  ticks=$(($1 * $(getconf CLK_TCK) / 10))
+  read -r stat < /proc/$$/stat; set -- $stat; end=$((${14} + ${15} + ticks))
+  while read -r stat < /proc/$$/stat; set -- $stat; [ $((${14} + ${15})) -lt $end ]; do :; done
+}
+pictures=0; sound=0; tick=0
 while [ ! -e "$work/q" ]; do
   sleep 0.1
   tick=$((tick + 1))
   if [ -e "$work/stopped" ]; then
-    if [ $quiet -gt 0 ]; then quiet=$((quiet - 1)); continue; fi
-    pictures=$((pictures + %3)); sound=$((sound + %4))
+    case $silence in
+      working) work_for $work_tenths; silence=none ;;
+      idle) wait $watcher; break ;;
+    esac
+    pictures=$((pictures + picture_step)); sound=$((sound + sound_step))
   else
     pictures=$((pictures + 2)); sound=$((sound + 2))
   fi
@@ -73,11 +102,7 @@ while [ ! -e "$work/q" ]; do
 done
 echo "$pictures $sound" > "$work/ended-at"
 cp "$work/canned.mov" "$movie"
-)sh")
-        .arg(work)
-        .arg(pace.quietTenths)
-        .arg(pace.pictureStep)
-        .arg(pace.soundStep)
+)sh"))
         .toUtf8();
 }
 

@@ -1,6 +1,7 @@
 // The screen recorder's session on a private X server (Xvfb): the whole display and a region
 // recorded for three seconds give movies of that size, as long as recorded and at the rate set,
-// sound comes from a PulseAudio source when one is chosen, a source that is gone is reported
+// the PulseAudio sources are listed (or none, from a server that does not answer), sound comes
+// from a PulseAudio source when one is chosen, a source that is gone is reported
 // rather than passed off as a movie, the live picture shows what is recorded and rests with the
 // screen, and the developer aid records through the same session.
 #include "convert/capture/DNCaptureDevices.h"
@@ -23,6 +24,10 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
 
 namespace {
 
@@ -121,11 +126,22 @@ TEST_F(ScreenSession, SoundFromAPulseAudioSource)
     const QString source = testsupport::privatePulseSource();
     if (source.isEmpty())
         GTEST_SKIP() << "no PulseAudio server could start";
-    // The server's sources as the audio menu lists them, its output's monitor included.
-    bool listed = false;
-    for (const DNCaptureDevice &device : DNPulseAudioSources())
-        listed = listed || (device.uniqueID == source && device.isMonitor);
-    EXPECT_TRUE(listed);
+    // The server's sources as the audio menu lists them, its output's monitor included, however
+    // slowly a busy machine lets the listing run; a server that does not answer lists nothing,
+    // and the listing does not wait for it without end.
+    const auto listed = [&] {
+        const DNCaptureDeviceList devices = DNPulseAudioSources();
+        return std::any_of(devices.begin(), devices.end(),
+                           [&](const DNCaptureDevice &device) { return device.uniqueID == source && device.isMonitor; });
+    };
+    ASSERT_TRUE(testsupport::holdPrivatePulse(true));
+    std::future<bool> whileHeld = std::async(std::launch::async, listed);
+    // Only a hang ends this wait; the server is let go then, so that the test fails instead.
+    const bool gaveUp = whileHeld.wait_for(std::chrono::minutes(5)) == std::future_status::ready;
+    ASSERT_TRUE(testsupport::holdPrivatePulse(false));
+    EXPECT_TRUE(gaveUp) << "the listing waited for a server that did not answer";
+    EXPECT_FALSE(whileHeld.get());
+    EXPECT_TRUE(listed());
 
     Reports reports;
     DNScreenRecorder recorder;

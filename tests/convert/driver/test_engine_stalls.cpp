@@ -9,17 +9,19 @@
 #include "../../slideshow/slideshow_fixture.h"
 
 #include "convert/slideshow/NXSlideshowConversion.h"
+#include "core/platform/DNBundle.h"
 #include "dvd/slideshow/DNGraphicsNode.h"
 
 #include "support/privatemounts.h"
 
 #include "support/process.h"
 
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <thread>
 
@@ -41,10 +43,15 @@ private:
     double m_saved = DNSetting::shareSetting().mainWindowSetting()->engineStallSeconds();
 };
 
+// Short limits, each twice the one before, up to the settings' own. A busy machine may take
+// longer than a short limit to come to a pass's engine: the pass is then ended for want of
+// progress before the engine could show what a test looks for, and is tried again with the next.
+const double kLimitsUntilTheEngineRuns[] = {2, 4, 8, 16, 32, 64, 120};
+
 struct Road
 {
     const char *what;
-    const char *engine;   // the process held, by the name the system keeps (15 characters at most)
+    std::function<QString()> engine;   // the program held
     std::function<NXMediaNodePtr()> item;
     int titleIndex;
 };
@@ -54,44 +61,73 @@ DNDVDNodePtr disc(const char *profile)
     return loadDisc(QStringLiteral("dvd/ntsc"), QString::fromLatin1(profile));
 }
 
-// Runs the road's conversion on a worker, holds its engine as soon as it runs, and waits for the
-// pass to end; reason is why the conversion failed. False when the conversion ended before its
-// engine could be held.
-bool holdEngineOf(const Road &road, const QString &out, int &result, ConvertFailureReason &reason)
+// What stands at the engine's place: it notes its process id in folder's "held" and holds itself
+// still as it starts, as an engine hung in its first read is held. Nothing lets it go on.
+QByteArray heldEngine(const QString &folder)
 {
+    return QStringLiteral("echo $$ >> '%1/held'\nkill -STOP $$\nexit 1\n").arg(folder).toUtf8();
+}
+
+struct HeldRun
+{
+    QString cannotMount;          // why the engine could not be replaced; empty when it was
+    QList<qint64> held;           // the engines that held themselves
+    int result = 0;
+    ConvertFailureReason reason;
+};
+
+// Runs the road's conversion on a thread of its own that sees a held engine at the road's
+// engine's place (mounts of that thread alone, which the engines it starts share).
+HeldRun runWithEngineHeld(const Road &road, const QString &out)
+{
+    HeldRun run;
     useOutputFolder(out);
     const NXMediaNodePtr item = road.item();
     EXPECT_TRUE(item);
     if (!item)
-        return true;
+        return run;
+    QTemporaryDir folder;
     NXImageEngine imageEngine;
-    std::future<int> run = std::async(std::launch::async, [&] {
-        if (auto *slideshow = dynamic_cast<DNGraphicsNode *>(item.get()))
-            return NXConvertSlideshowItem(*slideshow, imageEngine, nullptr, nullptr, {}, &reason);
-        const int result = DNVideoConverterStart(item.get(), road.titleIndex, nullptr, nullptr);
-        reason = DNVideoConverterFailureReason();
-        return result;
-    });
-    QList<qint64> found;
-    EXPECT_TRUE(waitFor([&] {
-        found = testsupport::descendantProcesses(QString::fromLatin1(road.engine));
-        return !found.isEmpty() || run.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }));
-    bool held = !found.isEmpty();
-    for (const qint64 pid : found)
-        held = holdProcess(pid) && held;
-    result = run.get();
-    return held;
+    std::thread([&] {
+        testsupport::PrivateMounts mounts;
+        if (!mounts.replaceWithScript(road.engine(), heldEngine(folder.path()), folder.path())) {
+            run.cannotMount = mounts.why();
+            return;
+        }
+        if (auto *slideshow = dynamic_cast<DNGraphicsNode *>(item.get())) {
+            run.result = NXConvertSlideshowItem(*slideshow, imageEngine, nullptr, nullptr, {}, &run.reason);
+            return;
+        }
+        run.result = DNVideoConverterStart(item.get(), road.titleIndex, nullptr, nullptr);
+        run.reason = DNVideoConverterFailureReason();
+    }).join();
+    QFile held(folder.filePath(QStringLiteral("held")));
+    if (held.open(QIODevice::ReadOnly))
+        for (const QByteArray &pid : held.readAll().split('\n'))
+            if (!pid.isEmpty())
+                run.held << pid.toLongLong();
+    return run;
+}
+
+QString engineAt(const char *path)
+{
+    return QString::fromLatin1(path);
+}
+
+QString companion(const char *name)
+{
+    return DNBundle::pathForCompanion(QString::fromLatin1(name));
 }
 
 const Road kRoads[] = {
-    {"mencoder", "mencoder", [] { return disc("Video_Other_AVI_DIVX.plist"); }, 1},
-    {"ffmpeg_beside_mencoder", "ffmpeg", [] { return disc("MacGen_MP4_MPEG4.plist"); }, 1},
-    {"HandBrakeCLI", "HandBrakeCLI", [] { return disc("DVDBackupMKV.plist"); }, 1},
-    {"player_dump", "mplayer", [] { return disc("DVDFullBackup.plist"); }, 1},
-    {"ISO_backup", "HVDVDISOBackup", [] { return disc("DVDBackupISO.plist"); }, 1},
-    {"ffmpeg_of_the_file_road", "ffmpeg", [] { return loadFile(QStringLiteral("fileroad/h264_aac.mp4")); }, 0},
-    {"image_engine", "HarnvaleAVEngin",
+    {"mencoder", [] { return engineAt("/usr/bin/mencoder"); }, [] { return disc("Video_Other_AVI_DIVX.plist"); }, 1},
+    {"ffmpeg_beside_mencoder", [] { return engineAt("/usr/bin/ffmpeg"); }, [] { return disc("MacGen_MP4_MPEG4.plist"); }, 1},
+    {"HandBrakeCLI", [] { return engineAt("/usr/bin/HandBrakeCLI"); }, [] { return disc("DVDBackupMKV.plist"); }, 1},
+    {"player_dump", [] { return engineAt("/usr/bin/mplayer"); }, [] { return disc("DVDFullBackup.plist"); }, 1},
+    {"ISO_backup", [] { return companion("HVDVDISOBackup"); }, [] { return disc("DVDBackupISO.plist"); }, 1},
+    {"ffmpeg_of_the_file_road", [] { return engineAt("/usr/bin/ffmpeg"); },
+     [] { return loadFile(QStringLiteral("fileroad/h264_aac.mp4")); }, 0},
+    {"image_engine", [] { return companion("HarnvaleAVEngine"); },
      [] {
          const std::atomic_bool never{false};
          const DNGraphicsNodePtr node = DNGraphicsNode::graphicsNodeWithDirs({slideshowfixture::photosFolder()}, &never);
@@ -108,29 +144,30 @@ class EngineStalls : public testing::TestWithParam<Road>
 TEST_P(EngineStalls, AHeldEngineEndsItsPassWithItsMessage)
 {
     app();
-    const ShortStallLimit limit;
     const Road &road = GetParam();
-    // A quick engine on a busy machine may end before it is seen; that run says nothing here.
     bool held = false;
-    for (int attempt = 0; attempt < 5 && !held; ++attempt) {
+    for (const double limitSeconds : kLimitsUntilTheEngineRuns) {
+        const ShortStallLimit limit(limitSeconds);
         QTemporaryDir logs;
         const QString log = freshLog(logs);
         QTemporaryDir out;
-        int result = 0;
-        ConvertFailureReason reason;
-        held = holdEngineOf(road, out.path(), result, reason);
-        if (!held)
-            continue;
-        EXPECT_NE(result, 0);
-        // The reason the user is shown, with the limit.
-        EXPECT_TRUE(reason.text().contains(QLatin1String(" engine stopped answering (no progress for 2 s)")))
-            << reason.text().toStdString();
+        const HeldRun run = runWithEngineHeld(road, out.path());
+        if (!run.cannotMount.isEmpty())
+            GTEST_SKIP() << "the engine cannot be replaced: " << run.cannotMount.toStdString();
+        // Whether or not it came to its engine, the pass failed for want of progress: the reason
+        // the user is shown, with the limit.
+        EXPECT_NE(run.result, 0);
+        const QString message = QStringLiteral(" engine stopped answering (no progress for %1 s)").arg(limitSeconds);
+        EXPECT_TRUE(run.reason.text().contains(message)) << run.reason.text().toStdString();
         EXPECT_TRUE(readText(log).contains(QLatin1String("the engine stopped answering"))) << readText(log).toStdString();
         EXPECT_EQ(entriesIn(out.path()), QStringList());
-        EXPECT_TRUE(waitFor([&] { return testsupport::descendantProcesses(QString::fromLatin1(road.engine)).isEmpty(); }))
-            << "the held engine was not ended";
+        for (const qint64 pid : run.held)
+            EXPECT_TRUE(waitFor([&] { return processState(pid) == 0; })) << "the held engine was not ended";
+        held = !run.held.isEmpty();
+        if (held)
+            break;
     }
-    EXPECT_TRUE(held) << "the engine ended before it could be held, five times";
+    EXPECT_TRUE(held) << "the pass was ended before it came to its engine, with every limit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, EngineStalls, testing::ValuesIn(kRoads),
@@ -155,8 +192,9 @@ QString writeHandBrake(const QString &folder, const QString &script)
 }
 
 // A HandBrakeCLI that scans the disc in steps of kScanStepSeconds, each a "Progress" block as
-// HandBrakeCLI prints it, and then hands the job to the real one; with 0 steps it prints the
-// same step again and again, as HandBrakeCLI does while its scan hangs.
+// HandBrakeCLI prints it, and then notes in folder's "handed-over" that it hands the job to the
+// real one; with 0 steps it prints the same step again and again, as HandBrakeCLI does while its
+// scan hangs.
 QString writeScanningHandBrake(const QString &folder, int steps, const QString &real)
 {
     return writeHandBrake(folder, QStringLiteral(R"(#!/bin/sh
@@ -170,11 +208,12 @@ while :; do
     i=$((i + 1))
     [ "$i" -gt %1 ] && break
 done
+: > "%4/handed-over"
 exec "%3" "$@"
 )")
                                           .arg(steps)
                                           .arg(kScanStepSeconds)
-                                          .arg(real));
+                                          .arg(real, folder));
 }
 
 // Runs run on a thread of its own that sees standIn at HandBrakeCLI's place and the real one
@@ -198,15 +237,35 @@ bool withHandBrakeReplaced(const QString &standIn, const QString &real, const st
     return replaced;
 }
 
+// Converts title 1 of node with standIn at HandBrakeCLI's place, as withHandBrakeReplaced does;
+// result and reason are the pass's.
+bool convertWithHandBrakeReplaced(DNDVDNode &node, const QString &standIn, const QString &real, int &result,
+                                  QString &reason, QString &why)
+{
+    return withHandBrakeReplaced(
+        standIn, real,
+        [&] {
+            result = DNVideoConverterStart(&node, 1, nullptr, nullptr);
+            reason = DNVideoConverterFailureReason().text();
+        },
+        why);
+}
+
 struct Scan
 {
     const char *what;
-    int steps;   // 0: one step, repeated without end
+    int limitsLong;   // how many stall limits the scan lasts; 0: one step, repeated without end
 };
 
 class HandBrakeScans : public testing::TestWithParam<Scan>
 {
 };
+
+// Stall limits for the scan test, each twice the one before. The real HandBrakeCLI, which takes
+// the job after the scan, shows a sign of work within the first on a quiet machine; where a busy
+// machine keeps it from doing so, the pass is run again with the next, and a scan as many limits
+// long.
+const double kScanLimits[] = {20, 40, 80};
 
 // HandBrakeCLI scans the disc before it encodes, writing nothing and moving no figure of the
 // encoding; on a disc of many titles the scan outlasts the limit. A scan whose steps keep coming
@@ -215,50 +274,50 @@ TEST_P(HandBrakeScans, AScanIsEndedOnlyWhenItStopsMovingOn)
 {
     app();
     const Scan &scan = GetParam();
-    // Long enough that the real HandBrakeCLI, which takes the job after the scan, shows a sign of
-    // work within it on a machine whose every core is busy.
-    const double limitSeconds = 20;
-    const ShortStallLimit limit(limitSeconds);
-    QTemporaryDir bin, out, logs;
-    const QString log = freshLog(logs);
-    const QString real = bin.filePath(QStringLiteral("real-HandBrakeCLI"));
-    const QString standIn = writeScanningHandBrake(bin.path(), scan.steps, real);
-    ASSERT_FALSE(standIn.isEmpty());
-    if (scan.steps > 0) {
-        ASSERT_GE(scan.steps * kScanStepSeconds, 2 * limitSeconds) << "the scan must outlast the limit";
-    }
+    for (const double limitSeconds : kScanLimits) {
+        const ShortStallLimit limit(limitSeconds);
+        QTemporaryDir bin, out, logs;
+        const QString log = freshLog(logs);
+        const QString real = bin.filePath(QStringLiteral("real-HandBrakeCLI"));
+        const int steps = int(std::ceil(scan.limitsLong * limitSeconds / kScanStepSeconds));
+        const QString standIn = writeScanningHandBrake(bin.path(), steps, real);
+        ASSERT_FALSE(standIn.isEmpty());
 
-    useOutputFolder(out.path());
-    const DNDVDNodePtr node = disc("DVDBackupMKV.plist");
-    ASSERT_TRUE(node);
-    trimTitle(node->titleAt(1), 0, 3);
-    int result = 0;
-    QString reason, why;
-    const bool replaced = withHandBrakeReplaced(
-        standIn, real,
-        [&] {
-            result = DNVideoConverterStart(node.get(), 1, nullptr, nullptr);
-            reason = DNVideoConverterFailureReason().text();
-        },
-        why);
-    if (!replaced)
-        GTEST_SKIP() << why.toStdString();
+        useOutputFolder(out.path());
+        const DNDVDNodePtr node = disc("DVDBackupMKV.plist");
+        ASSERT_TRUE(node);
+        trimTitle(node->titleAt(1), 0, 3);
+        int result = 0;
+        QString reason, why;
+        const bool replaced = convertWithHandBrakeReplaced(*node, standIn, real, result, reason, why);
+        if (!replaced)
+            GTEST_SKIP() << why.toStdString();
 
-    if (scan.steps > 0) {
+        if (scan.limitsLong == 0) {
+            EXPECT_NE(result, 0);
+            EXPECT_TRUE(reason.contains(QLatin1String("engine stopped answering"))) << reason.toStdString();
+            EXPECT_TRUE(readText(log).contains(QLatin1String("the engine stopped answering"))) << readText(log).toStdString();
+            EXPECT_EQ(entriesIn(out.path()), QStringList());
+            return;
+        }
+        // A pass ended while the scan still moved on is the fault, whatever the machine's pace;
+        // one ended for want of progress after the hand-over had the real HandBrakeCLI kept from
+        // working by a busy machine.
+        const bool handedOver = QFileInfo::exists(bin.filePath(QStringLiteral("handed-over")));
+        ASSERT_TRUE(result == 0 || handedOver) << "ended during the scan: " << reason.toStdString();
+        if (result != 0 && reason.contains(QLatin1String("engine stopped answering")))
+            continue;
         ASSERT_EQ(result, 0) << reason.toStdString();
         const QJsonObject probe = testsupport::ffprobe(node->titleAt(1)->outputName());
         EXPECT_EQ(codecsOf(probe, QStringLiteral("video")).size(), 1);
         EXPECT_NEAR(durationOf(probe), 3, 0.5);
-    } else {
-        EXPECT_NE(result, 0);
-        EXPECT_TRUE(reason.contains(QLatin1String("engine stopped answering"))) << reason.toStdString();
-        EXPECT_TRUE(readText(log).contains(QLatin1String("the engine stopped answering"))) << readText(log).toStdString();
-        EXPECT_EQ(entriesIn(out.path()), QStringList());
+        return;
     }
+    ADD_FAILURE() << "the real HandBrakeCLI showed no sign of work after the scan, with every limit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scans, HandBrakeScans,
-                         testing::Values(Scan{"moving_on_for_two_limits", 200}, Scan{"repeating_one_step", 0}),
+                         testing::Values(Scan{"moving_on_for_two_limits", 2}, Scan{"repeating_one_step", 0}),
                          [](const testing::TestParamInfo<Scan> &info) { return std::string(info.param.what); });
 
 } // namespace
@@ -304,15 +363,14 @@ TEST_P(EngineWithChildren, AStopOrAStallEndsThePassAndTheEnginesGroup)
 {
     app();
     const WrapperEnd &end = GetParam();
-    const double limitSeconds = 2;
-    const ShortStallLimit limit(limitSeconds);
     const DNDVDNodePtr node = disc("DVDBackupMKV.plist");
     ASSERT_TRUE(node);
 
     // On a machine whose every core is busy the stall watch may end the pass before the wrapper
-    // has come to run its first line: that run says nothing here.
+    // has come to run its first line: that run says nothing here, and the next has a longer limit.
     bool ran = false;
-    for (int attempt = 0; attempt < 5 && !ran; ++attempt) {
+    for (const double limitSeconds : kLimitsUntilTheEngineRuns) {
+        const ShortStallLimit limit(limitSeconds);
         QTemporaryDir bin, out, logs;
         freshLog(logs);
         const QString real = bin.filePath(QStringLiteral("real-HandBrakeCLI"));
@@ -323,6 +381,7 @@ TEST_P(EngineWithChildren, AStopOrAStallEndsThePassAndTheEnginesGroup)
         const QString groupFile = bin.filePath(QStringLiteral("group"));
         qint64 group = 0;
         std::atomic_bool passEnded{false};
+        std::atomic_bool rescued{false};
         // Stops the pass once the wrapper runs (when the user stops it), and, should the pass
         // still hang long after every limit, ends the group itself so that the test fails instead
         // of hanging.
@@ -333,22 +392,14 @@ TEST_P(EngineWithChildren, AStopOrAStallEndsThePassAndTheEnginesGroup)
                 group = file.readAll().trimmed().toLongLong();
             if (end.userStops && !passEnded)
                 DNVideoConverterStop();
-            if (!testsupport::waitFor([&] { return passEnded.load(); }, 180) && group > 0)
+            if (!testsupport::waitFor([&] { return passEnded.load(); }, 180) && group > 0) {
+                rescued = true;
                 ::kill(pid_t(-group), SIGKILL);
+            }
         });
         int result = 0;
         QString reason, why;
-        QElapsedTimer sinceStart;
-        qint64 passMs = 0;
-        const bool replaced = withHandBrakeReplaced(
-            standIn, real,
-            [&] {
-                sinceStart.start();
-                result = DNVideoConverterStart(node.get(), 1, nullptr, nullptr);
-                passMs = sinceStart.elapsed();
-                reason = DNVideoConverterFailureReason().text();
-            },
-            why);
+        const bool replaced = convertWithHandBrakeReplaced(*node, standIn, real, result, reason, why);
         passEnded = true;
         watcher.join();
         if (!replaced)
@@ -358,16 +409,18 @@ TEST_P(EngineWithChildren, AStopOrAStallEndsThePassAndTheEnginesGroup)
         ran = group > 0;
         if (!ran)
             continue;
-        // The program's own limits (the stall limit, the stop's grace steps) come to seconds; the
-        // rescue above ends a hung pass only after 180 s.
-        EXPECT_LT(passMs, 90 * 1000) << "the pass waited for the pipes its engine's child holds";
-        if (!end.userStops)
+        // The program's own limits (the stall limit, the stop's grace steps) come to seconds: the
+        // pass ended by itself, long before the rescue above would have ended it.
+        EXPECT_FALSE(rescued.load()) << "the pass waited for the pipes its engine's child holds";
+        if (!end.userStops) {
             EXPECT_TRUE(reason.contains(QLatin1String("engine stopped answering"))) << reason.toStdString();
+        }
         // The pass returns only once nothing of its engine's group runs: no wait of the test's own.
         EXPECT_EQ(testsupport::killWhatRunsOfGroup(group), "") << "a process of the engine's group was left";
         EXPECT_EQ(entriesIn(out.path()), QStringList());
+        break;
     }
-    EXPECT_TRUE(ran) << "the wrapper never ran, five times";
+    EXPECT_TRUE(ran) << "the wrapper never ran, with every limit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Wrappers, EngineWithChildren,

@@ -2,6 +2,7 @@
 // (mail, open, the relauncher) hold standard input, output and error and nothing else of the
 // program's descriptors, also none it was itself started with (descriptor 7 here). Those started
 // through Qt run in a group of their own, are ended as that group, and die with their starter.
+// One is waited for while it works, however slowly, and given up once it has stopped working.
 #include "core/platform/DNChildProcess.h"
 #include "core/platform/PlayerProcessRegistry.h"
 
@@ -15,8 +16,12 @@
 #include <QProcess>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -116,6 +121,77 @@ TEST(ChildProcess, AHelperDiesWithTheThreadThatStartedIt)
         helper->waitForFinished();
     }
 }
+
+// A helper as the program waits for one: it works for workTenths of a second of processor time
+// (however long a busy machine takes to give it that), saying nothing, and then finishes or waits
+// on something that never comes, as on a server that does not answer.
+struct Helper
+{
+    const char *name;
+    int workTenths;
+    bool thenWaits;
+};
+
+void PrintTo(const Helper &helper, std::ostream *os)
+{
+    *os << helper.name;
+}
+
+// How long the waits below allow a helper to take no processor time.
+constexpr int kIdleMilliseconds = 1000;
+
+const Helper kHelpers[] = {
+    // Longer than the idle limit: a wait bounded by time alone ends it.
+    {"WorksLongerThanTheIdleLimit", 15, false},
+    {"WaitsWithoutWorking", 0, true},
+    {"WorksThenWaits", 5, true},
+};
+
+class WaitWhileWorking : public testing::TestWithParam<Helper>
+{
+};
+
+// A helper is waited for while it works, however long that takes, and given up once it has
+// taken no processor time for the idle limit.
+TEST_P(WaitWhileWorking, WaitsForAHelperOnlyWhileItWorks)
+{
+    const Helper &helper = GetParam();
+    const QString script = QStringLiteral(R"(ticks=$((%1 * $(getconf CLK_TCK) / 10))
+read -r stat < /proc/$$/stat; set -- $stat; end=$((${14} + ${15} + ticks))
+while read -r stat < /proc/$$/stat; set -- $stat; [ $((${14} + ${15})) -lt $end ]; do :; done
+[ %2 -eq 1 ] && exec sleep 600
+exit 0
+)")
+                               .arg(helper.workTenths)
+                               .arg(helper.thenWaits ? 1 : 0);
+    QProcess process;
+    DNKeepOnlyStandardDescriptors(process);
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    ASSERT_TRUE(process.waitForStarted());
+    const pid_t pid = pid_t(process.processId());
+    // Only a hang ends the helper here, so that the test fails instead.
+    std::atomic_bool waited{false};
+    std::thread guard([&] {
+        for (int i = 0; i < 3000 && !waited; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!waited)
+            ::kill(pid, SIGKILL);
+    });
+    const bool finished = DNWaitWhileWorking(process, kIdleMilliseconds);
+    waited = true;
+    guard.join();
+    EXPECT_EQ(finished, !helper.thenWaits);
+    if (finished) {
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+    } else {
+        EXPECT_EQ(process.state(), QProcess::Running) << "it was waited for only until it ended";
+        DNKillChildGroup(process);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Helpers, WaitWhileWorking, testing::ValuesIn(kHelpers),
+                         [](const testing::TestParamInfo<Helper> &info) { return std::string(info.param.name); });
 
 // Ending every player (before a conversion, when the program quits) ends what each started too,
 // and returns once nothing of their groups runs.
