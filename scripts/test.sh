@@ -7,6 +7,13 @@ bash "$root/scripts/install-deps.sh"
 # The light "Check" build unless TALVANE_BUILD_TYPE asks for another.
 bash "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE="${TALVANE_BUILD_TYPE:-Check}" -DTALVANE_BUILD_TESTS=ON
 cd "$build"
+# ctest starts the tests it knows to be long first; on a fresh build it knows none, and a long
+# conversion left to the end keeps the run waiting on it alone. The times of a full run seed it.
+costs="$build/Testing/Temporary/CTestCostData.txt"
+if [ ! -s "$costs" ] && [ -f "$root/tests/ctest-costs.txt" ]; then
+  mkdir -p "$(dirname "$costs")"
+  cp "$root/tests/ctest-costs.txt" "$costs"
+fi
 # Most tests wait on an engine, a timer or a child process: twice as many tests as cores keeps the
 # cores busy (on two cores the suite takes 110 s instead of 170 s).
 ctest --output-on-failure -j "$((${TALVANE_JOBS:-$(nproc)} * 2))" "$@"

@@ -1,7 +1,7 @@
 #include "enginekit/FifoRelease.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,9 +14,14 @@ constexpr long kWideFifoBytes = 1L << 20;
 
 long largestPipeBytes()
 {
-    std::ifstream limit("/proc/sys/fs/pipe-max-size");
-    long bytes = 0;
-    return limit >> bytes ? bytes : 0;
+    // Opened close-on-exec, as every descriptor here: an engine started meanwhile must not hold it.
+    const int fd = ::open("/proc/sys/fs/pipe-max-size", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    char text[32] = {};
+    const ssize_t got = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    return got > 0 ? std::strtol(text, nullptr, 10) : 0;
 }
 
 } // namespace

@@ -141,7 +141,7 @@ const QuitWay kWays[] = {
 // Where the first title is when the request comes.
 enum class Stage
 {
-    // Its engine runs but has not reported yet: Stop cannot be pressed.
+    // Its engine runs but has not reported yet (the sheet shows it converting, with Stop).
     ItemWaitsForItsEngine,
     // Its engine has started its output: Stop can be pressed.
     EngineConverts,
@@ -215,20 +215,23 @@ public:
             return true;
         }
         if (stage == Stage::ItemWaitsForItsEngine) {
-            // The first title's engine runs and has said nothing yet: the sheet shows the title
-            // waiting, and Stop cannot be pressed.
+            // The first title's engine runs and has said nothing yet: the sheet already shows the
+            // title converting, and Stop can be pressed, from the moment its engines start.
             const QString firstOfTwo = NXProgressController::tr("%1 / %2 Converting").arg(1).arg(2);
             EXPECT_TRUE(QTest::qWaitFor([&] {
                 engines = testsupport::descendantProcesses(QStringLiteral("mencoder"));
                 return (!engines.isEmpty() && sheet->stateRemain()->text() == firstOfTwo) || runsEnded > 0;
             }, 300000));
-            EXPECT_EQ(sheet->stateRemainAboveProgress()->text(), NXProgressController::tr("Waiting..."));
-            EXPECT_FALSE(sheet->stopButton()->isEnabled());
+            EXPECT_EQ(sheet->stateRemainAboveProgress()->text(), NXProgressController::tr("Converting..."));
+            EXPECT_TRUE(sheet->stopButton()->isEnabled());
         } else {
-            // The first title's engine has started its output; it is held there, so that the
-            // batch is still running whenever the request comes.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->stopButton()->isEnabled() || runsEnded > 0; }, 300000));
-            engines = testsupport::descendantProcesses(QStringLiteral("mencoder"));
+            // The first title's encoder runs; it is held, so that the batch is still running
+            // whenever the request comes (Stop comes on as the first of its engines starts, the
+            // encoder a moment later).
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                engines = testsupport::descendantProcesses(QStringLiteral("mencoder"));
+                return (sheet->stopButton()->isEnabled() && !engines.isEmpty()) || runsEnded > 0;
+            }, 300000));
             for (const qint64 engine : engines)
                 holdProcess(engine);
         }

@@ -123,6 +123,11 @@ const Row kRows[] = {
     {"restarts/pal", 4, "iPod5_H264.plist", kWhole, 0, false, 375},
     // A merge whose second title ends with a cell of one picture.
     {"restarts/pal", 5, "PCGen_MPEG_MPEG2.plist", kWhole, 0, true, 50 + 51},
+    // MPEG-2 trims across a clock's jump ahead, across an angle block, and to the end of a title
+    // whose last cell is one picture: each first picture the one at the trim's start, none twice.
+    {"restarts/pal", 3, "PCGen_MPEG_MPEG2.plist", 8, 14, false, 150},
+    {"restarts/pal.iso", 4, "PCGen_MPEG_MPEG2.plist", 3, 12, false, 225},
+    {"restarts/pal", 6, "PCGen_MPEG_MPEG2.plist", 1, 2.04, false, 26},
     // Titles whose sound starts 40 and 120 ms after the picture, merged into MPEG-2.
     {"latesound/pal", 1, "PCGen_MPEG_MPEG2.plist", kWhole, 0, true, 500},
 };

@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 using namespace drivertest;
 
@@ -279,9 +280,8 @@ std::vector<double> flashesOfTheTrim()
 // The beep at (on the output's clock) lies at flash (the disc's time of its flash from the trim's
 // start), from start (the output's first picture, or where its sound starts when it has none),
 // as far after it as the sound's encoder delays it.
-void expectTheBeepAt(const ReadOutput &read, double start, double flash, double at)
+void expectTheBeepAt(const testsupport::EncoderDelayRange &delay, double start, double flash, double at)
 {
-    const testsupport::EncoderDelayRange delay = testsupport::soundEncoderDelayRange(read.path);
     const double late = at - start - flash;
     SCOPED_TRACE("the flash at " + std::to_string(flash) + " s");
     EXPECT_GE(late, delay.least - kBeepSlack) << "the beep at " << at - start << " s";
@@ -294,6 +294,7 @@ void expectTheBeepAt(const ReadOutput &read, double start, double flash, double 
 void expectInStep(const ReadOutput &read)
 {
     const std::vector<double> flashes = flashesOfTheTrim();
+    const testsupport::EncoderDelayRange delay = testsupport::soundEncoderDelayRange(read.path);
     if (read.picture.frames == 0) {
         const std::vector<double> beeps = testsupport::pitchStarts(read.path, kBeepHz);
         ASSERT_FALSE(beeps.empty());
@@ -302,7 +303,7 @@ void expectInStep(const ReadOutput &read)
             const double beep = *std::min_element(beeps.begin(), beeps.end(), [at](double a, double b) {
                 return std::abs(a - at) < std::abs(b - at);
             });
-            expectTheBeepAt(read, read.sound.start, flash, beep);
+            expectTheBeepAt(delay, read.sound.start, flash, beep);
         }
         return;
     }
@@ -324,7 +325,7 @@ void expectInStep(const ReadOutput &read)
         });
         EXPECT_NEAR(shown, flash, discsRate ? kFlashSlack : step) << "a flash shown at " << shown << " s";
         ASSERT_TRUE(pair.beep) << "no beep beside the flash at " << shown << " s";
-        expectTheBeepAt(read, first, flash, *pair.beep);
+        expectTheBeepAt(delay, first, flash, *pair.beep);
     }
 }
 
@@ -337,10 +338,13 @@ TEST_P(DVDEveryProfile, WritesATrimOfATitleWithoutEveryTimeStampInStep)
     ASSERT_TRUE(node->titleAt(kUnstampedTitleIndex));
     trimTitle(node->titleAt(kUnstampedTitleIndex), kTrimStart, kTrimSeconds);
     convertWithEachProfile(node, kUnstampedTitleIndex, GetParam(), out.path(), logFile,
-                           [](const ReadOutput &read, const std::shared_ptr<DNProfile> &profile) {
+                           [steppedOutputs = std::set<QString>()](const ReadOutput &read,
+                                                                   const std::shared_ptr<DNProfile> &profile) mutable {
                                expectTheFieldsForm(read, profile);
                                expectTheLength(read, kTrimSeconds);
-                               expectInStep(read);
+                               // Profiles that share an output share its flashes and beeps: read once.
+                               if (steppedOutputs.insert(read.path).second)
+                                   expectInStep(read);
                            });
 }
 

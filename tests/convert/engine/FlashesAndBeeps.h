@@ -91,11 +91,10 @@ constexpr double kUntoldMp3Delay = 1105.0 / 44100.0;
 
 // Every flash of output where expected puts it, and beside each a beep as far from it as
 // discOf(flash) has it; a flash without a beep only where the disc has none. A sound whose
-// encoder's delay the file does not tell may come up to untoldDelay later; a beep lies within
-// beepSlack of its place.
+// encoder's delay the file does not tell may come up to untoldDelay later.
 inline void expectFlashesAndBeeps(const QString &output, const std::vector<ExpectedFlash> &expected,
                                   const std::function<const BeepOffset &(const ExpectedFlash &)> &discOf,
-                                  double untoldDelay = kUntoldMp3Delay, double beepSlack = kBeepSlackSeconds)
+                                  double untoldDelay = kUntoldMp3Delay)
 {
     const std::vector<double> pictures = testsupport::pictureTimesOf(output);
     ASSERT_GE(pictures.size(), 2u);
@@ -118,9 +117,9 @@ inline void expectFlashesAndBeeps(const QString &output, const std::vector<Expec
             continue;
         }
         const double offset = *pairs[i].beep - pairs[i].flash;
-        EXPECT_GE(offset, disc.offset + delayFrom - beepSlack - kMeasureSlackSeconds)
+        EXPECT_GE(offset, disc.offset + delayFrom - kBeepSlackSeconds - kMeasureSlackSeconds)
             << "flash at " << at << " s, beep " << offset << " s after it";
-        EXPECT_LE(offset, disc.offset + delayUpTo + beepSlack + kMeasureSlackSeconds)
+        EXPECT_LE(offset, disc.offset + delayUpTo + kBeepSlackSeconds + kMeasureSlackSeconds)
             << "flash at " << at << " s, beep " << offset << " s after it";
     }
 }
