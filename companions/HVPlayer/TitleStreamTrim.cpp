@@ -168,7 +168,6 @@ int runTitleStreamTrim(const TitleStreamTrim &trim)
     DvdTitleRead read;
     read.copyPath = copy.copyPath;
     read.cutTime = facts.cutTime;
-    read.pictureSeconds = facts.pictureSeconds;
     read.seconds = span.seconds;
     read.picture = DvdTitleRead::Picture::Encoded;
     read.titleKbits = facts.kbits;

@@ -113,7 +113,6 @@ std::string ruleDvdTitleRead(Context &c)
     const bool copiesSound = c.words.value("-oac") == "copy";
     DvdTitleRead read;
     read.cutTime = c.dvd.cutTime;
-    read.pictureSeconds = c.dvd.pictureSeconds;
     read.seconds = span.seconds;
     read.whole = span.start <= 0 && span.seconds <= 0;
     read.titleKbits = c.dvd.kbits;
