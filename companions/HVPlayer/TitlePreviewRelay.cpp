@@ -31,13 +31,6 @@ namespace {
 // copy's end is waited for this long before the copy is taken as hung.
 constexpr int kCopyEndWaitMs = 2000;
 
-std::string secondsWord(double seconds)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6f", seconds);
-    return text;
-}
-
 void closeIfOpen(int &fd)
 {
     if (fd >= 0)
@@ -169,8 +162,12 @@ bool TitleRelay::startCopy(double from)
     if (piped) {
         ChildStartPlan copy;
         copy.program = m_copyProgram;
-        copy.args = {"HVDVDTitleCopy", "copy", m_plan.device, std::to_string(m_plan.title), secondsWord(from), "0",
-                     "/dev/fd/" + std::to_string(feed[1])};
+        DvdCopyRequest request;
+        request.device = m_plan.device;
+        request.title = m_plan.title;
+        request.fromSeconds = from;
+        request.copyPath = "/dev/fd/" + std::to_string(feed[1]);
+        copy.args = dvdCopyArguments(request);
         copy.input = m_nothing;
         copy.output = copyOutput[1];
         copy.errors = copyErrors[1];

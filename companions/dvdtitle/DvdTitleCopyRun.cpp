@@ -113,18 +113,24 @@ bool DvdFactsReader::stopped()
     return m_stopped;
 }
 
+std::vector<std::string> dvdCopyArguments(const DvdCopyRequest &request)
+{
+    std::vector<std::string> args{"HVDVDTitleCopy", "copy", request.device, std::to_string(request.title),
+                                  secondsWord(request.fromSeconds), secondsWord(request.untilSeconds), request.copyPath};
+    for (const int stream : request.announce)
+        args.insert(args.end(), {"--announce", std::to_string(stream)});
+    if (request.onScreenAt > 0)
+        args.insert(args.end(), {"--on-screen-at", secondsWord(request.onScreenAt)});
+    return args;
+}
+
 StageLine::Stage dvdCopyStage(const std::string &program, const DvdCopyRequest &request, std::string *endText,
                               const std::function<void(const std::string &)> &log)
 {
     StageLine::Stage stage;
     stage.name = "HVDVDTitleCopy";
     stage.program = program;
-    stage.args = {"HVDVDTitleCopy", "copy", request.device, std::to_string(request.title),
-                  secondsWord(request.fromSeconds), secondsWord(request.untilSeconds), request.copyPath};
-    for (const int stream : request.announce)
-        stage.args.insert(stage.args.end(), {"--announce", std::to_string(stream)});
-    if (request.onScreenAt > 0)
-        stage.args.insert(stage.args.end(), {"--on-screen-at", secondsWord(request.onScreenAt)});
+    stage.args = dvdCopyArguments(request);
     stage.writes = request.copyPath;
     stage.stop = {std::string(), SIGTERM, kCopyStopGraceMilliseconds};
     stage.onStdout = [endText](std::string_view chunk) { endText->append(chunk); };

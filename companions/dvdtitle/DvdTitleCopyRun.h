@@ -52,6 +52,9 @@ private:
     EngineProcess *m_running = nullptr;
 };
 
+// The copy program's words for the span (its first word the program's name).
+std::vector<std::string> dvdCopyArguments(const DvdCopyRequest &request);
+
 // The line's stage that copies the span: its standard output (the copy's end) goes to endText,
 // its other lines to log.
 StageLine::Stage dvdCopyStage(const std::string &program, const DvdCopyRequest &request, std::string *endText,
