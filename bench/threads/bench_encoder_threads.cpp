@@ -8,11 +8,12 @@
 // and load the medians, each count's wall and processor seconds over the builder's count's within
 // a round (the median of those ratios), its pictures and its SSIM against the raw pictures.
 //
-//   talvane-bench-threads [MEDIA_DIR] [SECONDS] [RUNS] [LOADS]
+//   talvane-bench-threads [MEDIA_DIR] [SECONDS] [RUNS] [LOADS] [ENCODERS]
 //   MEDIA_DIR  where tests/fixtures/make-long-title.sh writes (default <build>/bench-media)
 //   SECONDS    of the title encoded (default 20)
 //   RUNS       rounds (default 3)
 //   LOADS      "idle", "busy" or "idle,busy" (default)
+//   ENCODERS   only the encoders whose name holds this text, e.g. "lavc" (default: all)
 
 #include "common/Median.h"
 #include "common/RunMeasure.h"
@@ -132,6 +133,7 @@ int main(int argc, char **argv)
     const int seconds = std::max(1, arguments.value(1, QStringLiteral("20")).toInt());
     const int runs = std::max(1, arguments.value(2, QStringLiteral("3")).toInt());
     const QStringList loads = arguments.value(3, QStringLiteral("idle,busy")).split(QLatin1Char(','));
+    const QString encoders = arguments.value(4);
     const int processors = QThread::idealThreadCount();
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!measureRun(QStringLiteral("bash"), {QStringLiteral(TALVANE_SOURCE_DIR "/tests/fixtures/make-long-title.sh"), mediaDir},
@@ -158,6 +160,8 @@ int main(int argc, char **argv)
         const BusyProcesses busy(load == QLatin1String("busy") ? 4 * processors : 0);
         for (int e = 0; e < int(std::size(kEncoders)); ++e) {
             const Encoder &encoder = kEncoders[e];
+            if (!QString::fromLatin1(encoder.name).contains(encoders))
+                continue;
             const QString builderCount = *encoder.builderCount ? QString::fromLatin1(encoder.builderCount)
                                                                  : QString::number(processors);
             std::vector<QString> tried = {builderCount};

@@ -31,17 +31,21 @@ bool isNeutralEq2(const std::string &filter)
     return true;
 }
 
-// An encoder whose output stays the same, picture for picture, whatever its thread count, and the
-// count past which more threads cost more than they give. lavc's and x264's threads change what
-// they write (lavc cuts each picture into a slice a thread), so they keep the builder's count.
+// An encoder the builders thread, and the count past which more threads cost more than they give.
+// Xvid writes the same file whatever its count. lavc's MPEG-4 and MPEG-2 cut each picture into a
+// slice a thread, so their bits follow the count, but not their pictures' number, times or
+// quality. x264 is not here: no smaller count beats its own choice.
 struct ThreadedEncoder
 {
     const char *option;
+    const char *codec;   // the option's "vcodec" item; null: any
     unsigned mostThreads;
 };
 
 constexpr ThreadedEncoder kThreadedEncoders[] = {
-    {"-xvidencopts", 4},
+    {"-xvidencopts", nullptr, 4},
+    {"-lavcopts", "mpeg4", 1},
+    {"-lavcopts", "mpeg2video", 1},
 };
 
 } // namespace
@@ -54,6 +58,8 @@ std::string ruleEncoderThreads(Context &c)
             continue;
         const std::string before = c.words.value(encoder.option);
         std::vector<std::string> items = splitColons(before);
+        if (encoder.codec && itemValue(items, "vcodec") != encoder.codec)
+            continue;
         bool lowered = false;
         for (std::string &item : items) {
             if (itemKey(item) != "threads")

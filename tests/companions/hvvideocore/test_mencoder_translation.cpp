@@ -514,10 +514,15 @@ TEST(MEncoderTranslation, TimeSavingRulesKeepEveryWordThatChangesThePicture)
          "/t/a.mpg -ovc xvid -xvidencopts threads=4:bitrate=3000 -nosound -o /o/a.avi"},
         {"/t/a.mpg -ovc xvid -xvidencopts bitrate=3000:threads=2 -nosound -o /o/a.avi", 8,
          "/t/a.mpg -ovc xvid -xvidencopts bitrate=3000:threads=2 -nosound -o /o/a.avi"},
-        // lavc cuts a picture into a slice a thread, and x264's threads change its rate control:
-        // their counts are the builder's.
+        // lavc's MPEG-4 and MPEG-2 on one thread cost least; their slices change only the bits.
         {"/t/a.mpg -ovc lavc -lavcopts vcodec=mpeg4:threads=8 -nosound -o /o/a.avi", 8,
-         "/t/a.mpg -ovc lavc -lavcopts vcodec=mpeg4:threads=8 -nosound -o /o/a.avi"},
+         "/t/a.mpg -ovc lavc -lavcopts vcodec=mpeg4:threads=1 -nosound -o /o/a.avi"},
+        {"/t/a.mpg -ovc lavc -lavcopts vcodec=mpeg2video:vbitrate=5000:threads=4:vb_strategy=1 -nosound -o /o/a.mpg", 4,
+         "/t/a.mpg -ovc lavc -lavcopts vcodec=mpeg2video:vbitrate=5000:threads=1:vb_strategy=1 -nosound -o /o/a.mpg"},
+        // No other lavc codec was measured, and x264's threads change its rate control: their
+        // counts are the builder's.
+        {"/t/a.mpg -ovc lavc -lavcopts vcodec=wmv2:threads=8 -nosound -o /o/a.avi", 8,
+         "/t/a.mpg -ovc lavc -lavcopts vcodec=wmv2:threads=8 -nosound -o /o/a.avi"},
         {"/t/a.mpg -ovc x264 -x264encopts crf=22:threads=auto -nosound -o /o/a.avi", 8,
          "/t/a.mpg -ovc x264 -x264encopts crf=22:threads=auto -nosound -o /o/a.avi"},
     };
