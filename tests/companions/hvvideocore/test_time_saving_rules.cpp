@@ -1,5 +1,6 @@
 // The rules that only save mencoder time, run for real: the picture of a DVD title converted with
-// the planned words is the picture the builder's words give, frame for frame.
+// the planned words is the picture the builder's words give, frame for frame (from an encoder whose
+// bits follow its thread count, the same pictures at the same times and quality).
 #include "hvvideocore/MEncoderTranslation.h"
 
 #include "support/ffprobe.h"
@@ -12,7 +13,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
