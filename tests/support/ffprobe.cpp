@@ -91,18 +91,23 @@ double packetEndOf(const QString &path)
     return end;
 }
 
-DecodedSpan decodedSpan(const QString &path, const QString &streamType)
+QJsonArray decodedFrames(const QString &path, const QString &streamType)
 {
+    // One question for every reading of the frames, so that the answer is read once per file.
     const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
         {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-select_streams"), streamType + QStringLiteral(":0"),
-         QStringLiteral("-show_entries"), QStringLiteral("frame=best_effort_timestamp_time,pkt_duration_time"),
+         QStringLiteral("-show_entries"), QStringLiteral("frame=best_effort_timestamp_time,pkt_duration_time,width,height"),
          QStringLiteral("-of"), QStringLiteral("json"), path});
-    DecodedSpan span;
     if (!probe.finished || probe.exitCode != 0)
-        return span;
-    const QJsonArray frames = QJsonDocument::fromJson(probe.output).object().value(QStringLiteral("frames")).toArray();
+        return {};
+    return QJsonDocument::fromJson(probe.output).object().value(QStringLiteral("frames")).toArray();
+}
+
+DecodedSpan decodedSpan(const QString &path, const QString &streamType)
+{
+    DecodedSpan span;
     std::vector<double> starts;
-    for (const QJsonValue &value : frames) {
+    for (const QJsonValue &value : decodedFrames(path, streamType)) {
         const QJsonObject frame = value.toObject();
         bool timed = false;
         const double start = frame.value(QStringLiteral("best_effort_timestamp_time")).toString().toDouble(&timed);
@@ -125,42 +130,26 @@ DecodedSpan decodedSpan(const QString &path, const QString &streamType)
 
 int pictureCount(const QString &path)
 {
-    const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-         QStringLiteral("-count_frames"), QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
-         QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
-    bool read = false;
-    // A stream with side data ends its line with a comma.
-    const int count = probe.output.split('\n').first().split(',').first().trimmed().toInt(&read);
-    return probe.finished && probe.exitCode == 0 && read ? count : -1;
+    const QJsonArray frames = decodedFrames(path, QStringLiteral("v"));
+    return frames.isEmpty() ? -1 : int(frames.size());
 }
 
 QMap<QString, int> pictureSizeCounts(const QString &path)
 {
-    const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-         QStringLiteral("-show_entries"), QStringLiteral("frame=width,height"), QStringLiteral("-of"),
-         QStringLiteral("csv=p=0"), path});
     QMap<QString, int> counts;
-    if (!probe.finished || probe.exitCode != 0)
-        return counts;
-    for (const QByteArray &line : probe.output.split('\n')) {
-        const QList<QByteArray> sides = line.trimmed().split(',');
-        if (sides.size() >= 2 && !sides.at(0).isEmpty())
-            ++counts[QString::fromLatin1(sides.at(0) + 'x' + sides.at(1))];
+    for (const QJsonValue &value : decodedFrames(path, QStringLiteral("v"))) {
+        const QJsonObject frame = value.toObject();
+        if (frame.contains(QStringLiteral("width")))
+            ++counts[QStringLiteral("%1x%2").arg(frame.value(QStringLiteral("width")).toInt())
+                         .arg(frame.value(QStringLiteral("height")).toInt())];
     }
     return counts;
 }
 
 QList<double> frameStarts(const QString &path, const QString &streamType)
 {
-    const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-select_streams"), streamType + QStringLiteral(":0"),
-         QStringLiteral("-show_entries"), QStringLiteral("frame=best_effort_timestamp_time"), QStringLiteral("-of"),
-         QStringLiteral("json"), path});
     QList<double> starts;
-    const QJsonArray frames = QJsonDocument::fromJson(probe.output).object().value(QStringLiteral("frames")).toArray();
-    for (const QJsonValue &frame : frames) {
+    for (const QJsonValue &frame : decodedFrames(path, streamType)) {
         bool timed = false;
         const double start = frame.toObject().value(QStringLiteral("best_effort_timestamp_time")).toString().toDouble(&timed);
         if (timed)

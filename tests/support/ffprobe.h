@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
@@ -36,6 +37,12 @@ double packetEndOf(const QString &path);
 // length short, where it ends its stream with another), the frames that decode without a time
 // (a program stream's last picture), and the longest step from one frame's start to the next (a
 // frame missing inside the stream makes a step of two). frames 0 when none decodes.
+// The frames the first stream of a type ("v" or "a") decodes to, in the order they decode, each
+// with its start on the file's clock ("best_effort_timestamp_time", "N/A" or missing where it has
+// none), its length ("pkt_duration_time") and a picture's "width" and "height"; empty when ffprobe
+// cannot read it.
+QJsonArray decodedFrames(const QString &path, const QString &streamType);
+
 struct DecodedSpan {
     int frames = 0;
     double start = 0;
@@ -48,7 +55,7 @@ struct DecodedSpan {
 DecodedSpan decodedSpan(const QString &path, const QString &streamType);
 
 // How many pictures the first video stream of path decodes to, with a time or without (a
-// program stream's last picture has none); -1 when ffprobe cannot read it.
+// program stream's last picture has none); -1 when none decodes or ffprobe cannot read it.
 int pictureCount(const QString &path);
 
 // How many pictures of each size ("1280x720") the first video stream of path decodes to; empty

@@ -2,6 +2,7 @@
 
 #include "support/ffprobe.h"
 #include "support/process.h"
+#include "support/readings.h"
 #include "support/tone.h"
 
 #include <QJsonObject>
@@ -28,42 +29,40 @@ constexpr double kHoleShare = 1.0 / 3;
 // Each picture is read as this many pixels square, their mean its colour.
 constexpr int kPictureSide = 4;
 
-// What ffmpeg writes of path with arguments in between (raw pixels or samples); empty on failure.
-QByteArray decoded(const QString &path, const QStringList &arguments)
+// What ffmpeg writes of path with arguments after it and input words before it (raw pixels or
+// samples); empty on failure.
+QByteArray decoded(const QString &path, const QStringList &arguments, const QStringList &inputWords = {})
 {
-    QTemporaryFile raw;
-    if (!raw.open())
-        return {};
-    const ProcessResult decode = runProcess(QStringLiteral("ffmpeg"),
-        QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                    QStringLiteral("-i"), path}
-            + arguments + QStringList{raw.fileName()});
-    if (!decode.finished || decode.exitCode != 0)
-        return {};
-    return raw.readAll();
+    return readOnce(QStringList{QStringLiteral("ffmpeg")} + inputWords + QStringList{QStringLiteral("-i")} + arguments,
+                    path,
+                    [&]() -> std::optional<QByteArray> {
+                        QTemporaryFile raw;
+                        if (!raw.open())
+                            return std::nullopt;
+                        const ProcessResult decode = runProcess(QStringLiteral("ffmpeg"),
+                            QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                        QStringLiteral("-y")}
+                                + inputWords + QStringList{QStringLiteral("-i"), path} + arguments
+                                + QStringList{raw.fileName()});
+                        if (!decode.finished || decode.exitCode != 0)
+                            return std::nullopt;
+                        return raw.readAll();
+                    })
+        .value_or(QByteArray());
 }
 
 // The timestamps of the decoded pictures of the first video stream, in the order they decode.
 std::vector<double> pictureTimes(const QString &path)
 {
-    QStringList arguments{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                          QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                          QStringLiteral("frame=best_effort_timestamp_time"), QStringLiteral("-of"),
-                          QStringLiteral("csv=p=0")};
-    const ProcessResult probe = runProcess(QStringLiteral("ffprobe"), arguments << path);
     std::vector<double> times;
-    if (!probe.finished || probe.exitCode != 0)
-        return times;
-    // A frame that carries side data is followed by a line of its own, and its time by a comma. A
-    // frame without a time (a program stream reader gives its last picture none) follows the one
+    // A frame without a time (a program stream reader gives its last picture none) follows the one
     // before it by as much as that one followed its own, so that each time stays with its frame.
-    for (const QByteArray &line : probe.output.split('\n')) {
-        const QByteArray word = line.split(',').first().trimmed();
+    for (const QJsonValue &frame : decodedFrames(path, QStringLiteral("v"))) {
         bool ok = false;
-        const double time = word.toDouble(&ok);
+        const double time = frame.toObject().value(QStringLiteral("best_effort_timestamp_time")).toString().toDouble(&ok);
         if (ok)
             times.push_back(time);
-        else if (word == "N/A" && times.size() >= 2)
+        else if (times.size() >= 2)
             times.push_back(2 * times.back() - times[times.size() - 2]);
     }
     return times;
@@ -88,17 +87,12 @@ struct Sound
 
 std::optional<Sound> soundOf(const QString &path)
 {
-    QTemporaryFile raw;
-    if (!raw.open())
-        return std::nullopt;
-    const ProcessResult decode = runProcess(QStringLiteral("ffmpeg"),
-        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-         QStringLiteral("-copyts"), QStringLiteral("-i"), path, QStringLiteral("-map"), QStringLiteral("0:a:0"),
-         QStringLiteral("-af"), QStringLiteral("aresample=%1:async=1:min_hard_comp=0.005:first_pts=0").arg(kRate),
-         QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("s16le"), raw.fileName()});
-    if (!decode.finished || decode.exitCode != 0)
-        return std::nullopt;
-    Sound sound{samplesOf(raw.readAll()), 0};
+    const QString resample = QStringLiteral("aresample=%1:async=1:min_hard_comp=0.005:first_pts=0").arg(kRate);
+    Sound sound{samplesOf(decoded(path,
+                                  {QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-af"), resample,
+                                   QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("s16le")},
+                                  {QStringLiteral("-copyts")})),
+                0};
     if (sound.samples.empty())
         return std::nullopt;
     return sound;

@@ -1,5 +1,7 @@
 #include "support/process.h"
 
+#include "support/readings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -12,7 +14,8 @@
 #include <unistd.h>
 
 namespace testsupport {
-ProcessResult runProcess(const QString &program, const QStringList &arguments, int timeoutMs)
+namespace {
+ProcessResult runToItsEnd(const QString &program, const QStringList &arguments, int timeoutMs)
 {
     ProcessResult result;
     QProcess process;
@@ -30,6 +33,24 @@ ProcessResult runProcess(const QString &program, const QStringList &arguments, i
     result.output = process.readAll();
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return result;
+}
+} // namespace
+
+ProcessResult runProcess(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    // ffprobe only reads its file (its last word): ask it each question once.
+    if (program != QLatin1String("ffprobe") || arguments.isEmpty())
+        return runToItsEnd(program, arguments, timeoutMs);
+    ProcessResult failed;
+    const std::optional<QByteArray> output =
+        readOnce(QStringList{program} + arguments.mid(0, arguments.size() - 1), arguments.last(), [&]() {
+            const ProcessResult result = runToItsEnd(program, arguments, timeoutMs);
+            if (result.finished && result.exitCode == 0)
+                return std::optional<QByteArray>(result.output);
+            failed = result;
+            return std::optional<QByteArray>();
+        });
+    return output ? ProcessResult{true, true, 0, *output} : failed;
 }
 
 namespace {
