@@ -2,6 +2,7 @@
 
 #include "DvdSoundKinds.h"
 
+#include "enginekit/DvdStreamIds.h"
 #include "enginekit/FFmpegProgress.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ std::string pictureEndFilter(const DvdTitleRead &read)
 
 std::string subPictureSelector(int stream)
 {
-    return "0:i:" + hexWord(0x20 + stream);
+    return "0:i:" + hexWord(dvdSubPictureSubstream(stream));
 }
 
 // The filter a decoded picture is deinterlaced with, before anything is drawn on it; empty when
