@@ -155,6 +155,7 @@ std::string ruleDvdTitleRead(Context &c)
         read.output = c.plan.output;
         read.startsAtZero = true;
         title.ffmpeg = dvdTitleReadArgs(read);
+        c.plan.writer = MEncoderWriter::TitleReader;
         c.words.list.clear();
         return before + " -> ffmpeg " + joined(title.ffmpeg);
     }
@@ -189,6 +190,7 @@ std::string ruleDvdTitleRead(Context &c)
             finish.insert(finish.end(), {"-c:a", "pcm_dvd"});
         finish.insert(finish.end(), {"-f", ffmpegMuxer(c.words, c.plan.output, {}), c.plan.output});
         c.plan.ffmpeg = finish;
+        c.plan.writer = MEncoderWriter::FFmpegAfter;
         c.words.remove("-oac");
         c.words.remove("-mpegopts");
         c.words.list.emplace_back("-nosound");
