@@ -179,7 +179,7 @@ int runTitleStreamTrim(const TitleStreamTrim &trim)
     std::vector<std::size_t> every(facts.audioStreamIds.size());
     for (std::size_t i = 0; i < every.size(); ++i)
         every[i] = i;
-    read.soundLead = dvdSoundLead(facts, every, kDvdSoundFrameMost);
+    read.soundLead = dvdSoundLead(facts, every, DvdSoundWriter::FFmpeg);
     read.subPictureStreams = facts.subtitleStreams;
     read.startsAtZero = true;
     read.muxer = "dvd";

@@ -1,5 +1,7 @@
 #include "DvdPackTimes.h"
 
+#include "enginekit/DvdStreamIds.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -27,7 +29,7 @@ void writeStamp(unsigned char *p, int64_t value)
 // PES streams whose MPEG-2 header carries time stamps: video, private stream 1, MPEG audio.
 bool carriesStamps(int streamId)
 {
-    return streamId == 0xBD || (streamId >= 0xC0 && streamId <= 0xEF);
+    return streamId == kDvdPrivateStream1 || (streamId >= kDvdFirstMpegSoundStream && streamId <= kDvdLastPictureStream);
 }
 
 struct PesView
@@ -77,7 +79,7 @@ void forEachDvdPacket(const unsigned char *pack, const std::function<void(const 
         packet.stamped = (flags & 0x02) && pes.header[2] >= 5;
         if (packet.stamped)
             packet.pts = readStamp(pes.header + 3);
-        if (pes.streamId == 0xBD && pes.payload < pes.length)
+        if (pes.streamId == kDvdPrivateStream1 && pes.payload < pes.length)
             packet.substream = pes.header[pes.payload];
         if (pes.payload < pes.length) {
             packet.payload = pes.header + pes.payload;
@@ -94,7 +96,7 @@ int64_t dvdPicturesEnd(const std::vector<unsigned char> &packs, int64_t pictureT
     std::vector<std::pair<std::size_t, int64_t>> stamps;
     for (std::size_t at = 0; at + kDvdPackBytes <= packs.size(); at += kDvdPackBytes) {
         walkPes(const_cast<unsigned char *>(packs.data() + at), [&](const PesView &pes) {
-            if (pes.streamId < 0xE0 || pes.streamId > 0xEF)
+            if (!isDvdPictureStream(pes.streamId))
                 return;
             if ((pes.header[1] & 0x80) && pes.header[2] >= 5)
                 stamps.emplace_back(pictures.size(), readStamp(pes.header + 3));

@@ -1,5 +1,7 @@
 #include "DvdSoundKinds.h"
 
+#include "enginekit/DvdStreamIds.h"
+
 #include <array>
 
 namespace {
@@ -13,21 +15,21 @@ struct KindRow
     int frameSamples;
 };
 
-// At most eight streams of each kind.
-constexpr int kStreamsPerKind = 8;
+// ffmpeg's program stream reader names an MPEG audio stream by its PES stream id above 0x100.
+constexpr int kFFmpegFirstMpegSound = 0x100 + kDvdFirstMpegSoundStream;
 
 constexpr std::array<KindRow, 5> kKinds{{
-    {DvdSoundKind::Ac3, 0, 0x80, 0x80, 1536},
-    {DvdSoundKind::Mpeg, 2, 0x00, 0x1C0, 1152},
-    {DvdSoundKind::Mpeg, 3, 0x00, 0x1C0, 1152},
-    {DvdSoundKind::Lpcm, 4, 0xA0, 0xA0, 0},
-    {DvdSoundKind::Dts, 6, 0x88, 0x88, 0},
+    {DvdSoundKind::Ac3, 0, kDvdFirstAc3, kDvdFirstAc3, 1536},
+    {DvdSoundKind::Mpeg, 2, 0x00, kFFmpegFirstMpegSound, 1152},
+    {DvdSoundKind::Mpeg, 3, 0x00, kFFmpegFirstMpegSound, 1152},
+    {DvdSoundKind::Lpcm, 4, kDvdFirstLpcm, kDvdFirstLpcm, 0},
+    {DvdSoundKind::Dts, 6, kDvdFirstDts, kDvdFirstDts, 0},
 }};
 
 const KindRow *rowOfId(int streamId)
 {
     for (const KindRow &row : kKinds)
-        if (streamId >= row.firstId && streamId < row.firstId + kStreamsPerKind)
+        if (streamId >= row.firstId && streamId < row.firstId + kDvdSoundStreamsPerKind)
             return &row;
     return nullptr;
 }
@@ -42,7 +44,7 @@ DvdSoundKind dvdSoundKindOf(int streamId)
 
 int dvdSoundStreamId(int ifoAudioFormat, int physicalStream)
 {
-    const int stream = physicalStream & (kStreamsPerKind - 1);
+    const int stream = physicalStream & (kDvdSoundStreamsPerKind - 1);
     for (const KindRow &row : kKinds)
         if (row.ifoFormat == ifoAudioFormat)
             return row.firstId + stream;
@@ -57,9 +59,9 @@ int dvdSoundFFmpegId(int streamId)
 
 int dvdSoundStreamIdOfPacket(int pesStreamId, int substream)
 {
-    if (pesStreamId >= 0xC0 && pesStreamId < 0xC0 + kStreamsPerKind)
-        return pesStreamId - 0xC0;
-    if (pesStreamId != 0xBD)
+    if (pesStreamId >= kDvdFirstMpegSoundStream && pesStreamId < kDvdFirstMpegSoundStream + kDvdSoundStreamsPerKind)
+        return pesStreamId - kDvdFirstMpegSoundStream;
+    if (pesStreamId != kDvdPrivateStream1)
         return -1;
     // In private stream 1 the MPEG audio ids 0-7 stand for sub-pictures (0x20..) and others.
     const KindRow *row = rowOfId(substream);

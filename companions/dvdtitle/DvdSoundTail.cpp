@@ -3,6 +3,8 @@
 #include "DvdPackTimes.h"
 #include "DvdSoundKinds.h"
 
+#include "enginekit/DvdStreamIds.h"
+
 #include <array>
 #include <cstring>
 
@@ -11,7 +13,6 @@ namespace {
 // The bytes of a private stream 1 sound packet before its frames: the substream, the count of
 // frames that start in it, and the place of the first of them (from 1, after these bytes).
 constexpr std::size_t kPrivateHeaderBytes = 4;
-constexpr int kPaddingStream = 0xBE;
 // The most header bytes a frame's size and length are read from.
 constexpr std::size_t kFrameHeaderBytes = 10;
 
@@ -119,7 +120,7 @@ Stream streamIn(const std::vector<unsigned char> &packs, int soundId)
             Piece piece;
             piece.packet = at + packet.offset;
             std::size_t skip = 0;
-            if (packet.streamId == 0xBD) {
+            if (packet.streamId == kDvdPrivateStream1) {
                 if (packet.payloadSize < kPrivateHeaderBytes)
                     return;
                 piece.pointer = long(packet.payload[2]) << 8 | packet.payload[3];
@@ -179,7 +180,7 @@ std::size_t firstFrame(const std::vector<unsigned char> &packs, const Stream &st
 // Makes the packet at packet padding: a reader skips its bytes.
 void makePadding(std::vector<unsigned char> &packs, std::size_t packet)
 {
-    packs[packet + 3] = kPaddingStream;
+    packs[packet + 3] = static_cast<unsigned char>(kDvdPaddingStream);
 }
 
 // Keeps the first keep frame bytes of the piece and takes the rest out of its packet: the packet
@@ -205,7 +206,7 @@ void cutPiece(std::vector<unsigned char> &packs, const Piece &piece, std::size_t
         padding[0] = 0;
         padding[1] = 0;
         padding[2] = 1;
-        padding[3] = kPaddingStream;
+        padding[3] = static_cast<unsigned char>(kDvdPaddingStream);
         padding[4] = static_cast<unsigned char>(paddingLength >> 8);
         padding[5] = static_cast<unsigned char>(paddingLength & 0xff);
         std::memset(padding + 6, 0xFF, paddingLength);

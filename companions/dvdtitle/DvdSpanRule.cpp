@@ -11,6 +11,17 @@ constexpr double kCopyMargin = 1.0;
 // came up.
 constexpr double kSubPictureMargin = 30.0;
 
+// How far before the span's first picture a copied sound's first frame may start, by who writes
+// it: any frame of a DVD's sound for ffmpeg (AC-3's 32 ms the longest), a few milliseconds for
+// mencoder, which moves it onto the picture's start.
+constexpr double kSoundFrameMost = 0.0325;
+constexpr double kMEncoderSoundEarlySlack = 0.010;
+
+double soundLeadMost(DvdSoundWriter writer)
+{
+    return writer == DvdSoundWriter::FFmpeg ? kSoundFrameMost : kMEncoderSoundEarlySlack;
+}
+
 } // namespace
 
 DvdSpan dvdSpanOf(double start, double length, double titleSeconds)
@@ -46,8 +57,9 @@ DvdCopyRequest dvdCopyRequestOf(const std::string &device, int title, const DvdS
     return request;
 }
 
-double dvdSoundLead(const DvdTitleFacts &facts, const std::vector<std::size_t> &positions, double most)
+double dvdSoundLead(const DvdTitleFacts &facts, const std::vector<std::size_t> &positions, DvdSoundWriter writer)
 {
+    const double most = soundLeadMost(writer);
     double lead = 0;
     for (const std::size_t position : positions) {
         if (position >= facts.soundFramesBefore.size() || facts.soundFramesBefore[position] < 0)

@@ -32,13 +32,21 @@ DvdSpan dvdSpanOf(double start, double length, double titleSeconds);
 DvdCopyRequest dvdCopyRequestOf(const std::string &device, int title, const DvdSpan &span,
                                 const std::vector<int> &subPictureStreams, double cutTime);
 
-// A sound frame of a DVD lasts less than this (AC-3 32 ms), less than any of its pictures.
-constexpr double kDvdSoundFrameMost = 0.0325;
+// Who writes a copied sound into the pass's output, which sets how early before the span's first
+// picture its first frame may start.
+enum class DvdSoundWriter
+{
+    // ffmpeg keeps the sound's own times: the frame the span's start falls in is kept wherever it
+    // starts (a DVD's sound frame, AC-3's 32 ms the longest, is shorter than any of its pictures).
+    FFmpeg,
+    // mencoder writes the sound from the picture's start: a frame is kept whole only when it starts
+    // a little before the picture, else the sound starts with its next frame, placed apart.
+    MEncoder,
+};
 
 // How much earlier than the span's first picture ffmpeg's cut starts, so that the sound streams at
-// positions (of the title's tracks) keep the frame the span's start falls in, where it starts at
-// most most seconds before the picture: a copy of a sound starts with a frame, and the frame
-// before the one after the cut would be left out, with the sound it holds. 0 when none may start
-// earlier. (The cut's first picture stays the span's first while the lead is shorter than a
-// picture.)
-double dvdSoundLead(const DvdTitleFacts &facts, const std::vector<std::size_t> &positions, double most);
+// positions (of the title's tracks) keep the frame the span's start falls in, as far before the
+// picture as writer allows: a copy of a sound starts with a frame, and the frame before the one
+// after the cut would be left out, with the sound it holds. 0 when none may start earlier. (The
+// cut's first picture stays the span's first while the lead is shorter than a picture.)
+double dvdSoundLead(const DvdTitleFacts &facts, const std::vector<std::size_t> &positions, DvdSoundWriter writer);

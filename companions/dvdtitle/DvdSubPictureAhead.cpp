@@ -2,25 +2,15 @@
 
 #include "DvdPackTimes.h"
 
+#include "enginekit/DvdStreamIds.h"
+
 #include <algorithm>
-
-namespace {
-
-constexpr int kFirstSubPicture = 0x20;
-constexpr int kPadding = 0xBE;
-
-bool isPicture(const DvdPacket &packet)
-{
-    return packet.streamId >= 0xE0 && packet.streamId <= 0xEF;
-}
-
-} // namespace
 
 DvdSubPictureAhead::DvdSubPictureAhead(const std::vector<int> &streams, std::size_t heldPacks)
     : m_heldPacks(std::max<std::size_t>(heldPacks, 1))
 {
     for (const int stream : streams)
-        m_substreams.push_back(kFirstSubPicture + (stream & 0x1f));
+        m_substreams.push_back(dvdSubPictureSubstream(stream));
     m_unitEnd.assign(m_substreams.size(), -1);
 }
 
@@ -39,14 +29,14 @@ std::vector<unsigned char> DvdSubPictureAhead::take(const unsigned char *pack)
     int64_t unitTime = 0;
     if (isDvdPack(pack)) {
         forEachDvdPacket(pack, [&](const DvdPacket &packet) {
-            if (isPicture(packet) && packet.stamped)
+            if (isDvdPictureStream(packet.streamId) && packet.stamped)
                 held.latestPicture = std::max(held.latestPicture, packet.pts);
-            const int moved = packet.streamId == 0xBD && which < 0 ? movedIndex(packet.substream) : -1;
+            const int moved = packet.streamId == kDvdPrivateStream1 && which < 0 ? movedIndex(packet.substream) : -1;
             if (moved >= 0) {
                 which = moved;
                 unitStarts = packet.stamped;
                 unitTime = packet.pts;
-            } else if (packet.streamId != kPadding) {
+            } else if (packet.streamId != kDvdPaddingStream) {
                 alone = false;
             }
         });

@@ -2,6 +2,8 @@
 
 #include "DvdPackTimes.h"
 
+#include "enginekit/DvdStreamIds.h"
+
 #include <cstring>
 
 namespace {
@@ -79,7 +81,7 @@ std::vector<unsigned char> dvdSubPicturePacks(int stream, int64_t pts, const std
         const bool stamped = sent == 0;
         const std::size_t chunk = std::min<std::size_t>(unit.size() - sent, kUnitBytesPerPack);
         const unsigned pesLength = 3 + (stamped ? 5 : 0) + 1 + unsigned(chunk);
-        const unsigned char pes[] = {0, 0, 1, 0xBD, static_cast<unsigned char>(pesLength >> 8),
+        const unsigned char pes[] = {0, 0, 1, static_cast<unsigned char>(kDvdPrivateStream1), static_cast<unsigned char>(pesLength >> 8),
                                      static_cast<unsigned char>(pesLength & 0xff), 0x81,
                                      static_cast<unsigned char>(stamped ? 0x80 : 0x00),
                                      static_cast<unsigned char>(stamped ? 5 : 0)};
@@ -95,14 +97,14 @@ std::vector<unsigned char> dvdSubPicturePacks(int stream, int64_t pts, const std
             std::memcpy(p + at, stamp, sizeof stamp);
             at += sizeof stamp;
         }
-        p[at++] = static_cast<unsigned char>(0x20 + (stream & 0x1f));
+        p[at++] = static_cast<unsigned char>(dvdSubPictureSubstream(stream));
         if (chunk > 0)
             std::memcpy(p + at, unit.data() + sent, chunk);
         at += unsigned(chunk);
         sent += chunk;
         // The rest of the pack is a padding packet.
         const unsigned rest = kDvdPackBytes - at - kPaddingHeaderBytes;
-        const unsigned char padding[] = {0, 0, 1, 0xBE, static_cast<unsigned char>(rest >> 8),
+        const unsigned char padding[] = {0, 0, 1, static_cast<unsigned char>(kDvdPaddingStream), static_cast<unsigned char>(rest >> 8),
                                          static_cast<unsigned char>(rest & 0xff)};
         std::memcpy(p + at, padding, sizeof padding);
         std::memset(p + at + kPaddingHeaderBytes, 0xFF, rest);
@@ -145,9 +147,9 @@ std::vector<unsigned char> DvdSubPictureCarry::before(const unsigned char *pack)
         return {};
     bool spanStarts = false;
     forEachDvdPacket(pack, [&](const DvdPacket &packet) {
-        if (packet.streamId >= 0xE0 && packet.streamId <= 0xEF && packet.stamped && packet.pts >= m_at)
+        if (isDvdPictureStream(packet.streamId) && packet.stamped && packet.pts >= m_at)
             spanStarts = true;
-        if (spanStarts || packet.streamId != 0xBD || packet.substream != m_substream || packet.payloadSize < 1)
+        if (spanStarts || packet.streamId != kDvdPrivateStream1 || packet.substream != m_substream || packet.payloadSize < 1)
             return;
         if (packet.stamped) {
             m_unit.clear();
@@ -172,5 +174,5 @@ std::vector<unsigned char> DvdSubPictureCarry::before(const unsigned char *pack)
     if (m_shown.empty())
         return {};
     const std::vector<unsigned char> unit = dvdSubPictureFrom(m_shown, m_at - m_shownPts, m_pictureTicks);
-    return unit.empty() ? std::vector<unsigned char>{} : dvdSubPicturePacks(m_substream - 0x20, m_at, unit);
+    return unit.empty() ? std::vector<unsigned char>{} : dvdSubPicturePacks(m_substream - kDvdFirstSubPicture, m_at, unit);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "enginekit/DvdStreamIds.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +32,7 @@ public:
     // Carries stream's unit on screen at presentation time at (90 kHz) of the copy, where the
     // span's first picture lies, its pictures pictureTicks apart.
     DvdSubPictureCarry(int stream, int64_t at, int64_t pictureTicks)
-        : m_substream(0x20 + (stream & 0x1f)), m_at(at), m_pictureTicks(pictureTicks)
+        : m_substream(dvdSubPictureSubstream(stream)), m_at(at), m_pictureTicks(pictureTicks)
     {
     }
 

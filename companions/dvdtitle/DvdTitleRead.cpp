@@ -2,6 +2,7 @@
 
 #include "DvdSoundKinds.h"
 
+#include "enginekit/DvdStreamIds.h"
 #include "enginekit/FFmpegProgress.h"
 
 #include <algorithm>
@@ -78,14 +79,9 @@ std::string pictureEndFilter(const DvdTitleRead &read)
     return {};
 }
 
-bool drawsSubPicture(const DvdTitleRead &read)
-{
-    return read.drawsSubPicture && read.picture == DvdTitleRead::Picture::Decoded && !read.subPictureStreams.empty();
-}
-
 std::string subPictureSelector(int stream)
 {
-    return "0:i:" + hexWord(0x20 + stream);
+    return "0:i:" + hexWord(dvdSubPictureSubstream(stream));
 }
 
 // The filter a decoded picture is deinterlaced with, before anything is drawn on it; empty when
@@ -108,7 +104,7 @@ void addSpanWords(std::vector<std::string> &args, const DvdTitleRead &read, doub
     std::string filters = deinterlaceFilter(read);
     if (const std::string end = pictureEndFilter(read); !end.empty())
         filters += (filters.empty() ? "" : ",") + end;
-    if (picture && !filters.empty() && !drawsSubPicture(read))
+    if (picture && !filters.empty() && !read.drawsSubPicture)
         add(args, {"-filter:v", filters});
     if (startsAtZero)
         add(args, {"-output_ts_offset", "-" + secondsWord(read.cutTime)});
@@ -118,7 +114,7 @@ void addSpanWords(std::vector<std::string> &args, const DvdTitleRead &read, doub
 // stream the copy announces is there from its start.
 void addPicture(std::vector<std::string> &args, const DvdTitleRead &read)
 {
-    if (!drawsSubPicture(read)) {
+    if (!read.drawsSubPicture) {
         add(args, {"-map", "0:v:0"});
         return;
     }
@@ -135,7 +131,7 @@ void addPicture(std::vector<std::string> &args, const DvdTitleRead &read)
 std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
 {
     std::vector<std::string> args = ffmpegProgressHead();
-    if (drawsSubPicture(read)) {
+    if (read.drawsSubPicture) {
         if (!read.subPictureColours.empty())
             add(args, {"-ifo_palette", read.subPictureColours});
         if (read.forcedSubPicturesOnly)
@@ -196,7 +192,7 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     // The cut (-ss after -i) drops every packet dated before the span, -copypriorss or not: the
     // sub-picture on screen where the span starts is put again there by the copy
     // (dvdtitle/DvdSubPictureCarry.h).
-    if (!drawsSubPicture(read)) {
+    if (!read.drawsSubPicture) {
         for (const int stream : read.subPictureStreams)
             args.insert(args.end(), {"-map", subPictureSelector(stream) + "?"});
         if (!read.subPictureStreams.empty())

@@ -48,9 +48,10 @@ struct DvdTitleRead
     std::vector<int> soundIds;            // the player's ids of the streams taken, in their order
     std::vector<int> soundRates;          // their samples a second, in the same order
     std::vector<int> subPictureStreams;   // the sub-picture streams taken, in their order
-    // Picture::Decoded: the first sub-picture stream is drawn onto the picture, not handed on, in
-    // the colours of the title set's information file (empty: ffmpeg's own), and of its units
-    // only those the disc forces on screen when asked.
+    // The first sub-picture stream is drawn onto the picture, not handed on, in the colours of the
+    // title set's information file (empty: ffmpeg's own), and of its units only those the disc
+    // forces on screen when asked. The reader's rule decides it, for a Picture::Decoded with a
+    // sub-picture stream, and the words follow it as it is.
     bool drawsSubPicture = false;
     std::string subPictureColours;
     bool forcedSubPicturesOnly = false;

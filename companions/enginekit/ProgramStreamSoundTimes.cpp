@@ -1,5 +1,7 @@
 #include "enginekit/ProgramStreamSoundTimes.h"
 
+#include "enginekit/DvdStreamIds.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -24,9 +26,6 @@ constexpr std::size_t kMostStuffingMpeg1 = 16;
 constexpr std::size_t kReadBlock = std::size_t(1) << 20;
 // The start of a packet that holds sound of private stream 1; the DVD's header in its payload
 // names the stream (AC-3 0x80-0x87), the frames that start in it and where the first one does.
-constexpr uint8_t kPrivateStream1 = 0xBD;
-constexpr uint8_t kFirstAc3Stream = 0x80;
-constexpr std::size_t kAc3Streams = 8;
 constexpr std::size_t kDvdSoundHeaderBytes = 4;
 
 uint16_t bigEndian16(const uint8_t *p)
@@ -291,7 +290,7 @@ struct HeaderMend
 // reader tells why.
 bool findMends(ForwardReader &reader, std::vector<HeaderMend> &mends, std::string &why)
 {
-    std::array<FrameWalk, kAc3Streams> walks;
+    std::array<FrameWalk, kDvdSoundStreamsPerKind> walks;
     uint64_t at = 0;
     const auto stop = [&](const char *what) {
         why = what + (" at byte " + std::to_string(at));
@@ -328,11 +327,11 @@ bool findMends(ForwardReader &reader, std::vector<HeaderMend> &mends, std::strin
         if (!packet)
             return stop("the file ends within a packet");
         PacketHeader header;
-        if (id == kPrivateStream1 && readPacketHeader(packet, size, header)
+        if (id == kDvdPrivateStream1 && readPacketHeader(packet, size, header)
             && header.payload + kDvdSoundHeaderBytes <= size) {
             const uint8_t *dvd = packet + header.payload;
-            const std::size_t stream = std::size_t(dvd[0]) - kFirstAc3Stream;
-            if (dvd[0] >= kFirstAc3Stream && stream < kAc3Streams) {
+            const std::size_t stream = std::size_t(dvd[0]) - kDvdFirstAc3;
+            if (dvd[0] >= kDvdFirstAc3 && stream < std::size_t(kDvdSoundStreamsPerKind)) {
                 const std::size_t soundAt = header.payload + kDvdSoundHeaderBytes;
                 const bool late = walks[stream].step(packet + soundAt, size - soundAt, dvd[1], bigEndian16(dvd + 2));
                 if (late && header.timesBytes > 0) {

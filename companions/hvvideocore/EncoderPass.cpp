@@ -149,12 +149,14 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
         log("translated " + note);
     if (!plan.error.empty())
         return failWithTemporaries(plan, plan.error);
-    const bool sideBySide = !plan.streamPath.empty() && !plan.mencoder.empty() && !plan.ffmpeg.empty();
+    const bool sideBySide = plan.writer == MEncoderWriter::FFmpegBeside;
+    const bool ffmpegAfter = plan.writer == MEncoderWriter::FFmpegAfter;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_partSeconds = plan.partSeconds;
-        m_hasFinishStep = !sideBySide && !plan.ffmpeg.empty()
-            && (!plan.mencoder.empty() || !plan.titleRead.copy.copyPath.empty());
+        // After engines of its own (a join ffmpeg makes alone has none), the ffmpeg run is the
+        // pass's last part.
+        m_hasFinishStep = ffmpegAfter && (!plan.mencoder.empty() || !plan.titleRead.copy.copyPath.empty());
     }
 
     if (plan.output != "/dev/null") {
@@ -172,7 +174,7 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     }
 
     int result = runLine(plan);
-    if (result == 0 && !sideBySide && !plan.ffmpeg.empty()) {
+    if (result == 0 && ffmpegAfter) {
         for (const auto &[link, file] : plan.links) {
             if (::symlink(file.c_str(), link.c_str()) != 0)
                 return failWithTemporaries(plan, "cannot link " + link + " to a part (" + std::strerror(errno) + ")");
@@ -201,7 +203,7 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
         return -1;
 
     // An AVI mencoder wrote with a DVD title's sound copied into it gets its sound's true rate.
-    if (plan.copiedSoundBytesPerSecond > 0 && mencoderOptionValue(plan.mencoder, "-o") == plan.output) {
+    if (plan.copiedSoundBytesPerSecond > 0 && plan.writer == MEncoderWriter::MEncoder) {
         if (const std::string why = setAviSoundByteRate(plan.output, plan.copiedSoundBytesPerSecond); !why.empty()) {
             log("pass failed: the sound's rate cannot be set in " + plan.output + ": " + why);
             return -1;
@@ -209,9 +211,7 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     }
 
     // A program stream ffmpeg wrote is read with its sound times right only once mended.
-    const bool ffmpegWroteIt = (!plan.ffmpeg.empty() && plan.ffmpeg.back() == plan.output)
-        || (!plan.titleRead.ffmpeg.empty() && plan.titleRead.ffmpeg.back() == plan.output);
-    if (ffmpegWroteIt) {
+    if (plan.writer != MEncoderWriter::MEncoder) {
         const SoundTimesMend mend = mendProgramStreamSoundTimes(plan.output);
         if (!mend.failure.empty()) {
             log("pass failed: " + mend.failure);
@@ -224,7 +224,7 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     // Told as an output check's finding: the program reads it back and gives it in the user's words.
     const OutputProblem problem = checkPassOutput(plan);
     if (problem.found()) {
-        log(outputCheckLine(plan.mencoder.empty() || !plan.ffmpeg.empty() ? "ffmpeg" : "mencoder",
+        log(outputCheckLine(plan.writer == MEncoderWriter::MEncoder ? "mencoder" : "ffmpeg",
                             outputProblemSentence(problem)));
         return -1;
     }
@@ -295,16 +295,17 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
         words.push_back(std::move(said));
     };
     const MEncoderTitleRead &title = plan.titleRead;
-    const bool sideBySide = !plan.streamPath.empty() && !plan.mencoder.empty() && !plan.ffmpeg.empty();
+    const bool sideBySide = plan.writer == MEncoderWriter::FFmpegBeside;
     if (!title.copy.copyPath.empty()) {
-        auto said = std::make_unique<StageWords>();
+        auto said = std::make_unique<StageWords>(StageKind::TitleCopy);
         StageLine::Stage copy = dvdCopyStage(dvdTitleCopyProgram(companionFolder()), title.copy, &said->copyEnd,
                                              [this](const std::string &line) { log(line); });
         log("the title's copy: " + joined(copy.args));
         add(std::move(copy), std::move(said));
-        said = std::make_unique<StageWords>();
-        // ffmpeg writes the output itself where there is no mencoder: its progress is the pass's.
-        const ProgressSource progress = plan.mencoder.empty() ? ProgressSource::FFmpeg : ProgressSource::TitleReader;
+        said = std::make_unique<StageWords>(StageKind::TitleReader);
+        // ffmpeg writing the output itself: its progress is the pass's.
+        const ProgressSource progress =
+            plan.writer == MEncoderWriter::TitleReader ? ProgressSource::FFmpeg : ProgressSource::TitleReader;
         {
             // mencoder counts one picture more than it wrote (its last status line counts the end
             // of its input); every picture the reader hands it is written once (-noskip).
@@ -318,7 +319,7 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
         add(std::move(reader), std::move(said));
     }
     if (!plan.mencoder.empty()) {
-        auto said = std::make_unique<StageWords>();
+        auto said = std::make_unique<StageWords>(StageKind::MEncoder);
         StageLine::Stage mencoder = engineStage("mencoder", kMEncoderPath, plan.mencoder, ProgressSource::MEncoder,
                                                 said.get());
         if (sideBySide)
@@ -327,7 +328,7 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
         add(std::move(mencoder), std::move(said));
     }
     if (sideBySide) {
-        auto said = std::make_unique<StageWords>();
+        auto said = std::make_unique<StageWords>(StageKind::FFmpegBeside);
         // Beside mencoder, ffmpeg only follows it: its figures are mencoder's again.
         StageLine::Stage ffmpeg = engineStage("ffmpeg", kFFmpegPath, plan.ffmpeg, ProgressSource::None, said.get());
         log("ffmpeg, reading beside it: " + joined(ffmpeg.args));
@@ -360,15 +361,15 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
     if (outcome == StageLine::Done)
         return 0;
     const std::size_t failed = std::size_t(outcome);
-    logStageFailure(stages[failed], ends[failed].status, *words[failed], plan);
+    logStageFailure(stages[failed].name, ends[failed].status, *words[failed], plan);
     return ends[failed].status > 0 ? ends[failed].status : 1;
 }
 
-void EncoderPass::logStageFailure(const StageLine::Stage &stage, int status, const StageWords &words,
+void EncoderPass::logStageFailure(const std::string &engine, int status, const StageWords &words,
                                   const MEncoderPlan &plan)
 {
     const MEncoderTitleRead &title = plan.titleRead;
-    if (stage.writes == title.copy.copyPath && !title.copy.copyPath.empty()) {
+    if (words.kind == StageKind::TitleCopy) {
         log("pass failed: " + dvdCopyFailureWords(title.copy.title, words.copyEnd, status));
         return;
     }
@@ -384,9 +385,9 @@ void EncoderPass::logStageFailure(const StageLine::Stage &stage, int status, con
         shownAs.emplace_back(nameOf(path), shown);
     };
     show(title.copy.copyPath, titleWords);
-    if (stage.name == "mencoder") {
+    if (words.kind == StageKind::MEncoder) {
         show(title.streamPath, titleWords);
-        if (!plan.streamPath.empty() && !plan.ffmpeg.empty()) {
+        if (plan.writer == MEncoderWriter::FFmpegBeside) {
             shownAs.emplace_back(plan.streamPath, plan.output);
             shownAs.emplace_back(nameOf(plan.streamPath), nameOf(plan.output));
         }
@@ -394,7 +395,7 @@ void EncoderPass::logStageFailure(const StageLine::Stage &stage, int status, con
         show(title.streamPath, "the stream for mencoder");
         show(plan.streamPath, "the stream from mencoder");
     }
-    log("pass failed: " + stageFailureLine(stage.name, status, words.lines, shownAs));
+    log("pass failed: " + stageFailureLine(engine, status, words.lines, shownAs));
 }
 
 bool EncoderPass::isStopped() const

@@ -56,9 +56,16 @@ private:
     // (it writes the output), or words only.
     // TitleReader: ffmpeg handing a DVD title to mencoder, whose pictures it counts.
     enum class ProgressSource { MEncoder, FFmpeg, TitleReader, None };
+    // What an engine of the line does in the pass.
+    enum class StageKind { TitleCopy, TitleReader, MEncoder, FFmpegBeside };
     // The words one engine of the line wrote, as kept for its account of a failure.
     struct StageWords
     {
+        explicit StageWords(StageKind of)
+            : kind(of)
+        {
+        }
+        StageKind kind;
         std::vector<std::string> lines;
         std::string copyEnd;   // the title's copy: what it said of its end
         std::shared_ptr<FFmpegProgress> figures;   // an ffmpeg's progress figures
@@ -72,8 +79,9 @@ private:
                                  ProgressSource progress, StageWords *words);
     // The engines of the plan that run at once; 0 when they all did their part.
     int runLine(const MEncoderPlan &plan);
-    // Logs why stage failed, in its words, each working name shown as its pair's second.
-    void logStageFailure(const StageLine::Stage &stage, int status, const StageWords &words, const MEncoderPlan &plan);
+    // Logs why the line's engine (its name) failed, in its words, each working name shown as its
+    // pair's second.
+    void logStageFailure(const std::string &engine, int status, const StageWords &words, const MEncoderPlan &plan);
     bool isStopped() const;
     void onStatus(double seconds, long frames, int percent, double fps, ProgressSource source);
     // An engine of the pass starts now: the pass is told as started, once (the window shows the

@@ -129,6 +129,7 @@ std::string handJoinToFFmpeg(Context &c, std::vector<std::string> args, const st
     }
     args.push_back(c.plan.output);
     c.plan.ffmpeg = args;
+    c.plan.writer = MEncoderWriter::FFmpegAfter;
     c.words.list.clear();
     return before + " -> ffmpeg " + joined(args);
 }

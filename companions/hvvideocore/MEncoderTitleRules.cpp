@@ -14,9 +14,6 @@ namespace {
 
 // A copied sound less than this after the span's first picture needs no place of its own.
 constexpr double kSoundDelaySlack = 0.0005;
-// A copied sound whose frame the span's start falls in starts less than this before the picture:
-// it is kept whole (mencoder writes it from the picture's start), not left out for the next one.
-constexpr double kSoundEarlySlack = 0.010;
 
 // The track position a -aid or -sid value names (the builders write the position), -1 when none.
 int trackPosition(const Words &w, std::string_view option, std::size_t tracks)
@@ -42,7 +39,7 @@ void placeCopiedSound(Context &c, std::size_t position, DvdTitleRead &read)
         || c.dvd.soundCutTimes[position] < 0)
         return;
     const double delay = c.dvd.soundCutTimes[position] - read.cutTime;
-    read.soundLead = dvdSoundLead(c.dvd, {position}, kSoundEarlySlack);
+    read.soundLead = dvdSoundLead(c.dvd, {position}, DvdSoundWriter::MEncoder);
     if (read.soundLead <= 0 && delay > kSoundDelaySlack && c.words.value("-of") != "rawaudio")
         c.words.set("-audio-delay", decimalWord(delay, 6));
     if (c.words.value("-of") == "avi" && position < c.dvd.soundBitRates.size())
@@ -153,11 +150,12 @@ std::string ruleDvdTitleRead(Context &c)
         // Written by ffmpeg, a copied sound keeps its own time: it keeps the frame the span's
         // start falls in, wherever that starts.
         if (soundPosition >= 0)
-            read.soundLead = dvdSoundLead(c.dvd, {std::size_t(soundPosition)}, kDvdSoundFrameMost);
+            read.soundLead = dvdSoundLead(c.dvd, {std::size_t(soundPosition)}, DvdSoundWriter::FFmpeg);
         read.muxer = ffmpegMuxer(c.words, c.plan.output, {});
         read.output = c.plan.output;
         read.startsAtZero = true;
         title.ffmpeg = dvdTitleReadArgs(read);
+        c.plan.writer = MEncoderWriter::TitleReader;
         c.words.list.clear();
         return before + " -> ffmpeg " + joined(title.ffmpeg);
     }
@@ -179,7 +177,7 @@ std::string ruleDvdTitleRead(Context &c)
         c.plan.temporaries.push_back(soundFile);
         c.plan.temporaries.push_back(pictureFile);
         read.soundOutput = soundFile;
-        read.soundLead = dvdSoundLead(c.dvd, {std::size_t(soundPosition)}, kDvdSoundFrameMost);
+        read.soundLead = dvdSoundLead(c.dvd, {std::size_t(soundPosition)}, DvdSoundWriter::FFmpeg);
         // The picture starts at 0 (kMEncoderPictureFromZero), and
         // the sound's times are kept (-copyts), less the lead its file starts with.
         std::vector<std::string> finish = ffmpegHead();
@@ -192,6 +190,7 @@ std::string ruleDvdTitleRead(Context &c)
             finish.insert(finish.end(), {"-c:a", "pcm_dvd"});
         finish.insert(finish.end(), {"-f", ffmpegMuxer(c.words, c.plan.output, {}), c.plan.output});
         c.plan.ffmpeg = finish;
+        c.plan.writer = MEncoderWriter::FFmpegAfter;
         c.words.remove("-oac");
         c.words.remove("-mpegopts");
         c.words.list.emplace_back("-nosound");

@@ -272,6 +272,7 @@ std::string ruleMpegCopiedSound(Context &c)
     c.words.set("-o", intermediate);
     c.plan.temporaries.push_back(intermediate);
     c.plan.streamPath = intermediate;
+    c.plan.writer = MEncoderWriter::FFmpegBeside;
 
     std::vector<std::string> args = ffmpegHead();
     for (const char *w : {"-fflags", "+genpts", "-i"})
@@ -374,6 +375,7 @@ std::string ruleAudioThroughFFmpeg(Context &c)
     c.plan.temporaries.push_back(intermediate);
     if (streamed)
         c.plan.streamPath = intermediate;
+    c.plan.writer = streamed ? MEncoderWriter::FFmpegBeside : MEncoderWriter::FFmpegAfter;
 
     std::vector<std::string> args = ffmpegHead();
     args.emplace_back("-i");

@@ -93,6 +93,16 @@ struct MEncoderTitleRead
     std::string streamPath;            // what ffmpeg writes for mencoder; empty: it writes the output
 };
 
+// Which engine of a pass writes its output file: the pass finishes that engine's file (an AVI's
+// sound rate, a program stream's sound times) and names it when the output falls short.
+enum class MEncoderWriter
+{
+    MEncoder,       // the mencoder run (reading the DVD title's reader, where there is one)
+    FFmpegAfter,    // the ffmpeg run, after the line: from mencoder's intermediate, or the inputs
+    FFmpegBeside,   // the ffmpeg run, beside mencoder: from the stream it writes into streamPath
+    TitleReader,    // the ffmpeg that reads the DVD title's copy; there is no mencoder run
+};
+
 struct MEncoderPlan
 {
     // The mencoder run, program word excluded; empty when the pass needs no mencoder run.
@@ -113,6 +123,7 @@ struct MEncoderPlan
     std::string streamPath;
 
     std::string output;          // the file the builder asked for ("-o"); "/dev/null" for a first pass
+    MEncoderWriter writer = MEncoderWriter::MEncoder;   // ... and the engine that writes it
     std::vector<std::string> temporaries;   // files to remove when the pass ends
     std::string passLogFile;     // "-passlogfile" of a two-pass run
 

@@ -6,6 +6,7 @@
 #include "iforead_internal.h"
 
 #include "discrecords/DVDLayoutReport.h"
+#include "enginekit/DvdStreamIds.h"
 
 #include <dvdread/dvd_reader.h>
 #include <dvdread/ifo_read.h>
@@ -48,12 +49,12 @@ static void languageText(uint16_t code, char *out, size_t size)
 static int audioStreamId(int format, int stream)
 {
     switch (format) {
-    case 0: return 0x80 + stream;  /* AC-3 */
-    case 6: return 0x88 + stream;  /* DTS */
-    case 4: return 0xA0 + stream;  /* LPCM */
+    case 0: return kDvdFirstAc3 + stream;
+    case 6: return kDvdFirstDts + stream;
+    case 4: return kDvdFirstLpcm + stream;
     case 2:
     case 3: return stream;         /* MPEG audio, as the players number it */
-    default: return 0x80 + stream;
+    default: return kDvdFirstAc3 + stream;
     }
 }
 
@@ -98,7 +99,7 @@ static void fillSubtitles(DVDInfoTitleEntry *entry, const vtsi_mat_t *mat, const
             continue;
         const subp_attr_t *attr = &mat->vts_subp_attr[i];
         DVDInfoSubtitleEntry *subtitle = &entry->subtitles[entry->subtitle_count++];
-        subtitle->stream_id = 0x20 + (int)((control >> shift) & 0x1f);
+        subtitle->stream_id = dvdSubPictureSubstream((int)((control >> shift) & 0x1f));
         subtitle->language_extension = attr->code_extension;
         subtitle->coding_mode = attr->code_mode;
         if (attr->type == 1)

@@ -182,6 +182,10 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
         EXPECT_DOUBLE_EQ(plan.titleRead.copy.fromSeconds, c.from);
         EXPECT_DOUBLE_EQ(plan.titleRead.copy.untilSeconds, c.until);
         EXPECT_EQ(plan.copiedSoundBytesPerSecond, c.copiedBytes);
+        // The engine that writes the output: ffmpeg reading the copy where no mencoder runs.
+        EXPECT_EQ(plan.writer, c.mencoder.empty()  ? MEncoderWriter::TitleReader
+                               : c.finish.empty() ? MEncoderWriter::MEncoder
+                                                  : MEncoderWriter::FFmpegAfter);
         // The copy and ffmpeg's stream are FIFOs in the temporary folder, gone after the pass.
         EXPECT_EQ(plan.temporaries.size(), std::size_t(temporaries));
     }

@@ -85,6 +85,11 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
         // A streamed intermediate is a FIFO that ffmpeg reads while mencoder writes it; another one a file.
         EXPECT_EQ(plan.streamPath, c.streamed ? mencoderOptionValue(plan.mencoder, "-o") : std::string());
         EXPECT_EQ(plan.output, mencoderOptionValue(argv, "-o"));
+        // The engine that writes the output, whose file the pass finishes and names: the last run.
+        const MEncoderWriter writer = c.ffmpeg.empty()
+            ? (c.mencoder.empty() ? MEncoderWriter::TitleReader : MEncoderWriter::MEncoder)
+            : (c.streamed ? MEncoderWriter::FFmpegBeside : MEncoderWriter::FFmpegAfter);
+        EXPECT_EQ(plan.writer, writer);
     }
 }
 
@@ -433,6 +438,41 @@ TEST(MEncoderTranslation, JoinOfPicturesOfTwoShapesEncodesThemInTheFirstPartsSiz
         planMEncoderPass(split("encoder /t/odd /t/narrow -of avi -oac copy -ovc copy -o /o/j.avi"), environment);
     EXPECT_EQ(odd.error, "the parts' pictures differ in shape, and their codec (vp9) cannot be encoded again to join them");
     EXPECT_TRUE(odd.ffmpeg.empty());
+}
+
+// The engine that writes the output, whose file the pass finishes (an AVI's sound rate, a program
+// stream's sound times) and names when it falls short: each road's plan says it.
+TEST(MEncoderTranslation, PlanSaysWhichEngineWritesTheOutput)
+{
+    const struct
+    {
+        std::string vector;
+        MEncoderWriter writer;
+    } cases[] = {
+        {"/t/a.vob -ovc lavc -oac mp3lame -of avi -o /o/a.avi", MEncoderWriter::MEncoder},
+        {"/t/a.vob -ovc lavc -oac lavc -lavcopts acodec=ac3:abitrate=192 -of avi -o /o/a.avi",
+         MEncoderWriter::FFmpegAfter},
+        {"/t/a.vob -of lavf -lavfopts format=ipod -ovc x264 -oac faac -faacopts br=128 -o /o/a.mp4",
+         MEncoderWriter::FFmpegBeside},
+        {"/t/a.vob -ovc lavc -oac lavc -lavcopts acodec=ac3 -passlogfile /tmp/HV_1 -of avi -o /dev/null",
+         MEncoderWriter::MEncoder},
+        {"/t/a.vob -ovc lavc -lavcopts vcodec=mpeg2video -oac copy -of mpeg -mpegopts format=dvd -o /o/a.mpg",
+         MEncoderWriter::FFmpegBeside},
+        {"/t/a.mp4 /t/b.mp4 -of lavf -lavfopts format=ipod -oac faac -faacopts br=128 -ovc copy -o /o/j.mp4",
+         MEncoderWriter::FFmpegAfter},
+        {"dvd://1 -dvd-device /d -ss 2 -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 0 -o /o/b.mpg",
+         MEncoderWriter::TitleReader},
+        {"dvd://1 -dvd-device /d -oac copy -ovc lavc -lavcopts vcodec=mpeg2video -of mpeg -mpegopts format=dvd:tsaf "
+         "-aid 0 -o /o/p.mpg",
+         MEncoderWriter::FFmpegAfter},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.vector);
+        int temporaries = 0;
+        const MEncoderPlan plan = planMEncoderPass(split("encoder " + c.vector), fakeEnvironment(&temporaries));
+        EXPECT_EQ(plan.error, "");
+        EXPECT_EQ(int(plan.writer), int(c.writer));
+    }
 }
 
 // What the output is checked against: the length of the part and the streams it must hold.
