@@ -87,6 +87,7 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
     // The span starts with the first picture the title shows from its start on: an NTSC picture
     // seldom lies on a whole second, and a cut more than half a picture before it handed the
     // picture on twice.
+    facts.pictureSeconds = title.pictureSeconds();
     facts.cutTime = title.firstPictureFrom(title.timeOfSecond(std::max(0.0, startSeconds)));
     facts.soundCutTimes =
         soundCutTimes(title, facts.cutTime, facts.audioStreamIds, &facts.soundBitRates, &facts.soundFramesBefore);

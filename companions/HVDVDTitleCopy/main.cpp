@@ -4,12 +4,15 @@
 //       the title's facts and those of the span from second START (DvdTitleFacts.h), on standard
 //       output; the title set's information file copied to PATH.
 //   HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... [--on-screen-at TIME]
+//                       [--sound end-to-end]
 //       the title's data from second FROM until second UNTIL of the title (0: to its end) into
 //       OUTPUT (a FIFO an engine reads, or a file), sub-picture STREAM announced at the start; its end on
 //       standard output ("done ...", "failed ..."). A reader that goes ends the copy (SIGPIPE).
 //       With TIME (presentation seconds of the copy, where the span it is for starts), the
 //       sub-picture of each announced stream on screen at TIME is put again there. The units of
-//       the announced streams go ahead of the pictures they show on (DvdSubPictureAhead.h).
+//       the announced streams go ahead of the pictures they show on (DvdSubPictureAhead.h). With
+//       --sound end-to-end, the sound where a stretch's runs into the next one's is cut for an
+//       engine that lays its frames end to end (DvdSoundTail.h).
 //
 // libdvdread's lines go to standard error. Exit status 0 when done, 1 otherwise, 2 for words it
 // does not take.
@@ -57,7 +60,7 @@ int usage()
 {
     std::fprintf(stderr, "usage: HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH]\n"
                          "       HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... "
-                         "[--on-screen-at TIME]\n");
+                         "[--on-screen-at TIME] [--sound end-to-end]\n");
     return 2;
 }
 
@@ -85,9 +88,12 @@ int copy(int argc, char **argv)
     const std::string output = argv[6];
     std::vector<int> announced;
     double onScreenAt = 0;
+    DvdSoundSeam seam = DvdSoundSeam::Timed;
     for (int i = 7; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--announce") == 0)
             announced.push_back(std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--sound") == 0 && std::strcmp(argv[i + 1], "end-to-end") == 0)
+            seam = DvdSoundSeam::EndToEnd;
         else if (std::strcmp(argv[i], "--on-screen-at") != 0 || !numberOf(argv[i + 1], &onScreenAt))
             return usage();
     }
@@ -99,6 +105,7 @@ int copy(int argc, char **argv)
         say(dvdCopyEndLine(false, false, why));
         return 1;
     }
+    title.setSoundSeam(seam);
     const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (out < 0) {
         say(dvdCopyEndLine(false, false, output + " cannot be written (" + std::strerror(errno) + ")"));

@@ -157,6 +157,7 @@ int runTitleStreamTrim(const TitleStreamTrim &trim)
     // Every sub-picture stream of the title, the one on screen at the trim's start with them.
     DvdCopyRequest copy = dvdCopyRequestOf(trim.device, trim.title, span, facts.subtitleStreams, facts.cutTime);
     copy.copyPath = folder + "/copy.vob";
+    copy.soundEndToEnd = true;   // the sound is copied into the dump
     if (::mkfifo(copy.copyPath.c_str(), 0600) != 0) {
         say("cannot make the FIFO " + copy.copyPath + " (" + std::strerror(errno) + ")");
         removeFolder();
@@ -168,6 +169,7 @@ int runTitleStreamTrim(const TitleStreamTrim &trim)
     DvdTitleRead read;
     read.copyPath = copy.copyPath;
     read.cutTime = facts.cutTime;
+    read.pictureSeconds = facts.pictureSeconds;
     read.seconds = span.seconds;
     read.picture = DvdTitleRead::Picture::Encoded;
     read.titleKbits = facts.kbits;

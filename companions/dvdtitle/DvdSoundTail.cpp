@@ -237,7 +237,7 @@ std::vector<int64_t> dvdFirstSoundTimes(const std::vector<unsigned char> &packs,
     return first;
 }
 
-bool dvdTakeOutSoundAfter(std::vector<unsigned char> &packs, int soundId, int64_t cut)
+bool dvdTakeOutSoundAfter(std::vector<unsigned char> &packs, int soundId, int64_t cut, DvdSoundSeam seam)
 {
     const Stream stream = streamIn(packs, soundId);
     if (stream.kind == DvdSoundKind::Lpcm || stream.kind == DvdSoundKind::None || stream.pieces.empty())
@@ -259,7 +259,10 @@ bool dvdTakeOutSoundAfter(std::vector<unsigned char> &packs, int soundId, int64_
             if (stream.pieces[index].stamped)
                 time = stream.pieces[index].pts;
         }
-        if (time >= 0 && time + frame.ticks > cut + kDvdSoundOverlapSlackTicks) {
+        const int64_t overlap = time + frame.ticks - cut;
+        const bool runsIn = overlap > kDvdSoundOverlapSlackTicks
+            && (seam == DvdSoundSeam::Timed || 2 * overlap >= frame.ticks);
+        if (time >= 0 && runsIn) {
             const Piece &cutIn = stream.pieces[index];
             if (at == cutIn.at)
                 makePadding(packs, cutIn.packet);

@@ -21,13 +21,26 @@
 // a join of a few milliseconds is (dropping a whole frame would leave a longer hole).
 constexpr int64_t kDvdSoundOverlapSlackTicks = 450;
 
+// How the sound after the copy meets a frame taken out. Decoded, it is placed by its times: the
+// hole is silence, and the next stretch's sound starts at its own time. Copied, its frames are
+// laid end to end: a program stream dates a packet by the first frame that starts in it and the
+// frames after it by their lengths (AVI and mencoder date none), so the frames of the next stretch
+// that share a packet with the last one before the hole came out early by the hole (24 ms on a
+// title of cells, the beep of a cell's first flash with them). There a frame stays when it runs
+// into the next stretch's sound by less than half of itself: the sound then lies at most half a
+// frame from its place, and only until the next stamped packet. (A frame that runs in by exactly
+// half, as every programme ffmpeg authors does, is taken out: a beep half a frame early or late
+// is as far off either way.)
+enum class DvdSoundSeam { Timed, EndToEnd };
+
 // The time (90 kHz) of the first stamped packet of each sound stream of soundIds (the player's
 // ids, see DvdSoundKinds.h) in packs (whole packs, in order); -1 for a stream without one there.
 std::vector<int64_t> dvdFirstSoundTimes(const std::vector<unsigned char> &packs, const std::vector<int> &soundIds);
 
 // Takes out of packs (whole packs, in order, stamped as the copy writes them) the frames of sound
-// stream soundId that end more than kDvdSoundOverlapSlackTicks after cut (90 kHz), and every byte
-// of the stream after the first of them. AC-3, DTS and MPEG audio are cut by their frames; LPCM,
-// and a stream whose frames cannot be told in packs, are left as they are. True when something
-// was taken out.
-bool dvdTakeOutSoundAfter(std::vector<unsigned char> &packs, int soundId, int64_t cut);
+// stream soundId that end more than kDvdSoundOverlapSlackTicks after cut (90 kHz; laid end to
+// end, and half their length or more), and every byte of the stream after the first of them. AC-3,
+// DTS and MPEG audio are cut by their frames; LPCM, and a stream whose frames cannot be told in
+// packs, are left as they are. True when something was taken out.
+bool dvdTakeOutSoundAfter(std::vector<unsigned char> &packs, int soundId, int64_t cut,
+                          DvdSoundSeam seam = DvdSoundSeam::Timed);

@@ -121,6 +121,8 @@ std::vector<std::string> dvdCopyArguments(const DvdCopyRequest &request)
         args.insert(args.end(), {"--announce", std::to_string(stream)});
     if (request.onScreenAt > 0)
         args.insert(args.end(), {"--on-screen-at", secondsWord(request.onScreenAt)});
+    if (request.soundEndToEnd)
+        args.insert(args.end(), {"--sound", "end-to-end"});
     return args;
 }
 

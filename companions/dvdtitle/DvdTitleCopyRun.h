@@ -31,6 +31,8 @@ struct DvdCopyRequest
     // Where the span starts (seconds of the copy's clock): the sub-picture of each announced
     // stream on screen there is put again there (DvdSubPictureCarry.h). 0: nowhere.
     double onScreenAt = 0;
+    // The sound is copied after the copy, its frames laid end to end (DvdSoundTail.h).
+    bool soundEndToEnd = false;
     std::string copyPath;
 };
 

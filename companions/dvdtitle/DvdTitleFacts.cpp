@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view kSeconds = "seconds";
 constexpr std::string_view kKbits = "kbits";
 constexpr std::string_view kAspect = "aspect";
+constexpr std::string_view kPicture = "picture";
 constexpr std::string_view kAudio = "audio";
 constexpr std::string_view kSubtitle = "subtitle";
 constexpr std::string_view kShownSubtitle = "subtitle-shown";
@@ -60,7 +61,7 @@ std::string dvdTitleFactsText(const DvdTitleFacts &facts)
     if (!facts.known)
         return line(kUnreadable, facts.unreadable);
     std::string text = line(kSeconds, number(facts.seconds)) + line(kKbits, number(facts.kbits))
-        + line(kAspect, facts.displayAspect);
+        + line(kAspect, facts.displayAspect) + line(kPicture, number(facts.pictureSeconds));
     for (std::size_t i = 0; i < facts.audioStreamIds.size(); ++i) {
         const double cut = i < facts.soundCutTimes.size() ? facts.soundCutTimes[i] : -1;
         const int rate = i < facts.soundRates.size() ? facts.soundRates[i] : 0;
@@ -86,6 +87,8 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text)
             facts.kbits = toDouble(value);
         } else if (key == kAspect) {
             facts.displayAspect = std::string(value);
+        } else if (key == kPicture) {
+            facts.pictureSeconds = toDouble(value);
         } else if (key == kAudio) {
             // "<stream id> <samples a second> <bits a second> <where a copy from the cut starts>
             // <where the frame before it starts>"

@@ -18,6 +18,7 @@ struct DvdTitleFacts
     double seconds = 0;                    // the title's length, 0 when unknown
     double kbits = 0;                      // what its cells hold a second, 0 when unknown
     std::string displayAspect;             // "4:3" or "16:9", empty when unknown
+    double pictureSeconds = 0;             // one picture's time, 0 when unknown
     std::vector<int> audioStreamIds;       // by track position (see DvdSoundKinds.h)
     std::vector<int> soundRates;           // by track position: samples a second
     std::vector<long> soundBitRates;       // by track position: bits a second, 0 when unknown

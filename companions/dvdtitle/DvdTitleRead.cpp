@@ -61,10 +61,20 @@ namespace {
 // How much earlier than cutTime the cut of the output that holds the picture starts. A picture
 // decoded at a constant rate into an output that starts half a picture or more before it is
 // handed on twice (the rate fills the gap): with its sound going apart (soundOutput), the picture
-// is cut at its first picture; beside the sound in one output, as early as the sound needs.
+// is cut at its first picture; beside the sound in one output, as early as the sound needs. An
+// encoded picture is timed in whole pictures from the cut's start: a lead of 22 ms put a PAL
+// trim's first picture 40 ms after the sound that starts 22 ms before it (every beep of the trim
+// 18 ms early). Its cut starts just short of whole pictures early, the picture before lying
+// outside it.
 double pictureCutLead(const DvdTitleRead &read)
 {
-    return read.soundOutput.empty() ? read.soundLead : 0;
+    constexpr double kWholePictureSlack = 0.0005;
+    if (!read.soundOutput.empty())
+        return 0;
+    const bool encoded = read.picture == DvdTitleRead::Picture::Encoded;
+    if (!encoded || read.soundLead <= 0 || read.pictureSeconds <= kWholePictureSlack)
+        return read.soundLead;
+    return std::ceil(read.soundLead / read.pictureSeconds) * read.pictureSeconds - kWholePictureSlack;
 }
 
 // ffmpeg counts a filtered picture's -t from the first picture it keeps (the one at cutTime),

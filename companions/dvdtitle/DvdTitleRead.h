@@ -42,6 +42,7 @@ struct DvdTitleRead
     // How long before cutTime the copy of the sound may start (its frame the span's start falls
     // in): ffmpeg then cuts there, and the first picture is still the one at cutTime.
     double soundLead = 0;
+    double pictureSeconds = 0;            // one picture's time, 0: unknown
     Picture picture = Picture::Decoded;
     double titleKbits = 0;                // the title's rate, for Picture::Encoded (0: unknown)
     Sound sound = Sound::Decoded;

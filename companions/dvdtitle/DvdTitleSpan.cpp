@@ -181,7 +181,7 @@ bool DvdTitleSpan::copySectors(const Run &run, uint32_t from, uint32_t until,
                               run.endPts + kStampMargin);
         for (std::size_t s = 0; sector >= tail && s < m_soundIds.size() && s < run.soundCuts.size(); ++s)
             if (run.soundCuts[s] >= 0)
-                dvdTakeOutSoundAfter(buffer, m_soundIds[s], run.soundCuts[s]);
+                dvdTakeOutSoundAfter(buffer, m_soundIds[s], run.soundCuts[s], m_soundSeam);
         if (!write(buffer.data(), buffer.size())) {
             end->readerLeft = true;
             return false;

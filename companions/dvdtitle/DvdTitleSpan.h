@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DvdProgramChain.h"
+#include "DvdSoundTail.h"
 #include "dvd_clock_runs.h"
 
 #include <cstdint>
@@ -67,6 +68,9 @@ public:
     };
     bool copy(double from, double until, const std::vector<std::vector<unsigned char>> &announce,
               const std::function<bool(const unsigned char *, std::size_t)> &write, CopyEnd *end, std::string *why);
+    // How the sound of a copy is met where a stretch's sound runs into the next one's
+    // (DvdSoundTail.h); Timed unless set.
+    void setSoundSeam(DvdSoundSeam seam) { m_soundSeam = seam; }
 
 private:
     // A run of one clock (a cell, or the part of one between restarts of its clock).
@@ -100,6 +104,7 @@ private:
     dvd_file_t *m_vobs = nullptr;
     std::vector<Run> m_runs;
     std::vector<int> m_soundIds;
+    DvdSoundSeam m_soundSeam = DvdSoundSeam::Timed;
     bool m_onDrive = false;
     int64_t m_startPts = 0;
     int64_t m_pictureTicks = 3600;   // one picture's time

@@ -110,6 +110,7 @@ std::string ruleDvdTitleRead(Context &c)
     const bool copiesSound = c.words.value("-oac") == "copy";
     DvdTitleRead read;
     read.cutTime = c.dvd.cutTime;
+    read.pictureSeconds = c.dvd.pictureSeconds;
     read.seconds = span.seconds;
     read.whole = span.start <= 0 && span.seconds <= 0;
     read.titleKbits = c.dvd.kbits;
@@ -137,6 +138,7 @@ std::string ruleDvdTitleRead(Context &c)
     MEncoderTitleRead &title = c.plan.titleRead;
     DvdCopyRequest &copy = title.copy;
     copy = dvdCopyRequestOf(c.dvdDevice, c.dvdTitleNumber, span, read.subPictureStreams, read.cutTime);
+    copy.soundEndToEnd = read.sound == DvdTitleRead::Sound::Copied;
     copy.copyPath = c.environment.temporaryPath(".vob");
     read.copyPath = copy.copyPath;
     if (copy.copyPath.empty()) {

@@ -14,6 +14,7 @@ DvdTitleFacts dtsTitle()
     facts.seconds = 20.04;
     facts.kbits = 4512.25;
     facts.displayAspect = "16:9";
+    facts.pictureSeconds = 1001.0 / 30000.0;
     // DTS, AC-3 and MPEG substream 0; the MPEG track found no frame near the cut.
     facts.audioStreamIds = {0x88, 0x81, 0};
     facts.soundRates = {48000, 96000, 48000};
@@ -37,6 +38,7 @@ TEST(DvdTitleFactsLines, EveryFactComesBackAsItWasTold)
     EXPECT_DOUBLE_EQ(read.seconds, told.seconds);
     EXPECT_DOUBLE_EQ(read.kbits, told.kbits);
     EXPECT_EQ(read.displayAspect, told.displayAspect);
+    EXPECT_DOUBLE_EQ(read.pictureSeconds, told.pictureSeconds);
     EXPECT_EQ(read.audioStreamIds, told.audioStreamIds);
     EXPECT_EQ(read.soundRates, told.soundRates);
     EXPECT_EQ(read.soundBitRates, told.soundBitRates);

@@ -146,6 +146,55 @@ TEST_P(DvdTitleSpanOfCells, ASpanAcrossACellsEdgeHoldsItWholeAndStartsWithTheAnn
     }
 }
 
+// A program stream dates a packet by the first frame that starts in it and the frames after it by
+// their lengths: laid end to end from the stamped frame before it, each stamped frame of a copy
+// across both cells' edges lies at most half a frame from its stamp. A last frame of a part that
+// runs into the next part's sound by less than half of itself (8 ms into the third part) stays,
+// where taking it out left a hole (24 ms) that the frames after it closed, the next part's first
+// beep that much early; one that runs in by half (16 ms into the second) leaves as much either way.
+TEST_P(DvdTitleSpanOfCells, ASoundLaidEndToEndLiesWithinHalfAFrameOfEachStamp)
+{
+    constexpr std::size_t kFrameBytes = 768;   // AC-3 at 192 kb/s, 48 kHz
+    constexpr double kFrameSeconds = 0.032;
+    constexpr double kTickSlack = 2 / kDvdTicksPerSecond;
+    m_title.setSoundSeam(DvdSoundSeam::EndToEnd);
+    std::size_t bytes = 0;
+    std::size_t stampedAt = 0;   // where the stamped frame before starts, in the stream's bytes
+    double stampedTime = -1;
+    double mostOff = 0;
+    double mostOffAt = 0;
+    const auto write = [&](const unsigned char *data, std::size_t size) {
+        for (std::size_t at = 0; at + kDvdPackBytes <= size; at += kDvdPackBytes) {
+            forEachDvdPacket(data + at, [&](const DvdPacket &packet) {
+                // A private stream's sound packet: its id, its frames' count, where its first frame
+                // starts (from 1, after these four bytes).
+                if (packet.streamId != 0xBD || packet.substream != 0x80 || packet.payloadSize < 4)
+                    return;
+                const std::size_t pointer = std::size_t(packet.payload[2]) << 8 | packet.payload[3];
+                if (packet.stamped && pointer > 0) {
+                    const std::size_t frameAt = bytes + pointer - 1;
+                    const double stamp = double(packet.pts) / kDvdTicksPerSecond;
+                    const double laid = stampedTime < 0 ? stamp
+                        : stampedTime + double(frameAt - stampedAt) / kFrameBytes * kFrameSeconds;
+                    if (std::abs(laid - stamp) > mostOff) {
+                        mostOff = std::abs(laid - stamp);
+                        mostOffAt = stamp;
+                    }
+                    stampedAt = frameAt;
+                    stampedTime = stamp;
+                }
+                bytes += packet.payloadSize - 4;
+            });
+        }
+        return true;
+    };
+    DvdTitleSpan::CopyEnd end;
+    std::string why;
+    ASSERT_TRUE(m_title.copy(m_title.timeOfSecond(4), m_title.timeOfSecond(15), {}, write, &end, &why)) << why;
+    ASSERT_GE(stampedTime, 0);
+    EXPECT_LE(mostOff, kFrameSeconds / 2 + kTickSlack) << "the frame stamped " << mostOffAt << " s";
+}
+
 INSTANTIATE_TEST_SUITE_P(Discs, DvdTitleSpanOfCells, ::testing::Values("cells/pal", "cells/pal.iso"),
                          [](const auto &info) { return std::string(info.param).find(".iso") != std::string::npos ? "image" : "folder"; });
 

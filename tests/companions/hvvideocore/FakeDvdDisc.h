@@ -37,6 +37,7 @@ inline MEncoderDvdTitle title(const std::string &device, int number, double star
     t.audioStreamIds = {128, 0};
     t.soundRates = {48000, 48000};
     t.soundBitRates = {192000, 192000};
+    t.pictureSeconds = 0.04;
     t.cutTime = 0.54 + start;
     t.soundCutTimes = {t.cutTime + 0.027, t.cutTime + 0.004};
     t.soundFramesBefore = {t.cutTime - 0.005, t.cutTime - 0.020};

@@ -99,17 +99,19 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "-o /o/b.mpg -endpos 2",
          "", "",
          kHead + "-map 0:v:0 -c:v mpeg2video -b:v 4052k -maxrate 8500k -bufsize 1835k -g 12 -map 0:i:0x80? -c:a:0 copy "
-             "-map 0:i:0x22? -c:s copy -ss 3.535 -t 2.005 -filter:v trim=end=5.54 -output_ts_offset -3.54 -f dvd /o/b.mpg",
+             "-map 0:i:0x22? -c:s copy -ss 3.5005 -t 2.0395 -filter:v trim=end=5.54 -output_ts_offset -3.54 -f dvd /o/b.mpg",
          0, 6, 0},
         {"the main title backup of a whole title: ffmpeg copies the streams with their times",
          "dvdnav://1 -dvd-device /d -ss 0 -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 0 -o /o/b.mpg", "",
          "", kCopiedHead + "-map 0:v:0 -c:v copy -map 0:i:0x80? -c:a:0 copy -output_ts_offset -0.54 -f dvd /o/b.mpg", 0, 0, 0},
-        {"the main title backup of a trim: the picture encoded from the trim's, the sound's frame before it kept",
+        {"the main title backup of a trim: the picture encoded from the trim's, the sound's frame before it kept; cut "
+         "just short of a picture early, where the encoder, which times its pictures in whole pictures from the cut, "
+         "puts the first picture a picture after the cut's start",
          "dvdnav://1 -dvd-device /d -ss 2 -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 0 -o /o/b.mpg "
          "-endpos 3",
          "", "",
          kHead + "-map 0:v:0 -c:v mpeg2video -b:v 4052k -maxrate 8500k -bufsize 1835k -g 12 -map 0:i:0x80? -c:a:0 copy "
-             "-ss 2.535 -t 3.005 -filter:v trim=end=5.54 -output_ts_offset -2.54 -f dvd /o/b.mpg",
+             "-ss 2.5005 -t 3.0395 -filter:v trim=end=5.54 -output_ts_offset -2.54 -f dvd /o/b.mpg",
          1, 6, 0},
         {"copied AC-3 into an AVI: its frame 5 ms before the trim kept, its true rate given",
          "dvdnav://1 -dvd-device /d -ss 2 -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -aid 0 -o /o/x.avi "

@@ -91,10 +91,12 @@ constexpr double kUntoldMp3Delay = 1105.0 / 44100.0;
 
 // Every flash of output where expected puts it, and beside each a beep as far from it as
 // discOf(flash) has it; a flash without a beep only where the disc has none. A sound whose
-// encoder's delay the file does not tell may come up to untoldDelay later.
+// encoder's delay the file does not tell may come up to untoldDelay later. Given placeSlack, the
+// beeps as a whole (the median of how far each lies from its place) lie within it of their place,
+// on the encoder's delay the file tells.
 inline void expectFlashesAndBeeps(const QString &output, const std::vector<ExpectedFlash> &expected,
                                   const std::function<const BeepOffset &(const ExpectedFlash &)> &discOf,
-                                  double untoldDelay = kUntoldMp3Delay)
+                                  double untoldDelay = kUntoldMp3Delay, std::optional<double> placeSlack = {})
 {
     const std::vector<double> pictures = testsupport::pictureTimesOf(output);
     ASSERT_GE(pictures.size(), 2u);
@@ -106,6 +108,7 @@ inline void expectFlashesAndBeeps(const QString &output, const std::vector<Expec
     const std::optional<double> encoderDelay = testsupport::soundEncoderDelay(output);
     const double delayUpTo = encoderDelay ? *encoderDelay : untoldDelay;
     const double delayFrom = encoderDelay ? *encoderDelay : 0.0;
+    std::vector<double> offPlace;
     for (size_t i = 0; i < pairs.size(); ++i) {
         const double at = pairs[i].flash - pictures.front();
         EXPECT_NEAR(at, expected[i].at, kFlashSlackSeconds) << "flash " << i << " of " << shown.toStdString();
@@ -117,10 +120,16 @@ inline void expectFlashesAndBeeps(const QString &output, const std::vector<Expec
             continue;
         }
         const double offset = *pairs[i].beep - pairs[i].flash;
+        offPlace.push_back(offset - disc.offset - delayFrom);
         EXPECT_GE(offset, disc.offset + delayFrom - kBeepSlackSeconds - kMeasureSlackSeconds)
             << "flash at " << at << " s, beep " << offset << " s after it";
         EXPECT_LE(offset, disc.offset + delayUpTo + kBeepSlackSeconds + kMeasureSlackSeconds)
             << "flash at " << at << " s, beep " << offset << " s after it";
+    }
+    if (placeSlack && !offPlace.empty()) {
+        std::nth_element(offPlace.begin(), offPlace.begin() + offPlace.size() / 2, offPlace.end());
+        EXPECT_NEAR(offPlace[offPlace.size() / 2], 0.0, *placeSlack + kMeasureSlackSeconds)
+            << "the beeps as a whole lie this far from their place; flashes: " << shown.toStdString();
     }
 }
 

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -130,14 +131,15 @@ const TitleRow kRows[] = {
     {"dts/pal.iso", 1, "DVDFullBackup.plist", 2, 8, false},
     // MPEG-2 trims whose first picture comes more than half a picture after the start of the sound
     // frame the trim starts in (29 ms in PAL from 3 s, 23 ms in NTSC from 2 s), on each disc; an
-    // NTSC trim from 17 s, whose first picture comes 17 ms after the second; the title stream
-    // backup's trim of the title whose sound lags its picture by 119 ms, starting 22 ms into a
-    // sound frame.
+    // NTSC trim from 17 s, whose first picture comes 17 ms after the second; the backups' trim of
+    // the title whose sound lags its picture by 119 ms, starting 22 ms into a sound frame (the
+    // encoder times its pictures in whole pictures from the cut).
     {"beeps/pal.iso", 1, "PCGen_MPEG_MPEG2.plist", 3, 12, false},
     {"beeps/ntsc", 1, "PCGen_MPEG_MPEG2.plist", 2, 12, false},
     {"aspects/ntsc", 1, "PCGen_MPEG_MPEG2.plist", 2, 7, false},
     {"aspects/ntsc.iso", 2, "PCGen_MPEG_MPEG2.plist", 2, 4, false},
     {"surround/pal", 1, "PCGen_MPEG_MPEG2.plist", 3, 7, false},
+    {"surround/pal.iso", 2, "DVDMainBackup.plist", 5, 15, false},
     {"surround/pal", 2, "DVDFullBackup.plist", 5, 15, false},
     {"beeps/ntsc", 1, "iPhone5_H264.plist", 17, 20, false},
     // aspects: a 16:9 title merged with a 4:3 one through every join form, in one picture size.
@@ -159,6 +161,20 @@ bool keepsTheDiscsSound(const char *profile)
                                            "PCGen_AVI_Copy_Audio.plist"};
     return std::any_of(std::begin(kKeeping), std::end(kKeeping),
                        [profile](const char *keeping) { return std::string(profile) == keeping; });
+}
+
+// How far the beeps of a backup lie from their place as a whole. The backups copy the disc's sound
+// beside a picture they read at the disc's times: its beeps keep their place to what the measure
+// allows (a trim whose encoded picture was timed most of a picture late put every beep 15 ms
+// early, inside each beep's own slack). A beep where the title's clock starts again may lie up to
+// half a sound frame off (the sound's whole frames laid end to end), and is left to that slack.
+std::optional<double> beepPlaceSlackOn(const char *profile)
+{
+    constexpr double kBackupPlaceSlack = 0.005;
+    const std::string name = profile;
+    if (name == "DVDMainBackup.plist" || name == "DVDFullBackup.plist")
+        return kBackupPlaceSlack;
+    return std::nullopt;
 }
 
 class DVDTitleRuns : public ::testing::TestWithParam<TitleRow>
@@ -314,7 +330,7 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
     }
     expectFlashesAndBeeps(output, expected, [&](const ExpectedFlash &flash) -> const BeepOffset & {
         return discBeeps(QString::fromLatin1(row.disc), setPerTitle ? flash.title : 1);
-    });
+    }, flashbeepstest::kUntoldMp3Delay, beepPlaceSlackOn(row.profile));
 }
 
 const auto rowName = [](const auto &info) {
