@@ -179,12 +179,9 @@ void DvdTitleSpan::splitRun(std::size_t index, const DVDUnit &lastOnClock, const
     Run &run = m_runs[index];
     run.lastSector = restart.sector - 1;
     run.endPts = picturesEnd(lastOnClock.sector, lastOnClock.end, run.lastSector) + run.shift;
-    next.firstSector = restart.sector;
-    next.shift = run.endPts - int64_t(restart.start);
-    next.startPts = int64_t(restart.start) + next.shift;
-    // The run's end was the cell's, on the clock before the restart: it and every run after it
-    // move with the stretch.
-    const int64_t moved = next.shift - run.shift;
+    // The stretch from the restart on (its end was the cell's, on the clock before the restart)
+    // and every run after it move by as much as its first picture moves to follow the run.
+    const int64_t moved = run.endPts - int64_t(restart.start) - run.shift;
     const auto move = [moved](Run &later) {
         later.shift += moved;
         later.startPts += moved;
@@ -193,10 +190,9 @@ void DvdTitleSpan::splitRun(std::size_t index, const DVDUnit &lastOnClock, const
             if (cut >= 0)
                 cut += moved;
     };
-    next.endPts += moved;
-    for (int64_t &cut : next.soundCuts)
-        if (cut >= 0)
-            cut += moved;
+    move(next);
+    next.firstSector = restart.sector;
+    next.startPts = int64_t(restart.start) + next.shift;
     for (std::size_t later = index + 1; later < m_runs.size(); ++later)
         move(m_runs[later]);
     m_runs.insert(m_runs.begin() + std::ptrdiff_t(index) + 1, next);
