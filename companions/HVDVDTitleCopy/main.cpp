@@ -14,7 +14,8 @@
 //       --sound end-to-end, the sound where a stretch's runs into the next one's is cut for an
 //       engine that lays its frames end to end (DvdSoundTail.h).
 //
-// libdvdread's lines go to standard error. Exit status 0 when done, 1 otherwise, 2 for words it
+// libdvdread's lines, and the title's length where the copy found more of it than the disc's
+// records tell, go to standard error. Exit status 0 when done, 1 otherwise, 2 for words it
 // does not take.
 
 #include "DvdPackTimes.h"
@@ -23,6 +24,8 @@
 #include "DvdTitleFacts.h"
 #include "DvdTitleSpan.h"
 #include "TitleFacts.h"
+
+#include "discrecords/DVDCopyFinding.h"
 
 #include <cerrno>
 #include <csignal>
@@ -177,6 +180,10 @@ int copy(int argc, char **argv)
     if (done && !closed && !end.readerLeft)
         why = output + " cannot be written (" + std::strerror(errno) + ")";
     const bool whole = done && (closed || end.readerLeft);
+    // A copy of the whole title that found its clock starting again where the disc's records did
+    // not say so tells the title's length as it found it (DVDCopyFinding.h).
+    if (whole && from <= 0 && end.toTitleEnd && !end.readerLeft && title.restartsFound() > 0)
+        message(dvdCopyFoundLengthLine(title.seconds()));
     say(dvdCopyEndLine(whole, end.toTitleEnd, why));
     return whole ? 0 : 1;
 }

@@ -23,9 +23,14 @@ static uint32_t bigEndian32(const unsigned char *bytes)
 int dvdReadUnit(struct dvd_file_s *vobs, uint32_t sector, DVDUnit *unit)
 {
     unsigned char pack[DVD_VIDEO_LB_LEN];
+    return DVDReadBlocks(vobs, (int)sector, 1, pack) == 1 && dvdUnitOfPack(pack, sector, unit);
+}
+
+int dvdUnitOfPack(const unsigned char *pack, uint32_t sector, DVDUnit *unit)
+{
     static const unsigned char packStart[] = {0, 0, 1, 0xBA}, presentationStart[] = {0, 0, 1, 0xBF};
-    if (DVDReadBlocks(vobs, (int)sector, 1, pack) != 1 || memcmp(pack, packStart, 4) != 0
-        || memcmp(pack + PresentationStart, presentationStart, 4) != 0 || pack[PresentationStart + 6] != 0)
+    if (memcmp(pack, packStart, 4) != 0 || memcmp(pack + PresentationStart, presentationStart, 4) != 0
+        || pack[PresentationStart + 6] != 0)
         return 0;
     unit->sector = sector;
     unit->next = sector + bigEndian32(pack + SearchData + 8) + 1;
@@ -96,10 +101,12 @@ int dvdCellClockRuns(struct dvd_file_s *vobs, uint32_t firstSector, uint32_t las
 {
     runs->runs = NULL;
     runs->count = 0;
+    runs->walked = 0;
     int count = 0, walked = 0;
     DVDUnit *units = cellUnits(vobs, firstSector, lastUnitSector, mayWalk, statedSeconds, &count, &walked);
     if (!units)
         return 0;
+    runs->walked = walked;
     /* kept: the run's last unit on its clock (a damaged one in it is passed over). */
     int from = 0, kept = 0, ok = 1;
     for (int i = 1; walked && i < count && ok; ++i) {

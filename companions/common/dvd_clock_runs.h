@@ -29,6 +29,8 @@ typedef struct
 
 /* The unit whose navigation pack is at sector; 0 when there is none there. */
 int dvdReadUnit(struct dvd_file_s *vobs, uint32_t sector, DVDUnit *unit);
+/* The same from the pack (DVD_VIDEO_LB_LEN bytes) already read from sector. */
+int dvdUnitOfPack(const unsigned char *pack, uint32_t sector, DVDUnit *unit);
 
 /* Whether a unit that starts at start, after units of one clock that ended at end, starts that
  * clock again: it goes back by more than a picture's time (pictureTicks), or jumps ahead by more
@@ -51,6 +53,7 @@ typedef struct
 {
     DVDClockRun *runs;
     int count;
+    int walked;   /* every unit was read: a restart inside the cell is among the runs */
 } DVDClockRuns;
 
 /* The runs of the cell that spans firstSector..lastUnitSector (its last unit's navigation pack)

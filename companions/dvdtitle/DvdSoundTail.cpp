@@ -5,6 +5,7 @@
 
 #include "enginekit/DvdStreamIds.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -13,6 +14,14 @@ namespace {
 // The bytes of a private stream 1 sound packet before its frames: the substream, the count of
 // frames that start in it, and the place of the first of them (from 1, after these bytes).
 constexpr std::size_t kPrivateHeaderBytes = 4;
+// LPCM adds three bytes after them: the frame's number, then its samples' width, rate and
+// channels, then its dynamic range.
+constexpr std::size_t kLpcmHeaderBytes = 7;
+constexpr std::size_t kLpcmFormatByte = 5;
+// The pointer that names an LPCM packet's first sample: it counts from the byte after it.
+constexpr long kLpcmFirstSamplePointer = 4;
+// An LPCM frame lasts a 600th of a second.
+constexpr int64_t kLpcmFrameTicks = 150;
 // The most header bytes a frame's size and length are read from.
 constexpr std::size_t kFrameHeaderBytes = 10;
 
@@ -85,6 +94,7 @@ Frame mpegFrame(const unsigned char *h)
 struct Piece
 {
     std::size_t packet = 0;    // its start code, in packs
+    std::size_t header = 0;    // private stream 1: its substream's byte, in packs
     std::size_t data = 0;      // its first frame byte, in packs
     std::size_t length = 0;    // its frame bytes
     std::size_t at = 0;        // its first frame byte, in the stream
@@ -121,10 +131,11 @@ Stream streamIn(const std::vector<unsigned char> &packs, int soundId)
             piece.packet = at + packet.offset;
             std::size_t skip = 0;
             if (packet.streamId == kDvdPrivateStream1) {
-                if (packet.payloadSize < kPrivateHeaderBytes)
+                skip = stream.kind == DvdSoundKind::Lpcm ? kLpcmHeaderBytes : kPrivateHeaderBytes;
+                if (packet.payloadSize < skip)
                     return;
+                piece.header = std::size_t(packet.payload - packs.data());
                 piece.pointer = long(packet.payload[2]) << 8 | packet.payload[3];
-                skip = kPrivateHeaderBytes;
             }
             piece.data = std::size_t(packet.payload - packs.data()) + skip;
             piece.length = packet.payloadSize - skip;
@@ -192,7 +203,7 @@ void cutPiece(std::vector<unsigned char> &packs, const Piece &piece, std::size_t
     const std::size_t removed = piece.length - keep;
     const std::size_t length = std::size_t(packet[4]) << 8 | packet[5];
     if (piece.pointer >= 0) {
-        unsigned char *privateHeader = packs.data() + piece.data - kPrivateHeaderBytes;
+        unsigned char *privateHeader = packs.data() + piece.header;
         privateHeader[1] = static_cast<unsigned char>(frames);
         if (frames == 0)
             privateHeader[2] = privateHeader[3] = 0;
@@ -221,6 +232,71 @@ void cutPiece(std::vector<unsigned char> &packs, const Piece &piece, std::size_t
     packs[piece.packet + 8] = static_cast<unsigned char>(packs[piece.packet + 8] + removed);
 }
 
+// The smallest whole step of an LPCM stream, from a packet's format byte: one sample of every
+// channel at 16 bits; two at 20 and 24 bits, which the disc packs in pairs. No bytes for a width
+// or rate LPCM does not have.
+struct LpcmStep
+{
+    std::size_t bytes = 0;
+    int64_t samples = 0;
+    int64_t rate = 0;
+
+    int64_t ticksOf(std::size_t length) const { return int64_t(length / bytes) * samples * 90000 / rate; }
+    // The bytes of the whole steps that start before ticks.
+    std::size_t bytesBefore(int64_t ticks) const
+    {
+        return std::size_t((ticks * rate + samples * 90000 - 1) / (samples * 90000)) * bytes;
+    }
+};
+
+LpcmStep lpcmStepOf(unsigned char format)
+{
+    const int width = format >> 6, rate = (format >> 4) & 3, channels = (format & 7) + 1;
+    if (width == 3 || rate > 1)
+        return {};
+    // 20-bit and 24-bit samples come two at a time: 5 or 6 bytes a channel for the pair.
+    const std::size_t bytes = width == 0 ? std::size_t(2 * channels) : std::size_t((width == 1 ? 5 : 6) * channels);
+    return {bytes, width == 0 ? 1 : 2, rate == 0 ? 48000 : 96000};
+}
+
+// LPCM has no frames to keep whole: its samples follow one another at a fixed rate, so it is cut
+// exactly where the next stretch's sound starts. A stamped packet dates the frame its pointer
+// names, or (some multiplexers) a later one: the earliest time the stamps give the stream's first
+// sample is its own.
+bool takeOutLpcmAfter(std::vector<unsigned char> &packs, const Stream &stream, int64_t cut)
+{
+    const LpcmStep step = lpcmStepOf(packs[stream.pieces.front().header + kLpcmFormatByte]);
+    if (step.bytes == 0)
+        return false;
+    const auto firstSampleAt = [](const Piece &piece) {
+        return piece.pointer >= kLpcmFirstSamplePointer
+            ? std::min(std::size_t(piece.pointer - kLpcmFirstSamplePointer), piece.length)
+            : std::size_t(0);
+    };
+    int64_t start = -1;
+    for (const Piece &piece : stream.pieces) {
+        const int64_t dated = piece.pts - step.ticksOf(piece.at + firstSampleAt(piece));
+        if (piece.stamped && (start < 0 || dated < start))
+            start = dated;
+    }
+    const std::size_t keep = start >= 0 && cut > start ? step.bytesBefore(cut - start) : 0;
+    if (start < 0 || keep >= stream.bytes)
+        return false;
+    const std::size_t index = stream.pieceOf(keep);
+    const Piece &cutIn = stream.pieces[index];
+    if (keep == cutIn.at) {
+        makePadding(packs, cutIn.packet);
+    } else {
+        // The frames of a 600th of a second that start in what stays.
+        const std::size_t kept = keep - cutIn.at, first = firstSampleAt(cutIn);
+        const std::size_t frameBytes = step.bytesBefore(kLpcmFrameTicks);
+        cutPiece(packs, cutIn, kept, kept > first ? int((kept - first + frameBytes - 1) / frameBytes) : 0);
+    }
+    for (std::size_t later = index + 1; later < stream.pieces.size(); ++later)
+        makePadding(packs, stream.pieces[later].packet);
+    return true;
+}
+
 } // namespace
 
 std::vector<int64_t> dvdFirstSoundTimes(const std::vector<unsigned char> &packs, const std::vector<int> &soundIds)
@@ -240,8 +316,10 @@ std::vector<int64_t> dvdFirstSoundTimes(const std::vector<unsigned char> &packs,
 bool dvdTakeOutSoundAfter(std::vector<unsigned char> &packs, int soundId, int64_t cut, DvdSoundSeam seam)
 {
     const Stream stream = streamIn(packs, soundId);
-    if (stream.kind == DvdSoundKind::Lpcm || stream.kind == DvdSoundKind::None || stream.pieces.empty())
+    if (stream.kind == DvdSoundKind::None || stream.pieces.empty())
         return false;
+    if (stream.kind == DvdSoundKind::Lpcm)
+        return takeOutLpcmAfter(packs, stream, cut);
     // Each frame in turn: its time is its packet's where it is the first to start in a stamped
     // packet, else the one before it ends there.
     std::size_t at = firstFrame(packs, stream);

@@ -40,7 +40,8 @@ std::vector<int64_t> dvdFirstSoundTimes(const std::vector<unsigned char> &packs,
 // Takes out of packs (whole packs, in order, stamped as the copy writes them) the frames of sound
 // stream soundId that end more than kDvdSoundOverlapSlackTicks after cut (90 kHz; laid end to
 // end, and half their length or more), and every byte of the stream after the first of them. AC-3,
-// DTS and MPEG audio are cut by their frames; LPCM, and a stream whose frames cannot be told in
-// packs, are left as they are. True when something was taken out.
+// DTS and MPEG audio are cut by their frames; LPCM, whose samples follow one another at a fixed
+// rate, at the first sample at or after cut. A stream whose frames cannot be told in packs is left
+// as it is. True when something was taken out.
 bool dvdTakeOutSoundAfter(std::vector<unsigned char> &packs, int soundId, int64_t cut,
                           DvdSoundSeam seam = DvdSoundSeam::Timed);

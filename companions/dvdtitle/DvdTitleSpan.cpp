@@ -53,6 +53,7 @@ void DvdTitleSpan::close()
         DVDClose(m_dvd);
     m_dvd = nullptr;
     m_runs.clear();
+    m_restartsFound = 0;
 }
 
 bool DvdTitleSpan::open(const std::string &device, int titleNumber,
@@ -122,6 +123,7 @@ bool DvdTitleSpan::readRuns(std::string *why)
             run.shift = m_runs.empty() ? 0 : clock - int64_t(found.start);
             run.startPts = int64_t(found.start) + run.shift;
             run.endPts = picturesEnd(found.lastUnitSector, found.end, run.lastSector) + run.shift;
+            run.walked = runs.walked != 0;
             clock = run.endPts;
             m_runs.push_back(run);
         }
@@ -139,56 +141,128 @@ bool DvdTitleSpan::readRuns(std::string *why)
 
 void DvdTitleSpan::findSoundCuts()
 {
-    for (std::size_t i = 0; i + 1 < m_runs.size(); ++i) {
-        const Run &next = m_runs[i + 1];
-        if (next.shift == m_runs[i].shift || m_soundIds.empty())
-            continue;
-        // The next run's first unit holds the start of its sound.
-        DVDUnit unit;
-        if (!dvdReadUnit(m_vobs, next.firstSector, &unit) || unit.next <= unit.sector)
-            continue;
-        const uint32_t count = std::min(unit.next, next.lastSector + 1) - unit.sector;
-        std::vector<unsigned char> packs(std::size_t(count) * DVD_VIDEO_LB_LEN);
-        if (DVDReadBlocks(m_vobs, int(unit.sector), count, packs.data()) != ssize_t(count))
-            continue;
-        std::vector<int64_t> cuts = dvdFirstSoundTimes(packs, m_soundIds);
-        for (int64_t &cut : cuts)
-            if (cut >= 0)
-                cut += next.shift;
-        m_runs[i].soundCuts = cuts;
-    }
+    for (std::size_t i = 0; i + 1 < m_runs.size(); ++i)
+        if (m_runs[i + 1].shift != m_runs[i].shift)
+            m_runs[i].soundCuts = soundCutsBefore(m_runs[i + 1]);
 }
 
-bool DvdTitleSpan::copySectors(const Run &run, uint32_t from, uint32_t until,
-                               const std::function<bool(const unsigned char *, std::size_t)> &write, CopyEnd *end,
-                               std::string *why)
+std::vector<int64_t> DvdTitleSpan::soundCutsBefore(const Run &next) const
 {
-    // A run whose sound is cut where the next one's starts has its last packs read whole.
+    // The next run's first unit holds the start of its sound.
+    DVDUnit unit;
+    if (m_soundIds.empty() || !dvdReadUnit(m_vobs, next.firstSector, &unit) || unit.next <= unit.sector)
+        return {};
+    const uint32_t count = std::min(unit.next, next.lastSector + 1) - unit.sector;
+    std::vector<unsigned char> packs(std::size_t(count) * DVD_VIDEO_LB_LEN);
+    if (DVDReadBlocks(m_vobs, int(unit.sector), count, packs.data()) != ssize_t(count))
+        return {};
+    std::vector<int64_t> cuts = dvdFirstSoundTimes(packs, m_soundIds);
+    for (int64_t &cut : cuts)
+        if (cut >= 0)
+            cut += next.shift;
+    return cuts;
+}
+
+bool DvdTitleSpan::startsAgain(const DVDUnit &lastOnClock, const DVDUnit &unit, uint32_t lastSector) const
+{
+    if (!dvdClockStartsAgain(lastOnClock.end, unit.start, uint32_t(m_pictureTicks)))
+        return false;
+    if (unit.next <= unit.sector || unit.next > lastSector)
+        return true;
+    DVDUnit after;
+    return dvdReadUnit(m_vobs, unit.next, &after) && !dvdClockStartsAgain(unit.end, after.start, uint32_t(m_pictureTicks));
+}
+
+void DvdTitleSpan::splitRun(std::size_t index, const DVDUnit &lastOnClock, const DVDUnit &restart)
+{
+    Run next = m_runs[index];
+    Run &run = m_runs[index];
+    run.lastSector = restart.sector - 1;
+    run.endPts = picturesEnd(lastOnClock.sector, lastOnClock.end, run.lastSector) + run.shift;
+    // The stretch from the restart on (its end was the cell's, on the clock before the restart)
+    // and every run after it move by as much as its first picture moves to follow the run.
+    const int64_t moved = run.endPts - int64_t(restart.start) - run.shift;
+    const auto move = [moved](Run &later) {
+        later.shift += moved;
+        later.startPts += moved;
+        later.endPts += moved;
+        for (int64_t &cut : later.soundCuts)
+            if (cut >= 0)
+                cut += moved;
+    };
+    move(next);
+    next.firstSector = restart.sector;
+    next.startPts = int64_t(restart.start) + next.shift;
+    for (std::size_t later = index + 1; later < m_runs.size(); ++later)
+        move(m_runs[later]);
+    m_runs.insert(m_runs.begin() + std::ptrdiff_t(index) + 1, next);
+    m_runs[index].soundCuts = soundCutsBefore(m_runs[index + 1]);
+    ++m_restartsFound;
+}
+
+bool DvdTitleSpan::copySectors(std::size_t index, uint32_t from, uint32_t until,
+                               const std::function<bool(const unsigned char *, std::size_t)> &write, CopyEnd *end,
+                               std::string *why, uint32_t *splitAt)
+{
+    *splitAt = 0;
+    const Run run = m_runs[index];
     const bool cutsSound = std::any_of(run.soundCuts.begin(), run.soundCuts.end(), [](int64_t cut) { return cut >= 0; });
-    uint32_t tail = until;
-    if (cutsSound && until == run.lastSector + 1)
-        tail = until - std::min(until - from, kSoundTailPacks);
+    // The last packs read wait where the run's sound may be cut in them: at its end, or at a
+    // restart found as it is read.
+    const std::size_t heldBack = cutsSound || !run.walked ? std::size_t(kSoundTailPacks) * DVD_VIDEO_LB_LEN : 0;
+    std::vector<unsigned char> held;
+    const auto writeHeld = [&](std::size_t keep) {
+        const std::size_t out = held.size() > keep ? held.size() - keep : 0;
+        if (out == 0)
+            return true;
+        if (!write(held.data(), out)) {
+            end->readerLeft = true;
+            return false;
+        }
+        held.erase(held.begin(), held.begin() + std::ptrdiff_t(out));
+        return true;
+    };
+    DVDUnit lastOnClock{}, restart{};
+    bool onClock = false;
     std::vector<unsigned char> buffer;
-    for (uint32_t sector = from; sector < until;) {
-        const uint32_t count = sector < tail ? std::min<uint32_t>(tail - sector, kBlocksPerRead) : until - sector;
+    for (uint32_t sector = from; sector < until && *splitAt == 0;) {
+        const uint32_t count = std::min<uint32_t>(until - sector, kBlocksPerRead);
         buffer.resize(std::size_t(count) * DVD_VIDEO_LB_LEN);
         if (DVDReadBlocks(m_vobs, int(sector), count, buffer.data()) != ssize_t(count)) {
             *why = "reading the title's data failed near sector " + std::to_string(sector);
             return false;
         }
-        for (uint32_t b = 0; b < count; ++b)
-            placeDvdPackTimes(buffer.data() + std::size_t(b) * DVD_VIDEO_LB_LEN, run.shift, run.startPts - kStampMargin,
-                              run.endPts + kStampMargin);
-        for (std::size_t s = 0; sector >= tail && s < m_soundIds.size() && s < run.soundCuts.size(); ++s)
-            if (run.soundCuts[s] >= 0)
-                dvdTakeOutSoundAfter(buffer, m_soundIds[s], run.soundCuts[s], m_soundSeam);
-        if (!write(buffer.data(), buffer.size())) {
-            end->readerLeft = true;
-            return false;
+        uint32_t used = 0;
+        for (; used < count; ++used) {
+            unsigned char *pack = buffer.data() + std::size_t(used) * DVD_VIDEO_LB_LEN;
+            DVDUnit unit;
+            if (!run.walked && dvdUnitOfPack(pack, sector + used, &unit)) {
+                if (onClock && startsAgain(lastOnClock, unit, run.lastSector)) {
+                    restart = unit;
+                    *splitAt = unit.sector;
+                    break;
+                }
+                // A unit that goes on from the clock is its last so far; one that fits neither
+                // side is damage, and stays in the run it lies in.
+                if (!onClock || !dvdClockStartsAgain(lastOnClock.end, unit.start, uint32_t(m_pictureTicks)))
+                    lastOnClock = unit;
+                onClock = true;
+            }
+            placeDvdPackTimes(pack, run.shift, run.startPts - kStampMargin, run.endPts + kStampMargin);
         }
+        held.insert(held.end(), buffer.begin(), buffer.begin() + std::ptrdiff_t(used) * DVD_VIDEO_LB_LEN);
+        if (!writeHeld(heldBack))
+            return false;
         sector += count;
     }
-    return true;
+    if (*splitAt != 0)
+        splitRun(index, lastOnClock, restart);
+    // The run's sound ends where the next run's starts.
+    const std::vector<int64_t> &cuts = m_runs[index].soundCuts;
+    for (std::size_t s = 0; (*splitAt != 0 || until == run.lastSector + 1) && s < m_soundIds.size() && s < cuts.size(); ++s)
+        if (cuts[s] >= 0)
+            dvdTakeOutSoundAfter(held, m_soundIds[s], cuts[s], m_soundSeam);
+    return writeHeld(0);
 }
 
 double DvdTitleSpan::seconds() const
@@ -248,7 +322,7 @@ bool DvdTitleSpan::copy(double from, double until, const std::vector<std::vector
         }
     }
     for (std::size_t i = runIndex; i < m_runs.size(); ++i) {
-        const Run &run = m_runs[i];
+        const Run run = m_runs[i];
         if (untilPts > 0 && run.startPts > untilPts)
             return true;
         uint32_t sector = i == runIndex ? firstSector : run.firstSector;
@@ -266,9 +340,11 @@ bool DvdTitleSpan::copy(double from, double until, const std::vector<std::vector
                 s = unit.next;
             }
         }
-        if (!copySectors(run, sector, stop, write, end, why))
+        uint32_t splitAt = 0;
+        if (!copySectors(i, sector, stop, write, end, why, &splitAt))
             return end->readerLeft;
-        if (stop <= run.lastSector)
+        // The rest of a run split at a restart is the next run.
+        if (splitAt == 0 && stop <= run.lastSector)
             return true;
     }
     end->toTitleEnd = true;

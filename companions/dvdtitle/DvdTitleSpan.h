@@ -38,8 +38,12 @@ public:
 
     dvd_reader_t *disc() const { return m_dvd; }
     // Whether the disc is read from a drive, where the units of a cell are not walked one by one
-    // (a drive seeks for each): there a clock that starts again inside a cell is not found.
+    // when the title opens (a drive seeks for each): there the copy finds a clock that starts
+    // again inside a cell as it reads it (see copy).
     bool onDrive() const { return m_onDrive; }
+    // How many restarts of a clock inside a cell the copies so far found that the opening did not:
+    // each made the title longer by the stretch after it (seconds() counts them).
+    int restartsFound() const { return m_restartsFound; }
     const DvdProgramChain &chain() const { return m_chain; }
 
     // The presentation time (seconds, on the one clock) of the title's first picture, and of
@@ -61,6 +65,10 @@ public:
     // end). announce holds sub-picture packets to put before the first pack (see
     // dvdSubPictureAnnouncement). write returns false when its reader has gone (the copy then
     // ends well, as far as it went). False with why when the disc cannot be read.
+    // A cell whose units were not walked when the title opened (on a drive, or where its first and
+    // last units bear out the time it states) is read for restarts of its clock as it is copied,
+    // by the rule of the walk (dvdClockStartsAgain, the unit after bearing it out): the stretch
+    // from one goes on after the one before as if the walk had found it.
     struct CopyEnd
     {
         bool toTitleEnd = false;   // the data reached the title's end
@@ -85,6 +93,8 @@ private:
         // Where the next run's sound starts, moved, for each sound stream of the title, where
         // that run starts the clock again (-1: no cut); see DvdSoundTail.h.
         std::vector<int64_t> soundCuts;
+        // Its units were read when the title opened: no restart of its clock is left to find.
+        bool walked = true;
     };
     // Where the pictures of the unit at sector, up to lastSector, end as the disc has them: after
     // the last of them (one picture's time after its time stamp); the unit's own end (unitEnd)
@@ -93,10 +103,21 @@ private:
     bool readRuns(std::string *why);
     // Where each run that the next starts the clock again after cuts its sound.
     void findSoundCuts();
-    // Writes sectors from..until (not included) of run, moved onto the one clock; false when the
-    // disc cannot be read (why) or write refused them (readerLeft).
-    bool copySectors(const Run &run, uint32_t from, uint32_t until, const std::function<bool(const unsigned char *, std::size_t)> &write,
-                     CopyEnd *end, std::string *why);
+    // Where the run before next cuts its sound: where next's starts, for each sound stream.
+    std::vector<int64_t> soundCutsBefore(const Run &next) const;
+    // Writes sectors from..until (not included) of run index, moved onto the one clock; false when
+    // the disc cannot be read (why) or write refused them (readerLeft). In a run that was not
+    // walked, a unit whose clock starts again ends the copy of the run there: the run is split
+    // (splitRun) and splitAt says where (0 when it was not).
+    bool copySectors(std::size_t index, uint32_t from, uint32_t until,
+                     const std::function<bool(const unsigned char *, std::size_t)> &write, CopyEnd *end,
+                     std::string *why, uint32_t *splitAt);
+    // Whether unit, after units of one clock up to lastOnClock, starts the clock again and the
+    // unit after it (read from the disc) bears that out, or it is the run's last.
+    bool startsAgain(const DVDUnit &lastOnClock, const DVDUnit &unit, uint32_t lastSector) const;
+    // Makes run index end before restart, whose stretch becomes the next run, placed after it;
+    // the runs after it move with it.
+    void splitRun(std::size_t index, const DVDUnit &lastOnClock, const DVDUnit &restart);
     void close();
 
     dvd_reader_t *m_dvd = nullptr;
@@ -106,6 +127,7 @@ private:
     std::vector<int> m_soundIds;
     DvdSoundSeam m_soundSeam = DvdSoundSeam::Timed;
     bool m_onDrive = false;
+    int m_restartsFound = 0;
     int64_t m_startPts = 0;
     int64_t m_pictureTicks = 3600;   // one picture's time
     std::function<void(const std::string &)> m_message;

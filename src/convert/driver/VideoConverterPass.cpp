@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <exception>
 #include <typeinfo>
 #include <vector>
@@ -114,7 +115,16 @@ int settleOutput(std::unique_ptr<PassOutput> output, int result, NXBasicMediaNod
         output->discard();
         return result != 0 ? result : ConvertResultStopped;
     }
-    const ConvertFailureReason problem = output->verify(passCheckFor(node, titleIndex, engineKind, source.titleSeconds));
+    // The title's copy may have found more of it than its records tell (a clock that starts again
+    // inside a cell, on a drive): the output holds all of it.
+    double titleSeconds = source.titleSeconds;
+    {
+        std::lock_guard<std::mutex> lock(ConvertMutex);
+        titleSeconds = std::max(titleSeconds, convertState().copiedTitleSeconds);
+    }
+    if (request)
+        request->titleSecondsRead = titleSeconds;
+    const ConvertFailureReason problem = output->verify(passCheckFor(node, titleIndex, engineKind, titleSeconds));
     if (!problem.isEmpty()) {
         DNRoughLog(QStringLiteral("The pass reported success but its output %@ is not whole: %@. It is removed."),
                    output->hiddenPath(), problem.text());
@@ -186,6 +196,7 @@ int runPass(NXBasicMediaNode *node, int titleIndex, VideoConvertOptions options,
             return ConvertResultFailed;
         engineKind = convertState().engineKind;
         convertState().titleFrameRate = frameRate;
+        convertState().copiedTitleSeconds = 0;
     }
     const ConvertEngine *engine = convertEngineForKind(engineKind);
     if (!engine)

@@ -32,6 +32,7 @@ struct Copied
 {
     std::vector<double> pictures;   // stamped video packets, in stored order
     std::vector<double> sound;      // AC-3 packets, in stored order
+    std::vector<double> lpcm;       // LPCM packets, in stored order
     std::vector<DvdPacket> first;   // the packets of the first pack
     double picturesEnd = -1;        // where the last picture in display order ends
     DvdTitleSpan::CopyEnd end;
@@ -55,6 +56,8 @@ Copied copyOf(DvdTitleSpan &title, double from, double until, const std::vector<
                     copied.pictures.push_back(packet.pts / kDvdTicksPerSecond);
                 else if (packet.streamId == 0xBD && packet.substream == 0x80)
                     copied.sound.push_back(packet.pts / kDvdTicksPerSecond);
+                else if (packet.streamId == 0xBD && packet.substream == 0xA0)
+                    copied.lpcm.push_back(packet.pts / kDvdTicksPerSecond);
             });
             firstPack = false;
         }
@@ -263,13 +266,17 @@ double soundOverlapOf(DvdTitleSpan &title)
 
 struct RestartRow
 {
+    const char *disc;
     int title;
     double seconds;   // how long its pictures last
+    // Restarts inside a cell that the copy finds as it reads, where the title's opening did not
+    // walk the cell's units.
+    int restartsFoundByTheCopy = 0;
 };
 
 std::ostream &operator<<(std::ostream &out, const RestartRow &row)
 {
-    return out << "title " << row.title << " of " << row.seconds << " s";
+    return out << row.disc << " title " << row.title << " of " << row.seconds << " s";
 }
 
 class DvdTitleSpanOfRestarts : public ::testing::TestWithParam<RestartRow>
@@ -280,27 +287,38 @@ class DvdTitleSpanOfRestarts : public ::testing::TestWithParam<RestartRow>
 
 // Titles of the "restarts" disc: twelve cells of 1 and 2 s each on a clock of its own, two
 // programmes in one cell whose clock starts again at 10 s, a clock that jumps 0.49 s ahead inside
-// a cell (a picture held there: no new start), and an angle block. Each is copied on one clock
-// that only goes on, as long as its pictures, with no sound running into the sound after it.
+// a cell (a picture held there: no new start), and an angle block; and of its LPCM disc, two
+// programmes of 3 s in one cell whose clock starts again at 3 s, the first programme's sound
+// running on 30 ms past its last picture. The LPCM disc's title 2 states 3 s, which its cell's
+// first and last units bear out: it opens as a title of 3 s (as a drive opens any title), and its
+// copy finds the restart as it reads. Each is copied on one clock that only goes on, as long as
+// its pictures, with no sound running into the sound after it (LPCM cut exactly: no packet of it
+// steps back).
 TEST_P(DvdTitleSpanOfRestarts, EveryStretchOfTheClockFollowsTheOneBefore)
 {
     const RestartRow &row = GetParam();
     DvdTitleSpan title;
     std::string why;
-    ASSERT_TRUE(title.open(testsupport::fixturePath(QStringLiteral("restarts/pal")).toStdString(), row.title, {}, &why)) << why;
-    EXPECT_NEAR(title.seconds(), row.seconds, 0.001);
+    ASSERT_TRUE(title.open(testsupport::fixturePath(QString::fromLatin1(row.disc)).toStdString(), row.title, {}, &why)) << why;
     const Copied copied = copyOf(title, title.startTime(), 0);
     EXPECT_TRUE(copied.end.toTitleEnd);
+    EXPECT_EQ(title.restartsFound(), row.restartsFoundByTheCopy);
+    EXPECT_NEAR(title.seconds(), row.seconds, 0.001);
     EXPECT_NEAR(copied.picturesEnd, title.timeOfSecond(row.seconds), 0.001);
     EXPECT_LT(stepsOf(copied.pictures).back, kReorderMost);
     EXPECT_LT(stepsOf(copied.sound).back, kSoundStepMost);
+    EXPECT_LE(stepsOf(copied.lpcm).back, 0.0);
     // Less than the few milliseconds an engine places sound by.
     EXPECT_LE(soundOverlapOf(title), 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, DvdTitleSpanOfRestarts,
-                         ::testing::Values(RestartRow{1, 18}, RestartRow{2, 20}, RestartRow{3, 20.49}, RestartRow{4, 15}),
-                         [](const auto &info) { return "title" + std::to_string(info.param.title); });
+                         ::testing::Values(RestartRow{"restarts/pal", 1, 18}, RestartRow{"restarts/pal", 2, 20},
+                                           RestartRow{"restarts/pal", 3, 20.49}, RestartRow{"restarts/pal", 4, 15},
+                                           RestartRow{"restarts/lpcm", 1, 6}, RestartRow{"restarts/lpcm", 2, 6, 1}),
+                         [](const auto &info) {
+                             return std::string(info.param.disc).substr(9) + "_title" + std::to_string(info.param.title);
+                         });
 
 // A span across the restart of title 2's clock starts at the unit before its start and reaches
 // past its end, on the one clock.
@@ -319,3 +337,4 @@ TEST(DvdTitleSpanOfRestarts, ASpanAcrossARestartInsideACellHoldsItWhole)
     EXPECT_LT(copied.picturesEnd, end + 0.7);
     EXPECT_LT(stepsOf(copied.pictures).back, kReorderMost);
 }
+

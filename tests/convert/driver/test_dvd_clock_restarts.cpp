@@ -7,7 +7,8 @@
 // title 2 of two 10 s programmes in one cell, the clock starting again at 10 s; title 3 of one
 // cell whose clock jumps 0.49 s ahead at 10 s; title 4 with an angle block; titles 5 and 6 of 2 s,
 // title 6 ending with a cell of one picture); and "latesound", whose sound starts 40 ms (title 1)
-// and 120 ms (title 2) after the picture.
+// and 120 ms (title 2) after the picture; and the LPCM disc of "restarts", two titles of two 3 s
+// programmes in one cell whose clock starts again at 3 s, title 2 stating 3 s.
 
 #include "DriverTestSupport.h"
 
@@ -55,7 +56,9 @@ const TitleFlashes &titleFlashes(const char *disc, int title)
         std::vector<double> jump = everySecond(0, 10);
         const std::vector<double> after = everySecond(10.49, 10);
         jump.insert(jump.end(), after.begin(), after.end());
+        // The LPCM disc first: its name starts as the AC-3 disc's does.
         return std::vector<TitleFlashes>{
+            {"restarts/lpcm", 1, 6, everySecond(0, 6)}, {"restarts/lpcm", 2, 6, everySecond(0, 6)},
             {"restarts", 1, 18, everySecond(0, 18)},   {"restarts", 2, 20, everySecond(0, 20)},
             {"restarts", 3, 20.49, jump},              {"restarts", 4, 15, everySecond(0, 15)},
             {"restarts", 5, 2, everySecond(0, 2)},     {"restarts", 6, 2.04, everySecond(0, 3)},
@@ -130,6 +133,13 @@ const Row kRows[] = {
     {"restarts/pal", 6, "PCGen_MPEG_MPEG2.plist", 1, 2.04, false, 26},
     // Titles whose sound starts 40 and 120 ms after the picture, merged into MPEG-2.
     {"latesound/pal", 1, "PCGen_MPEG_MPEG2.plist", kWhole, 0, true, 500},
+    // LPCM sound cut where the clock starts again inside a cell: a title whose units the title's
+    // copy walks, and one whose records state the first programme's time alone (its cell's first
+    // and last units bear that out, so nothing is walked, as on a drive): the copy finds the
+    // restart as it reads, and the output is measured against the whole title it found.
+    {"restarts/lpcm", 1, "iPod5_H264.plist", kWhole, 0, false, 150},
+    {"restarts/lpcm", 2, "PCGen_MPEG_MPEG2.plist", kWhole, 0, false, 150},
+    {"restarts/lpcm", 2, "iPod5_H264.plist", kWhole, 0, false, 150},
 };
 
 class DVDClockRestarts : public LoggedConversionTest<Row>
