@@ -19,15 +19,20 @@ double trimmedSeconds(double length, const DNBaseEditSetting *setting)
     return DNTrimmedSpan(length, setting).seconds();
 }
 
+bool titleTrimmed(const DNDVDTitle &title)
+{
+    const DNBaseEditSetting *setting = title.setting().get();
+    return setting && setting->trimEnable() && title.length() > 0;
+}
+
 // A trimmed part lasts what the builders asked the engine for; a whole title lasts wholeSeconds
 // when that is known, else its length as loaded.
 double titleSeconds(const DNDVDTitlePtr &title, double wholeSeconds = 0)
 {
     if (!title)
         return 0;
-    const DNBaseEditSetting *setting = title->setting().get();
-    if (setting && setting->trimEnable() && title->length() > 0)
-        return trimmedSeconds(title->length(), setting);
+    if (titleTrimmed(*title))
+        return trimmedSeconds(title->length(), title->setting().get());
     return wholeSeconds > 0 ? wholeSeconds : loadedTitleSeconds(*title);
 }
 
@@ -188,6 +193,9 @@ PassCheck passCheckFor(NXBasicMediaNode *node, int titleIndex, int engineKind, d
                                           : dvd->titleAt(titleIndex);
         check.media.video = videoProfile && title;
         check.media.audio = audioProfile && titleHasAudio(title);
+        // The player dumps a whole title's cells as the disc holds them, on the disc's clocks.
+        if (!group && title && engineKind == ConvertEngineMPlayerDump && !titleTrimmed(*title))
+            check.titleBytes = title->discBytes();
     } else if (const auto *group = dynamic_cast<const DNFileGroupNode *>(node)) {
         // What the members hold: a picture, and sound from start to end when any member has sound
         // (the parts without it carry silence).

@@ -98,7 +98,9 @@ ConvertFailureReason PassOutput::verify(const PassCheck &check) const
     if (check.discImage) {
         return discImageProblem(m_hiddenPath, m_finalPath, check.discTitles);
     }
-    OutputProblem problem = findOutputProblem(readOutputToEnd(QFile::encodeName(m_hiddenPath).toStdString()), check.media);
+    OutputExpectation media = check.media;
+    media.mayOutlast = check.titleBytes > 0 && QFileInfo(m_hiddenPath).size() <= check.titleBytes;
+    OutputProblem problem = findOutputProblem(readOutputToEnd(QFile::encodeName(m_hiddenPath).toStdString()), media);
     problem.path = QFile::encodeName(m_finalPath).toStdString();
     return outputProblemReason(problem);
 }

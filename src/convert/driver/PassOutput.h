@@ -15,6 +15,10 @@ struct PassCheck
     bool discImage = false;
     int discTitles = 0;
     OutputExpectation media;
+    // Above 0: the output is a dump of a whole DVD title's own sectors, which span these bytes.
+    // One that holds no more than them may outlast the time the title's records state: the dump
+    // cannot have run into another title, so the records understate.
+    qint64 titleBytes = 0;
 };
 
 // The file one conversion pass writes. Every engine writes under a hidden name beside the name

@@ -229,10 +229,12 @@ OutputProblem findOutputProblem(const OutputReading &reading, const OutputExpect
         return problem(OutputProblemKind::NoVideo);
     if (expected.audio && reading.audioPackets == 0)
         return problem(OutputProblemKind::NoAudio);
+    // Whether running past seconds is the engine running past the title.
+    const bool capped = expected.bounded && !expected.mayOutlast;
     if (expected.bounded && !reading.timestampsMayRestart) {
         // A step back is damage; a step ahead may be a still picture, unless it lands past the end.
         const auto broken = [&](const OutputReading::Jump &jump) {
-            return jump.back() || (expected.seconds > 0 && jump.to > expected.seconds + kOutputLengthMarginSeconds);
+            return jump.back() || (capped && expected.seconds > 0 && jump.to > expected.seconds + kOutputLengthMarginSeconds);
         };
         for (const auto &[kind, jump] : {std::pair{OutputProblemKind::VideoJumps, reading.videoJump},
                                          std::pair{OutputProblemKind::AudioJumps, reading.audioJump}})
@@ -241,7 +243,7 @@ OutputProblem findOutputProblem(const OutputReading &reading, const OutputExpect
     }
     if (expected.seconds <= 0)
         return {};
-    if (expected.bounded && !reading.timestampsMayRestart) {
+    if (capped && !reading.timestampsMayRestart) {
         // What players show as the length, and subtitles shown past the end, count as well; a
         // subtitle that starts before the end may finish its showing (the stated length with it).
         const double longest = expected.seconds + kOutputLengthMarginSeconds;
@@ -260,7 +262,7 @@ OutputProblem findOutputProblem(const OutputReading &reading, const OutputExpect
         if (seconds < wanted - kOutputLengthMarginSeconds)
             return problem(video ? OutputProblemKind::VideoEndsEarly : OutputProblemKind::AudioEndsEarly,
                            {seconds, wanted, wanted - seconds});
-        if (expected.bounded && seconds > expected.seconds + kOutputLengthMarginSeconds)
+        if (capped && seconds > expected.seconds + kOutputLengthMarginSeconds)
             return problem(video ? OutputProblemKind::VideoTooLong : OutputProblemKind::AudioTooLong,
                            {seconds, expected.seconds});
         return {};

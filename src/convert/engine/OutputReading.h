@@ -69,6 +69,10 @@ struct OutputExpectation
     // whose engine, led by damaged IFO or VOB data, may write another title or hours of nothing.
     bool bounded = false;
     double audioSeconds = 0;   // above 0: the source's audio ends before seconds, here
+    // Bounded, yet lasting past seconds is no damage: the output is a dump of the title's own
+    // sectors and holds no more of them than the title has, so its records understate the time
+    // those sectors hold (a clock that starts again inside a cell they never walked).
+    bool mayOutlast = false;
 };
 
 // How far a stream's length may fall short of the length converted, or (bounded) run past it:

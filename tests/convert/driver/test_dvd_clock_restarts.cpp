@@ -140,6 +140,9 @@ const Row kRows[] = {
     {"restarts/lpcm", 1, "iPod5_H264.plist", kWhole, 0, false, 150},
     {"restarts/lpcm", 2, "PCGen_MPEG_MPEG2.plist", kWhole, 0, false, 150},
     {"restarts/lpcm", 2, "iPod5_H264.plist", kWhole, 0, false, 150},
+    // The title stream backup of that title: the player dumps the title's own sectors, all of
+    // them, so the records that understate it do not make the whole dump too long.
+    {"restarts/lpcm", 2, "DVDFullBackup.plist", kWhole, 0, false, 150},
 };
 
 class DVDClockRestarts : public LoggedConversionTest<Row>

@@ -504,6 +504,44 @@ TEST(DriversOutputCheck, NamesTheOutputByItsFinalName)
     }
 }
 
+// A whole title's dump by the player holds the disc's own sectors of the title: one that lasts
+// longer than the title's records state and holds no more than the title's sectors is the records
+// understating (a clock that starts again inside a cell they never walked), not the engine
+// running past the title; one that holds more, or falls short of the records, is not whole.
+TEST(DriversOutputCheck, ATitlesDumpMayOutlastItsRecordsWithinItsSectors)
+{
+    QTemporaryDir out;
+    const QString clip = testsupport::copyFixture(QStringLiteral("media/clip.mpg"), out.path());   // 4 s
+    const qint64 clipBytes = QFileInfo(clip).size();
+    ASSERT_GT(clipBytes, 2048);
+    const struct
+    {
+        const char *name;
+        double statedSeconds;
+        qint64 titleBytes;   // 0: not a dump of a title's sectors
+        ConvertFailureKind kind;
+    } cases[] = {
+        {"within the title's sectors", 2.5, clipBytes, ConvertFailureKind::None},
+        {"past the title's sectors", 2.5, clipBytes - 2048, ConvertFailureKind::OutputVideoTooLong},
+        {"not a dump", 2.5, 0, ConvertFailureKind::OutputVideoTooLong},
+        {"short of the records", 5.5, clipBytes, ConvertFailureKind::OutputVideoEndsEarly},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString finalPath = out.filePath(QStringLiteral("title.vob"));
+        ArgumentPtr argument(CreateArgument());
+        AppendArgument(argument.get(), "player");
+        AppendArgument(argument.get(), finalPath);
+        PassOutput output(argument.get(), finalPath);
+        ASSERT_TRUE(QFile::copy(clip, output.hiddenPath()));
+        PassCheck check;
+        check.media = {c.statedSeconds, true, true, true};
+        check.titleBytes = c.titleBytes;
+        EXPECT_EQ(output.verify(check).kind(), c.kind) << output.verify(check).text().toStdString();
+        output.discard();
+    }
+}
+
 namespace {
 
 // A title stream backup: the whole title (the player's own dump) or a trim of it (the player
