@@ -4,8 +4,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TALVANE_BUILD_DIR:-$root/build}
 bash "$root/scripts/install-deps.sh"
+# The test media need only the engines, not the build: authored beside the compiler, they are ready
+# when the tests start (ctest's make_fixtures then finds them made; should this fail, it authors
+# them again and says why).
+mkdir -p "$build"
+bash "$root/tests/fixtures/make-fixtures.sh" "$build/fixtures" > "$build/make-fixtures.log" 2>&1 &
+fixtures=$!
 # The light "Check" build unless TALVANE_BUILD_TYPE asks for another.
 bash "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE="${TALVANE_BUILD_TYPE:-Check}" -DTALVANE_BUILD_TESTS=ON
+wait "$fixtures" || echo "test.sh: authoring the test media beside the build failed (make_fixtures tries again)"
 cd "$build"
 # ctest starts the tests it knows to be long first; on a fresh build it knows none, and a long
 # conversion left to the end keeps the run waiting on it alone. The times of a full run seed it.
