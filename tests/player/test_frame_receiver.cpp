@@ -28,6 +28,10 @@
 #include <unistd.h>
 
 namespace {
+// How long a wait on the player may take: it starts, reads the disc and decodes at the machine's
+// pace, which beside other work can be many times its own; a wait that holds returns at once.
+constexpr int kPlayerWaitMs = 60000;
+
 const bool logFolderReady = [] {
     static QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
@@ -109,7 +113,7 @@ TEST(FrameReceiver, FileFramesArriveInTheAskedFormatAndTheEndLeavesNothing)
     ASSERT_TRUE(logFolderReady);
     PlayerRun run(fileParameters(QStringLiteral("player/quadrants.mp4")));
     ASSERT_TRUE(run.launched);
-    testsupport::spinUntil([&] { return run.frames >= 10; });
+    testsupport::spinUntil([&] { return run.frames >= 10; }, kPlayerWaitMs);
     EXPECT_EQ(run.starts, 1);
     EXPECT_EQ(run.startWidth, 320);
     EXPECT_EQ(run.startHeight, 240);
@@ -121,7 +125,7 @@ TEST(FrameReceiver, FileFramesArriveInTheAskedFormatAndTheEndLeavesNothing)
 
     // The stop message and the process's end come by two roads, in either order.
     run.process.sendCommand(HVPlayerArguments::quitCommand());
-    testsupport::spinUntil([&] { return run.terminated && run.ends == 1; });
+    testsupport::spinUntil([&] { return run.terminated && run.ends == 1; }, kPlayerWaitMs);
     EXPECT_TRUE(run.terminated);
     EXPECT_EQ(run.ends, 1);
     EXPECT_FALSE(run.receiver.isRendering());
@@ -132,12 +136,12 @@ TEST(FrameReceiver, TwoVuyFramesArePackedCbFirst)
 {
     PlayerRun run(fileParameters(QStringLiteral("player/quadrants_2vuy.mov"), false), MPlayerOSXVOWire::kPixelFormat2VUY);
     ASSERT_TRUE(run.launched);
-    testsupport::spinUntil([&] { return run.frames >= 3; });
+    testsupport::spinUntil([&] { return run.frames >= 3; }, kPlayerWaitMs);
     ASSERT_EQ(run.frame.width, 160);
     EXPECT_EQ(run.frame.pixelFormat, MPlayerOSXVOWire::kPixelFormat2VUY);
     EXPECT_TRUE(testsupport::coloursNear(run.colourAt(40, 30), Qt::red));
     EXPECT_TRUE(testsupport::coloursNear(run.colourAt(120, 90), Qt::white));
-    testsupport::spinUntil([&] { return run.terminated && run.ends == 1; });
+    testsupport::spinUntil([&] { return run.terminated && run.ends == 1; }, kPlayerWaitMs);
     EXPECT_EQ(run.ends, 1);
 }
 
@@ -156,13 +160,13 @@ TEST(FrameReceiver, DVDTitleStartCarriesSizeAndAspect)
                  testsupport::fixturePath(QString::fromLatin1(disc.disc)), QStringLiteral("-identify"),
                  QStringLiteral("-slave"), QStringLiteral("-nosub"), QStringLiteral("-vf"), QStringLiteral("yadif=0")});
         ASSERT_TRUE(run.launched);
-        testsupport::spinUntil([&] { return run.frames >= 5; });
+        testsupport::spinUntil([&] { return run.frames >= 5; }, kPlayerWaitMs);
         EXPECT_EQ(run.startWidth, 720);
         EXPECT_EQ(run.startHeight, disc.height);
         EXPECT_FLOAT_EQ(run.startAspect, disc.aspect);
         EXPECT_GE(run.frames, 5);
         run.process.sendCommand(HVPlayerArguments::quitCommand());
-        testsupport::spinUntil([&] { return run.terminated; });
+        testsupport::spinUntil([&] { return run.terminated; }, kPlayerWaitMs);
     }
 }
 
@@ -172,9 +176,9 @@ TEST(FrameReceiver, KilledPlayerEndsTheStream)
 {
     PlayerRun run(fileParameters(QStringLiteral("player/quadrants.mp4")));
     ASSERT_TRUE(run.launched);
-    testsupport::spinUntil([&] { return run.frames >= 3; });
+    testsupport::spinUntil([&] { return run.frames >= 3; }, kPlayerWaitMs);
     ::kill(pid_t(run.process.processId()), SIGKILL);
-    testsupport::spinUntil([&] { return run.terminated && run.ends == 1; });
+    testsupport::spinUntil([&] { return run.terminated && run.ends == 1; }, kPlayerWaitMs);
     EXPECT_EQ(run.ends, 1);
     run.receiver.removeLeftovers();
     EXPECT_FALSE(sharedMemoryLeft(run.receiver.connectionName()));
@@ -236,7 +240,7 @@ TEST(FrameReceiver, AFrameBiggerThanTheBufferIsRefused)
     // The same frame in an object big enough is mapped.
     ASSERT_EQ(::ftruncate(object, 320 * 240 * 2), 0);
     EXPECT_TRUE(MPlayerOSXVOWire::parseStartReply(ask(start), format));
-    testsupport::spinUntil([&] { return starts == 1; });
+    testsupport::spinUntil([&] { return starts == 1; }, kPlayerWaitMs);
     EXPECT_EQ(starts, 1);
     ::close(player);
     ::close(object);
