@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 class DvdTitleSpan;
@@ -9,6 +10,7 @@ class DvdTitleSpan;
 // reader, as ffmpeg reads it: a copy of the sound from the cut on starts there. -1 for a stream
 // not found near the cut.
 // The bits a second of each stream (0 where not known) go to bitRates, where the frame before the
-// first starts (the one cutTime falls in; -1 when none) to framesBefore.
+// first starts (the one cutTime falls in; -1 when none) to framesBefore. why gets the reason when
+// libavformat cannot be loaded.
 std::vector<double> soundCutTimes(DvdTitleSpan &title, double cutTime, const std::vector<int> &streamIds,
-                                  std::vector<long> *bitRates, std::vector<double> *framesBefore);
+                                  std::vector<long> *bitRates, std::vector<double> *framesBefore, std::string *why);

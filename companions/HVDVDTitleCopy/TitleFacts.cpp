@@ -89,8 +89,13 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
     // picture on twice.
     facts.pictureSeconds = title.pictureSeconds();
     facts.cutTime = title.firstPictureFrom(title.timeOfSecond(std::max(0.0, startSeconds)));
-    facts.soundCutTimes =
-        soundCutTimes(title, facts.cutTime, facts.audioStreamIds, &facts.soundBitRates, &facts.soundFramesBefore);
+    std::string unread;
+    facts.soundCutTimes = soundCutTimes(title, facts.cutTime, facts.audioStreamIds, &facts.soundBitRates,
+                                        &facts.soundFramesBefore, &unread);
+    if (!unread.empty()) {
+        facts.unreadable = "the sound at the cut cannot be read: " + unread;
+        return facts;
+    }
     facts.known = true;
     return facts;
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cctype>
 #include <ostream>
@@ -87,3 +88,29 @@ INSTANTIATE_TEST_SUITE_P(Discs, TitleCutSoundTimes, ::testing::ValuesIn(kRows), 
             c = '_';
     return name;
 });
+
+// The sound at the cut is read with libavformat, which the program loads only then: where what
+// it finds is no libavformat, the title's facts are not known and say why, instead of telling a
+// trim that no track has sound near its cut.
+TEST(TitleCutSoundTimes, AReaderThatCannotBeLoadedLeavesTheFactsUnknownWithItsReason)
+{
+    QTemporaryDir libraries;
+    ASSERT_TRUE(libraries.isValid());
+    // A real library of another name: it loads, and holds none of libavformat's calls.
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/lib/x86_64-linux-gnu/libdvdread.so.8"),
+                            libraries.filePath(QStringLiteral("libavformat.so.59"))));
+    const QByteArray before = qgetenv("LD_LIBRARY_PATH");
+    qputenv("LD_LIBRARY_PATH", QFile::encodeName(libraries.path()));
+    const std::string program = dvdTitleCopyProgram((buildDir() + QStringLiteral("/lib/talvane/fws")).toStdString());
+    const std::string disc = QFile::encodeName(fixturePath(QStringLiteral("dvd/pal"))).toStdString();
+    DvdFactsReader reader;
+    const DvdTitleFacts facts = reader.read(program, disc, 2, 3, {}, nullptr);
+    if (before.isNull())
+        qunsetenv("LD_LIBRARY_PATH");
+    else
+        qputenv("LD_LIBRARY_PATH", before);
+    EXPECT_FALSE(facts.known);
+    EXPECT_NE(facts.unreadable.find("the sound at the cut cannot be read: libavformat.so.59 has no av_malloc"),
+              std::string::npos)
+        << facts.unreadable;
+}
