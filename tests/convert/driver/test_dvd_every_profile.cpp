@@ -115,18 +115,28 @@ struct ReadOutput
     QString path;
     QJsonObject probe;
     testsupport::DecodedSpan picture, sound;
-    std::optional<testsupport::Tone> tone;
+
+    // The first track's tone over 0.5-2.5 s, read once when a check first asks for it: the trim's
+    // checks do not, and each reading starts ffmpeg.
+    std::optional<testsupport::Tone> tone() const
+    {
+        if (!toneRead)
+            toneRead = codecsOf(probe, QStringLiteral("audio")).isEmpty()
+                ? std::nullopt
+                : testsupport::measureTone(path, 0, 0.5, 2.0);
+        return *toneRead;
+    }
+
+    mutable std::optional<std::optional<testsupport::Tone>> toneRead = {}; // tone() once read
 };
 
 ReadOutput readBack(const QString &output)
 {
-    ReadOutput read{output, testsupport::ffprobe(output), {}, {}, {}};
+    ReadOutput read{output, testsupport::ffprobe(output), {}, {}};
     if (!codecsOf(read.probe, QStringLiteral("video")).isEmpty())
         read.picture = testsupport::decodedSpan(output, QStringLiteral("v"));
-    if (!codecsOf(read.probe, QStringLiteral("audio")).isEmpty()) {
+    if (!codecsOf(read.probe, QStringLiteral("audio")).isEmpty())
         read.sound = testsupport::decodedSpan(output, QStringLiteral("a"));
-        read.tone = testsupport::measureTone(output, 0, 0.5, 2.0);
-    }
     return read;
 }
 
@@ -154,7 +164,7 @@ void convertWithEachProfile(const DNDVDNodePtr &node, int titleIndex, const std:
             const QString output = convertTitle(node, titleIndex, folder, logFile);
             if (output.isEmpty())
                 continue;
-            found = outputOfWords.emplace(words, profile->GlobalID() == kISOBackupID ? ReadOutput{output, {}, {}, {}, {}}
+            found = outputOfWords.emplace(words, profile->GlobalID() == kISOBackupID ? ReadOutput{output, {}, {}, {}}
                                                                                      : readBack(output))
                         .first;
         }
@@ -240,9 +250,10 @@ TEST_P(DVDEveryProfile, WritesTheWholeTitleAsItsFieldsAsk)
                                expectTheFieldsForm(read, profile);
                                expectTheLength(read, seconds);
                                // The first track's tone, 440 Hz.
-                               ASSERT_TRUE(read.tone);
-                               EXPECT_GT(read.tone->rmsDb, -40.0);
-                               EXPECT_NEAR(read.tone->frequencyHz, 440.0, 20.0);
+                               const std::optional<testsupport::Tone> tone = read.tone();
+                               ASSERT_TRUE(tone);
+                               EXPECT_GT(tone->rmsDb, -40.0);
+                               EXPECT_NEAR(tone->frequencyHz, 440.0, 20.0);
                            });
 }
 
