@@ -3,6 +3,8 @@
 // Where a converted DVD title shows a drawn disc subtitle: the bottom (or top) band of a picture,
 // and the subtitle's white (or yellow) letters in it.
 
+#include "support/readings.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -12,17 +14,25 @@ namespace enginerunstest {
 
 // A band, RGB, of the first picture of path that ffmpeg gives after the seek words and the pick
 // filter (empty, or filters ending in a comma); crop is ffmpeg's crop filter that cuts it out.
+// A trim's checks and the whole title's ask for the same picture more than once: read once each.
 inline QByteArray bandOf(const QString &path, const QStringList &seek, const QString &pick, const QString &crop)
 {
-    QStringList args{QStringLiteral("-v"), QStringLiteral("error")};
-    args << seek << QStringLiteral("-i") << path << QStringLiteral("-frames:v") << QStringLiteral("1")
-         << QStringLiteral("-fps_mode") << QStringLiteral("passthrough") << QStringLiteral("-vf") << pick + crop
-         << QStringLiteral("-f") << QStringLiteral("rawvideo") << QStringLiteral("-pix_fmt") << QStringLiteral("rgb24")
-         << QStringLiteral("-");
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), args);
-    ffmpeg.waitForFinished(60000);
-    return ffmpeg.readAllStandardOutput();
+    const QStringList after{QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-fps_mode"),
+                            QStringLiteral("passthrough"), QStringLiteral("-vf"), pick + crop, QStringLiteral("-f"),
+                            QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("rgb24")};
+    return testsupport::readOnce(QStringList{QStringLiteral("ffmpeg band")} + seek + after, path,
+                                 [&]() -> std::optional<QByteArray> {
+                                     QProcess ffmpeg;
+                                     ffmpeg.start(QStringLiteral("ffmpeg"),
+                                                  QStringList{QStringLiteral("-v"), QStringLiteral("error")} + seek
+                                                      + QStringList{QStringLiteral("-i"), path} + after
+                                                      + QStringList{QStringLiteral("-")});
+                                     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit
+                                         || ffmpeg.exitCode() != 0)
+                                         return std::nullopt;
+                                     return ffmpeg.readAllStandardOutput();
+                                 })
+        .value_or(QByteArray());
 }
 
 // The bottom eighth of the picture.
