@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include <fcntl.h>
@@ -77,6 +78,15 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
     dvdLayoutCheck(title.disc(), titleNumber, !title.onDrive(), &layout);
     if (layout.dataSeconds > 0 && std::abs(layout.dataSeconds - facts.seconds) > kStatedTimeSlackSeconds)
         facts.seconds = layout.dataSeconds;
+    // A clock that starts again inside a cell whose first and last units bear out its stated
+    // time is found only by reading every unit: from files a small read each (about one a
+    // second of a film), so the editor and the output's checks know the title's whole time. A
+    // drive keeps the records' time, and its copy tells what it finds.
+    if (!title.onDrive()) {
+        title.findRestartsUntil(std::numeric_limits<double>::infinity());
+        if (title.restartsFound() > 0)
+            facts.seconds = title.seconds();
+    }
     if (!ifoCopy.empty()) {
         const std::string why = copyTitleSetInfo(title.disc(), chain.titleSet, ifoCopy);
         if (!why.empty()) {

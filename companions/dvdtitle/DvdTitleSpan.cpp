@@ -200,6 +200,42 @@ void DvdTitleSpan::splitRun(std::size_t index, const DVDUnit &lastOnClock, const
     ++m_restartsFound;
 }
 
+void DvdTitleSpan::walkRun(std::size_t index, int64_t pts)
+{
+    DVDUnit lastOnClock{};
+    bool onClock = false;
+    for (uint32_t sector = m_runs[index].firstSector; sector <= m_runs[index].lastSector;) {
+        DVDUnit unit;
+        // A chain that breaks is left to the copy, which reads on past it.
+        if (!dvdReadUnit(m_vobs, sector, &unit) || unit.next <= sector)
+            return;
+        if (onClock && startsAgain(lastOnClock, unit, m_runs[index].lastSector)) {
+            splitRun(index, lastOnClock, unit);
+            m_runs[index].walked = true;
+            return;
+        }
+        // As the copy reads a run: a unit that fits neither side is damage, and stays in it.
+        if (!onClock || !dvdClockStartsAgain(lastOnClock.end, unit.start, uint32_t(m_pictureTicks))) {
+            lastOnClock = unit;
+            // A restart after pts moves nothing before it: the copy finds it as it reads.
+            if (int64_t(unit.start) + m_runs[index].shift > pts)
+                return;
+        }
+        onClock = true;
+        sector = unit.next;
+    }
+    m_runs[index].walked = true;
+}
+
+void DvdTitleSpan::findRestartsUntil(double time)
+{
+    const int64_t pts = time * kDvdTicksPerSecond >= double(INT64_MAX) ? INT64_MAX : int64_t(time * kDvdTicksPerSecond + 0.5);
+    // A run split here is followed by its rest, which is walked next.
+    for (std::size_t i = 0; i < m_runs.size() && m_runs[i].startPts <= pts; ++i)
+        if (!m_runs[i].walked)
+            walkRun(i, pts);
+}
+
 bool DvdTitleSpan::copySectors(std::size_t index, uint32_t from, uint32_t until,
                                const std::function<bool(const unsigned char *, std::size_t)> &write, CopyEnd *end,
                                std::string *why, uint32_t *splitAt)
@@ -293,6 +329,10 @@ bool DvdTitleSpan::copy(double from, double until, const std::vector<std::vector
     *end = {};
     const auto ticks = [](double seconds) { return int64_t(seconds * kDvdTicksPerSecond + 0.5); };
     const int64_t fromPts = ticks(from), untilPts = until > 0 ? ticks(until) : 0;
+    // A span that ends (or starts) after a restart the opening did not find is placed by the
+    // title's time: the runs up to it are read for restarts first. A whole title's copy finds
+    // them as it reads.
+    findRestartsUntil(double(std::max(fromPts, untilPts)) / kDvdTicksPerSecond);
     // The run the start lies in, then its last unit that begins at or before it.
     std::size_t runIndex = 0;
     while (runIndex + 1 < m_runs.size() && m_runs[runIndex + 1].startPts <= fromPts)
