@@ -123,6 +123,15 @@ private:
     bool startsAgain(const DVDUnit &lastOnClock, const DVDUnit &unit, uint32_t lastSector) const;
     // Walks run index until a unit on its clock starts after pts: a restart on the way splits it.
     void walkRun(std::size_t index, int64_t pts);
+    // A run's units followed in order as they are read: the last one on its clock so far.
+    struct ClockFollow
+    {
+        DVDUnit lastOnClock{};
+        bool onClock = false;
+    };
+    // Whether unit, the next one of follow's run (up to lastSector), starts its clock again, by
+    // the rule of the walk (startsAgain); otherwise the unit is followed.
+    bool restartsAt(ClockFollow &follow, const DVDUnit &unit, uint32_t lastSector) const;
     // Makes run index end before restart, whose stretch becomes the next run, placed after it;
     // the runs after it move with it.
     void splitRun(std::size_t index, const DVDUnit &lastOnClock, const DVDUnit &restart);
