@@ -109,7 +109,7 @@ bool DvdTitleSpan::readRuns(std::string *why)
             continue;
         DVDClockRuns runs;
         if (!dvdCellClockRuns(m_vobs, cell.first_sector, cell.last_vobu_start_sector, dvdTimeSeconds(cell.playback_time),
-                              !m_onDrive, uint32_t(m_pictureTicks), &runs)) {
+                              m_onDrive ? DVDWalkNone : DVDWalkUnborne, uint32_t(m_pictureTicks), &runs)) {
             *why = "no navigation pack at the start or the end of cell " + std::to_string(i + 1);
             return false;
         }
