@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include <fcntl.h>
@@ -71,22 +70,13 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
     facts.seconds = dvdTimeSeconds(chain.pgc->playback_time);
     facts.kbits = dvdTitleKbits(chain.pgc);
     facts.displayAspect = displayAspectOf(chain.vts);
-    // A program chain whose stated time its cells' own data do not bear out (a damaged IFO):
-    // the engines read the data, so its span is the title's length. A drive, which would seek
-    // for each cell, keeps the stated time.
+    // A program chain whose stated time its cells' own data do not bear out (a damaged IFO, or a
+    // clock that starts again inside a cell): the engines read the data, so its span is the
+    // title's length. A drive, which would seek for each unit, keeps the stated time.
     DVDLayoutReport layout;
     dvdLayoutCheck(title.disc(), titleNumber, !title.onDrive(), &layout);
     if (layout.dataSeconds > 0 && std::abs(layout.dataSeconds - facts.seconds) > kStatedTimeSlackSeconds)
         facts.seconds = layout.dataSeconds;
-    // A clock that starts again inside a cell whose first and last units bear out its stated
-    // time is found only by reading every unit: from files a small read each (about one a
-    // second of a film), so the editor and the output's checks know the title's whole time. A
-    // drive keeps the records' time, and its copy tells what it finds.
-    if (!title.onDrive()) {
-        title.findRestartsUntil(std::numeric_limits<double>::infinity());
-        if (title.restartsFound() > 0)
-            facts.seconds = title.seconds();
-    }
     if (!ifoCopy.empty()) {
         const std::string why = copyTitleSetInfo(title.disc(), chain.titleSet, ifoCopy);
         if (!why.empty()) {
