@@ -65,8 +65,8 @@ enum { DVDWalkNone = 0, DVDWalkUnborne = 1, DVDWalkEvery = 2 };
  * (DVDWalk...) does not read its units, the cell is one run from its first unit to its last.
  * Otherwise every unit is read:
  * a unit whose clock starts again begins a run when the unit after it goes on from it (one that
- * fits neither side is damage, and stays in the run it lies in). Walking every cell would cost a
- * read of every half second of a film. 0 when the first or last unit cannot be read; runs is
+ * fits neither side is damage, and stays in the run it lies in). Walking every cell costs a read
+ * of every half second of a film. 0 when the first or last unit cannot be read; runs is
  * then empty. Free with dvdClockRunsFree. */
 enum { DVDStatedTimeSlackTicks = 22500 };
 int dvdCellClockRuns(struct dvd_file_s *vobs, uint32_t firstSector, uint32_t lastUnitSector, double statedSeconds,

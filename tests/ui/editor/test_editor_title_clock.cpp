@@ -98,6 +98,18 @@ QString logText()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The editor opened from the main window on a title of dvd, the only one selected, as a user opens
+// it: its row clicked, then Edit; null when no editor shows.
+DNVideoEditorController *editTitle(Batch &batch, const DNDVDNodePtr &dvd, const DNDVDTitlePtr &title)
+{
+    for (const DNDVDTitlePtr &each : dvd->titles())
+        each->setIsSelected(each == title);
+    batch.controller.actionForDVDScaner(dvd);
+    clickRow(batch.controller, title);
+    QTest::mouseClick(batch.controller.editButton, Qt::LeftButton);
+    return shownEditor(batch.controller);
+}
+
 class EditorTitleClock : public ::testing::TestWithParam<const char *>
 {
 };
@@ -115,11 +127,7 @@ TEST_P(EditorTitleClock, TheClockShowsTheTimeInTheTitleAcrossEveryCellToItsEnd)
     ASSERT_EQ(dvd->titles().size(), 1);
     const DNDVDTitlePtr title = dvd->titleAt(0);
     ASSERT_NEAR(title->length(), kTitleSeconds, 0.5);
-    title->setIsSelected(true);
-    batch.controller.actionForDVDScaner(dvd);
-    clickRow(batch.controller, title);
-    QTest::mouseClick(batch.controller.editButton, Qt::LeftButton);
-    DNVideoEditorController *editor = shownEditor(batch.controller);
+    DNVideoEditorController *editor = editTitle(batch, dvd, title);
     ASSERT_TRUE(editor);
     ASSERT_TRUE(playing(*editor));
     ClockWatch watch(*editor);
@@ -173,12 +181,7 @@ TEST(EditorTitleClockOfUntoldRestart, ShowsTheWholeTitlesLength)
     ASSERT_EQ(dvd->titles().size(), 2);
     const DNDVDTitlePtr title = dvd->titleAt(1);
     ASSERT_EQ(title->length(), 3);   // as the records state it
-    for (const DNDVDTitlePtr &each : dvd->titles())
-        each->setIsSelected(each == title);
-    batch.controller.actionForDVDScaner(dvd);
-    clickRow(batch.controller, title);
-    QTest::mouseClick(batch.controller.editButton, Qt::LeftButton);
-    DNVideoEditorController *editor = shownEditor(batch.controller);
+    DNVideoEditorController *editor = editTitle(batch, dvd, title);
     ASSERT_TRUE(editor);
     ASSERT_TRUE(playing(*editor));
     ClockWatch watch(*editor);
