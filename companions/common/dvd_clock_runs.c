@@ -70,17 +70,17 @@ static int spanBearsOut(const DVDUnit *first, const DVDUnit *last, double stated
 }
 
 /* The cell's units in order: every one from firstSector to lastUnitSector, each read once (a chain
- * that breaks or overshoots, damage, leaves out what it cannot reach), or, where the first and last
- * bear its stated time out or walking is not allowed, those two. NULL when the first or the last
- * cannot be read. */
-static DVDUnit *cellUnits(struct dvd_file_s *vobs, uint32_t firstSector, uint32_t lastUnitSector, int mayWalk,
+ * that breaks or overshoots, damage, leaves out what it cannot reach), or, where walk does not read
+ * them, the first and the last. NULL when the first or the last cannot be read. */
+static DVDUnit *cellUnits(struct dvd_file_s *vobs, uint32_t firstSector, uint32_t lastUnitSector, int walk,
                           double statedSeconds, int *count, int *walked)
 {
     *count = 0;
     DVDUnit first, last;
     if (!dvdReadUnit(vobs, firstSector, &first) || !dvdReadUnit(vobs, lastUnitSector, &last))
         return NULL;
-    const int walkUnits = *walked = mayWalk && !spanBearsOut(&first, &last, statedSeconds);
+    const int walkUnits = *walked =
+        walk == DVDWalkEvery || (walk == DVDWalkUnborne && !spanBearsOut(&first, &last, statedSeconds));
     /* A unit holds at least a sector: no more units than sectors. */
     const size_t most = lastUnitSector >= firstSector ? (size_t)(lastUnitSector - firstSector) + 1 : 1;
     DVDUnit *units = malloc(sizeof *units * (walkUnits ? most + 1 : 2));
@@ -97,13 +97,13 @@ static DVDUnit *cellUnits(struct dvd_file_s *vobs, uint32_t firstSector, uint32_
 }
 
 int dvdCellClockRuns(struct dvd_file_s *vobs, uint32_t firstSector, uint32_t lastUnitSector, double statedSeconds,
-                     int mayWalk, uint32_t pictureTicks, DVDClockRuns *runs)
+                     int walk, uint32_t pictureTicks, DVDClockRuns *runs)
 {
     runs->runs = NULL;
     runs->count = 0;
     runs->walked = 0;
     int count = 0, walked = 0;
-    DVDUnit *units = cellUnits(vobs, firstSector, lastUnitSector, mayWalk, statedSeconds, &count, &walked);
+    DVDUnit *units = cellUnits(vobs, firstSector, lastUnitSector, walk, statedSeconds, &count, &walked);
     if (!units)
         return 0;
     runs->walked = walked;

@@ -56,17 +56,21 @@ typedef struct
     int walked;   /* every unit was read: a restart inside the cell is among the runs */
 } DVDClockRuns;
 
+/* How far a cell's units are read for its runs: not at all (a drive seeks for each unit), where
+ * its first and last units do not bear out its stated time, or in every cell. */
+enum { DVDWalkNone = 0, DVDWalkUnborne = 1, DVDWalkEvery = 2 };
+
 /* The runs of the cell that spans firstSector..lastUnitSector (its last unit's navigation pack)
- * and states statedSeconds (the IFO's time of the cell; below 0 when it states none). Where its
- * first and last units bear its stated time out, or walking is not allowed (a drive seeks for
- * each unit), the cell is one run from its first unit to its last. Otherwise every unit is read:
+ * and states statedSeconds (the IFO's time of the cell; below 0 when it states none). Where walk
+ * (DVDWalk...) does not read its units, the cell is one run from its first unit to its last.
+ * Otherwise every unit is read:
  * a unit whose clock starts again begins a run when the unit after it goes on from it (one that
- * fits neither side is damage, and stays in the run it lies in). Walking every cell would cost a
- * read of every half second of a film. 0 when the first or last unit cannot be read; runs is
+ * fits neither side is damage, and stays in the run it lies in). Walking every cell costs a read
+ * of every half second of a film. 0 when the first or last unit cannot be read; runs is
  * then empty. Free with dvdClockRunsFree. */
 enum { DVDStatedTimeSlackTicks = 22500 };
 int dvdCellClockRuns(struct dvd_file_s *vobs, uint32_t firstSector, uint32_t lastUnitSector, double statedSeconds,
-                     int mayWalk, uint32_t pictureTicks, DVDClockRuns *runs);
+                     int walk, uint32_t pictureTicks, DVDClockRuns *runs);
 void dvdClockRunsFree(DVDClockRuns *runs);
 
 /* Whether path is a drive (a block device) rather than a folder or an image. */

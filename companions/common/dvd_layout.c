@@ -394,7 +394,11 @@ static double playbackSeconds(const dvd_time_t *time)
 }
 
 /* The time the program chain's cells span by their own navigation packs, each run of a clock that
- * starts again inside a cell counted apart; -1 when one cannot tell. */
+ * starts again inside a cell counted apart; -1 when one cannot tell. Every unit of every cell is
+ * read: a restart inside a cell whose first and last units bear out its stated time shows in no
+ * other way, and the output of a pass is measured against this (a dump cut off at the stated time
+ * would pass). From files that is a small read a unit, about two a second of a title; a drive,
+ * which would seek for each, is not asked for this time. */
 static double navigationSeconds(dvd_reader_t *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc)
 {
     dvd_file_t *file = DVDOpenFile(dvd, set, DVD_READ_TITLE_VOBS);
@@ -409,8 +413,8 @@ static double navigationSeconds(dvd_reader_t *dvd, int set, const ifo_handle_t *
         if (cell->block_type == BLOCK_TYPE_ANGLE_BLOCK && cell->block_mode != BLOCK_MODE_FIRST_CELL)
             continue;
         DVDClockRuns runs;
-        if (!dvdCellClockRuns(file, cell->first_sector, cell->last_vobu_start_sector, playbackSeconds(&cell->playback_time), 1,
-                              pictureTicks, &runs)) {
+        if (!dvdCellClockRuns(file, cell->first_sector, cell->last_vobu_start_sector, playbackSeconds(&cell->playback_time),
+                              DVDWalkEvery, pictureTicks, &runs)) {
             total = -1;
             break;
         }

@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 
 
 namespace {
@@ -108,7 +109,7 @@ bool DvdTitleSpan::readRuns(std::string *why)
             continue;
         DVDClockRuns runs;
         if (!dvdCellClockRuns(m_vobs, cell.first_sector, cell.last_vobu_start_sector, dvdTimeSeconds(cell.playback_time),
-                              !m_onDrive, uint32_t(m_pictureTicks), &runs)) {
+                              m_onDrive ? DVDWalkNone : DVDWalkUnborne, uint32_t(m_pictureTicks), &runs)) {
             *why = "no navigation pack at the start or the end of cell " + std::to_string(i + 1);
             return false;
         }
@@ -173,6 +174,18 @@ bool DvdTitleSpan::startsAgain(const DVDUnit &lastOnClock, const DVDUnit &unit, 
     return dvdReadUnit(m_vobs, unit.next, &after) && !dvdClockStartsAgain(unit.end, after.start, uint32_t(m_pictureTicks));
 }
 
+bool DvdTitleSpan::restartsAt(ClockFollow &follow, const DVDUnit &unit, uint32_t lastSector) const
+{
+    if (follow.onClock && startsAgain(follow.lastOnClock, unit, lastSector))
+        return true;
+    // A unit that goes on from the clock is its last so far; one that fits neither side is
+    // damage, and stays in the run it lies in.
+    if (!follow.onClock || !dvdClockStartsAgain(follow.lastOnClock.end, unit.start, uint32_t(m_pictureTicks)))
+        follow.lastOnClock = unit;
+    follow.onClock = true;
+    return false;
+}
+
 void DvdTitleSpan::splitRun(std::size_t index, const DVDUnit &lastOnClock, const DVDUnit &restart)
 {
     Run next = m_runs[index];
@@ -200,6 +213,36 @@ void DvdTitleSpan::splitRun(std::size_t index, const DVDUnit &lastOnClock, const
     ++m_restartsFound;
 }
 
+void DvdTitleSpan::walkRun(std::size_t index, int64_t pts)
+{
+    ClockFollow follow;
+    for (uint32_t sector = m_runs[index].firstSector; sector <= m_runs[index].lastSector;) {
+        DVDUnit unit;
+        // A chain that breaks is left to the copy, which reads on past it.
+        if (!dvdReadUnit(m_vobs, sector, &unit) || unit.next <= sector)
+            return;
+        if (restartsAt(follow, unit, m_runs[index].lastSector)) {
+            splitRun(index, follow.lastOnClock, unit);
+            m_runs[index].walked = true;
+            return;
+        }
+        // A restart after pts moves nothing before it: the copy finds it as it reads.
+        if (follow.lastOnClock.sector == unit.sector && int64_t(unit.start) + m_runs[index].shift > pts)
+            return;
+        sector = unit.next;
+    }
+    m_runs[index].walked = true;
+}
+
+void DvdTitleSpan::findRestartsUntil(double time)
+{
+    const int64_t pts = time * kDvdTicksPerSecond >= double(INT64_MAX) ? INT64_MAX : int64_t(time * kDvdTicksPerSecond + 0.5);
+    // A run split here is followed by its rest, which is walked next.
+    for (std::size_t i = 0; i < m_runs.size() && m_runs[i].startPts <= pts; ++i)
+        if (!m_runs[i].walked)
+            walkRun(i, pts);
+}
+
 bool DvdTitleSpan::copySectors(std::size_t index, uint32_t from, uint32_t until,
                                const std::function<bool(const unsigned char *, std::size_t)> &write, CopyEnd *end,
                                std::string *why, uint32_t *splitAt)
@@ -210,21 +253,26 @@ bool DvdTitleSpan::copySectors(std::size_t index, uint32_t from, uint32_t until,
     // The last packs read wait where the run's sound may be cut in them: at its end, or at a
     // restart found as it is read.
     const std::size_t heldBack = cutsSound || !run.walked ? std::size_t(kSoundTailPacks) * DVD_VIDEO_LB_LEN : 0;
-    std::vector<unsigned char> held;
+    // The reads that wait, oldest first: each goes once those after it hold heldBack, so nothing
+    // held is moved as the copy goes on; a read written is read into again.
+    std::deque<std::vector<unsigned char>> held;
+    std::size_t heldBytes = 0;
+    std::vector<unsigned char> buffer;
     const auto writeHeld = [&](std::size_t keep) {
-        const std::size_t out = held.size() > keep ? held.size() - keep : 0;
-        if (out == 0)
-            return true;
-        if (!write(held.data(), out)) {
-            end->readerLeft = true;
-            return false;
+        while (!held.empty() && heldBytes - held.front().size() >= keep) {
+            std::vector<unsigned char> &oldest = held.front();
+            if (!oldest.empty() && !write(oldest.data(), oldest.size())) {
+                end->readerLeft = true;
+                return false;
+            }
+            heldBytes -= oldest.size();
+            buffer = std::move(oldest);
+            held.pop_front();
         }
-        held.erase(held.begin(), held.begin() + std::ptrdiff_t(out));
         return true;
     };
-    DVDUnit lastOnClock{}, restart{};
-    bool onClock = false;
-    std::vector<unsigned char> buffer;
+    ClockFollow follow;
+    DVDUnit restart{};
     for (uint32_t sector = from; sector < until && *splitAt == 0;) {
         const uint32_t count = std::min<uint32_t>(until - sector, kBlocksPerRead);
         buffer.resize(std::size_t(count) * DVD_VIDEO_LB_LEN);
@@ -236,32 +284,37 @@ bool DvdTitleSpan::copySectors(std::size_t index, uint32_t from, uint32_t until,
         for (; used < count; ++used) {
             unsigned char *pack = buffer.data() + std::size_t(used) * DVD_VIDEO_LB_LEN;
             DVDUnit unit;
-            if (!run.walked && dvdUnitOfPack(pack, sector + used, &unit)) {
-                if (onClock && startsAgain(lastOnClock, unit, run.lastSector)) {
-                    restart = unit;
-                    *splitAt = unit.sector;
-                    break;
-                }
-                // A unit that goes on from the clock is its last so far; one that fits neither
-                // side is damage, and stays in the run it lies in.
-                if (!onClock || !dvdClockStartsAgain(lastOnClock.end, unit.start, uint32_t(m_pictureTicks)))
-                    lastOnClock = unit;
-                onClock = true;
+            if (!run.walked && dvdUnitOfPack(pack, sector + used, &unit) && restartsAt(follow, unit, run.lastSector)) {
+                restart = unit;
+                *splitAt = unit.sector;
+                break;
             }
             placeDvdPackTimes(pack, run.shift, run.startPts - kStampMargin, run.endPts + kStampMargin);
         }
-        held.insert(held.end(), buffer.begin(), buffer.begin() + std::ptrdiff_t(used) * DVD_VIDEO_LB_LEN);
+        buffer.resize(std::size_t(used) * DVD_VIDEO_LB_LEN);
+        heldBytes += buffer.size();
+        held.push_back(std::move(buffer));
+        buffer = {};
         if (!writeHeld(heldBack))
             return false;
         sector += count;
     }
     if (*splitAt != 0)
-        splitRun(index, lastOnClock, restart);
-    // The run's sound ends where the next run's starts.
+        splitRun(index, follow.lastOnClock, restart);
+    // The run's sound ends where the next run's starts: its last reads, as one.
     const std::vector<int64_t> &cuts = m_runs[index].soundCuts;
-    for (std::size_t s = 0; (*splitAt != 0 || until == run.lastSector + 1) && s < m_soundIds.size() && s < cuts.size(); ++s)
+    const bool endsRun = *splitAt != 0 || until == run.lastSector + 1;
+    if (endsRun && std::any_of(cuts.begin(), cuts.end(), [](int64_t cut) { return cut >= 0; }) && held.size() > 1) {
+        std::vector<unsigned char> tail;
+        tail.reserve(heldBytes);
+        for (const std::vector<unsigned char> &read : held)
+            tail.insert(tail.end(), read.begin(), read.end());
+        held.clear();
+        held.push_back(std::move(tail));
+    }
+    for (std::size_t s = 0; endsRun && !held.empty() && s < m_soundIds.size() && s < cuts.size(); ++s)
         if (cuts[s] >= 0)
-            dvdTakeOutSoundAfter(held, m_soundIds[s], cuts[s], m_soundSeam);
+            dvdTakeOutSoundAfter(held.front(), m_soundIds[s], cuts[s], m_soundSeam);
     return writeHeld(0);
 }
 
@@ -293,6 +346,10 @@ bool DvdTitleSpan::copy(double from, double until, const std::vector<std::vector
     *end = {};
     const auto ticks = [](double seconds) { return int64_t(seconds * kDvdTicksPerSecond + 0.5); };
     const int64_t fromPts = ticks(from), untilPts = until > 0 ? ticks(until) : 0;
+    // A span that ends (or starts) after a restart the opening did not find is placed by the
+    // title's time: the runs up to it are read for restarts first. A whole title's copy finds
+    // them as it reads.
+    findRestartsUntil(double(std::max(fromPts, untilPts)) / kDvdTicksPerSecond);
     // The run the start lies in, then its last unit that begins at or before it.
     std::size_t runIndex = 0;
     while (runIndex + 1 < m_runs.size() && m_runs[runIndex + 1].startPts <= fromPts)

@@ -79,6 +79,12 @@ public:
     // How the sound of a copy is met where a stretch's sound runs into the next one's
     // (DvdSoundTail.h); Timed unless set.
     void setSoundSeam(DvdSoundSeam seam) { m_soundSeam = seam; }
+    // Reads the units of the runs that were not walked when the title opened, up to the one that
+    // time (on the one clock) lies in, as far as needed to place it: each restart of a clock found
+    // on the way goes after the stretch before it, as the copy puts it, so that time is the
+    // title's time and not the records'. A trim places its start and end by it; reading on from a
+    // cell's start is sequential, as the copy's own reading is.
+    void findRestartsUntil(double time);
 
 private:
     // A run of one clock (a cell, or the part of one between restarts of its clock).
@@ -115,6 +121,17 @@ private:
     // Whether unit, after units of one clock up to lastOnClock, starts the clock again and the
     // unit after it (read from the disc) bears that out, or it is the run's last.
     bool startsAgain(const DVDUnit &lastOnClock, const DVDUnit &unit, uint32_t lastSector) const;
+    // Walks run index until a unit on its clock starts after pts: a restart on the way splits it.
+    void walkRun(std::size_t index, int64_t pts);
+    // A run's units followed in order as they are read: the last one on its clock so far.
+    struct ClockFollow
+    {
+        DVDUnit lastOnClock{};
+        bool onClock = false;
+    };
+    // Whether unit, the next one of follow's run (up to lastSector), starts its clock again, by
+    // the rule of the walk (startsAgain); otherwise the unit is followed.
+    bool restartsAt(ClockFollow &follow, const DVDUnit &unit, uint32_t lastSector) const;
     // Makes run index end before restart, whose stretch becomes the next run, placed after it;
     // the runs after it move with it.
     void splitRun(std::size_t index, const DVDUnit &lastOnClock, const DVDUnit &restart);

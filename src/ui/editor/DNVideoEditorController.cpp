@@ -109,6 +109,8 @@ void DNVideoEditorController::setMediaNode(const NXMediaNodePtr &node)
     if (watermark_)
         watermark_->setFrame(frame);
     renderControl_->setDuration(float(item_.currentVideoTrackDuration()));
+    // A DVD title's preview plays through the title's copy, whose length is the title's data's.
+    renderControl_->setPlayerMeasuresLength(flags_.isDVDNode);
     didChange(QStringLiteral("mediaNode"));
 }
 

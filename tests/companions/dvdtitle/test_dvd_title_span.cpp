@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -320,14 +321,38 @@ INSTANTIATE_TEST_SUITE_P(Titles, DvdTitleSpanOfRestarts,
                              return std::string(info.param.disc).substr(9) + "_title" + std::to_string(info.param.title);
                          });
 
-// A span across the restart of title 2's clock starts at the unit before its start and reaches
-// past its end, on the one clock.
-TEST(DvdTitleSpanOfRestarts, ASpanAcrossARestartInsideACellHoldsItWhole)
+namespace {
+
+struct SpanRow
 {
+    const char *disc;
+    int title;
+    double from;    // seconds of the title
+    double until;
+};
+
+std::ostream &operator<<(std::ostream &out, const SpanRow &row)
+{
+    return out << row.disc << " title " << row.title << " " << row.from << "-" << row.until << " s";
+}
+
+class DvdTitleSpanAcrossRestarts : public ::testing::TestWithParam<SpanRow>
+{
+};
+
+} // namespace
+
+// A span across the restart inside a cell, or wholly after it, starts at the unit before its start
+// and reaches past its end, on the one clock: restarts/pal's title 2 (walked when it opens) across
+// its restart at 10 s, and the LPCM disc's title 2, whose records do not tell its restart at 3 s,
+// after it and across it.
+TEST_P(DvdTitleSpanAcrossRestarts, HoldsTheSpanWholeOnTheTitlesTime)
+{
+    const SpanRow &row = GetParam();
     DvdTitleSpan title;
     std::string why;
-    ASSERT_TRUE(title.open(testsupport::fixturePath(QStringLiteral("restarts/pal.iso")).toStdString(), 2, {}, &why)) << why;
-    const double start = title.timeOfSecond(8), end = title.timeOfSecond(14);
+    ASSERT_TRUE(title.open(testsupport::fixturePath(QString::fromLatin1(row.disc)).toStdString(), row.title, {}, &why)) << why;
+    const double start = title.timeOfSecond(row.from), end = title.timeOfSecond(row.until);
     const Copied copied = copyOf(title, start, end);
     ASSERT_FALSE(copied.pictures.empty());
     const double first = *std::min_element(copied.pictures.begin(), copied.pictures.end());
@@ -338,3 +363,15 @@ TEST(DvdTitleSpanOfRestarts, ASpanAcrossARestartInsideACellHoldsItWhole)
     EXPECT_LT(stepsOf(copied.pictures).back, kReorderMost);
 }
 
+INSTANTIATE_TEST_SUITE_P(Spans, DvdTitleSpanAcrossRestarts,
+                         ::testing::Values(SpanRow{"restarts/pal.iso", 2, 8, 14}, SpanRow{"restarts/lpcm", 2, 4, 5},
+                                           SpanRow{"restarts/lpcm", 2, 2, 5}),
+                         [](const auto &info) {
+                             const SpanRow &row = info.param;
+                             std::string name = std::string(row.disc).substr(9) + "_title" + std::to_string(row.title) + "_"
+                                 + std::to_string(int(row.from * 10)) + "_" + std::to_string(int(row.until * 10));
+                             for (char &c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });

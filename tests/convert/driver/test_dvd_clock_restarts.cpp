@@ -143,6 +143,13 @@ const Row kRows[] = {
     // The title stream backup of that title: the player dumps the title's own sectors, all of
     // them, so the records that understate it do not make the whole dump too long.
     {"restarts/lpcm", 2, "DVDFullBackup.plist", kWhole, 0, false, 150},
+    // Trims of that title wholly after the restart its records do not tell, and across it: each
+    // is read from where the title's time puts it, not the records.
+    {"restarts/lpcm", 2, "PCGen_MPEG_MPEG2.plist", 4, 6, false, 50},
+    {"restarts/lpcm", 2, "iPod5_H264.plist", 4, 5, false, 25},
+    {"restarts/lpcm", 2, "iPod5_H264.plist", 2, 5, false, 75},
+    {"restarts/lpcm", 2, "DVDMainBackup.plist", 4, 6, false, 50},
+    {"restarts/lpcm", 2, "DVDFullBackup.plist", 4, 5, false, 25},
 };
 
 class DVDClockRestarts : public LoggedConversionTest<Row>

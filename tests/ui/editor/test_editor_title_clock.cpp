@@ -2,7 +2,9 @@
 // their clock again, on the folder and on the image, with the real player: the clock under the
 // previews and the slider show the time in the title from 0, a click on the slider plays from
 // that second of the title, and from there the clock runs on across both joins to the title's
-// end without going back at a cell; the player's log holds no damaged pictures.
+// end without going back at a cell; the player's log holds no damaged pictures. And a title whose
+// records state less than it holds (its clock starts again inside a cell they do not tell): the
+// editor shows the whole title's length.
 #include "video_editor_support.h"
 
 #include "../../builders/mencoder/DVDBuilderTestSupport.h"
@@ -96,6 +98,18 @@ QString logText()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The editor opened from the main window on a title of dvd, the only one selected, as a user opens
+// it: its row clicked, then Edit; null when no editor shows.
+DNVideoEditorController *editTitle(Batch &batch, const DNDVDNodePtr &dvd, const DNDVDTitlePtr &title)
+{
+    for (const DNDVDTitlePtr &each : dvd->titles())
+        each->setIsSelected(each == title);
+    batch.controller.actionForDVDScaner(dvd);
+    clickRow(batch.controller, title);
+    QTest::mouseClick(batch.controller.editButton, Qt::LeftButton);
+    return shownEditor(batch.controller);
+}
+
 class EditorTitleClock : public ::testing::TestWithParam<const char *>
 {
 };
@@ -113,11 +127,7 @@ TEST_P(EditorTitleClock, TheClockShowsTheTimeInTheTitleAcrossEveryCellToItsEnd)
     ASSERT_EQ(dvd->titles().size(), 1);
     const DNDVDTitlePtr title = dvd->titleAt(0);
     ASSERT_NEAR(title->length(), kTitleSeconds, 0.5);
-    title->setIsSelected(true);
-    batch.controller.actionForDVDScaner(dvd);
-    clickRow(batch.controller, title);
-    QTest::mouseClick(batch.controller.editButton, Qt::LeftButton);
-    DNVideoEditorController *editor = shownEditor(batch.controller);
+    DNVideoEditorController *editor = editTitle(batch, dvd, title);
     ASSERT_TRUE(editor);
     ASSERT_TRUE(playing(*editor));
     ClockWatch watch(*editor);
@@ -155,3 +165,34 @@ TEST_P(EditorTitleClock, TheClockShowsTheTimeInTheTitleAcrossEveryCellToItsEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderAndImage, EditorTitleClock, ::testing::Values("cells/pal", "cells/pal.iso"));
+
+// The LPCM disc of "restarts", title 2: two programmes of 3 s in one cell whose records state 3 s,
+// which its cell's first and last units bear out. Once it plays, the editor gives the title's 6 s:
+// the length under the trim, and the clock and slider running past 3 s on that length.
+TEST(EditorTitleClockOfUntoldRestart, ShowsTheWholeTitlesLength)
+{
+    constexpr double kWholeSeconds = 6;
+    constexpr int kPastTheRecords = 4;
+    QTemporaryDir logs;
+    DNLogger::shareRoughLog().redirect(logs.path());
+    Batch batch;
+    const DNDVDNodePtr dvd = dvdbuildertest::loadDisc(QStringLiteral("restarts/lpcm"), QStringLiteral("MacGen_MP4_H264.plist"));
+    ASSERT_TRUE(dvd);
+    ASSERT_EQ(dvd->titles().size(), 2);
+    const DNDVDTitlePtr title = dvd->titleAt(1);
+    ASSERT_EQ(title->length(), 3);   // as the records state it
+    DNVideoEditorController *editor = editTitle(batch, dvd, title);
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(playing(*editor));
+    ClockWatch watch(*editor);
+
+    ASSERT_TRUE(watch.waitUntilClock(0, kPastTheRecords, kStartTimeoutMs))
+        << "clock " << editor->editPlayTime()->text().toStdString() << ", " << watch.wentBack(0, kPastTheRecords);
+    EXPECT_EQ(editor->gernalTimeTrimDuration()->text().toStdString(), "00:00:06");
+    // The slider at the clock's second of the whole title (the clock shows whole seconds; a sample
+    // may lag it by its interval).
+    const Shown shown = watch.shown.back();
+    EXPECT_GE(shown.slider, (shown.clock - 0.5) / kWholeSeconds * 100);
+    EXPECT_LE(shown.slider, (shown.clock + 1.5) / kWholeSeconds * 100);
+    EXPECT_TRUE(pressDone(*editor));
+}

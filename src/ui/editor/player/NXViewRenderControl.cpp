@@ -211,10 +211,14 @@ void NXViewRenderControl::readOutputLines(const QStringList &lines)
             if (videoControl_)
                 videoControl_->videoPaused();
             break;
-        case LineKind::Length:
-            if (flags_.duration < 1.0f)
+        case LineKind::Length: {
+            // A title's records round its time to the second, and its data to the picture.
+            constexpr double kRoundingSeconds = 1.0;
+            if (flags_.duration < 1.0f
+                || (flags_.playerMeasuresLength && std::abs(line.value - double(flags_.duration)) > kRoundingSeconds))
                 flags_.duration = float(line.value);
             break;
+        }
         case LineKind::VideoWidth:
             flags_.videoWidth = flags_.originalWidth = int(line.value);
             takeStreamStartWhenSized();

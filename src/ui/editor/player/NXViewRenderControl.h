@@ -101,6 +101,10 @@ public:
     int status() const;
 
     void setDuration(float seconds) { flags_.duration = seconds; }
+    // The player tells a length it measured (a DVD title played through its copy, which knows the
+    // title's data), which stands over the one set where they differ by more than rounding: a
+    // title's records may understate it. Otherwise the one set stands over the player's guess.
+    void setPlayerMeasuresLength(bool measures) { flags_.playerMeasuresLength = measures; }
     float duration() const { return flags_.duration; }
     float currentPlaybackTime() const { return flags_.currentPlaybackTime; }
     float currentLeftTime() const { return flags_.duration - flags_.currentPlaybackTime; }
@@ -170,6 +174,7 @@ private:
         bool enableCrop = false;
         float currentPlaybackTime = 0;
         float duration = 0;
+        bool playerMeasuresLength = false;
         float volumes = 0;
         int videoHeight = 0;
         int originalHeight = 0;
