@@ -1,67 +1,17 @@
 #include "support/libavreadings.h"
 
-#include <QFile>
+#include "support/libavinput.h"
+
 #include <QJsonObject>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <memory>
-#include <vector>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/dict.h>
-#include <libavutil/frame.h>
-}
 
 namespace testsupport {
+using namespace libav;
+
 namespace {
-struct InputClose {
-    void operator()(AVFormatContext *input) const { avformat_close_input(&input); }
-};
-struct DecoderFree {
-    void operator()(AVCodecContext *decoder) const { avcodec_free_context(&decoder); }
-};
-struct PacketFree {
-    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
-};
-struct FrameFree {
-    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
-};
-using Input = std::unique_ptr<AVFormatContext, InputClose>;
-using Decoder = std::unique_ptr<AVCodecContext, DecoderFree>;
-using Packet = std::unique_ptr<AVPacket, PacketFree>;
-using Frame = std::unique_ptr<AVFrame, FrameFree>;
-
-// The file opened as ffprobe opens it (every program of a transport stream scanned, the streams'
-// facts found), with the streams stream matches read and every other one discarded at the
-// demuxer, as ffprobe discards them; empty where ffprobe fails.
-Input openLikeFfprobe(const QString &path, const QString &stream, std::vector<bool> *selected)
-{
-    AVFormatContext *opened = nullptr;
-    AVDictionary *options = nullptr;
-    av_dict_set(&options, "scan_all_pmts", "1", AV_DICT_DONT_OVERWRITE);
-    const int status = avformat_open_input(&opened, QFile::encodeName(path).constData(), nullptr, &options);
-    av_dict_free(&options);
-    if (status < 0)
-        return {};
-    Input input(opened);
-    if (avformat_find_stream_info(input.get(), nullptr) < 0)
-        return {};
-    const QByteArray specifier = stream.toUtf8();
-    selected->assign(input->nb_streams, false);
-    for (unsigned i = 0; i < input->nb_streams; ++i) {
-        const int match = avformat_match_stream_specifier(input.get(), input->streams[i], specifier.constData());
-        if (match < 0)
-            return {};
-        (*selected)[i] = match > 0;
-        if (!(*selected)[i])
-            input->streams[i]->discard = AVDISCARD_ALL;
-    }
-    return input;
-}
-
 // A time in seconds as ffprobe prints it ("%f" of the ticks times the time base), or nothing where
 // it prints "N/A" (its JSON leaves those out): no time, or a length of 0.
 std::optional<QByteArray> secondsText(int64_t ticks, AVRational base, bool length)
@@ -109,7 +59,7 @@ QJsonObject frameObject(const AVFrame &frame, AVRational base, AVMediaType type)
 std::optional<QJsonArray> decodedFramesRead(const QString &path, const QString &stream)
 {
     std::vector<bool> selected;
-    const Input input = openLikeFfprobe(path, stream, &selected);
+    const Input input = openAsTheToolsDo(path, stream, &selected);
     const Packet packet(av_packet_alloc());
     const Frame frame(av_frame_alloc());
     if (!input || !packet || !frame)
@@ -179,4 +129,5 @@ std::optional<QJsonArray> decodedFramesRead(const QString &path, const QString &
             decode(i, nullptr);
     return frames;
 }
+
 } // namespace testsupport
