@@ -1,6 +1,8 @@
 #include "support/ffprobe.h"
 
+#include "support/libavreadings.h"
 #include "support/process.h"
+#include "support/readings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -93,14 +95,17 @@ double packetEndOf(const QString &path)
 
 QJsonArray decodedFrames(const QString &path, const QString &streamType)
 {
-    // One question for every reading of the frames, so that the answer is read once per file.
-    const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-select_streams"), streamType + QStringLiteral(":0"),
-         QStringLiteral("-show_entries"), QStringLiteral("frame=best_effort_timestamp_time,pkt_duration_time,width,height"),
-         QStringLiteral("-of"), QStringLiteral("json"), path});
-    if (!probe.finished || probe.exitCode != 0)
-        return {};
-    return QJsonDocument::fromJson(probe.output).object().value(QStringLiteral("frames")).toArray();
+    // One question for every reading of the frames, so that the answer is read once per file. It is
+    // read in this process (the words of the key say so: an answer ffprobe kept is not taken for it).
+    const QString stream = streamType + QStringLiteral(":0");
+    const std::optional<QByteArray> frames =
+        readOnce({QStringLiteral("libav"), QStringLiteral("frames"), stream}, path, [&]() -> std::optional<QByteArray> {
+            const std::optional<QJsonArray> read = decodedFramesRead(path, stream);
+            if (!read)
+                return std::nullopt;
+            return QJsonDocument(*read).toJson(QJsonDocument::Compact);
+        });
+    return frames ? QJsonDocument::fromJson(*frames).array() : QJsonArray();
 }
 
 DecodedSpan decodedSpan(const QString &path, const QString &streamType)

@@ -1,6 +1,7 @@
 #include "support/onsets.h"
 
 #include "support/ffprobe.h"
+#include "support/libavpictures.h"
 #include "support/process.h"
 #include "support/readings.h"
 #include "support/tone.h"
@@ -49,6 +50,25 @@ QByteArray decoded(const QString &path, const QStringList &arguments, const QStr
                         return raw.readAll();
                     })
         .value_or(QByteArray());
+}
+
+// Every picture of the first video stream shrunk to kPictureSide pixels square in pixelFormat, as
+// ffmpeg -map 0:v:0 -fps_mode passthrough -vf scale=...:flags=area -pix_fmt <pixelFormat> -f rawvideo
+// writes them: read in this process (its own words in the key), or by ffmpeg where that cannot
+// answer exactly (a picture shown turned).
+QByteArray scaledPictures(const QString &path, const QString &pixelFormat)
+{
+    const QString scale = QStringLiteral("scale=%1:%1:flags=area").arg(kPictureSide);
+    bool answered = true;
+    const std::optional<QByteArray> read =
+        readOnce({QStringLiteral("libav"), QStringLiteral("pictures"), scale, pixelFormat}, path, [&]() {
+            return scaledPicturesRead(path, kPictureSide, pixelFormat, &answered);
+        });
+    if (answered)
+        return read.value_or(QByteArray());
+    return decoded(path, {QStringLiteral("-map"), QStringLiteral("0:v:0"), QStringLiteral("-fps_mode"),
+                          QStringLiteral("passthrough"), QStringLiteral("-vf"), scale, QStringLiteral("-pix_fmt"),
+                          pixelFormat, QStringLiteral("-f"), QStringLiteral("rawvideo")});
 }
 
 // The timestamps of the decoded pictures of the first video stream, in the order they decode.
@@ -130,11 +150,7 @@ std::vector<std::optional<double>> colourOnsets(const QString &path, const std::
 {
     std::vector<std::optional<double>> onsets(colours.size());
     const std::vector<double> times = pictureTimes(path);
-    const QByteArray pixels = decoded(path, {QStringLiteral("-map"), QStringLiteral("0:v:0"), QStringLiteral("-fps_mode"),
-                                             QStringLiteral("passthrough"), QStringLiteral("-vf"),
-                                             QStringLiteral("scale=%1:%1:flags=area").arg(kPictureSide),
-                                             QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"), QStringLiteral("-f"),
-                                             QStringLiteral("rawvideo")});
+    const QByteArray pixels = scaledPictures(path, QStringLiteral("rgb24"));
     const qsizetype frameBytes = kPictureSide * kPictureSide * 3;
     const size_t frames = std::min(times.size(), size_t(pixels.size() / frameBytes));
     for (size_t f = 0; f < frames; ++f) {
@@ -186,11 +202,7 @@ std::vector<double> whitePictureTimes(const QString &path)
     constexpr int kWhiteLuma = 180;
     std::vector<double> white;
     const std::vector<double> times = pictureTimes(path);
-    const QByteArray luma = decoded(path, {QStringLiteral("-map"), QStringLiteral("0:v:0"), QStringLiteral("-fps_mode"),
-                                           QStringLiteral("passthrough"), QStringLiteral("-vf"),
-                                           QStringLiteral("scale=%1:%1:flags=area").arg(kPictureSide),
-                                           QStringLiteral("-pix_fmt"), QStringLiteral("gray"), QStringLiteral("-f"),
-                                           QStringLiteral("rawvideo")});
+    const QByteArray luma = scaledPictures(path, QStringLiteral("gray"));
     const qsizetype frameBytes = kPictureSide * kPictureSide;
     const size_t frames = std::min(times.size(), size_t(luma.size() / frameBytes));
     for (size_t f = 0; f < frames; ++f) {

@@ -1,0 +1,34 @@
+#include "support/libavinput.h"
+
+#include <QFile>
+
+extern "C" {
+#include <libavutil/dict.h>
+}
+
+namespace testsupport::libav {
+Input openAsTheToolsDo(const QString &path, const QString &stream, std::vector<bool> *selected)
+{
+    AVFormatContext *opened = nullptr;
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "scan_all_pmts", "1", AV_DICT_DONT_OVERWRITE);
+    const int status = avformat_open_input(&opened, QFile::encodeName(path).constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (status < 0)
+        return {};
+    Input input(opened);
+    if (avformat_find_stream_info(input.get(), nullptr) < 0)
+        return {};
+    const QByteArray specifier = stream.toUtf8();
+    selected->assign(input->nb_streams, false);
+    for (unsigned i = 0; i < input->nb_streams; ++i) {
+        const int match = avformat_match_stream_specifier(input.get(), input->streams[i], specifier.constData());
+        if (match < 0)
+            return {};
+        (*selected)[i] = match > 0;
+        if (!(*selected)[i])
+            input->streams[i]->discard = AVDISCARD_ALL;
+    }
+    return input;
+}
+} // namespace testsupport::libav

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/frame.h>
+}
+
+// A medium opened in the test's own process as ffprobe and ffmpeg open it, for the readings of
+// libavreadings.h and libavpictures.h.
+namespace testsupport::libav {
+struct InputClose {
+    void operator()(AVFormatContext *input) const { avformat_close_input(&input); }
+};
+struct DecoderFree {
+    void operator()(AVCodecContext *decoder) const { avcodec_free_context(&decoder); }
+};
+struct PacketFree {
+    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
+};
+struct FrameFree {
+    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
+};
+using Input = std::unique_ptr<AVFormatContext, InputClose>;
+using Decoder = std::unique_ptr<AVCodecContext, DecoderFree>;
+using Packet = std::unique_ptr<AVPacket, PacketFree>;
+using Frame = std::unique_ptr<AVFrame, FrameFree>;
+
+// The file opened as ffprobe and ffmpeg open it (every program of a transport stream scanned, the
+// streams' facts found), with the streams stream matches read and every other one discarded at
+// the demuxer, as they discard the streams not asked for; empty where they fail.
+Input openAsTheToolsDo(const QString &path, const QString &stream, std::vector<bool> *selected);
+} // namespace testsupport::libav
