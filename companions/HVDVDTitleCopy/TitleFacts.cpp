@@ -71,10 +71,11 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
     facts.kbits = dvdTitleKbits(chain.pgc);
     facts.displayAspect = displayAspectOf(chain.vts);
     // A program chain whose stated time its cells' own data do not bear out (a damaged IFO, or a
-    // clock that starts again inside a cell): the engines read the data, so its span is the
-    // title's length. A drive, which would seek for each unit, keeps the stated time.
+    // clock that starts again inside a cell, which only every unit tells): the engines read the
+    // data, so its span is the title's length. A drive, which would seek for each unit, keeps the
+    // stated time.
     DVDLayoutReport layout;
-    dvdLayoutCheck(title.disc(), titleNumber, !title.onDrive(), &layout);
+    dvdLayoutCheck(title.disc(), titleNumber, title.onDrive() ? DVDWalkNone : DVDWalkEvery, &layout);
     if (layout.dataSeconds > 0 && std::abs(layout.dataSeconds - facts.seconds) > kStatedTimeSlackSeconds)
         facts.seconds = layout.dataSeconds;
     if (!ifoCopy.empty()) {

@@ -394,12 +394,11 @@ static double playbackSeconds(const dvd_time_t *time)
 }
 
 /* The time the program chain's cells span by their own navigation packs, each run of a clock that
- * starts again inside a cell counted apart; -1 when one cannot tell. Every unit of every cell is
- * read: a restart inside a cell whose first and last units bear out its stated time shows in no
- * other way, and the output of a pass is measured against this (a dump cut off at the stated time
- * would pass). From files that is a small read a unit, about two a second of a title; a drive,
- * which would seek for each, is not asked for this time. */
-static double navigationSeconds(dvd_reader_t *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc)
+ * starts again inside a cell counted apart; -1 when one cannot tell. walk says which cells' units
+ * are read (dvd_clock_runs.h): those whose first and last units do not bear out their stated time,
+ * or every unit of every cell, the only way a restart inside a cell that bears its time out shows
+ * (a small read a unit, about two a second of a title, from files). */
+static double navigationSeconds(dvd_reader_t *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, int walk)
 {
     dvd_file_t *file = DVDOpenFile(dvd, set, DVD_READ_TITLE_VOBS);
     if (!file || !pgc->cell_playback)
@@ -414,7 +413,7 @@ static double navigationSeconds(dvd_reader_t *dvd, int set, const ifo_handle_t *
             continue;
         DVDClockRuns runs;
         if (!dvdCellClockRuns(file, cell->first_sector, cell->last_vobu_start_sector, playbackSeconds(&cell->playback_time),
-                              DVDWalkEvery, pictureTicks, &runs)) {
+                              walk, pictureTicks, &runs)) {
             total = -1;
             break;
         }
@@ -456,8 +455,8 @@ static void checkProgramChain(dvd_reader_t *dvd, int title, int set, const ifo_h
             problem(report, DVDLayoutTitleShort, (long long)title, end, first, have, megabytes(missing));
         return;
     }
-    if (spanTime)
-        report->dataSeconds = navigationSeconds(dvd, set, vts, pgc);
+    if (spanTime != DVDWalkNone)
+        report->dataSeconds = navigationSeconds(dvd, set, vts, pgc, spanTime);
 }
 
 static void checkTitle(dvd_reader_t *dvd, int title, int spanTime, DVDLayoutReport *report)

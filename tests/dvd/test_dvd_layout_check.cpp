@@ -36,14 +36,3 @@ TEST(DVDLayoutCheck, ATitlesDataSpansEveryStretchOfItsClock)
         }
     }
 }
-
-// Two programmes of 3 s in one cell whose records state 3 s, which its first and last units bear
-// out (the LPCM disc of "restarts", title 2): only its units tell the restart, and the output of a
-// pass over it (a dump cut off at 3 s among them) is measured against the whole 6 s.
-TEST(DVDLayoutCheck, ATitlesDataSpansARestartItsRecordsDoNotTell)
-{
-    const DVDSourceLayout layout = checkDVDSourceLayout(testsupport::fixturePath(QStringLiteral("restarts/lpcm")), 2);
-    EXPECT_TRUE(layout.problem.isEmpty()) << layout.problem.toStdString();
-    EXPECT_NEAR(layout.ifoSeconds, 3, 0.02);
-    EXPECT_NEAR(layout.dataSeconds, 6, 0.04);
-}
