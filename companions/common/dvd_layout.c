@@ -431,7 +431,7 @@ static double navigationSeconds(dvd_reader_t *dvd, int set, const ifo_handle_t *
 }
 
 static void checkProgramChain(dvd_reader_t *dvd, int title, int set, const ifo_handle_t *vts, const pgc_t *pgc,
-                              int spanTime, DVDLayoutReport *report)
+                              int walk, DVDLayoutReport *report)
 {
     report->ifoSeconds = playbackSeconds(&pgc->playback_time);
     long long end = 0;
@@ -455,11 +455,11 @@ static void checkProgramChain(dvd_reader_t *dvd, int title, int set, const ifo_h
             problem(report, DVDLayoutTitleShort, (long long)title, end, first, have, megabytes(missing));
         return;
     }
-    if (spanTime != DVDWalkNone)
-        report->dataSeconds = navigationSeconds(dvd, set, vts, pgc, spanTime);
+    if (walk != DVDWalkNone)
+        report->dataSeconds = navigationSeconds(dvd, set, vts, pgc, walk);
 }
 
-static void checkTitle(dvd_reader_t *dvd, int title, int spanTime, DVDLayoutReport *report)
+static void checkTitle(dvd_reader_t *dvd, int title, int walk, DVDLayoutReport *report)
 {
     ifo_handle_t *vmg = ifoOpen(dvd, 0);
     if (!vmg || !vmg->tt_srpt || !vmg->vmgi_mat) {
@@ -499,7 +499,7 @@ static void checkTitle(dvd_reader_t *dvd, int title, int spanTime, DVDLayoutRepo
             pgc = vts->vts_pgcit->pgci_srp[number - 1].pgc;
     }
     if (pgc)
-        checkProgramChain(dvd, title, set, vts, pgc, spanTime, report);
+        checkProgramChain(dvd, title, set, vts, pgc, walk, report);
     else
         problem(report, DVDLayoutNoProgramChain, (long long)title, (long long)set);
     ifoClose(vts);
@@ -508,7 +508,7 @@ static void checkTitle(dvd_reader_t *dvd, int title, int spanTime, DVDLayoutRepo
     compareWithBackup(dvd, 0, report);
 }
 
-void dvdLayoutCheck(struct dvd_reader_s *dvd, int title, int spanTime, DVDLayoutReport *report)
+void dvdLayoutCheck(struct dvd_reader_s *dvd, int title, int walk, DVDLayoutReport *report)
 {
     memset(report, 0, sizeof *report);
     report->whole = 1;
@@ -519,5 +519,5 @@ void dvdLayoutCheck(struct dvd_reader_s *dvd, int title, int spanTime, DVDLayout
     else if (title <= 0)
         checkWholeDisc(dvd, report);
     else
-        checkTitle(dvd, title, spanTime, report);
+        checkTitle(dvd, title, walk, report);
 }

@@ -9,11 +9,10 @@
  * its end; every title set's menu and title VOBs hold the sectors the IFO's layout and cell
  * tables give. One title (n > 0): its title set's IFO reads, the sectors of its program chain's
  * cells are there, and the report gives its playing time twice: as the program chain states it
- * and, unless spanTime is DVDWalkNone, as its cells' navigation packs span it, a clock that starts
- * again inside a cell counted (dvd_clock_runs.h). DVDWalkUnborne takes two reads a cell, and a read
+ * and, unless walk (dvd_clock_runs.h) is DVDWalkNone, as its cells' navigation packs span it, a
+ * clock that starts again inside a cell counted. DVDWalkUnborne takes two reads a cell, and a read
  * of every unit of a cell whose first and last units do not bear its stated time out; DVDWalkEvery
- * reads every unit of every cell. Cheap in a file, slow on
- * a drive, which seeks for each.
+ * reads every unit of every cell. Cheap in a file, slow on a drive, which seeks for each.
  *
  * Plain C over libdvdread, so that every companion can build it. libdvdread may crash on damaged
  * IFO data: run it in a process that can afford that (a companion executable or an isolated
@@ -28,7 +27,7 @@ extern "C" {
 
 struct dvd_reader_s;
 
-void dvdLayoutCheck(struct dvd_reader_s *dvd, int title, int spanTime, DVDLayoutReport *report);
+void dvdLayoutCheck(struct dvd_reader_s *dvd, int title, int walk, DVDLayoutReport *report);
 
 #ifdef __cplusplus
 }
