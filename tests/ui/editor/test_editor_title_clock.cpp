@@ -189,6 +189,8 @@ TEST(EditorTitleClockOfUntoldRestart, ShowsTheWholeTitlesLength)
     ASSERT_TRUE(watch.waitUntilClock(0, kPastTheRecords, kStartTimeoutMs))
         << "clock " << editor->editPlayTime()->text().toStdString() << ", " << watch.wentBack(0, kPastTheRecords);
     EXPECT_EQ(editor->gernalTimeTrimDuration()->text().toStdString(), "00:00:06");
+    shelltest::saveWindowPicture(editor->gernalTimeTrimDuration()->window(), QStringLiteral("ui_editor"),
+                                 QStringLiteral("editor_untold_restart"));
     // The slider at the clock's second of the whole title (the clock shows whole seconds; a sample
     // may lag it by its interval).
     const Shown shown = watch.shown.back();
