@@ -210,7 +210,61 @@ PassCommands discReadingPass(PassCommands pass)
     return pass;
 }
 
+// The file of pass `index`'s decoded pictures in `folder` (decodeForMencoder).
+QString decodedFile(const QString &folder, std::size_t index)
+{
+    return QStringLiteral("%1/pass-%2.nut").arg(folder).arg(index + 1);
+}
+
+// The pass's copy and reader alone, the reader writing into `file` rather than a FIFO.
+PassCommands decodingPass(PassCommands pass, const QString &file)
+{
+    if (pass.reader.isEmpty() || pass.mencoder.isEmpty())
+        return {};
+    pass.reader.last() = file;
+    pass.mencoder.clear();
+    pass.beside.clear();
+    pass.after.clear();
+    return pass;
+}
+
+// The pass with mencoder reading `file` where it read the reader's FIFO.
+PassCommands decodedReadingPass(PassCommands pass, const QString &file)
+{
+    if (pass.reader.isEmpty())
+        return pass;
+    pass.mencoder.replaceInStrings(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(pass.reader.last())
+                                                      + QStringLiteral("$")),
+                                   file);
+    pass.copy.clear();
+    pass.reader.clear();
+    return pass;
+}
+
 } // namespace
+
+bool decodeForMencoder(const std::vector<PassCommands> &passes, const QString &driverFolder, const QString &folder)
+{
+    std::vector<PassCommands> decoding;
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        decoding.push_back(decodingPass(passes[i], decodedFile(folder, i)));
+        if (decoding.back().reader.isEmpty()) {
+            std::fprintf(stderr, "pass %zu hands mencoder no decoded pictures\n", i + 1);
+            return false;
+        }
+    }
+    QTemporaryDir logs;
+    return throughHand(decoding, driverFolder, logs.path()).seconds >= 0;
+}
+
+Outcome throughDecoded(const std::vector<PassCommands> &passes, const QString &driverFolder, const QString &decoded,
+                       const QString &folder)
+{
+    std::vector<PassCommands> reading;
+    for (std::size_t i = 0; i < passes.size(); ++i)
+        reading.push_back(decodedReadingPass(passes[i], decodedFile(decoded, i)));
+    return throughHand(reading, driverFolder, folder);
+}
 
 QString companionWorkFolder(const std::vector<PassCommands> &passes)
 {

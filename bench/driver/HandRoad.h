@@ -19,6 +19,16 @@ Outcome throughHand(const std::vector<PassCommands> &passes, const QString &driv
 // cost before that line.
 Outcome throughDisc(const std::vector<PassCommands> &passes, const QString &driverFolder, const QString &folder);
 
+// The pictures and sound the line's ffmpeg hands mencoder, decoded once into a plain file of each
+// pass (folder/pass-N.nut) by the title's copy and ffmpeg reading it, as the hand run has them.
+bool decodeForMencoder(const std::vector<PassCommands> &passes, const QString &driverFolder, const QString &folder);
+
+// The hand run with mencoder reading those files in place of the line before it: mencoder's cost on
+// the decoded pictures alone, with nothing beside it feeding it (what any hand-over of decoded
+// pictures to it costs at least).
+Outcome throughDecoded(const std::vector<PassCommands> &passes, const QString &driverFolder, const QString &decoded,
+                       const QString &folder);
+
 // The companion's working folder named in the commands, empty when none is.
 QString companionWorkFolder(const std::vector<PassCommands> &passes);
 

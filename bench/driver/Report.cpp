@@ -31,7 +31,8 @@ double pairedMedian(const std::vector<Outcome> &first, const std::vector<Outcome
 
 const char *wayName(Way way)
 {
-    static const char *const names[kWayCount] = {"driver", "by hand", "HandBrakeCLI", "mencoder disc"};
+    static const char *const names[kWayCount] = {"driver", "by hand", "HandBrakeCLI", "mencoder disc",
+                                                          "decoded file"};
     return names[int(way)];
 }
 

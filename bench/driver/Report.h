@@ -6,9 +6,10 @@
 #include <vector>
 
 // The ways a road is run; by disc is the hand run's mencoder reading the title from the disc
-// itself, as it did before the title's copy and ffmpeg read it for it.
-enum class Way { Driver, Hand, HandBrake, Disc };
-constexpr int kWayCount = 4;
+// itself, as it did before the title's copy and ffmpeg read it for it; by decoded file is the hand
+// run's mencoder reading the pictures the line's ffmpeg decodes, made into a plain file beforehand.
+enum class Way { Driver, Hand, HandBrake, Disc, Decoded };
+constexpr int kWayCount = 5;
 const char *wayName(Way way);
 
 // What the rounds measured of one road.

@@ -1,11 +1,13 @@
 // Converts the long fixture's 60 s title by two roads, whole and its first 45 s (a trim), each
-// three ways in alternating rounds: through the conversion driver (Talvane); through the engine
+// five ways in alternating rounds: through the conversion driver (Talvane); through the engine
 // commands the MEncoder companion logged for the driver's run, run by hand (the title's copy by
-// HVDVDTitleCopy, ffmpeg reading it, mencoder, ffmpeg beside or after it); and through
-// HandBrakeCLI given the same x264 options, frame size and audio bitrate. Prints each run's wall
-// and processor seconds with the machine's load average, the medians, what the driver costs
-// beyond its engines (its time less the hand run's, round by round), where that goes, what each
-// engine of the hand run costs, and each road's SSIM against the source title.
+// HVDVDTitleCopy, ffmpeg reading it, mencoder, ffmpeg beside or after it); through HandBrakeCLI
+// given the same x264 options, frame size and audio bitrate; by hand with mencoder reading the
+// disc itself; and by hand with mencoder reading the pictures the line's ffmpeg decodes, made into
+// a plain file before the rounds. Prints each run's wall and processor seconds with the machine's
+// load average, the medians, what the driver costs beyond its engines (its time less the hand
+// run's, round by round), where that goes, what each engine of the hand run costs, and each road's
+// SSIM against the source title.
 //
 // usage: talvane-bench-driver [MEDIA_DIR] [PROFILE] [RUNS]
 //   MEDIA_DIR  where tests/fixtures/make-long-title.sh writes (default <build>/bench-media)
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -42,6 +45,7 @@ struct RoadSetup
     std::vector<PassCommands> passes;
     QString driverFolder;
     QSize size;
+    std::unique_ptr<QTemporaryDir> decoded;   // the decoded pictures' files
 };
 
 bool setUp(const QString &source, const QString &profilePath, const RoadSpec &road, RoadSetup *setup)
@@ -52,6 +56,11 @@ bool setUp(const QString &source, const QString &profilePath, const RoadSpec &ro
     setup->size = first.seconds < 0 ? QSize() : videoSize(first.output);
     if (setup->size.isEmpty() || setup->passes.empty() || setup->passes.front().vector.isEmpty()) {
         std::printf("%s: the driver's first run failed\n", road.name);
+        return false;
+    }
+    setup->decoded = std::make_unique<QTemporaryDir>();
+    if (!decodeForMencoder(setup->passes, setup->driverFolder, setup->decoded->path())) {
+        std::printf("%s: the pictures could not be decoded beforehand\n", road.name);
         return false;
     }
     std::printf("\n%s: vector %s\n", road.name, qPrintable(setup->passes.front().vector.join(QLatin1Char(' '))));
@@ -116,6 +125,9 @@ int main(int argc, char **argv)
                     outcome = throughHand(setups[r].passes, setups[r].driverFolder, folder.path());
                 else if (way == Way::Disc)
                     outcome = throughDisc(setups[r].passes, setups[r].driverFolder, folder.path());
+                else if (way == Way::Decoded)
+                    outcome = throughDecoded(setups[r].passes, setups[r].driverFolder, setups[r].decoded->path(),
+                                             folder.path());
                 else
                     outcome = throughHandBrake(source, setups[r].passes.front().vector, road.trimSeconds,
                                                setups[r].size, folder.path());
