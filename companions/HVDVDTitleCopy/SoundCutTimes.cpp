@@ -3,88 +3,12 @@
 #include "DvdPackTimes.h"
 #include "DvdSoundKinds.h"
 #include "DvdTitleSpan.h"
+#include "enginekit/LibAvCalls.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include <dlfcn.h>
-
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
 namespace {
-
-// libavformat is loaded the first time a cut is read, not when the program starts: a copy never
-// reads one, and binding libavformat with the hundred libraries it needs cost every start of this
-// program a third of a second of processor time.
-struct AvFormatCalls
-{
-    decltype(&::av_malloc) av_malloc;
-    decltype(&::av_free) av_free;
-    decltype(&::av_freep) av_freep;
-    decltype(&::av_rescale_q) av_rescale_q;
-    decltype(&::avio_alloc_context) avio_alloc_context;
-    decltype(&::avio_context_free) avio_context_free;
-    decltype(&::avformat_alloc_context) avformat_alloc_context;
-    decltype(&::avformat_free_context) avformat_free_context;
-    decltype(&::av_find_input_format) av_find_input_format;
-    decltype(&::avformat_open_input) avformat_open_input;
-    decltype(&::avformat_find_stream_info) avformat_find_stream_info;
-    decltype(&::avformat_close_input) avformat_close_input;
-    decltype(&::av_read_frame) av_read_frame;
-    decltype(&::av_packet_alloc) av_packet_alloc;
-    decltype(&::av_packet_unref) av_packet_unref;
-    decltype(&::av_packet_free) av_packet_free;
-};
-
-#define TALVANE_STRING(x) #x
-#define TALVANE_SONAME(major) "libavformat.so." TALVANE_STRING(major)
-
-// The calls, or null with why: the library this program was built against (its major version).
-const AvFormatCalls *avFormat(std::string *why)
-{
-    static std::string failure;
-    static const AvFormatCalls *const calls = []() -> const AvFormatCalls * {
-        const char *const library = TALVANE_SONAME(LIBAVFORMAT_VERSION_MAJOR);
-        void *handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char *error = dlerror();
-            failure = std::string(library) + " cannot be loaded: " + (error ? error : "no reason given");
-            return nullptr;
-        }
-        static AvFormatCalls found;
-        bool whole = true;
-        // dlsym on the handle also searches what libavformat needs: libavcodec and libavutil.
-        const auto bind = [&](auto &call, const char *name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(handle, name));
-            if (!call && whole) {
-                whole = false;
-                failure = std::string(library) + " has no " + name;
-            }
-        };
-        bind(found.av_malloc, "av_malloc");
-        bind(found.av_free, "av_free");
-        bind(found.av_freep, "av_freep");
-        bind(found.av_rescale_q, "av_rescale_q");
-        bind(found.avio_alloc_context, "avio_alloc_context");
-        bind(found.avio_context_free, "avio_context_free");
-        bind(found.avformat_alloc_context, "avformat_alloc_context");
-        bind(found.avformat_free_context, "avformat_free_context");
-        bind(found.av_find_input_format, "av_find_input_format");
-        bind(found.avformat_open_input, "avformat_open_input");
-        bind(found.avformat_find_stream_info, "avformat_find_stream_info");
-        bind(found.avformat_close_input, "avformat_close_input");
-        bind(found.av_read_frame, "av_read_frame");
-        bind(found.av_packet_alloc, "av_packet_alloc");
-        bind(found.av_packet_unref, "av_packet_unref");
-        bind(found.av_packet_free, "av_packet_free");
-        return whole ? &found : nullptr;
-    }();
-    if (!calls && why)
-        *why = failure;
-    return calls;
-}
 
 // The data read about the cut: from the unit before it (a sound frame may begin in it) to well
 // after it, where every stream has had a frame.
@@ -133,7 +57,8 @@ std::vector<double> soundCutTimes(DvdTitleSpan &title, double cutTime, const std
 
     if (streamIds.empty())
         return found;
-    const AvFormatCalls *av = avFormat(why);
+    // libavformat is loaded only now: a copy never reads a cut.
+    const LibAvCalls *av = libAv(why);
     if (!av)
         return found;
 

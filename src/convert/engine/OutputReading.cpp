@@ -1,22 +1,19 @@
 #include "convert/engine/OutputReading.h"
 
+#include "enginekit/LibAvCalls.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
 
-extern "C" {
-#include <libavformat/avformat.h>
-#include <libavutil/avutil.h>
-}
-
 namespace {
 
-std::string errorText(int code)
+std::string errorText(const LibAvCalls &av, int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    av.av_strerror(code, text, sizeof text);
     return text;
 }
 
@@ -114,11 +111,12 @@ bool plays(Kind kind)
 
 struct InputCloser
 {
+    const LibAvCalls &av;
     AVFormatContext *context = nullptr;
     ~InputCloser()
     {
         if (context)
-            avformat_close_input(&context);
+            av.avformat_close_input(&context);
     }
 };
 
@@ -137,18 +135,23 @@ OutputReading readOutputToEnd(const std::string &path)
         return reading;
     }
 
-    InputCloser input;
-    int rc = avformat_open_input(&input.context, path.c_str(), nullptr, nullptr);
+    // The check is the one reader of media in most runs: libav is loaded here, not at the start.
+    std::string unloaded;
+    const LibAvCalls *av = libAv(&unloaded);
+    if (!av)
+        return fail(OutputProblemKind::NotMedia, {}, unloaded);
+    InputCloser input{*av};
+    int rc = av->avformat_open_input(&input.context, path.c_str(), nullptr, nullptr);
     if (rc < 0)
-        return fail(OutputProblemKind::NotMedia, {}, errorText(rc));
+        return fail(OutputProblemKind::NotMedia, {}, errorText(*av, rc));
 
     std::vector<StreamSpan> spans;
-    AVPacket *packet = av_packet_alloc();
+    AVPacket *packet = av->av_packet_alloc();
     if (!packet)
         return fail(OutputProblemKind::OutOfMemory);
     double lastGood = 0;
     for (;;) {
-        rc = av_read_frame(input.context, packet);
+        rc = av->av_read_frame(input.context, packet);
         if (rc < 0)
             break;
         const unsigned index = unsigned(packet->stream_index);
@@ -167,11 +170,11 @@ OutputReading readOutputToEnd(const std::string &path)
                 lastGood = std::max(lastGood, at + duration);
             }
         }
-        av_packet_unref(packet);
+        av->av_packet_unref(packet);
     }
-    av_packet_free(&packet);
+    av->av_packet_free(&packet);
     if (rc != AVERROR_EOF)
-        return fail(OutputProblemKind::ReadStops, {lastGood}, errorText(rc));
+        return fail(OutputProblemKind::ReadStops, {lastGood}, errorText(*av, rc));
 
     reading.timestampsMayRestart = (input.context->iformat->flags & AVFMT_TS_DISCONT) != 0;
     // Opened without a look at the streams, a container's duration is the one its header states.
