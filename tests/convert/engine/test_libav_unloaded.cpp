@@ -77,7 +77,7 @@ TEST_P(LibAvUnloaded, TheOutputCheckFailsTheItemWithTheLoadersReason)
     const QString output = testsupport::fixturePath(QStringLiteral("media/clip.mp4"));
     const std::string said = run({QStringLiteral("output"), output});
     const std::string start = QFile::encodeName(output).toStdString() + " is not readable media (" + kLibrary + GetParam().words;
-    EXPECT_EQ(said.rfind(start, 0), 0u) << said;
+    ASSERT_EQ(said.rfind(start, 0), 0u) << said;
     EXPECT_EQ(said.back(), ')') << said;
     if (!GetParam().library) {   // dlerror's own words follow the library's name
         EXPECT_GT(said.size(), start.size() + 1) << said;
