@@ -7,11 +7,13 @@
 #define TALVANE_STRING(x) #x
 #define TALVANE_SONAME(major) "libavformat.so." TALVANE_STRING(major)
 
+const char *const kLibAvLibrary = TALVANE_SONAME(LIBAVFORMAT_VERSION_MAJOR);
+
 const LibAvCalls *libAv(std::string *why)
 {
     static std::string failure;
     static const LibAvCalls *const calls = []() -> const LibAvCalls * {
-        const char *const library = TALVANE_SONAME(LIBAVFORMAT_VERSION_MAJOR);
+        const char *const library = kLibAvLibrary;
         void *handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             const char *error = dlerror();

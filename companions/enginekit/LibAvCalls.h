@@ -31,6 +31,9 @@ struct LibAvCalls
     decltype(&::av_packet_free) av_packet_free;
 };
 
+// "libavformat.so.<major>", of the version this was built against.
+extern const char *const kLibAvLibrary;
+
 // The calls, loaded once per process from the libavformat this was built against (its major
 // version); null when it cannot be loaded or lacks one of them, with why in *why (the library's
 // name and the loader's words), for the caller to show with what it could not read.

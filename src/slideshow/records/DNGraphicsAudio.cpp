@@ -12,6 +12,7 @@ qint32 DNGraphicsAudio::approximateDurationOfAudioFile(const QString &path)
     std::string unloaded;
     const LibAvCalls *av = libAv(&unloaded);
     if (!av) {
+        // Unknown, as for a file that cannot be read; the log keeps why, since a length shows no reason.
         DNRoughLog(QStringLiteral("The length of %@ cannot be read: %@"), path, QString::fromStdString(unloaded));
         return 0;
     }

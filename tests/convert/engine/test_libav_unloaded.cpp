@@ -3,6 +3,7 @@
 // the output check fails its item with the library's name and the loader's words, the slideshow's
 // music has no length and its log says why. Never a crash, never an output passed unread.
 
+#include "enginekit/LibAvCalls.h"
 #include "support/paths.h"
 #include "support/process.h"
 
@@ -12,15 +13,9 @@
 
 #include <gtest/gtest.h>
 
-extern "C" {
-#include <libavformat/version.h>
-}
-
 namespace {
 
-#define TALVANE_TEST_STRING(x) #x
-#define TALVANE_TEST_SONAME(major) "libavformat.so." TALVANE_TEST_STRING(major)
-const std::string kLibrary = TALVANE_TEST_SONAME(LIBAVFORMAT_VERSION_MAJOR);
+const std::string kLibrary = kLibAvLibrary;
 
 // What stands under libavformat's name, and the start of what the loader says of it.
 struct Stand
