@@ -9,7 +9,8 @@
 // still says how long it was meant to be), so lengths here come from the timestamps of the last
 // packets actually read. Packets are not decoded, which keeps the reading cheap.
 //
-// Plain C++, libavformat and the engine kit only, so that the companions can build this file too.
+// Plain C++ and the engine kit only (libavformat through its loader), so that the companions can
+// build this file too.
 struct OutputReading
 {
     std::string path;            // the file read
