@@ -1,6 +1,7 @@
 #include "avencoder/ConcatPlacement.h"
 
 #include "enginekit/FileText.h"
+#include "enginekit/LibAvQuiet.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -119,6 +120,7 @@ std::optional<std::string> placedConcatList(const std::vector<ConcatListEntry> &
 
 std::optional<ConcatPartSpan> readConcatPartSpan(const std::string &path, std::string &why)
 {
+    quietenLibAv();
     InputCloser input;
     // Opened as the list reader opens a part, so that it begins where the reader takes it to.
     int rc = avformat_open_input(&input.context, path.c_str(), nullptr, nullptr);

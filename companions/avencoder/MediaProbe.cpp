@@ -1,6 +1,7 @@
 #include "MediaProbe.h"
 
 #include "enginekit/OutputProblem.h"
+#include "enginekit/LibAvQuiet.h"
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@ extern "C" {
 
 bool probeMedia(const std::string &path, MediaProbeResult &result, std::string &why)
 {
+    quietenLibAv();
     AVFormatContext *context = nullptr;
     int rc = avformat_open_input(&context, path.c_str(), nullptr, nullptr);
     if (rc < 0) {
@@ -58,6 +60,7 @@ bool probeMedia(const std::string &path, MediaProbeResult &result, std::string &
 
 double readMediaDataEnd(const std::string &path, double from, double seconds)
 {
+    quietenLibAv();
     AVFormatContext *context = nullptr;
     if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) != 0)
         return 0;

@@ -47,7 +47,14 @@ const LibAvCalls *libAv(std::string *why)
         bind(found.av_packet_alloc, "av_packet_alloc");
         bind(found.av_packet_unref, "av_packet_unref");
         bind(found.av_packet_free, "av_packet_free");
-        return whole ? &found : nullptr;
+        // libav's own remarks would reach the user's terminal from the program's process: every
+        // reading reports its failures through its result codes instead.
+        decltype(&::av_log_set_level) setLogLevel = nullptr;
+        bind(setLogLevel, "av_log_set_level");
+        if (!whole)
+            return nullptr;
+        setLogLevel(AV_LOG_QUIET);
+        return &found;
     }();
     if (!calls && why)
         *why = failure;

@@ -2,6 +2,7 @@
 
 #include "EncoderPriming.h"
 #include "hvvideocore/MEncoderWords.h"
+#include "enginekit/LibAvQuiet.h"
 
 #include <algorithm>
 #include <string>
@@ -98,6 +99,7 @@ void readPictureShape(const AVFormatContext *context, const AVStream *stream, Pi
 // picture or cannot be read.
 PictureSpan readPictureSpan(const std::string &path)
 {
+    quietenLibAv();
     AVFormatContext *context = nullptr;
     if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) != 0)
         return {};
@@ -200,6 +202,7 @@ PictureSpan readPictureSpan(const std::string &path)
 
 MediaFacts readMediaFacts(const std::string &path)
 {
+    quietenLibAv();
     MediaFacts facts;
     facts.problem = outputFileProblem(path);
     if (facts.problem.found())

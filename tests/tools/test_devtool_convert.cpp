@@ -193,3 +193,35 @@ TEST(DevtoolConvert, ATrimPastTheTitlesEndEndsThereOrIsRefused)
         EXPECT_NEAR(testsupport::durationOf(probe), 5, 1);
     }
 }
+
+// libav, which the program's process reads media with (the output check, the companions' own
+// readings), writes its remarks to standard error unless told not to: on the user's terminal they
+// are noise beside the aid's own lines. A good run of each road prints none.
+TEST(DevtoolConvert, AGoodRunPrintsNothingOfTheMediaLibraries)
+{
+    const QString clip = testsupport::fixturePath(QStringLiteral("media/clip.mpg"));
+    const struct Case
+    {
+        const char *what;
+        QStringList arguments;
+    } cases[] = {
+        // The MPEG-2 program stream, whose output check made libav complain of its stream's start.
+        {"DVD title", {QStringLiteral("convert"), testsupport::fixturePath(QStringLiteral("dvd/pal.iso")),
+                       QStringLiteral("2"), QStringLiteral("PCGen_MPEG_MPEG2.plist"), QStringLiteral("OUT")}},
+        {"file", {QStringLiteral("convert"), clip, QStringLiteral("0"), QStringLiteral("Video_MP4_H264.plist"),
+                  QStringLiteral("OUT"), QStringLiteral("--trim"), QStringLiteral("0"), QStringLiteral("2")}},
+        {"probe", {QStringLiteral("probe"), clip}},
+    };
+    const QRegularExpression libavRemark(QStringLiteral(R"(^\[[^\]]+ @ 0x[0-9a-fA-F]+\])"),
+                                         QRegularExpression::MultilineOption);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DevtoolRun run;
+        QProcess process;
+        run.start(process, c.arguments);
+        ASSERT_TRUE(process.waitForFinished(300000));
+        const QString errors = QString::fromUtf8(process.readAllStandardError()).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        EXPECT_EQ(process.exitCode(), 0) << errors.toStdString();
+        EXPECT_FALSE(libavRemark.match(errors).hasMatch()) << errors.toStdString();
+    }
+}
