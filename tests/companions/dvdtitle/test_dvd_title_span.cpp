@@ -437,9 +437,10 @@ void moveClock(QByteArray &vob, uint32_t from, uint32_t until, int64_t ticks)
 // at its fourth unit (2.18 s of its own clock, moved back to 0.54), and the unit after that one lost
 // its navigation pack. Title 2 states 1.4 s, which its first and last units bear out, so that its
 // opening walks nothing and its copy finds both restarts; title 1 (6 s stated) is walked when it
-// opens. Both last their 6 s of pictures. The walk once took the cell's last unit for the unit
-// after a break (title 1 of 3 s), and the copy took a restart whose next unit it could not read
-// for damage (title 2 of 4.4 s).
+// opens. Both last their 6 s of pictures, and the walk of every unit that the title's facts make
+// finds the same three stretches in each. The walk once took the cell's last unit for the unit
+// after a break (title 1 came to 1.4 s), and the copy took a restart whose next unit it could not
+// read for damage (title 2 came to 4.4 s).
 TEST(DvdTitleSpanBrokenChain, TheOpeningsWalkAndTheCopyFindTheSameRestarts)
 {
     QTemporaryDir dir;
@@ -484,5 +485,20 @@ TEST(DvdTitleSpanBrokenChain, TheOpeningsWalkAndTheCopyFindTheSameRestarts)
         EXPECT_EQ(title.restartsFound(), titleNumber == 1 ? 0 : 2);
         EXPECT_NEAR(title.seconds(), 6.0, 0.001);
         EXPECT_NEAR(copied.picturesEnd, title.timeOfSecond(6.0), 0.001);
+        // The walk of every unit, as the title's facts read the cell, finds the same stretches
+        // (their units' times count the sound that runs on 30 ms past the first programme).
+        const cell_playback_t &cell = title.chain().pgc->cell_playback[0];
+        dvd_file_t *vobs = DVDOpenFile(title.disc(), title.chain().titleSet, DVD_READ_TITLE_VOBS);
+        ASSERT_TRUE(vobs);
+        DVDClockRuns runs;
+        ASSERT_TRUE(dvdCellClockRuns(vobs, cell.first_sector, cell.last_vobu_start_sector, dvdTimeSeconds(cell.playback_time),
+                                     DVDWalkEvery, kPalPictureTicks, &runs));
+        DVDCloseFile(vobs);
+        double walked = 0;
+        for (int r = 0; r < runs.count; ++r)
+            walked += (double(runs.runs[r].end) - double(runs.runs[r].start)) / kDvdTicksPerSecond;
+        EXPECT_EQ(runs.count, 3);
+        dvdClockRunsFree(&runs);
+        EXPECT_NEAR(walked, 6.0, 0.05);
     }
 }
