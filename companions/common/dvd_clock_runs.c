@@ -45,6 +45,35 @@ int dvdClockStartsAgain(uint32_t end, uint32_t start, uint32_t pictureTicks)
     return step < -(int64_t)pictureTicks || step > DVDClockLeapTicks;
 }
 
+int dvdUnitAfter(struct dvd_file_s *vobs, const DVDUnit *unit, uint32_t lastUnitSector, DVDUnit *after)
+{
+    if (unit->sector >= lastUnitSector)
+        return 0;
+    if (unit->next > unit->sector && unit->next <= lastUnitSector && dvdReadUnit(vobs, unit->next, after))
+        return 1;
+    /* The chain breaks: the unit's data are read on to the next navigation pack that can be read. */
+    for (uint32_t sector = unit->sector + 1; sector <= lastUnitSector; ++sector)
+        if (dvdReadUnit(vobs, sector, after))
+            return 1;
+    return 0;
+}
+
+DVDUnitStep dvdFollowUnit(struct dvd_file_s *vobs, DVDClockFollow *follow, const DVDUnit *unit, uint32_t lastUnitSector,
+                          uint32_t pictureTicks)
+{
+    if (follow->onClock && dvdClockStartsAgain(follow->lastOnClock.end, unit->start, pictureTicks)) {
+        DVDUnit after;
+        return unit->sector >= lastUnitSector
+                       || (dvdUnitAfter(vobs, unit, lastUnitSector, &after)
+                           && !dvdClockStartsAgain(unit->end, after.start, pictureTicks))
+                   ? DVDUnitRestartsClock
+                   : DVDUnitDamaged;
+    }
+    follow->lastOnClock = *unit;
+    follow->onClock = 1;
+    return DVDUnitOnClock;
+}
+
 /* The run from unit first to the unit at lastSector, whose clock ends where unit last ends (the
  * last unit that went on it). */
 static int addRun(DVDClockRuns *runs, const DVDUnit *first, uint32_t lastSector, const DVDUnit *last)
@@ -69,9 +98,9 @@ static int spanBearsOut(const DVDUnit *first, const DVDUnit *last, double stated
            && span < statedSeconds + DVDStatedTimeSlackTicks / 90000.0;
 }
 
-/* The cell's units in order: every one from firstSector to lastUnitSector, each read once (a chain
- * that breaks or overshoots, damage, leaves out what it cannot reach), or, where walk does not read
- * them, the first and the last. NULL when the first or the last cannot be read. */
+/* The cell's units in order: every one from firstSector to lastUnitSector that can be read, each
+ * once (dvdUnitAfter), or, where walk does not read them, the first and the last. NULL when the
+ * first or the last cannot be read. */
 static DVDUnit *cellUnits(struct dvd_file_s *vobs, uint32_t firstSector, uint32_t lastUnitSector, int walk,
                           double statedSeconds, int *count, int *walked)
 {
@@ -87,10 +116,10 @@ static DVDUnit *cellUnits(struct dvd_file_s *vobs, uint32_t firstSector, uint32_
     if (!units)
         return NULL;
     units[(*count)++] = first;
-    DVDUnit unit = first;
-    while (walkUnits && unit.next > unit.sector && unit.next < lastUnitSector && (size_t)*count < most
-           && dvdReadUnit(vobs, unit.next, &unit))
-        units[(*count)++] = unit;
+    DVDUnit after = first;
+    while (walkUnits && (size_t)*count < most && dvdUnitAfter(vobs, &units[*count - 1], lastUnitSector, &after)
+           && after.sector < lastUnitSector)
+        units[(*count)++] = after;
     if (lastUnitSector != firstSector)
         units[(*count)++] = last;
     return units;
@@ -107,21 +136,18 @@ int dvdCellClockRuns(struct dvd_file_s *vobs, uint32_t firstSector, uint32_t las
     if (!units)
         return 0;
     runs->walked = walked;
-    /* kept: the run's last unit on its clock (a damaged one in it is passed over). */
-    int from = 0, kept = 0, ok = 1;
+    /* follow: the run's last unit on its clock (a damaged one in it is passed over). */
+    DVDClockFollow follow = {units[0], 1};
+    int from = 0, ok = 1;
     for (int i = 1; walked && i < count && ok; ++i) {
-        if (!dvdClockStartsAgain(units[kept].end, units[i].start, pictureTicks)) {
-            kept = i;
+        if (dvdFollowUnit(vobs, &follow, &units[i], lastUnitSector, pictureTicks) != DVDUnitRestartsClock)
             continue;
-        }
-        /* The unit after it bears the restart out, or it is the cell's last; else it is damage. */
-        if (i + 1 < count && dvdClockStartsAgain(units[i].end, units[i + 1].start, pictureTicks))
-            continue;
-        ok = addRun(runs, &units[from], units[i - 1].sector, &units[kept]);
-        from = kept = i;
+        ok = addRun(runs, &units[from], units[i - 1].sector, &follow.lastOnClock);
+        from = i;
+        follow.lastOnClock = units[i];
     }
     if (ok)
-        ok = addRun(runs, &units[from], units[count - 1].sector, &units[walked ? kept : count - 1]);
+        ok = addRun(runs, &units[from], units[count - 1].sector, walked ? &follow.lastOnClock : &units[count - 1]);
     free(units);
     if (!ok)
         dvdClockRunsFree(runs);

@@ -40,6 +40,34 @@ int dvdUnitOfPack(const unsigned char *pack, uint32_t sector, DVDUnit *unit);
 enum { DVDClockLeapTicks = 90000 };
 int dvdClockStartsAgain(uint32_t end, uint32_t start, uint32_t pictureTicks);
 
+/* The unit after unit in a stretch whose last unit has its navigation pack at lastUnitSector: the
+ * one at its next sector, or, where the chain breaks there (a pointer that does not lead on within
+ * the stretch, a damaged navigation pack), the first unit after it that can be read, as a reading
+ * of every pack meets it. 0 when unit is the stretch's last or none after it can be read. */
+int dvdUnitAfter(struct dvd_file_s *vobs, const DVDUnit *unit, uint32_t lastUnitSector, DVDUnit *after);
+
+/* A stretch's units followed in order as they are read: the last one on its clock so far. */
+typedef struct
+{
+    DVDUnit lastOnClock;
+    int onClock;   /* a unit has been followed */
+} DVDClockFollow;
+
+/* What dvdFollowUnit made of a unit. */
+typedef enum { DVDUnitOnClock = 0, DVDUnitDamaged = 1, DVDUnitRestartsClock = 2 } DVDUnitStep;
+
+/* Takes unit, the next of a stretch's units (the stretch's last unit has its navigation pack at
+ * lastUnitSector), onto follow's clock, and says what it is. One that goes on from the clock
+ * (dvdClockStartsAgain says it does not start it again) becomes the clock's last so far. One that
+ * starts the clock again restarts it when the unit after it (dvdUnitAfter: a damaged navigation
+ * pack after it is passed over, never taken for the stretch's end) goes on from it, or when it is
+ * the stretch's last: follow is then left for the caller, who begins a new stretch with it. Else
+ * it is damage, passed over: the unit after goes on from neither, or none after it can be read.
+ * Every walk of a cell and every copy that finds a restart as it reads follows this one rule, so
+ * that a title's length and its copy agree. */
+DVDUnitStep dvdFollowUnit(struct dvd_file_s *vobs, DVDClockFollow *follow, const DVDUnit *unit, uint32_t lastUnitSector,
+                          uint32_t pictureTicks);
+
 /* A run of one clock: from its first unit to its last, on the disc's own times. */
 typedef struct
 {
@@ -63,11 +91,10 @@ enum { DVDWalkNone = 0, DVDWalkUnborne = 1, DVDWalkEvery = 2 };
 /* The runs of the cell that spans firstSector..lastUnitSector (its last unit's navigation pack)
  * and states statedSeconds (the IFO's time of the cell; below 0 when it states none). Where walk
  * (DVDWalk...) does not read its units, the cell is one run from its first unit to its last.
- * Otherwise every unit is read:
- * a unit whose clock starts again begins a run when the unit after it goes on from it (one that
- * fits neither side is damage, and stays in the run it lies in). Walking every cell costs a read
- * of every half second of a film. 0 when the first or last unit cannot be read; runs is
- * then empty. Free with dvdClockRunsFree. */
+ * Otherwise every unit is read, and each one that restarts the clock by dvdFollowUnit begins a run
+ * (damage stays in the run it lies in). Walking every cell costs a read of every half second of a
+ * film. 0 when the first or last unit cannot be read; runs is then empty. Free with
+ * dvdClockRunsFree. */
 enum { DVDStatedTimeSlackTicks = 22500 };
 int dvdCellClockRuns(struct dvd_file_s *vobs, uint32_t firstSector, uint32_t lastUnitSector, double statedSeconds,
                      int walk, uint32_t pictureTicks, DVDClockRuns *runs);

@@ -4,6 +4,7 @@
 #include "DvdSoundKinds.h"
 
 #include "enginekit/DvdStreamIds.h"
+#include "enginekit/SoundFrameHeaders.h"
 
 #include <algorithm>
 #include <array>
@@ -22,8 +23,6 @@ constexpr std::size_t kLpcmFormatByte = 5;
 constexpr long kLpcmFirstSamplePointer = 4;
 // An LPCM frame lasts a 600th of a second.
 constexpr int64_t kLpcmFrameTicks = 150;
-// The most header bytes a frame's size and length are read from.
-constexpr std::size_t kFrameHeaderBytes = 10;
 
 struct Frame
 {
@@ -36,57 +35,9 @@ int64_t ticksOf(int64_t samples, int rate)
     return rate > 0 ? samples * 90000 / rate : 0;
 }
 
-Frame ac3Frame(const unsigned char *h)
+Frame frameOf(const SoundFrameHeader &header)
 {
-    static const int kKbits[] = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 448, 512, 576, 640};
-    if (h[0] != 0x0B || h[1] != 0x77)
-        return {};
-    const int rateCode = h[4] >> 6, sizeCode = h[4] & 0x3f;
-    if (rateCode == 3 || sizeCode >= 38)
-        return {};
-    const int kbits = kKbits[sizeCode / 2];
-    // 16-bit words a frame: a rate's share of its 1536 samples; at 44.1 kHz odd codes add one.
-    static const int kRates[] = {48000, 44100, 32000};
-    const int words = rateCode == 0 ? 2 * kbits : rateCode == 2 ? 3 * kbits : kbits * 1536 * 1000 / 44100 / 16 + (sizeCode & 1);
-    return {std::size_t(words) * 2, ticksOf(1536, kRates[rateCode])};
-}
-
-Frame dtsFrame(const unsigned char *h)
-{
-    static const int kRates[] = {0, 8000, 16000, 32000, 0, 0, 11025, 22050, 44100, 0, 0, 12000, 24000, 48000, 0, 0};
-    if (h[0] != 0x7F || h[1] != 0xFE || h[2] != 0x80 || h[3] != 0x01)
-        return {};
-    const int blocks = ((h[4] & 1) << 6 | h[5] >> 2) + 1;
-    const int size = ((h[5] & 3) << 12 | h[6] << 4 | h[7] >> 4) + 1;
-    const int rate = kRates[(h[8] >> 2) & 0x0f];
-    if (size < 96 || rate == 0)
-        return {};
-    return {std::size_t(size), ticksOf(int64_t(blocks) * 32, rate)};
-}
-
-// MPEG-1 layers I and II and MPEG-2's layer II at its halved rates: what a DVD carries.
-Frame mpegFrame(const unsigned char *h)
-{
-    if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0)
-        return {};
-    const int version = (h[1] >> 3) & 3, layer = (h[1] >> 1) & 3;
-    const int kbitsCode = h[2] >> 4, rateCode = (h[2] >> 2) & 3, padding = (h[2] >> 1) & 1;
-    if (kbitsCode == 0 || kbitsCode == 15 || rateCode == 3)
-        return {};
-    static const int kRates[] = {44100, 48000, 32000};
-    static const int kLayer1[] = {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448};
-    static const int kLayer2[] = {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384};
-    static const int kLayer2Half[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
-    if (version == 3 && layer == 3) {
-        const int rate = kRates[rateCode];
-        return {std::size_t((12 * kLayer1[kbitsCode] * 1000 / rate + padding) * 4), ticksOf(384, rate)};
-    }
-    if (layer == 2 && (version == 3 || version == 2)) {
-        const int rate = version == 3 ? kRates[rateCode] : kRates[rateCode] / 2;
-        const int kbits = version == 3 ? kLayer2[kbitsCode] : kLayer2Half[kbitsCode];
-        return {std::size_t(144 * kbits * 1000 / rate + padding), ticksOf(1152, rate)};
-    }
-    return {};
+    return {header.bytes, ticksOf(header.samples, header.rate)};
 }
 
 // One packet of the stream: where its frame bytes lie in the packs, and where they stand in the
@@ -152,7 +103,7 @@ Stream streamIn(const std::vector<unsigned char> &packs, int soundId)
 // The frame whose header starts at byte at of the stream.
 Frame frameAt(const std::vector<unsigned char> &packs, const Stream &stream, std::size_t at)
 {
-    std::array<unsigned char, kFrameHeaderBytes> header{};
+    std::array<unsigned char, kSoundFrameHeaderBytes> header{};
     std::size_t got = 0;
     for (std::size_t i = stream.pieceOf(at); i < stream.pieces.size() && got < header.size(); ++i) {
         const Piece &piece = stream.pieces[i];
@@ -162,9 +113,9 @@ Frame frameAt(const std::vector<unsigned char> &packs, const Stream &stream, std
     if (got < header.size())
         return {};
     switch (stream.kind) {
-    case DvdSoundKind::Ac3: return ac3Frame(header.data());
-    case DvdSoundKind::Dts: return dtsFrame(header.data());
-    case DvdSoundKind::Mpeg: return mpegFrame(header.data());
+    case DvdSoundKind::Ac3: return frameOf(ac3FrameHeader(header.data()));
+    case DvdSoundKind::Dts: return frameOf(dtsFrameHeader(header.data()));
+    case DvdSoundKind::Mpeg: return frameOf(mpegFrameHeader(header.data()));
     default: return {};
     }
 }

@@ -119,6 +119,7 @@ bool DvdTitleSpan::readRuns(std::string *why)
             run.cell = i + 1;
             run.firstSector = found.firstSector;
             run.lastSector = r + 1 < runs.count ? runs.runs[r + 1].firstSector - 1 : cell.last_sector;
+            run.lastUnitSector = found.lastUnitSector;
             // The first run keeps its own clock; each later one goes on from where the one
             // before ended, which for a title of one clock moves nothing.
             run.shift = m_runs.empty() ? 0 : clock - int64_t(found.start);
@@ -164,33 +165,19 @@ std::vector<int64_t> DvdTitleSpan::soundCutsBefore(const Run &next) const
     return cuts;
 }
 
-bool DvdTitleSpan::startsAgain(const DVDUnit &lastOnClock, const DVDUnit &unit, uint32_t lastSector) const
+bool DvdTitleSpan::followUnit(DVDClockFollow &follow, const DVDUnit &unit, std::size_t index) const
 {
-    if (!dvdClockStartsAgain(lastOnClock.end, unit.start, uint32_t(m_pictureTicks)))
-        return false;
-    if (unit.next <= unit.sector || unit.next > lastSector)
-        return true;
-    DVDUnit after;
-    return dvdReadUnit(m_vobs, unit.next, &after) && !dvdClockStartsAgain(unit.end, after.start, uint32_t(m_pictureTicks));
+    // Damage stays in the run it lies in.
+    return dvdFollowUnit(m_vobs, &follow, &unit, m_runs[index].lastUnitSector, uint32_t(m_pictureTicks))
+        == DVDUnitRestartsClock;
 }
 
-bool DvdTitleSpan::restartsAt(ClockFollow &follow, const DVDUnit &unit, uint32_t lastSector) const
-{
-    if (follow.onClock && startsAgain(follow.lastOnClock, unit, lastSector))
-        return true;
-    // A unit that goes on from the clock is its last so far; one that fits neither side is
-    // damage, and stays in the run it lies in.
-    if (!follow.onClock || !dvdClockStartsAgain(follow.lastOnClock.end, unit.start, uint32_t(m_pictureTicks)))
-        follow.lastOnClock = unit;
-    follow.onClock = true;
-    return false;
-}
-
-void DvdTitleSpan::splitRun(std::size_t index, const DVDUnit &lastOnClock, const DVDUnit &restart)
+void DvdTitleSpan::splitRun(std::size_t index, const DVDUnit &lastOnClock, const DVDUnit &restart, uint32_t lastUnitBefore)
 {
     Run next = m_runs[index];
     Run &run = m_runs[index];
     run.lastSector = restart.sector - 1;
+    run.lastUnitSector = lastUnitBefore;
     run.endPts = picturesEnd(lastOnClock.sector, lastOnClock.end, run.lastSector) + run.shift;
     // The stretch from the restart on (its end was the cell's, on the clock before the restart)
     // and every run after it move by as much as its first picture moves to follow the run.
@@ -215,21 +202,28 @@ void DvdTitleSpan::splitRun(std::size_t index, const DVDUnit &lastOnClock, const
 
 void DvdTitleSpan::walkRun(std::size_t index, int64_t pts)
 {
-    ClockFollow follow;
-    for (uint32_t sector = m_runs[index].firstSector; sector <= m_runs[index].lastSector;) {
-        DVDUnit unit;
-        // A chain that breaks is left to the copy, which reads on past it.
-        if (!dvdReadUnit(m_vobs, sector, &unit) || unit.next <= sector)
-            return;
-        if (restartsAt(follow, unit, m_runs[index].lastSector)) {
-            splitRun(index, follow.lastOnClock, unit);
+    DVDClockFollow follow{};
+    DVDUnit unit;
+    // A run whose units cannot be read is left to the copy, which reads every pack.
+    if (!dvdReadUnit(m_vobs, m_runs[index].firstSector, &unit))
+        return;
+    uint32_t unitBefore = unit.sector;
+    for (;;) {
+        if (followUnit(follow, unit, index)) {
+            splitRun(index, follow.lastOnClock, unit, unitBefore);
             m_runs[index].walked = true;
             return;
         }
         // A restart after pts moves nothing before it: the copy finds it as it reads.
         if (follow.lastOnClock.sector == unit.sector && int64_t(unit.start) + m_runs[index].shift > pts)
             return;
-        sector = unit.next;
+        DVDUnit after;
+        if (unit.sector >= m_runs[index].lastUnitSector)
+            break;
+        if (!dvdUnitAfter(m_vobs, &unit, m_runs[index].lastUnitSector, &after))
+            return;
+        unitBefore = unit.sector;
+        unit = after;
     }
     m_runs[index].walked = true;
 }
@@ -271,8 +265,9 @@ bool DvdTitleSpan::copySectors(std::size_t index, uint32_t from, uint32_t until,
         }
         return true;
     };
-    ClockFollow follow;
+    DVDClockFollow follow{};
     DVDUnit restart{};
+    uint32_t unitBefore = from;
     for (uint32_t sector = from; sector < until && *splitAt == 0;) {
         const uint32_t count = std::min<uint32_t>(until - sector, kBlocksPerRead);
         buffer.resize(std::size_t(count) * DVD_VIDEO_LB_LEN);
@@ -284,10 +279,13 @@ bool DvdTitleSpan::copySectors(std::size_t index, uint32_t from, uint32_t until,
         for (; used < count; ++used) {
             unsigned char *pack = buffer.data() + std::size_t(used) * DVD_VIDEO_LB_LEN;
             DVDUnit unit;
-            if (!run.walked && dvdUnitOfPack(pack, sector + used, &unit) && restartsAt(follow, unit, run.lastSector)) {
-                restart = unit;
-                *splitAt = unit.sector;
-                break;
+            if (!run.walked && dvdUnitOfPack(pack, sector + used, &unit)) {
+                if (followUnit(follow, unit, index)) {
+                    restart = unit;
+                    *splitAt = unit.sector;
+                    break;
+                }
+                unitBefore = unit.sector;
             }
             placeDvdPackTimes(pack, run.shift, run.startPts - kStampMargin, run.endPts + kStampMargin);
         }
@@ -300,7 +298,7 @@ bool DvdTitleSpan::copySectors(std::size_t index, uint32_t from, uint32_t until,
         sector += count;
     }
     if (*splitAt != 0)
-        splitRun(index, follow.lastOnClock, restart);
+        splitRun(index, follow.lastOnClock, restart, unitBefore);
     // The run's sound ends where the next run's starts: its last reads, as one.
     const std::vector<int64_t> &cuts = m_runs[index].soundCuts;
     const bool endsRun = *splitAt != 0 || until == run.lastSector + 1;

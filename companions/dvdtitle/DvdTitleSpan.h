@@ -67,8 +67,8 @@ public:
     // ends well, as far as it went). False with why when the disc cannot be read.
     // A cell whose units were not walked when the title opened (on a drive, or where its first and
     // last units bear out the time it states) is read for restarts of its clock as it is copied,
-    // by the rule of the walk (dvdClockStartsAgain, the unit after bearing it out): the stretch
-    // from one goes on after the one before as if the walk had found it.
+    // by the rule of the walk (dvdFollowUnit): the stretch from one goes on after the one before as
+    // if the walk had found it.
     struct CopyEnd
     {
         bool toTitleEnd = false;   // the data reached the title's end
@@ -93,6 +93,7 @@ private:
         int cell = 0;             // the cell it lies in, from 1
         uint32_t firstSector = 0;
         uint32_t lastSector = 0;
+        uint32_t lastUnitSector = 0;   // its last unit's navigation pack
         int64_t shift = 0;        // what its time stamps are moved by
         int64_t startPts = 0;     // its first unit's start, moved
         int64_t endPts = 0;       // its last unit's end, moved
@@ -118,23 +119,14 @@ private:
     bool copySectors(std::size_t index, uint32_t from, uint32_t until,
                      const std::function<bool(const unsigned char *, std::size_t)> &write, CopyEnd *end,
                      std::string *why, uint32_t *splitAt);
-    // Whether unit, after units of one clock up to lastOnClock, starts the clock again and the
-    // unit after it (read from the disc) bears that out, or it is the run's last.
-    bool startsAgain(const DVDUnit &lastOnClock, const DVDUnit &unit, uint32_t lastSector) const;
     // Walks run index until a unit on its clock starts after pts: a restart on the way splits it.
     void walkRun(std::size_t index, int64_t pts);
-    // A run's units followed in order as they are read: the last one on its clock so far.
-    struct ClockFollow
-    {
-        DVDUnit lastOnClock{};
-        bool onClock = false;
-    };
-    // Whether unit, the next one of follow's run (up to lastSector), starts its clock again, by
-    // the rule of the walk (startsAgain); otherwise the unit is followed.
-    bool restartsAt(ClockFollow &follow, const DVDUnit &unit, uint32_t lastSector) const;
+    // Takes unit, the next one of run index as it is read, onto follow's clock by the rule of the
+    // walk (dvdFollowUnit); true when it restarts the clock (follow is then left as it was).
+    bool followUnit(DVDClockFollow &follow, const DVDUnit &unit, std::size_t index) const;
     // Makes run index end before restart, whose stretch becomes the next run, placed after it;
-    // the runs after it move with it.
-    void splitRun(std::size_t index, const DVDUnit &lastOnClock, const DVDUnit &restart);
+    // the runs after it move with it. lastUnitBefore: the navigation pack of the unit before it.
+    void splitRun(std::size_t index, const DVDUnit &lastOnClock, const DVDUnit &restart, uint32_t lastUnitBefore);
     void close();
 
     dvd_reader_t *m_dvd = nullptr;

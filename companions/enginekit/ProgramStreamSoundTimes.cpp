@@ -1,6 +1,7 @@
 #include "enginekit/ProgramStreamSoundTimes.h"
 
 #include "enginekit/DvdStreamIds.h"
+#include "enginekit/SoundFrameHeaders.h"
 
 #include <algorithm>
 #include <array>
@@ -78,26 +79,6 @@ private:
     std::size_t m_held = 0;
     std::string m_error;
 };
-
-// The size of the AC-3 frame whose first kFrameSeenBytes are head; 0 when they are not the start
-// of an AC-3 frame (E-AC-3 included: its size is told otherwise).
-std::size_t ac3FrameBytes(const uint8_t *head)
-{
-    static constexpr std::array<std::size_t, 19> kKilobits{32,  40,  48,  56,  64,  80,  96,  112, 128, 160,
-                                                           192, 224, 256, 320, 384, 448, 512, 576, 640};
-    const int rate = head[4] >> 6;
-    const int code = head[4] & 0x3F;
-    const int bitstreamId = head[5] >> 3;
-    if (head[0] != 0x0B || head[1] != 0x77 || rate == 3 || code >= 38 || bitstreamId > 10)
-        return 0;
-    const std::size_t kilobits = kKilobits[std::size_t(code >> 1)];
-    // 1536 samples a frame, in 16-bit words: at 44.1 kHz an odd size code adds a word.
-    if (rate == 0)
-        return kilobits * 4;
-    if (rate == 1)
-        return 2 * (kilobits * 320 / 147 + std::size_t(code & 1));
-    return kilobits * 6;
-}
 
 // A packet's header: where its payload starts and where its time stamps lie.
 struct PacketHeader
@@ -243,7 +224,7 @@ public:
                 if (m_held < kFrameSeenBytes)
                     break;
                 seenLate = seenLate || m_startedEarlier;
-                const std::size_t frameBytes = ac3FrameBytes(m_head.data());
+                const std::size_t frameBytes = ac3FrameHeader(m_head.data()).bytes;
                 if (frameBytes < kFrameSeenBytes) {
                     m_following = false;
                     return false;

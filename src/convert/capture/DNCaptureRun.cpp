@@ -120,7 +120,7 @@ void DNCaptureRun::endWhenDrainRunsOut()
 {
     if (!running_.load() || quitSent_.load())
         return;
-    if (drainGoesOn()) {
+    if (moveDrainOnWhileEngineWorks()) {
         const qint64 left = drainEndsAt() - steadyMilliseconds();
         QTimer::singleShot(int(std::max<qint64>(left, 1)), this, [this] { endWhenDrainRunsOut(); });
         return;
@@ -147,7 +147,7 @@ qint64 DNCaptureRun::drainEndsAt() const
     return std::max(drainDeadline_.load(), lastReportAt_.load() + kStopDrainMilliseconds);
 }
 
-bool DNCaptureRun::drainGoesOn()
+bool DNCaptureRun::moveDrainOnWhileEngineWorks()
 {
     if (steadyMilliseconds() < drainEndsAt())
         return true;
@@ -190,7 +190,7 @@ void DNCaptureRun::finish()
 {
     stop();
     // The owner's timer cannot end the drain while the owner waits here.
-    while (running_.load() && !quitSent_.load() && drainGoesOn())
+    while (running_.load() && !quitSent_.load() && moveDrainOnWhileEngineWorks())
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     endBehind();
     waitUntilEnded();

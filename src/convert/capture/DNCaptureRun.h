@@ -102,9 +102,9 @@ private:
     // When the drain is looked at next (steady clock, milliseconds): when it runs out, and not
     // before the engine has been silent for kStopDrainMilliseconds.
     qint64 drainEndsAt() const;
-    // Any thread: whether the drain goes on: it has not run out, or the engine has been silent
-    // and taken processor time since it last spoke or was last looked at (which moves it on).
-    bool drainGoesOn();
+    // Any thread: moves the drain on where it ran out but the engine, silent, has taken processor
+    // time since it last spoke or was last looked at; true while the drain has not run out.
+    bool moveDrainOnWhileEngineWorks();
     // Worker thread: the engine spoke; after Stop its processor time then is noted.
     void noteReport();
     // Owner's thread: ends the engine when the drain has run out, looking again while it is moved on.

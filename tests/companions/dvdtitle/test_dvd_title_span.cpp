@@ -6,7 +6,12 @@
 #include "DvdPackTimes.h"
 #include "DvdTitleSpan.h"
 
+#include "support/discdamage.h"
+#include "support/fixturecopy.h"
 #include "support/paths.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -375,3 +380,125 @@ INSTANTIATE_TEST_SUITE_P(Spans, DvdTitleSpanAcrossRestarts,
                                      c = '_';
                              return name;
                          });
+
+namespace {
+
+constexpr int64_t kPalPictureTicks = 3600;
+// A navigation pack's presentation data: its substream byte, and its unit's start, end and
+// sequence end (90 kHz).
+constexpr int kUnitSubstreamAt = 0x2c;
+constexpr int kUnitTimesAt = 0x2d + 12;
+
+unsigned char *packAt(QByteArray &vob, uint32_t sector)
+{
+    return reinterpret_cast<unsigned char *>(vob.data()) + qint64(sector) * kDvdPackBytes;
+}
+
+// The units of the title set's VOB in the order they lie, in stretches of one clock.
+std::vector<std::vector<DVDUnit>> stretchesOf(QByteArray &vob)
+{
+    std::vector<std::vector<DVDUnit>> stretches;
+    for (uint32_t sector = 0; qint64(sector + 1) * kDvdPackBytes <= vob.size(); ++sector) {
+        DVDUnit unit;
+        if (!dvdUnitOfPack(packAt(vob, sector), sector, &unit))
+            continue;
+        if (stretches.empty() || dvdClockStartsAgain(stretches.back().back().end, unit.start, kPalPictureTicks))
+            stretches.emplace_back();
+        stretches.back().push_back(unit);
+    }
+    return stretches;
+}
+
+// Moves the packets' time stamps and the units' times of packs from..until (not included) by
+// ticks, as the disc's set moves a programme's clock to start it again.
+void moveClock(QByteArray &vob, uint32_t from, uint32_t until, int64_t ticks)
+{
+    for (uint32_t sector = from; sector < until; ++sector) {
+        unsigned char *pack = packAt(vob, sector);
+        placeDvdPackTimes(pack, ticks, 0, (int64_t(1) << 33) - 1);
+        DVDUnit unit;
+        for (int at = kUnitTimesAt; dvdUnitOfPack(pack, sector, &unit) && at <= kUnitTimesAt + 8; at += 4) {
+            const uint32_t time = uint32_t(pack[at]) << 24 | uint32_t(pack[at + 1]) << 16 | uint32_t(pack[at + 2]) << 8 | pack[at + 3];
+            const uint32_t moved = time ? uint32_t(int64_t(time) + ticks) : 0;
+            for (int b = 0; b < 4; ++b)
+                pack[at + b] = static_cast<unsigned char>(moved >> (24 - 8 * b));
+        }
+    }
+}
+
+} // namespace
+
+// A cell whose chain of units breaks (a damaged navigation pack) is read on past the break by one
+// rule, whether the title's opening walks the cell or its copy finds its restarts as it reads: the
+// unit after a restart is the next one that can be read, so a restart whose next unit lost its
+// navigation pack is a restart, and the walk sees every unit after a break, not the cell's last
+// alone. A copy of the LPCM disc, whose two titles play one file: the fifth unit of each title's
+// first programme lost its navigation pack; the second programme's clock starts again once more
+// at its fourth unit (2.18 s of its own clock, moved back to 0.54), and the unit after that one lost
+// its navigation pack. Title 2 states 1.4 s, which its first and last units bear out, so that its
+// opening walks nothing and its copy finds both restarts; title 1 (6 s stated) is walked when it
+// opens. Both last their 6 s of pictures, and the walk of every unit that the title's facts make
+// finds the same three stretches in each. The walk once took the cell's last unit for the unit
+// after a break (title 1 came to 1.4 s), and the copy took a restart whose next unit it could not
+// read for damage (title 2 came to 4.4 s).
+TEST(DvdTitleSpanBrokenChain, TheOpeningsWalkAndTheCopyFindTheSameRestarts)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString disc = testsupport::copyFixture(QStringLiteral("restarts/lpcm"), dir.path());
+    ASSERT_FALSE(disc.isEmpty());
+    QFile file(disc + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray vob = file.readAll();
+    const std::vector<std::vector<DVDUnit>> stretches = stretchesOf(vob);
+    // Each title's two programmes, of six units each.
+    ASSERT_EQ(stretches.size(), 4u);
+    for (std::size_t stretch = 0; stretch < stretches.size(); ++stretch) {
+        const std::vector<DVDUnit> &units = stretches[stretch];
+        ASSERT_EQ(units.size(), 6u);
+        if (stretch % 2 == 1) {
+            const uint32_t until = stretch + 1 < stretches.size() ? stretches[stretch + 1].front().sector : uint32_t(vob.size() / kDvdPackBytes);
+            moveClock(vob, units[3].sector, until, int64_t(units.front().start) - int64_t(units[3].start));
+        }
+        packAt(vob, units[4].sector)[kUnitSubstreamAt] = 0xFF;
+    }
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(vob), vob.size());
+    file.close();
+    ASSERT_TRUE(testsupport::editTitleSetInfo(disc, [](QByteArray &ifo) {
+        // Title 2's program chain (from the sector the word at 0xCC gives) and its cell (from the
+        // offset at 0xE8) state 1.4 s at 4: BCD, the frame byte with the rate (25 a second).
+        const qint64 chains = qint64(testsupport::ifoWord32(ifo, 0xCC)) * kDvdPackBytes;
+        const qint64 chain = chains + testsupport::ifoWord32(ifo, chains + 8 + 8 + 4);
+        const qint64 cell = chain + testsupport::ifoWord16(ifo, chain + 0xE8);
+        for (const qint64 at : {chain + 4, cell + 4})
+            ifo.replace(at, 4, QByteArray::fromHex("00000150"));
+    }));
+
+    for (const int titleNumber : {1, 2}) {
+        SCOPED_TRACE("title " + std::to_string(titleNumber));
+        DvdTitleSpan title;
+        std::string why;
+        ASSERT_TRUE(title.open(disc.toStdString(), titleNumber, {}, &why)) << why;
+        const Copied copied = copyOf(title, title.startTime(), 0);
+        EXPECT_TRUE(copied.end.toTitleEnd);
+        EXPECT_EQ(title.restartsFound(), titleNumber == 1 ? 0 : 2);
+        EXPECT_NEAR(title.seconds(), 6.0, 0.001);
+        EXPECT_NEAR(copied.picturesEnd, title.timeOfSecond(6.0), 0.001);
+        // The walk of every unit, as the title's facts read the cell, finds the same stretches
+        // (their units' times count the sound that runs on 30 ms past the first programme).
+        const cell_playback_t &cell = title.chain().pgc->cell_playback[0];
+        dvd_file_t *vobs = DVDOpenFile(title.disc(), title.chain().titleSet, DVD_READ_TITLE_VOBS);
+        ASSERT_TRUE(vobs);
+        DVDClockRuns runs;
+        ASSERT_TRUE(dvdCellClockRuns(vobs, cell.first_sector, cell.last_vobu_start_sector, dvdTimeSeconds(cell.playback_time),
+                                     DVDWalkEvery, kPalPictureTicks, &runs));
+        DVDCloseFile(vobs);
+        double walked = 0;
+        for (int r = 0; r < runs.count; ++r)
+            walked += (double(runs.runs[r].end) - double(runs.runs[r].start)) / kDvdTicksPerSecond;
+        EXPECT_EQ(runs.count, 3);
+        dvdClockRunsFree(&runs);
+        EXPECT_NEAR(walked, 6.0, 0.05);
+    }
+}
