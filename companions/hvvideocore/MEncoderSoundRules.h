@@ -20,8 +20,9 @@ std::string ruleDvdNoSound(Context &c);
 bool dvdSoundAloneCopied(const Context &c);
 
 // The AC-3 file of such a sound: AC-3 encoded by ffmpeg (audio-through-ffmpeg) from the sound
-// decoded in place, at the disc's own rate where its sound is AC-3 (192 kb/s otherwise). Sound of another kind is never copied into it either: MPEG audio in a ".ac3", or
-// LPCM that read as 10 s of noise for 3 s of title, is no file a player reads as its name says.
+// decoded in place, at the disc's own rate where its sound is AC-3 (192 kb/s otherwise). Sound of
+// another kind is never copied into it either: MPEG audio in a ".ac3", or LPCM that read as 10 s
+// of noise for 3 s of title, is no file a player reads as its name says.
 std::string ruleDvdAc3File(Context &c);
 
 } // namespace mencoder_words

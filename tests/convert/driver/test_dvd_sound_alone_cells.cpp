@@ -13,8 +13,6 @@
 
 #include <QFileInfo>
 
-#include <cmath>
-
 using namespace drivertest;
 
 namespace {
