@@ -5,6 +5,7 @@
 # A cell's sound runs 19 ms (1 s) or 11 ms (2 s) past its last picture and the next one's starts
 # 5 ms before its first: at each join the cells' sounds overlap, and a reader that drops the frame
 # that runs over leaves a hole of 8 or 16 ms. Made by a test for itself, in about a second.
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 
 if [ $# -ne 1 ]; then echo "usage: $0 DEST" >&2; exit 2; fi
