@@ -1,4 +1,5 @@
 #include "hvvideocore/MEncoderTitleRules.h"
+#include "hvvideocore/MEncoderSoundRules.h"
 
 #include "dvdtitle/DvdSoundKinds.h"
 #include "dvdtitle/DvdSpanRule.h"
@@ -118,7 +119,8 @@ std::string ruleDvdTitleRead(Context &c)
         read.picture = read.whole ? DvdTitleRead::Picture::Copied : DvdTitleRead::Picture::Encoded;
     else
         read.picture = ovc == "frameno" ? DvdTitleRead::Picture::Copied : DvdTitleRead::Picture::Decoded;
-    read.sound = copiesSound ? DvdTitleRead::Sound::Copied : DvdTitleRead::Sound::Decoded;
+    // A file of sound alone keeps no times to place a copied sound by (MEncoderSoundRules.h).
+    read.sound = copiesSound && !dvdSoundAloneCopied(c) ? DvdTitleRead::Sound::Copied : DvdTitleRead::Sound::Decoded;
     if (c.dvdSoundId >= 0) {
         read.soundIds.push_back(c.dvdSoundId);
         if (std::size_t(soundPosition) < c.dvd.soundRates.size())
@@ -209,7 +211,7 @@ std::string ruleDvdTitleRead(Context &c)
     c.plan.temporaries.push_back(title.streamPath);
     read.muxer = "nut";
     read.output = title.streamPath;
-    if (copiesSound && read.soundOutput.empty())
+    if (read.sound == DvdTitleRead::Sound::Copied && read.soundOutput.empty())
         placeCopiedSound(c, std::size_t(std::max(soundPosition, 0)), read);
     // DVD LPCM comes to mencoder as the same samples in PCM, which it writes as PCM itself (its
     // copy of PCM read through libavformat gets a header that times the sound as lasting nothing).

@@ -189,19 +189,6 @@ bool encodesPicture(const Words &w)
     return writesPicture(w) && w.value("-ovc") != "copy";
 }
 
-// An AC-3 file holds AC-3 alone: the title's sound of another kind (MPEG audio, LPCM, DTS) is
-// encoded to AC-3 (audio-through-ffmpeg) instead of being copied into a file no player reads as
-// what its name says (MPEG audio in a ".ac3"; LPCM that read as 10 s of noise for 3 s of title).
-std::string ruleDvdAc3FileOfOtherSound(Context &c)
-{
-    if (!c.dvdInput || c.words.value("-oac") != "copy" || c.words.value("-of") != "rawaudio"
-        || lowerExtension(c.plan.output) != "ac3" || c.dvdSoundId < 0 || dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Ac3)
-        return {};
-    c.words.set("-oac", "lavc");
-    c.words.set("-lavcopts", "acodec=ac3");
-    return "-oac copy -> -oac lavc -lavcopts acodec=ac3";
-}
-
 // With mencoder's audio preload (by default half a second of sound written ahead of the picture)
 // the sound it encodes from a DVD title breaks 0.16 s in: PCM jumps by part of a period there, and
 // lame's MP3 falls silent for 30 ms (10 ms levels of a steady tone: 3521, 1700, 23, 0, 0, 1462).
@@ -411,7 +398,7 @@ struct NamedRule
 constexpr std::array<NamedRule, 18> kRules{{
     {"dvd-title-read", ruleDvdTitleRead},
     {"dvd-no-sound", ruleDvdNoSound},
-    {"dvd-ac3-file-of-other-sound", ruleDvdAc3FileOfOtherSound},
+    {"dvd-ac3-file", ruleDvdAc3File},
     {"dvd-display-aspect", ruleDvdDisplayAspect},
     {"dvd-scale-side", ruleDvdScaleSide},
     {"dvd-sound-sync", ruleDvdSoundSync},

@@ -125,10 +125,23 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "/tmp/t/part3.nut -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -o /o/x.avi -audio-delay 0.004 "
          "-demuxer lavf -noskip -aspect 4:3 -mc 0",
          "", kHead + kDecoded + "-map 0:i:0x1c0? -c:a:0 copy -ss 2.54 -t 3 -f nut /tmp/t/part3.nut", 1, 6, 24000},
-        {"sound alone: the picture only counted, not decoded",
+        {"sound alone: the picture only counted, not decoded; the sound decoded in place, as a file of sound "
+         "alone keeps no times to place it by, and AC-3 encoded again at the disc's rate",
          "dvdnav://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 0 -o /o/m.ac3",
-         "/tmp/t/part3.nut -ovc frameno -of rawaudio -oac copy -o /o/m.ac3 -demuxer lavf -noskip -aspect 4:3", "",
-         kCopiedHead + "-map 0:v:0 -c:v copy -map 0:i:0x80? -c:a:0 copy -ss 1.535 -f nut /tmp/t/part3.nut", 0, 0, 0},
+         "/tmp/t/part3.nut -ovc frameno -of avi -oac pcm -o /tmp/t/part4.avi -demuxer lavf -noskip -aspect 4:3 "
+         "-audio-preload 0",
+         "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -i /tmp/t/part4.avi -map 0:a:0 -vn -c:a ac3 "
+         "-b:a 192k -f ac3 /o/m.ac3",
+         kCopiedHead + "-map 0:v:0 -c:v copy -map 0:i:0x80? " + kSoundAt0 + "73920 -ss 1.54 -f nut /tmp/t/part3.nut", 0,
+         0, 0},
+        {"sound alone of MPEG audio: decoded in place, encoded as AC-3 at the encoder's rate",
+         "dvdnav://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 1 -o /o/m.ac3",
+         "/tmp/t/part3.nut -ovc frameno -of avi -oac pcm -o /tmp/t/part4.avi -demuxer lavf -noskip -aspect 4:3 "
+         "-audio-preload 0",
+         "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -i /tmp/t/part4.avi -map 0:a:0 -vn -c:a ac3 "
+         "-b:a 192k -f ac3 /o/m.ac3",
+         kCopiedHead + "-map 0:v:0 -c:v copy -map 0:i:0x1c0? " + kSoundAt0 + "73920 -ss 1.54 -f nut /tmp/t/part3.nut",
+         0, 0, 0},
         {"copied sound into a program stream: the picture through mencoder, cut at its first picture, the sound "
          "as the title times it, its frame 5 ms before the first picture kept",
          "dvdnav://1 -dvd-device /d -oac copy -channels 2 -ovc lavc -of mpeg -mpegopts format=dvd:tsaf "
