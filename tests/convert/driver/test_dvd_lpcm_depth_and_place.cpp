@@ -1,8 +1,10 @@
 // DVD LPCM of 24 bits a sample, framed as a DVD's LPCM is (ffmpeg's DVD LPCM writer), through the
 // forms that keep the disc's sound: the program stream of MPEG-2 keeps all 24 bits of every sample
-// (not 16 bits widened again), and the AVI, which holds it as PCM, keeps the tone where the disc
-// puts it against the picture. The disc, a 3 s PAL title whose 770 Hz tone starts with the
-// picture, is authored here, once a run, small: no fixture set holds 24-bit LPCM.
+// (not 16 bits widened again), and it and the AVI, which holds the sound as PCM, keep the tone
+// where the disc puts it against the picture. The disc, a 3 s PAL title whose 770 Hz tone starts
+// with the picture, is authored here, once a run, small: no fixture set holds 24-bit LPCM. Its
+// first unit states a start 75 ms before its first picture, as a unit whose sound starts earlier
+// may: the title's times count from its picture all the same (the tone came 75 ms late).
 
 #include "DriverTestSupport.h"
 
@@ -23,6 +25,8 @@ constexpr double kPitch = 770;
 constexpr double kSeconds = 3;
 // How far the tone may start from where the disc puts it against the picture.
 constexpr double kInStep = 0.015;
+// How far before its first picture the title's first unit says it starts, in 90 kHz ticks.
+constexpr quint32 kUnitStartsEarly = 6750;
 
 struct Row
 {
@@ -40,6 +44,28 @@ const Row kRows[] = {
     {"PCGen_MPEG_MPEG2.plist", "pcm_dvd", 24},
     {"PCGen_AVI_Copy_Audio.plist", "pcm_s16le", 0},
 };
+
+// Makes the first unit of vob (its navigation pack, the first pack) state that it starts
+// kUnitStartsEarly before the picture it holds; false when it is no navigation pack.
+bool startFirstUnitEarly(const QString &vob)
+{
+    // The presentation data (00 00 01 BF, substream 0) after the pack and system headers; the
+    // unit's start (32 bits) 12 bytes into it.
+    constexpr qsizetype kPresentation = 0x26, kSubstream = 0x2c, kUnitStart = 0x2d + 12;
+    QFile file(vob);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray pack = file.read(2048);
+    if (pack.size() != 2048 || pack.mid(kPresentation, 4) != QByteArray("\0\0\1\xbf", 4) || pack.at(kSubstream) != 0)
+        return false;
+    quint32 start = 0;
+    for (int i = 0; i < 4; ++i)
+        start = start << 8 | quint8(pack.at(kUnitStart + i));
+    start -= kUnitStartsEarly;
+    for (int i = 3; i >= 0; --i, start >>= 8)
+        pack[kUnitStart + i] = char(start & 0xff);
+    return file.seek(0) && file.write(pack) == pack.size();
+}
 
 // The disc's folder, authored on first use; empty (with a failure) when it could not be.
 QString lpcmDisc()
@@ -78,6 +104,10 @@ QString lpcmDisc()
              QStringLiteral("-x"), xml});
         if (authored.exitCode != 0) {
             ADD_FAILURE() << "dvdauthor: " << authored.output.right(2000).toStdString();
+            return QString();
+        }
+        if (!startFirstUnitEarly(disc + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"))) {
+            ADD_FAILURE() << "the title's first unit cannot be changed";
             return QString();
         }
         return disc;
