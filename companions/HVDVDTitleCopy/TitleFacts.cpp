@@ -65,6 +65,7 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
     const DvdProgramChain &chain = title.chain();
     facts.audioStreamIds = dvdSoundStreamIds(chain.vts, chain.pgc);
     facts.soundRates = dvdSoundRates(chain.vts, chain.pgc);
+    facts.soundSampleBits = dvdSoundSampleBits(chain.vts, chain.pgc);
     facts.subtitleStreams = dvdSubtitleStreams(chain.vts, chain.pgc);
     facts.subtitleShownByDisc = dvdSubtitleShownByDisc(chain.vts, chain.pgc);
     facts.seconds = dvdTimeSeconds(chain.pgc->playback_time);

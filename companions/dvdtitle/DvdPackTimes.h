@@ -39,6 +39,11 @@ void forEachDvdPacket(const unsigned char *pack, const std::function<void(const 
 // no group there has a stamped picture.
 int64_t dvdPicturesEnd(const std::vector<unsigned char> &packs, int64_t pictureTicks);
 
+// The time of the first picture packs (whole packs, in order: the start of a title, say) show in
+// display order: the first group of pictures' stamped picture's time, less a picture's time
+// (ticks) for each picture its group shows before it. -1 when that group has no stamped picture.
+int64_t dvdFirstPictureTime(const std::vector<unsigned char> &packs, int64_t pictureTicks);
+
 // Moves every presentation and decoding time stamp of the pack's PES packets by ticks (33-bit
 // arithmetic, as the clock wraps). A stamp that then lies outside [earliest, latest] (the span of
 // the cell the pack belongs to, with a margin) is damage, a bit flipped on a scratched disc: hours

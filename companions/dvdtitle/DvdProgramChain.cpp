@@ -54,6 +54,22 @@ std::vector<int> dvdSoundRates(const ifo_handle_t *vts, const pgc_t *pgc)
     return rates;
 }
 
+std::vector<int> dvdSoundSampleBits(const ifo_handle_t *vts, const pgc_t *pgc)
+{
+    // The title set's quantization of an LPCM stream: 16, 20 or 24 bits a sample.
+    constexpr int kLpcmBits[] = {16, 20, 24};
+    std::vector<int> bits;
+    const vtsi_mat_t *mat = vts->vtsi_mat;
+    for (int i = 0; mat && i < mat->nr_of_vts_audio_streams && i < 8; ++i) {
+        if (!(pgc->audio_control[i] & 0x8000))
+            continue;
+        const audio_attr_t &attributes = mat->vts_audio_attr[i];
+        const bool lpcm = dvdSoundKindOf(dvdSoundStreamId(attributes.audio_format, 0)) == DvdSoundKind::Lpcm;
+        bits.push_back(lpcm && attributes.quantization < 3 ? kLpcmBits[attributes.quantization] : 0);
+    }
+    return bits;
+}
+
 std::vector<int> dvdSubtitleStreams(const ifo_handle_t *vts, const pgc_t *pgc)
 {
     std::vector<int> streams;

@@ -67,8 +67,10 @@ std::string dvdTitleFactsText(const DvdTitleFacts &facts)
         const int rate = i < facts.soundRates.size() ? facts.soundRates[i] : 0;
         const long bits = i < facts.soundBitRates.size() ? facts.soundBitRates[i] : 0;
         const double before = i < facts.soundFramesBefore.size() ? facts.soundFramesBefore[i] : -1;
+        const int sampleBits = i < facts.soundSampleBits.size() ? facts.soundSampleBits[i] : 0;
         text += line(kAudio, std::to_string(facts.audioStreamIds[i]) + " " + std::to_string(rate) + " "
-                                 + std::to_string(bits) + " " + number(cut) + " " + number(before));
+                                 + std::to_string(bits) + " " + number(cut) + " " + number(before) + " "
+                                 + std::to_string(sampleBits));
     }
     for (const int stream : facts.subtitleStreams)
         text += line(kSubtitle, std::to_string(stream));
@@ -91,14 +93,15 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text)
             facts.pictureSeconds = toDouble(value);
         } else if (key == kAudio) {
             // "<stream id> <samples a second> <bits a second> <where a copy from the cut starts>
-            // <where the frame before it starts>"
+            // <where the frame before it starts> <bits an LPCM sample>"
             const std::string words(value);
-            char *rate = nullptr, *bits = nullptr, *cut = nullptr, *before = nullptr;
+            char *rate = nullptr, *bits = nullptr, *cut = nullptr, *before = nullptr, *sampleBits = nullptr;
             facts.audioStreamIds.push_back(int(std::strtol(words.c_str(), &rate, 10)));
             facts.soundRates.push_back(int(std::strtol(rate, &bits, 10)));
             facts.soundBitRates.push_back(std::strtol(bits, &cut, 10));
             facts.soundCutTimes.push_back(*cut ? std::strtod(cut, &before) : -1);
-            facts.soundFramesBefore.push_back(before && *before ? std::strtod(before, nullptr) : -1);
+            facts.soundFramesBefore.push_back(before && *before ? std::strtod(before, &sampleBits) : -1);
+            facts.soundSampleBits.push_back(sampleBits && *sampleBits ? int(std::strtol(sampleBits, nullptr, 10)) : 0);
         } else if (key == kSubtitle) {
             facts.subtitleStreams.push_back(std::atoi(std::string(value).c_str()));
         } else if (key == kShownSubtitle) {
@@ -115,6 +118,7 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text)
         facts.audioStreamIds.clear();
         facts.soundRates.clear();
         facts.soundBitRates.clear();
+        facts.soundSampleBits.clear();
         facts.soundCutTimes.clear();
         facts.soundFramesBefore.clear();
         facts.subtitleStreams.clear();

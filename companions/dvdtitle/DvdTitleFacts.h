@@ -22,6 +22,7 @@ struct DvdTitleFacts
     std::vector<int> audioStreamIds;       // by track position (see DvdSoundKinds.h)
     std::vector<int> soundRates;           // by track position: samples a second
     std::vector<long> soundBitRates;       // by track position: bits a second, 0 when unknown
+    std::vector<int> soundSampleBits;      // by track position: an LPCM sample's bits, 0 for a coded sound
     std::vector<int> subtitleStreams;      // by track position: the sub-picture stream
     int subtitleShownByDisc = -1;          // the track the title turns on itself, -1: none
     double cutTime = 0;                    // where the span starts: its first picture's time

@@ -40,6 +40,14 @@ void add(std::vector<std::string> &args, std::initializer_list<std::string> word
     args.insert(args.end(), words.begin(), words.end());
 }
 
+// The PCM that holds the samples of sound i of read as the disc has them: 16 bits, or 24 where
+// its LPCM has more (20 or 24; ffmpeg's LPCM writer takes 16 or 24).
+std::string keptPcmCodec(const DvdTitleRead &read, std::size_t i)
+{
+    constexpr int kPlainBits = 16;
+    return i < read.soundSampleBits.size() && read.soundSampleBits[i] > kPlainBits ? "pcm_s24le" : "pcm_s16le";
+}
+
 } // namespace
 
 std::vector<std::string> dvdTitlePictureWords(double titleKbits, std::size_t soundStreams)
@@ -180,7 +188,7 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
         sound.insert(sound.end(), {"-map", "0:i:" + hexWord(dvdSoundFFmpegId(id)) + "?"});
         const bool lpcm = dvdSoundKindOf(id) == DvdSoundKind::Lpcm;
         if (apart) {
-            add(sound, {"-c:a:" + index, lpcm ? "pcm_s16le" : "copy"});
+            add(sound, {"-c:a:" + index, lpcm ? keptPcmCodec(read, i) : "copy"});
             continue;
         }
         // LPCM handed on is the same samples as PCM (mencoder copies no DVD LPCM); written into a

@@ -48,6 +48,7 @@ struct DvdTitleRead
     Sound sound = Sound::Decoded;
     std::vector<int> soundIds;            // the player's ids of the streams taken, in their order
     std::vector<int> soundRates;          // their samples a second, in the same order
+    std::vector<int> soundSampleBits;     // their LPCM samples' bits (0: a coded sound), in the same order
     std::vector<int> subPictureStreams;   // the sub-picture streams taken, in their order
     // The first sub-picture stream is drawn onto the picture, not handed on, in the colours of the
     // title set's information file (empty: ffmpeg's own), and of its units only those the disc
@@ -64,8 +65,8 @@ struct DvdTitleRead
     std::string muxer;
     std::string output;
     // Not empty: the sound streams go into this NUT file of their own instead of output, as the
-    // disc has them (LPCM as the same samples in PCM), timed from soundLead before the span's
-    // first picture.
+    // disc has them (LPCM as the same samples in PCM of its depth: 24 bits where the disc's are
+    // 20 or 24), timed from soundLead before the span's first picture.
     std::string soundOutput;
 };
 

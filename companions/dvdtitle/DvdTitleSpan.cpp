@@ -97,6 +97,24 @@ int64_t DvdTitleSpan::picturesEnd(uint32_t sector, int64_t unitEnd, uint32_t las
     return end >= 0 ? end : unitEnd;
 }
 
+int64_t DvdTitleSpan::firstPictureTime() const
+{
+    // The first unit's packs hold its key picture well within this many; a stated start up to a
+    // second before it is the unit's (its sound's), further away the stamp is damage.
+    constexpr uint32_t kMostPacks = 64;
+    constexpr int64_t kMostAhead = int64_t(kDvdTicksPerSecond);
+    const Run &first = m_runs.front();
+    const uint32_t count = std::min(kMostPacks, first.lastSector - first.firstSector + 1);
+    std::vector<unsigned char> blocks(std::size_t(count) * DVD_VIDEO_LB_LEN);
+    if (DVDReadBlocks(m_vobs, int(first.firstSector), count, blocks.data()) != ssize_t(count))
+        return first.startPts;
+    const int64_t picture = dvdFirstPictureTime(blocks, m_pictureTicks);
+    if (picture < 0)
+        return first.startPts;
+    const int64_t moved = picture + first.shift;
+    return moved > first.startPts && moved - first.startPts <= kMostAhead ? moved : first.startPts;
+}
+
 bool DvdTitleSpan::readRuns(std::string *why)
 {
     // A picture lasts a 25th of a second in PAL, 1001/30000 in NTSC.
@@ -135,7 +153,7 @@ bool DvdTitleSpan::readRuns(std::string *why)
         *why = "the title plays no cell";
         return false;
     }
-    m_startPts = m_runs.front().startPts;
+    m_startPts = firstPictureTime();
     m_soundIds = dvdSoundStreamIds(m_chain.vts, m_chain.pgc);
     findSoundCuts();
     return true;

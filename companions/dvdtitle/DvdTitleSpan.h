@@ -107,6 +107,10 @@ private:
     // the last of them (one picture's time after its time stamp); the unit's own end (unitEnd)
     // when its pictures carry no time stamps.
     int64_t picturesEnd(uint32_t sector, int64_t unitEnd, uint32_t lastSector) const;
+    // The time of the first picture the title shows: its first unit states where it starts, and
+    // a unit may state a start before its first picture (where its sound starts earlier); every
+    // time of the title's pictures counts from the picture itself.
+    int64_t firstPictureTime() const;
     bool readRuns(std::string *why);
     // Where each run that the next starts the clock again after cuts its sound.
     void findSoundCuts();

@@ -125,6 +125,8 @@ std::string ruleDvdTitleRead(Context &c)
         read.soundIds.push_back(c.dvdSoundId);
         if (std::size_t(soundPosition) < c.dvd.soundRates.size())
             read.soundRates.push_back(c.dvd.soundRates[std::size_t(soundPosition)]);
+        if (std::size_t(soundPosition) < c.dvd.soundSampleBits.size())
+            read.soundSampleBits.push_back(c.dvd.soundSampleBits[std::size_t(soundPosition)]);
     }
     if (subtitle >= 0 && std::size_t(subtitle) < c.dvd.subtitleStreams.size())
         read.subPictureStreams.push_back(c.dvd.subtitleStreams[std::size_t(subtitle)]);
@@ -190,6 +192,8 @@ std::string ruleDvdTitleRead(Context &c)
             finish.insert(finish.end(), {"-itsoffset", "-" + decimalWord(read.soundLead, 6)});
         finish.insert(finish.end(), {"-i", soundFile, "-map", "0:v:0", "-map", "1:a", "-c", "copy", "-bsf:v",
                                      kMEncoderPictureFromZero, "-copyts"});
+        // LPCM goes back into the stream as the disc's, at its depth: ffmpeg's LPCM writer takes
+        // the depth of the PCM the sound's file holds.
         if (dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm)
             finish.insert(finish.end(), {"-c:a", "pcm_dvd"});
         finish.insert(finish.end(), {"-f", ffmpegMuxer(c.words, c.plan.output, {}), c.plan.output});

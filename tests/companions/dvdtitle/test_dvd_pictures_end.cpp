@@ -1,6 +1,7 @@
 // Where the pictures of a unit of a DVD title end, read from its packs: the point the next cell's
 // pictures are placed after when a title's cells are put on one clock. A picture too few there
-// puts every later cell one picture early, on top of the last picture of the cell before.
+// puts every later cell one picture early, on top of the last picture of the cell before. And
+// where they begin: the time a title's pictures count from, whatever its first unit states.
 
 #include "dvdtitle/DvdPackTimes.h"
 
@@ -68,14 +69,19 @@ struct Pack
     std::optional<int64_t> pts;
 };
 
-int64_t endOf(const std::vector<Pack> &packs)
+Bytes bytesOf(const std::vector<Pack> &packs)
 {
     Bytes all;
     for (const Pack &pack : packs) {
         const Bytes bytes = packOf(pack.pictures, pack.pts);
         all.insert(all.end(), bytes.begin(), bytes.end());
     }
-    return dvdPicturesEnd(all, kPal);
+    return all;
+}
+
+int64_t endOf(const std::vector<Pack> &packs)
+{
+    return dvdPicturesEnd(bytesOf(packs), kPal);
 }
 
 struct Case
@@ -110,5 +116,20 @@ TEST(DvdPicturesEnd, EndsAfterTheLastPictureInDisplayOrder)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(endOf(c.packs), c.end);
+    }
+}
+
+TEST(DvdFirstPictureTime, IsThePictureItsGroupShowsFirst)
+{
+    const int64_t t = 90000;
+    const Case cases[] = {
+        {"a closed group, its key picture shown first", {{{{0, true}, {1}, {2}}, t}}, t},
+        {"two pictures shown before the key picture that carries the stamp", {{{{2, true}, {0}, {1}, {5}}, t}},
+         t - 2 * kPal},
+        {"the first group without a stamp", {{{{0, true}, {1}}, std::nullopt}, {{{0, true}}, t}}, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(dvdFirstPictureTime(bytesOf(c.packs), kPal), c.end);
     }
 }

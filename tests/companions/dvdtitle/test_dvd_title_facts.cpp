@@ -15,10 +15,11 @@ DvdTitleFacts dtsTitle()
     facts.kbits = 4512.25;
     facts.displayAspect = "16:9";
     facts.pictureSeconds = 1001.0 / 30000.0;
-    // DTS, AC-3 and MPEG substream 0; the MPEG track found no frame near the cut.
-    facts.audioStreamIds = {0x88, 0x81, 0};
+    // DTS, AC-3 and 24-bit LPCM substream 0; the LPCM track found no packet near the cut.
+    facts.audioStreamIds = {0x88, 0x81, 0xa0};
     facts.soundRates = {48000, 96000, 48000};
-    facts.soundBitRates = {768000, 192000, 0};
+    facts.soundBitRates = {768000, 192000, 2304000};
+    facts.soundSampleBits = {0, 0, 24};
     facts.subtitleStreams = {0, 3};
     facts.subtitleShownByDisc = 1;
     facts.cutTime = 4.54;
@@ -42,6 +43,7 @@ TEST(DvdTitleFactsLines, EveryFactComesBackAsItWasTold)
     EXPECT_EQ(read.audioStreamIds, told.audioStreamIds);
     EXPECT_EQ(read.soundRates, told.soundRates);
     EXPECT_EQ(read.soundBitRates, told.soundBitRates);
+    EXPECT_EQ(read.soundSampleBits, told.soundSampleBits);
     EXPECT_EQ(read.subtitleStreams, told.subtitleStreams);
     EXPECT_EQ(read.subtitleShownByDisc, told.subtitleShownByDisc);
     EXPECT_DOUBLE_EQ(read.cutTime, told.cutTime);
