@@ -147,9 +147,9 @@ std::vector<Case> cases()
         // one media file from the disc's start, title 1 first.
         all.push_back({"IfoTitleTableUnreadable", damageTheTitleTableLengthInTheIfo, form, kMatroska, 2,
                        "reading the disc's records instead (--no-dvdnav)", false});
-        // The navigation finds no title; the title of the sound title set is read by the records.
-        all.push_back({"OtherTitleSetDamaged", damageTheFirstTitleSet, form, kTitleStream, 3,
-                       "reading the disc's records instead (dvd://3)", false});
+        // The navigation would find no title; the title stream reads the title of the sound title
+        // set by the records, through the title's copy.
+        all.push_back({"OtherTitleSetDamaged", damageTheFirstTitleSet, form, kTitleStream, 3, "", false});
     }
     return all;
 }

@@ -93,12 +93,6 @@ std::ostream &operator<<(std::ostream &out, const Row &row)
     return out << (row.merged ? " merged" : "");
 }
 
-// The title stream backup of a whole title is the disc's own bytes, on the disc's clocks.
-bool keepsTheDiscsClocks(const Row &row)
-{
-    return row.start == kWhole && !row.merged && QLatin1String(row.profile) == QLatin1String("DVDFullBackup.plist");
-}
-
 const Row kRows[] = {
     // Twelve cells whose clocks start again: every road whole (a backup follows its cells), and a
     // trim of the main title backup across five cells.
@@ -140,8 +134,8 @@ const Row kRows[] = {
     {"restarts/lpcm", 1, "iPod5_H264.plist", kWhole, 0, false, 150},
     {"restarts/lpcm", 2, "PCGen_MPEG_MPEG2.plist", kWhole, 0, false, 150},
     {"restarts/lpcm", 2, "iPod5_H264.plist", kWhole, 0, false, 150},
-    // The title stream backup of that title: the player dumps the title's own sectors, all of
-    // them, so the records that understate it do not make the whole dump too long.
+    // The title stream backup of that title, whose records state the first programme alone:
+    // every programme, each on the title's one clock.
     {"restarts/lpcm", 2, "DVDFullBackup.plist", kWhole, 0, false, 150},
     // Trims of that title wholly after the restart its records do not tell, and across it: each
     // is read from where the title's time puts it, not the records.
@@ -189,8 +183,6 @@ TEST_P(DVDClockRestarts, EveryPictureAtItsTimeAndEachBeepBesideItsFlash)
     ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
     EXPECT_EQ(filesIn(out.path()), QStringList{QFileInfo(output).fileName()});
     EXPECT_EQ(testsupport::pictureCount(output), row.pictures);
-    if (keepsTheDiscsClocks(row))
-        return;
 
     // The flashes of each title from the span's first picture, a merged title's from where the
     // one before it ends.
