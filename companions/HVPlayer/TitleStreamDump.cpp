@@ -3,6 +3,7 @@
 #include "ArgumentWords.h"
 #include "OwnFolder.h"
 
+#include "dvdtitle/DvdCopyGrowth.h"
 #include "dvdtitle/DvdSpanRule.h"
 #include "dvdtitle/DvdTitleCopyRun.h"
 #include "dvdtitle/DvdTitleRead.h"
@@ -195,37 +196,6 @@ void tellProgress(long long bytes, double percent)
     std::fflush(stdout);
 }
 
-// Tells how far the copy has written the working file, as mplayer's dump does, until it is done.
-class CopyProgress
-{
-public:
-    CopyProgress(const std::string &path, double expectedBytes)
-        : m_thread([this, path, expectedBytes] {
-              long long told = -1;
-              while (!m_done) {
-                  struct stat written {};
-                  if (::stat(path.c_str(), &written) == 0 && written.st_size > 0 && written.st_size != told) {
-                      told = written.st_size;
-                      // The records' reckoning of the title's bytes: the copy may find more.
-                      const double share = expectedBytes > 0 ? 100.0 * double(told) / expectedBytes : 0;
-                      tellProgress(told, std::min(share, 99.0));
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-              }
-          })
-    {
-    }
-    ~CopyProgress()
-    {
-        m_done = true;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_done{false};
-    std::thread m_thread;
-};
-
 // The whole title: the copy is the dump, its stretches on one clock and its sound met end to end
 // as any reader of a program stream lays it out.
 int copyWholeTitle(const DumpRun &run)
@@ -241,7 +211,11 @@ int copyWholeTitle(const DumpRun &run)
     stage.writes.clear();   // a file, read by no stage after it
     int outcome = StageLine::Done;
     {
-        const CopyProgress progress(run.part, run.facts.kbits * 125 * run.facts.seconds);
+        // The records' reckoning of the title's bytes: the copy may find more.
+        const double expectedBytes = run.facts.kbits * 125 * run.facts.seconds;
+        const DvdCopyGrowth progress(run.part, [expectedBytes](long long bytes) {
+            tellProgress(bytes, expectedBytes > 0 ? std::min(100.0 * double(bytes) / expectedBytes, 99.0) : 0);
+        });
         outcome = run.line.run({stage});
     }
     const int status = settle(run, outcome, copyEnd, {}, std::string(), false);
