@@ -112,6 +112,7 @@ const Row kRows[] = {
     {"restarts/pal", 2, "PCGen_AVI_MP3_Audio.plist", kWhole, 0, false, 500},
     {"restarts/pal", 2, "DVDFullBackup.plist", 8, 14, false, 150},
     {"restarts/pal.iso", 2, "DVDBackupMKV.plist", kWhole, 0, false, 500},
+    {"restarts/pal", 2, "DVDBackupMKV.plist", 8, 14, false, 150},
     {"restarts/pal.iso", 2, "iPod5_H264.plist", 8, 14, false, 150},
     {"restarts/pal", 2, "PCGen_MPEG_MPEG2.plist", kWhole, 0, true, 500 + 512},
     // A clock that jumps 0.49 s ahead inside a cell: the encoding roads hold the picture there.
