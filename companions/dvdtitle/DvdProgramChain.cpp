@@ -72,10 +72,11 @@ namespace {
 // A stream's language as its attributes give it: a code of two letters where its type says it has one.
 std::string languageOf(unsigned lang_type, uint16_t lang_code)
 {
-    const char first = char(lang_code >> 8), second = char(lang_code & 0xff);
-    if (lang_type != 1 || !std::isalpha(static_cast<unsigned char>(first)) || !std::isalpha(static_cast<unsigned char>(second)))
+    const auto first = static_cast<unsigned char>(lang_code >> 8);
+    const auto second = static_cast<unsigned char>(lang_code & 0xff);
+    if (lang_type != 1 || !std::isalpha(first) || !std::isalpha(second))
         return {};
-    return {char(std::tolower(static_cast<unsigned char>(first))), char(std::tolower(static_cast<unsigned char>(second)))};
+    return {char(std::tolower(first)), char(std::tolower(second))};
 }
 } // namespace
 

@@ -89,7 +89,8 @@ std::string dvdTitleFactsText(const DvdTitleFacts &facts)
                                  + languageWord(facts.audioLanguages, i));
     }
     for (std::size_t i = 0; i < facts.subtitleStreams.size(); ++i)
-        text += line(kSubtitle, std::to_string(facts.subtitleStreams[i]) + " " + languageWord(facts.subtitleLanguages, i));
+        text += line(kSubtitle,
+                     std::to_string(facts.subtitleStreams[i]) + " " + languageWord(facts.subtitleLanguages, i));
     text += line(kShownSubtitle, std::to_string(facts.subtitleShownByDisc));
     text += line(kCut, number(facts.cutTime));
     return text + std::string(kKnown) + "\n";

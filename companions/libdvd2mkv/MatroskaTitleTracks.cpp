@@ -24,7 +24,8 @@ std::string matroskaLanguageCode(const std::string &twoLetters, const std::strin
         if (language.value(QStringLiteral("alpha_2")).toString() != code)
             continue;
         const QString bibliographic = language.value(QStringLiteral("bibliographic")).toString();
-        return (bibliographic.isEmpty() ? language.value(QStringLiteral("alpha_3")).toString() : bibliographic).toStdString();
+        return bibliographic.isEmpty() ? language.value(QStringLiteral("alpha_3")).toString().toStdString()
+                                       : bibliographic.toStdString();
     }
     return {};
 }
@@ -118,7 +119,8 @@ std::string ifoPaletteWords(const std::string &ifoPath)
 std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
 {
     std::vector<std::string> args{"-nostdin", "-v", "error", "-y"};
-    const bool recolour = !remux.subtitleLanguages.empty() && !remux.titleSetInfo.empty() && !remux.paletteWords.empty();
+    const bool recolour =
+        !remux.subtitleLanguages.empty() && !remux.titleSetInfo.empty() && !remux.paletteWords.empty();
     if (recolour)
         args.insert(args.end(), {"-ifo_palette", remux.titleSetInfo});
     args.insert(args.end(), {"-i", remux.handBrakeFile});
@@ -126,7 +128,8 @@ std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
     const int chapters = remux.chaptersFile.empty() ? -1 : inputs++;
     if (chapters >= 0)
         args.insert(args.end(), {"-f", "ffmetadata", "-i", remux.chaptersFile});
-    const bool lpcm = std::any_of(remux.sounds.begin(), remux.sounds.end(), [](const auto &s) { return s.lpcmId >= 0; });
+    const bool lpcm =
+        std::any_of(remux.sounds.begin(), remux.sounds.end(), [](const auto &sound) { return sound.lpcmId >= 0; });
     const int copy = lpcm ? inputs++ : -1;
     if (lpcm) {
         // Its times as they stand: HandBrakeCLI's first picture is the copy's picture at copyFrom.
@@ -137,7 +140,8 @@ std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
         args.insert(args.end(), {"-itsoffset", seconds(remux.pictureStart)});
         args.insert(args.end(), {"-i", remux.titleCopy});
     }
-    args.insert(args.end(), {"-map", "0:v", "-map_metadata", "0", "-map_chapters", std::to_string(chapters >= 0 ? chapters : 0)});
+    args.insert(args.end(),
+                {"-map", "0:v", "-map_metadata", "0", "-map_chapters", std::to_string(chapters >= 0 ? chapters : 0)});
     std::vector<std::string> codecs{"-c", "copy"};
     for (std::size_t i = 0; i < remux.sounds.size(); ++i) {
         const MatroskaRemux::Sound &sound = remux.sounds[i];

@@ -339,10 +339,10 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
             reader.stop();
     }
     // Its start is the first step: the copy reads the disc before HandBrakeCLI says a word.
-    report(HBJobScanning, HandBrakeWorkState(), lengthSeconds);
+    const auto scanStep = [&] { report(HBJobScanning, HandBrakeWorkState(), lengthSeconds); };
+    scanStep();
     const TitleCopyInput title = reader.read(dvdTitleCopyProgram(libraryFolder()), valueAfter(a, "-i"), titleIndex,
-                                             stopAt > 0 ? startAt + stopAt + 1 : 0, folder.path(),
-                                             [&] { report(HBJobScanning, HandBrakeWorkState(), lengthSeconds); }, logLine);
+                                             stopAt > 0 ? startAt + stopAt + 1 : 0, folder.path(), scanStep, logLine);
     {
         std::lock_guard<std::mutex> guard(lock);
         copying = nullptr;

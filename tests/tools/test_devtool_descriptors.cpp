@@ -44,7 +44,8 @@ TEST_P(EngineDescriptors, TheEngineHoldsNoneOfTheProgramsOwn)
     QProcess devtool;
     run.start(devtool, road.arguments);
     ASSERT_TRUE(devtool.waitForFinished(300000));
-    ASSERT_TRUE(QFileInfo::exists(watch.listing)) << road.engine.toStdString() << " never ran:\n" << devtool.readAll().toStdString();
+    ASSERT_TRUE(QFileInfo::exists(watch.listing))
+        << road.engine.toStdString() << " never ran:\n" << devtool.readAll().toStdString();
     const QMap<int, QString> listed = watch.listed();
     EXPECT_EQ(listed.keys(), (QList<int>{0, 1, 2})) << testsupport::describeDescriptors(listed).toStdString();
 }

@@ -156,9 +156,10 @@ TEST(PlayerDump, APlayerThatFailedOrWasStoppedIsNotRunAgainByTheRecords)
         const QString realCopy = work.filePath(QStringLiteral("HVDVDTitleCopy"));
         ASSERT_TRUE(QFile::copy(copyProgram, realCopy));
         testsupport::PrivateMounts mounts;
-        const QByteArray script = QStringLiteral("[ \"$1\" = facts ] && exec '%4' \"$@\"\n%2\necho \"$*\" >> '%1'\n%3\n")
-                                      .arg(runs, QString::fromLatin1(c.before), QString::fromLatin1(c.after), realCopy)
-                                      .toUtf8();
+        const QByteArray script =
+            QStringLiteral("[ \"$1\" = facts ] && exec '%4' \"$@\"\n%2\necho \"$*\" >> '%1'\n%3\n")
+                .arg(runs, QString::fromLatin1(c.before), QString::fromLatin1(c.after), realCopy)
+                .toUtf8();
         if (!mounts.replaceWithScript(copyProgram, script, work.path()))
             GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
 
