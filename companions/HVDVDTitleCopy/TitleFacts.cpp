@@ -67,6 +67,8 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
     facts.soundRates = dvdSoundRates(chain.vts, chain.pgc);
     facts.soundSampleBits = dvdSoundSampleBits(chain.vts, chain.pgc);
     facts.subtitleStreams = dvdSubtitleStreams(chain.vts, chain.pgc);
+    facts.audioLanguages = dvdSoundLanguages(chain.vts, chain.pgc);
+    facts.subtitleLanguages = dvdSubtitleLanguages(chain.vts, chain.pgc);
     facts.subtitleShownByDisc = dvdSubtitleShownByDisc(chain.vts, chain.pgc);
     facts.seconds = dvdTimeSeconds(chain.pgc->playback_time);
     facts.kbits = dvdTitleKbits(chain.pgc);

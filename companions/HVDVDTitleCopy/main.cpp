@@ -4,7 +4,7 @@
 //       the title's facts and those of the span from second START (DvdTitleFacts.h), on standard
 //       output; the title set's information file copied to PATH.
 //   HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... [--on-screen-at TIME]
-//                       [--sound end-to-end]
+//                       [--sound end-to-end] [--chapters PATH]
 //       the title's data from second FROM until second UNTIL of the title (0: to its end) into
 //       OUTPUT (a FIFO an engine reads, or a file), sub-picture STREAM announced at the start; its end on
 //       standard output ("done ...", "failed ..."). A reader that goes ends the copy (SIGPIPE).
@@ -12,7 +12,8 @@
 //       sub-picture of each announced stream on screen at TIME is put again there. The units of
 //       the announced streams go ahead of the pictures they show on (DvdSubPictureAhead.h). With
 //       --sound end-to-end, the sound where a stretch's runs into the next one's is cut for an
-//       engine that lays its frames end to end (DvdSoundTail.h).
+//       engine that lays its frames end to end (DvdSoundTail.h). With --chapters, where each
+//       chapter starts (seconds of the title, one a line) is written to PATH once the copy is done.
 //
 // libdvdread's lines, and the title's length where the copy found more of it than the disc's
 // records tell, go to standard error. Exit status 0 when done, 1 otherwise, 2 for words it
@@ -59,11 +60,21 @@ bool numberOf(const char *word, double *value)
     return end != word && *end == '\0' && *value >= 0;
 }
 
+bool writeChapterStarts(const std::string &path, const std::vector<double> &starts)
+{
+    std::FILE *file = std::fopen(path.c_str(), "we");
+    if (!file)
+        return false;
+    for (const double start : starts)
+        std::fprintf(file, "%.6f\n", start);
+    return std::fclose(file) == 0;
+}
+
 int usage()
 {
     std::fprintf(stderr, "usage: HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH]\n"
                          "       HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... "
-                         "[--on-screen-at TIME] [--sound end-to-end]\n");
+                         "[--on-screen-at TIME] [--sound end-to-end] [--chapters PATH]\n");
     return 2;
 }
 
@@ -92,8 +103,11 @@ int copy(int argc, char **argv)
     std::vector<int> announced;
     double onScreenAt = 0;
     DvdSoundSeam seam = DvdSoundSeam::Timed;
+    std::string chapters;
     for (int i = 7; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--announce") == 0)
+        if (std::strcmp(argv[i], "--chapters") == 0)
+            chapters = argv[i + 1];
+        else if (std::strcmp(argv[i], "--announce") == 0)
             announced.push_back(std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--sound") == 0 && std::strcmp(argv[i + 1], "end-to-end") == 0)
             seam = DvdSoundSeam::EndToEnd;
@@ -184,6 +198,10 @@ int copy(int argc, char **argv)
     // not say so tells the title's length as it found it (DVDCopyFinding.h).
     if (whole && from <= 0 && end.toTitleEnd && !end.readerLeft && title.restartsFound() > 0)
         message(dvdCopyFoundLengthLine(title.seconds()));
+    if (whole && !chapters.empty() && !writeChapterStarts(chapters, title.chapterStarts())) {
+        say(dvdCopyEndLine(false, false, chapters + " cannot be written (" + std::strerror(errno) + ")"));
+        return 1;
+    }
     say(dvdCopyEndLine(whole, end.toTitleEnd, why));
     return whole ? 0 : 1;
 }

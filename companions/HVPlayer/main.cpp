@@ -1,15 +1,15 @@
 // HVPlayer: the player executable of the program, over the installed /usr/bin/mplayer.
 //
-// A title stream dump of a trim is cut from the title's data by ffmpeg, as the MEncoder library
-// cuts a trim (TitleStreamTrim). A whole title's dump (or any other run without the shared-buffer
-// video output) becomes mplayer itself: the launcher replaces itself with it, so the caller's
+// A title stream dump of a DVD title is the title's copy, a trim of it cut by ffmpeg, as the
+// MEncoder library reads a title (TitleStreamDump). Any other run without the shared-buffer video
+// output becomes mplayer itself: the launcher replaces itself with it, so the caller's
 // process id, signals and exit status are mplayer's own. A preview run keeps the player's whole
 // protocol (arguments, slave commands on standard input, status lines on standard output,
 // snapshots in the working folder) and carries the frames from mplayer's yuv4mpeg output into the
 // receiver's shared buffer (PreviewRelay); a DVD title's preview plays the title's copy, on the
 // title's one clock (TitlePreview).
 #include "PreviewRelay.h"
-#include "TitleStreamTrim.h"
+#include "TitleStreamDump.h"
 
 #include "enginekit/InheritedDescriptors.h"
 #include "playerchannel/HVPlayerTranslation.h"
@@ -33,8 +33,8 @@ int main(int argc, char *argv[])
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
         if (arguments[i] == "-vo" && HVPlayerTranslation::bufferNameOfVideoOutput(arguments[i + 1]))
             return runPreview(arguments, kMPlayerPath);
-    if (const auto trim = titleStreamTrimOf(arguments))
-        return runTitleStreamTrim(*trim);
+    if (const auto dump = titleStreamDumpOf(arguments))
+        return runTitleStreamDump(*dump);
 
     std::vector<std::string> words = HVPlayerTranslation::leadingWords();
     words.insert(words.begin(), "mplayer");

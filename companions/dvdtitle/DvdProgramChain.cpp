@@ -3,6 +3,7 @@
 #include "DvdSoundKinds.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -81,6 +82,38 @@ std::vector<int> dvdSubtitleStreams(const ifo_handle_t *vts, const pgc_t *pgc)
             streams.push_back(int((control >> shift) & 0x1f));
     }
     return streams;
+}
+
+namespace {
+// A stream's language as its attributes give it: a code of two letters where its type says it has one.
+std::string languageOf(unsigned lang_type, uint16_t lang_code)
+{
+    const auto first = static_cast<unsigned char>(lang_code >> 8);
+    const auto second = static_cast<unsigned char>(lang_code & 0xff);
+    if (lang_type != 1 || !std::isalpha(first) || !std::isalpha(second))
+        return {};
+    return {char(std::tolower(first)), char(std::tolower(second))};
+}
+} // namespace
+
+std::vector<std::string> dvdSoundLanguages(const ifo_handle_t *vts, const pgc_t *pgc)
+{
+    std::vector<std::string> languages;
+    const vtsi_mat_t *mat = vts->vtsi_mat;
+    for (int i = 0; mat && i < mat->nr_of_vts_audio_streams && i < 8; ++i)
+        if (pgc->audio_control[i] & 0x8000)
+            languages.push_back(languageOf(mat->vts_audio_attr[i].lang_type, mat->vts_audio_attr[i].lang_code));
+    return languages;
+}
+
+std::vector<std::string> dvdSubtitleLanguages(const ifo_handle_t *vts, const pgc_t *pgc)
+{
+    std::vector<std::string> languages;
+    const vtsi_mat_t *mat = vts->vtsi_mat;
+    for (int i = 0; mat && i < mat->nr_of_vts_subp_streams && i < 32; ++i)
+        if (pgc->subp_control[i] & 0x80000000u)
+            languages.push_back(languageOf(mat->vts_subp_attr[i].type, mat->vts_subp_attr[i].lang_code));
+    return languages;
 }
 
 int dvdSubtitleShownByDisc(const ifo_handle_t *vts, const pgc_t *pgc)

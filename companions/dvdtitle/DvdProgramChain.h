@@ -36,6 +36,12 @@ std::vector<int> dvdSoundSampleBits(const ifo_handle_t *vts, const pgc_t *pgc);
 // a track holds one stream per picture shape, and a wide picture takes the wide one.
 std::vector<int> dvdSubtitleStreams(const ifo_handle_t *vts, const pgc_t *pgc);
 
+// The language of each sound and each subtitle track of the program chain, in the same order as
+// dvdSoundStreamIds and dvdSubtitleStreams: the title set's two-letter code ("en"), empty where
+// the disc names none.
+std::vector<std::string> dvdSoundLanguages(const ifo_handle_t *vts, const pgc_t *pgc);
+std::vector<std::string> dvdSubtitleLanguages(const ifo_handle_t *vts, const pgc_t *pgc);
+
 // The subtitle track (its place in dvdSubtitleStreams) that the program chain turns on for itself
 // before it plays, as a player shows it without being asked (a "set the system's stream numbers"
 // command among its first commands, with the display flag); -1 when it turns none on.

@@ -123,6 +123,8 @@ std::vector<std::string> dvdCopyArguments(const DvdCopyRequest &request)
         args.insert(args.end(), {"--on-screen-at", secondsWord(request.onScreenAt)});
     if (request.soundEndToEnd)
         args.insert(args.end(), {"--sound", "end-to-end"});
+    if (!request.chaptersPath.empty())
+        args.insert(args.end(), {"--chapters", request.chaptersPath});
     return args;
 }
 

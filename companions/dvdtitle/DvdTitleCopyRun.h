@@ -33,6 +33,9 @@ struct DvdCopyRequest
     double onScreenAt = 0;
     // The sound is copied after the copy, its frames laid end to end (DvdSoundTail.h).
     bool soundEndToEnd = false;
+    // Not empty: where each chapter starts is written there once the copy is done (seconds of the
+    // title, one a line).
+    std::string chaptersPath;
     std::string copyPath;
 };
 

@@ -54,6 +54,23 @@ double toDouble(std::string_view value)
     return std::strtod(std::string(value).c_str(), nullptr);
 }
 
+// A track's language as one word: "-" for none.
+std::string languageWord(const std::vector<std::string> &languages, std::size_t track)
+{
+    return track < languages.size() && !languages[track].empty() ? languages[track] : "-";
+}
+
+std::string languageOfWord(const char *text)
+{
+    std::string word;
+    for (; text && *text; ++text)
+        if (*text != ' ')
+            word.push_back(*text);
+        else if (!word.empty())
+            break;
+    return word == "-" ? std::string() : word;
+}
+
 } // namespace
 
 std::string dvdTitleFactsText(const DvdTitleFacts &facts)
@@ -70,10 +87,11 @@ std::string dvdTitleFactsText(const DvdTitleFacts &facts)
         const int sampleBits = i < facts.soundSampleBits.size() ? facts.soundSampleBits[i] : 0;
         text += line(kAudio, std::to_string(facts.audioStreamIds[i]) + " " + std::to_string(rate) + " "
                                  + std::to_string(bits) + " " + number(cut) + " " + number(before) + " "
-                                 + std::to_string(sampleBits));
+                                 + std::to_string(sampleBits) + " " + languageWord(facts.audioLanguages, i));
     }
-    for (const int stream : facts.subtitleStreams)
-        text += line(kSubtitle, std::to_string(stream));
+    for (std::size_t i = 0; i < facts.subtitleStreams.size(); ++i)
+        text += line(kSubtitle,
+                     std::to_string(facts.subtitleStreams[i]) + " " + languageWord(facts.subtitleLanguages, i));
     text += line(kShownSubtitle, std::to_string(facts.subtitleShownByDisc));
     text += line(kCut, number(facts.cutTime));
     return text + std::string(kKnown) + "\n";
@@ -93,17 +111,23 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text)
             facts.pictureSeconds = toDouble(value);
         } else if (key == kAudio) {
             // "<stream id> <samples a second> <bits a second> <where a copy from the cut starts>
-            // <where the frame before it starts> <bits an LPCM sample>"
+            // <where the frame before it starts> <bits an LPCM sample> <language>"
             const std::string words(value);
-            char *rate = nullptr, *bits = nullptr, *cut = nullptr, *before = nullptr, *sampleBits = nullptr;
+            char *rate = nullptr, *bits = nullptr, *cut = nullptr, *before = nullptr, *sampleBits = nullptr,
+                 *language = nullptr;
             facts.audioStreamIds.push_back(int(std::strtol(words.c_str(), &rate, 10)));
             facts.soundRates.push_back(int(std::strtol(rate, &bits, 10)));
             facts.soundBitRates.push_back(std::strtol(bits, &cut, 10));
             facts.soundCutTimes.push_back(*cut ? std::strtod(cut, &before) : -1);
             facts.soundFramesBefore.push_back(before && *before ? std::strtod(before, &sampleBits) : -1);
-            facts.soundSampleBits.push_back(sampleBits && *sampleBits ? int(std::strtol(sampleBits, nullptr, 10)) : 0);
+            facts.soundSampleBits.push_back(sampleBits && *sampleBits ? int(std::strtol(sampleBits, &language, 10)) : 0);
+            facts.audioLanguages.push_back(languageOfWord(language));
         } else if (key == kSubtitle) {
-            facts.subtitleStreams.push_back(std::atoi(std::string(value).c_str()));
+            // "<sub-picture stream> <language>"
+            const std::string words(value);
+            char *language = nullptr;
+            facts.subtitleStreams.push_back(int(std::strtol(words.c_str(), &language, 10)));
+            facts.subtitleLanguages.push_back(languageOfWord(language));
         } else if (key == kShownSubtitle) {
             facts.subtitleShownByDisc = std::atoi(std::string(value).c_str());
         } else if (key == kCut) {
@@ -122,6 +146,8 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text)
         facts.soundCutTimes.clear();
         facts.soundFramesBefore.clear();
         facts.subtitleStreams.clear();
+        facts.audioLanguages.clear();
+        facts.subtitleLanguages.clear();
     }
     return facts;
 }

@@ -24,6 +24,9 @@ struct DvdTitleFacts
     std::vector<long> soundBitRates;       // by track position: bits a second, 0 when unknown
     std::vector<int> soundSampleBits;      // by track position: an LPCM sample's bits, 0 for a coded sound
     std::vector<int> subtitleStreams;      // by track position: the sub-picture stream
+    // By track position: the language the disc names (a two-letter code), empty when none.
+    std::vector<std::string> audioLanguages;
+    std::vector<std::string> subtitleLanguages;
     int subtitleShownByDisc = -1;          // the track the title turns on itself, -1: none
     double cutTime = 0;                    // where the span starts: its first picture's time
     // By track position: where a copy of the sound from the span on starts: its first frame at or

@@ -339,6 +339,23 @@ double DvdTitleSpan::seconds() const
     return m_runs.empty() ? 0 : double(m_runs.back().endPts - m_startPts) / kDvdTicksPerSecond;
 }
 
+std::vector<double> DvdTitleSpan::chapterStarts() const
+{
+    std::vector<double> starts;
+    const pgc_t *pgc = m_chain.pgc;
+    for (int p = 0; pgc && pgc->program_map && p < pgc->nr_of_programs; ++p) {
+        // The programme's first cell, or the first played after it (an angle's other cells are not).
+        const int cell = pgc->program_map[p];
+        const auto run = std::find_if(m_runs.begin(), m_runs.end(), [cell](const Run &r) { return r.cell >= cell; });
+        if (run == m_runs.end())
+            break;
+        const double at = double(run->startPts - m_startPts) / kDvdTicksPerSecond;
+        if (starts.empty() || at > starts.back())
+            starts.push_back(at);
+    }
+    return starts;
+}
+
 double DvdTitleSpan::pictureSeconds() const
 {
     return double(m_pictureTicks) / kDvdTicksPerSecond;

@@ -52,6 +52,9 @@ public:
     double timeOfSecond(double s) const { return startTime() + s; }
     // How long the title's pictures last on its clock.
     double seconds() const;
+    // Where each chapter (a programme of the chain) starts, in seconds of the title, its cells
+    // placed as far as the copies so far found them (a copy to the title's end places them all).
+    std::vector<double> chapterStarts() const;
     // One picture's time (in 90 kHz ticks, in seconds), and the time of the first picture shown at
     // or after time: the title's pictures follow one another from its first at that pace, a cell's
     // clock going on where the one before it ended.

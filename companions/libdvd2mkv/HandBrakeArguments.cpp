@@ -33,3 +33,14 @@ HandBrakeTranslation translateHandBrakeArguments(const std::vector<std::string> 
         a.insert(a.begin(), "--json");
     return out;
 }
+
+std::vector<std::string> handBrakeArgumentsReadingCopy(std::vector<std::string> arguments, const std::string &copyPath)
+{
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "-i")
+            arguments[++i] = copyPath;
+        else if (arguments[i] == "-t")
+            arguments[++i] = "1";
+    }
+    return arguments;
+}

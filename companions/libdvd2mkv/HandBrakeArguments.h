@@ -15,3 +15,7 @@ struct HandBrakeTranslation
 };
 
 HandBrakeTranslation translateHandBrakeArguments(const std::vector<std::string> &argv, int endpos);
+
+// The words that read the title's copy at copyPath (one program stream, HandBrakeCLI's title 1)
+// instead of title -t of the disc -i.
+std::vector<std::string> handBrakeArgumentsReadingCopy(std::vector<std::string> arguments, const std::string &copyPath);

@@ -35,12 +35,8 @@ bool isHandBrakeErrorLine(std::string_view line)
 
 void HandBrakeErrorLines::feedLine(std::string_view line)
 {
-    // A source the disc's navigation cannot open HandBrakeCLI tries as a media file: an ISO image
-    // then reads as one stream of every title set's data, from the start of the disc.
-    m_notReadAsDisc = m_notReadAsDisc || withoutClock(line).starts_with("dvd: not a dvd - trying as a stream/file");
     if (!isHandBrakeErrorLine(line))
         return;
-    m_foundNoTitle = m_foundNoTitle || withoutClock(line).starts_with("No title found");
     if (m_lines.size() == kKeptLines)
         m_lines.pop_front();
     m_lines.emplace_back(line);

@@ -19,15 +19,9 @@ public:
     void feedLine(std::string_view line);
     // Oldest first.
     const std::deque<std::string> &lines() const { return m_lines; }
-    // HandBrakeCLI's verdict that the source holds no title it was asked for was among them.
-    bool foundNoTitle() const { return m_foundNoTitle; }
-    // HandBrakeCLI could not open the source as a DVD and went on to read it as a media file.
-    bool notReadAsDisc() const { return m_notReadAsDisc; }
 
 private:
     std::deque<std::string> m_lines;
-    bool m_foundNoTitle = false;
-    bool m_notReadAsDisc = false;
 };
 
 // True when line is one HandBrakeErrorLines keeps.

@@ -1,22 +1,31 @@
 // The Matroska backup companion: runs HandBrakeCLI for the backup builder's vector and reports
 // its "--json" progress through the callback the bridge registers, and its own lines (why a job
-// failed among them) through the log callback.
+// failed among them) through the log callback. HandBrakeCLI reads the title's copy, as the other
+// roads read a title (TitleCopyInput.h); ffmpeg then gives its Matroska file the title's chapters
+// and the tracks' languages (MatroskaTitleTracks.h).
 
 #include "MediaProbe.h"
+#include "dvdtitle/DvdSoundKinds.h"
 #include "enginekit/DVD2MKVLibrary.h"
 #include "enginekit/EngineFigures.h"
 #include "enginekit/EngineProcess.h"
 #include "enginekit/LineSplitter.h"
 #include "enginekit/OutputCheckLine.h"
+#include "enginekit/OutputFolderCheck.h"
 #include "enginekit/OutputProblem.h"
 #include "enginekit/SignalEnd.h"
 #include "enginekit/ProcessIdentity.h"
+#include "enginekit/StageFailure.h"
+#include "enginekit/WholeName.h"
 #include "libdvd2mkv/HandBrakeArguments.h"
 #include "libdvd2mkv/HandBrakeErrorLines.h"
 #include "libdvd2mkv/HandBrakeJsonStream.h"
+#include "libdvd2mkv/MatroskaTitleTracks.h"
+#include "libdvd2mkv/TitleCopyInput.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -25,14 +34,22 @@
 #include <string>
 #include <vector>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 namespace {
 constexpr const char *kHandBrake = "/usr/bin/HandBrakeCLI";
+constexpr const char *kFFmpeg = "/usr/bin/ffmpeg";
+// The title's copy is HandBrakeCLI's one title.
+constexpr int kCopyTitle = 1;
 constexpr int kStoppedStatus = 255;
 
 std::mutex lock;
 HBInfoCallback infoCallback = nullptr;
 HBLogCallback logCallback = nullptr;
 EngineProcess *running = nullptr;
+TitleCopyReader *copying = nullptr;
 std::atomic<bool> stopWanted{false};
 
 // One line for the program's log; on standard error while no one registered a log callback.
@@ -145,6 +162,117 @@ void report(int state, const HandBrakeWorkState &w, int lengthSeconds)
     cb(state, w.pass, float(w.progress), float(w.rate), float(w.rateAvg), w.etaHours, w.etaMinutes, w.etaSeconds,
        length / 3600, length / 60 % 60, length % 60);
 }
+
+// Where the first picture of the media file at path lies (seconds); 0 when it cannot be read.
+double firstPictureSeconds(const std::string &path)
+{
+    AVFormatContext *context = nullptr;
+    if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) < 0)
+        return 0;
+    double seconds = 0;
+    if (avformat_find_stream_info(context, nullptr) >= 0) {
+        for (unsigned i = 0; i < context->nb_streams; ++i) {
+            const AVStream *stream = context->streams[i];
+            if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && stream->start_time != AV_NOPTS_VALUE) {
+                seconds = double(stream->start_time) * av_q2d(stream->time_base);
+                break;
+            }
+        }
+    }
+    avformat_close_input(&context);
+    return seconds;
+}
+
+// The tracks a list of positions ("1,2", from 1) takes of count; with no list, HandBrakeCLI takes
+// the first audio track and no subtitle.
+std::vector<std::size_t> tracksTaken(const std::string &list, std::size_t count, bool firstWhenNone)
+{
+    std::vector<int> positions = trackPositions(list);
+    if (positions.empty() && firstWhenNone && count > 0)
+        positions.push_back(1);
+    std::vector<std::size_t> taken;
+    for (const int position : positions)
+        taken.push_back(position >= 1 && std::size_t(position) <= count ? std::size_t(position) - 1 : count);
+    return taken;
+}
+
+// ffmpeg copies HandBrakeCLI's file to the output with the title's chapters (of the part
+// converted) and the languages of the tracks taken. 0 when done; otherwise why is told.
+int putBackChapterAndLanguages(const TitleCopyInput &title, const std::string &handBrakeOutput,
+                               const std::string &folder, int startAt, int stopAt, const std::string &audio,
+                               const std::string &subtitles, const std::string &output)
+{
+    std::string chaptersFile;
+    const std::string chapters = ffmetadataChapters(title.chapterStarts, startAt, stopAt, title.facts.seconds);
+    if (!chapters.empty()) {
+        chaptersFile = folder + "/chapters.txt";
+        std::FILE *file = std::fopen(chaptersFile.c_str(), "we");
+        const bool written = file && std::fputs(chapters.c_str(), file) >= 0;
+        if ((file && std::fclose(file) != 0) || !written) {
+            logLine("cannot write the chapters into " + chaptersFile);
+            return 1;
+        }
+    }
+    const DvdTitleFacts &facts = title.facts;
+    MatroskaRemux remux;
+    remux.handBrakeFile = handBrakeOutput;
+    remux.chaptersFile = chaptersFile;
+    remux.titleCopy = title.copyPath;
+    remux.copyFrom = facts.cutTime + startAt;
+    remux.seconds = stopAt;
+    remux.pictureStart = firstPictureSeconds(handBrakeOutput);
+    for (const std::size_t track : tracksTaken(audio, facts.audioStreamIds.size(), true)) {
+        MatroskaRemux::Sound sound;
+        if (track < facts.audioStreamIds.size()) {
+            sound.language = track < facts.audioLanguages.size() ? facts.audioLanguages[track] : std::string();
+            if (dvdSoundKindOf(facts.audioStreamIds[track]) == DvdSoundKind::Lpcm)
+                sound.lpcmId = dvdSoundFFmpegId(facts.audioStreamIds[track]);
+        }
+        remux.sounds.push_back(sound);
+    }
+    for (const std::size_t track : tracksTaken(subtitles, facts.subtitleStreams.size(), false))
+        remux.subtitleLanguages.push_back(track < facts.subtitleLanguages.size() ? facts.subtitleLanguages[track]
+                                                                                 : std::string());
+    remux.titleSetInfo = title.titleSetInfo;
+    remux.paletteWords = ifoPaletteWords(title.titleSetInfo);
+    remux.output = output;
+    std::vector<std::string> command{"ffmpeg"};
+    const std::vector<std::string> words = matroskaRemuxArguments(remux);
+    command.insert(command.end(), words.begin(), words.end());
+    EngineProcess process;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (!process.start(kFFmpeg, command)) {
+            logLine(process.errorText());
+            return -1;
+        }
+        running = &process;
+        if (stopWanted.load())
+            process.requestStop({"", SIGINT, 5000});
+    }
+    std::vector<std::string> lines;
+    OutputLineSplitter errors;
+    const auto keep = [&lines](std::string_view line) { keepEngineLine(lines, line); };
+    const int rc = process.wait([](std::string_view) {}, [&](std::string_view chunk) { errors.feed(chunk, keep); });
+    errors.finish(keep);
+    const bool stopped = process.stopRequested() || stopWanted.load();
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        running = nullptr;
+        stopWanted = false;
+    }
+    if (stopped) {
+        logLine("stopped before the end of the backup");
+        return kStoppedStatus;
+    }
+    if (rc != 0) {
+        // ffmpeg's own words, naming HandBrakeCLI's file as the backup the user knows.
+        tell(stageFailureLine("ffmpeg", rc, lines, {{handBrakeOutput, output}}));
+        return rc > 0 ? rc : 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) void HBSetInfoCallbackFunc(HBInfoCallback callback)
@@ -163,6 +291,8 @@ extern "C" __attribute__((visibility("default"))) int HBStopJob()
 {
     std::lock_guard<std::mutex> guard(lock);
     stopWanted = true;
+    if (copying)
+        copying->stop();
     // SIGINT lets HandBrakeCLI close the file properly; SIGTERM can leave it unplayable.
     if (running)
         running->requestStop({"", SIGINT, 5000});
@@ -187,11 +317,55 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
     const int audioTracks = listLength(valueAfter(a, "-a"));
     int lengthSeconds = stopAt > 0 ? stopAt : 0;
 
+    // A folder that takes no file is told before the title is read and encoded, which it is in
+    // the pass's own folder first.
+    if (const std::string problem = outputFolderProblem(output); !problem.empty()) {
+        tell(problem);
+        return 1;
+    }
     const PassFolder folder;
     if (folder.path().empty()) {
         logLine("cannot make a temporary folder for the backup");
         return -1;
     }
+
+    // The title as the other roads read it; a trim's part from the title's start on, so that
+    // HandBrakeCLI cuts it at the title's own time.
+    TitleCopyReader reader;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        copying = &reader;
+        if (stopWanted.load())
+            reader.stop();
+    }
+    // Its start is the first step: the copy reads the disc before HandBrakeCLI says a word.
+    const auto scanStep = [&] { report(HBJobScanning, HandBrakeWorkState(), lengthSeconds); };
+    scanStep();
+    const TitleCopyInput title = reader.read(dvdTitleCopyProgram(libraryFolder()), valueAfter(a, "-i"), titleIndex,
+                                             stopAt > 0 ? startAt + stopAt + 1 : 0, folder.path(), scanStep, logLine);
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        copying = nullptr;
+    }
+    if (title.stopped || stopWanted.load()) {
+        stopWanted = false;
+        logLine("stopped before the end of the backup");
+        return kStoppedStatus;
+    }
+    if (!title.done) {
+        tell(title.why);
+        return 1;
+    }
+    // The title's length as its reading found it, whatever its records state.
+    if (lengthSeconds == 0)
+        lengthSeconds = std::max(0, int(std::lround(title.facts.seconds)) - startAt);
+    // HandBrakeCLI writes into the pass's folder; the chapters and languages put back, the file
+    // goes to the output.
+    const std::string handBrakeOutput = folder.path() + "/handbrake.mkv";
+    std::vector<std::string> handBrakeWords = handBrakeArgumentsReadingCopy(a, title.copyPath);
+    const auto o = std::find(handBrakeWords.begin(), handBrakeWords.end(), "-o");
+    if (o != handBrakeWords.end() && o + 1 != handBrakeWords.end())
+        *(o + 1) = handBrakeOutput;
 
     // One run of HandBrakeCLI with the words given, its figures told through the callbacks.
     struct RunEnd
@@ -200,8 +374,6 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         int rc = -1;
         int workDoneError = -1;
         bool stopped = false;
-        // HandBrakeCLI could not open the DVD and was ended before it read the source as a file.
-        bool notReadAsDisc = false;
         HandBrakeErrorLines errorLines;
         std::string errorText;
     };
@@ -235,7 +407,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         reportScanStep();
         const auto onBlock = [&](const QString &name, const QJsonObject &block) {
             if (name == QLatin1String("JSON Title Set")) {
-                const int title = handBrakeTitleSeconds(block, titleIndex);
+                const int title = handBrakeTitleSeconds(block, kCopyTitle);
                 if (lengthSeconds == 0 && title > 0)
                     lengthSeconds = std::max(0, title - startAt);
                 return;
@@ -270,7 +442,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
             }
             const size_t d = line.find("+ duration: ");
             const int seconds = d == std::string_view::npos ? -1 : clockSeconds(line.substr(d + 12));
-            if (seconds >= 0 && scannedTitle == titleIndex && lengthSeconds == 0)
+            if (seconds >= 0 && scannedTitle == kCopyTitle && lengthSeconds == 0)
                 lengthSeconds = std::max(0, seconds - startAt);
         };
         // HandBrakeCLI logs on standard error; its last lines that tell of a failure are kept for
@@ -279,13 +451,6 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         const auto onLogLine = [&](std::string_view line) {
             onLine(line);
             errorLines.feedLine(line);
-            // Read as a file, an image is every title set's data from the start of the disc, not
-            // the title asked for: the run is ended before it writes any of it.
-            if (errorLines.notReadAsDisc() && !end.notReadAsDisc) {
-                end.notReadAsDisc = true;
-                std::lock_guard<std::mutex> guard(lock);
-                process.requestStop({"", SIGINT, 5000});
-            }
         };
         HandBrakeJsonStream outJson(onBlock, onLine), errJson(onBlock, onLogLine);
         OutputLineSplitter outLines, errLines;
@@ -297,7 +462,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         if (!process.groupLeftText().empty())
             logLine(process.groupLeftText());
         end.errorText = process.errorText();
-        end.stopped = (process.stopRequested() && !end.notReadAsDisc) || stopWanted.load();
+        end.stopped = process.stopRequested() || stopWanted.load();
         {
             std::lock_guard<std::mutex> guard(lock);
             running = nullptr;
@@ -306,24 +471,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         return end;
     };
 
-    RunEnd end = runOnce(a);
-    // HandBrakeCLI finds a disc's titles by following its navigation from the first play: when
-    // that leads into a title set whose records are damaged it finds no title at all, not even
-    // those of a sound title set; when the video manager's table of titles in VIDEO_TS.IFO does
-    // not read, the navigation cannot open the disc at all. Read from the disc's records instead
-    // (which take VIDEO_TS.BUP when VIDEO_TS.IFO is damaged), the title is found by its number,
-    // as the other engines find it.
-    const bool navigationLost = end.notReadAsDisc || (end.rc != 0 && end.errorLines.foundNoTitle());
-    if (end.started && !end.stopped && navigationLost && std::find(a.begin(), a.end(), "--no-dvdnav") == a.end()) {
-        logLine(end.notReadAsDisc ? "HandBrakeCLI's disc navigation cannot open the disc (VIDEO_TS.IFO); "
-                                    "reading the disc's records instead (--no-dvdnav)"
-                                  : "HandBrakeCLI's disc navigation found no title " + std::to_string(titleIndex)
-                                        + "; reading the disc's records instead (--no-dvdnav)");
-        removeOutput(output);
-        std::vector<std::string> again = a;
-        again.insert(again.begin(), "--no-dvdnav");
-        end = runOnce(again);
-    }
+    const RunEnd end = runOnce(handBrakeWords);
     // The reason is told outside the lock, which the log channel takes too.
     if (!end.started) {
         logLine(end.errorText);
@@ -337,25 +485,28 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         logLine("stopped before the end of the backup");
         return kStoppedStatus;
     }
-    if (end.notReadAsDisc) {
-        removeOutput(output);
-        tell("the disc's table of titles does not read: VIDEO_TS.IFO and its backup VIDEO_TS.BUP are damaged");
-        logLine("HandBrakeCLI cannot open the disc; it was ended before reading it as a media file");
-        return 1;
-    }
     if (rc != 0 || (workDoneError > 0)) {
         // HandBrakeCLI's own words, as it wrote them, then the status they ended with.
-        for (const std::string &line : errorLines.lines())
+        // HandBrakeCLI's words name its input and output as the user knows them.
+        for (std::string line : errorLines.lines()) {
+            replaceWholeName(line, handBrakeOutput, output);
+            replaceWholeName(line, title.copyPath, "title " + std::to_string(titleIndex) + " of the DVD");
             tell(line);
+        }
         if (rc < 0 && !end.errorText.empty())
             logLine(end.errorText);
         logLine(childEndText("HandBrakeCLI", rc, "failed")
                 + (workDoneError > 0 ? " (job error " + std::to_string(workDoneError) + ")" : ""));
         return rc != 0 ? rc : workDoneError;
     }
-    // A trimmed part is held to its length here. A whole title's length comes from the scan, that
-    // is from the IFO's stated time, which a damaged disc may get wrong: the program measures it
-    // against what the title's data holds.
+    if (const int status = putBackChapterAndLanguages(title, handBrakeOutput, folder.path(), startAt, stopAt,
+                                                      valueAfter(a, "-a"), valueAfter(a, "-s"), output);
+        status != 0) {
+        removeOutput(output);
+        return status;
+    }
+    // A trimmed part is held to its length here. A whole title's length is the one its copy found,
+    // which the program measures it against (the copy tells it where the records understate it).
     std::string why;
     if (!outputIsCompleteMedia(output, stopAt > 0 ? stopAt : 0, why)) {
         logLine(outputCheckLine("HandBrakeCLI", why));

@@ -6,6 +6,7 @@
 #include "DevtoolRunSupport.h"
 
 #include "support/descriptors.h"
+#include "support/paths.h"
 #include "support/privatemounts.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ namespace {
 struct Road
 {
     const char *name;
-    const char *engine;   // replaced by the stand-in
+    QString engine;   // replaced by the stand-in
     QStringList arguments;
 };
 
@@ -36,14 +37,15 @@ TEST_P(EngineDescriptors, TheEngineHoldsNoneOfTheProgramsOwn)
     const testsupport::DescriptorWatch watch(QStringLiteral("engine"), 1);
     ASSERT_TRUE(watch.isReady());
     testsupport::PrivateMounts mounts;
-    if (!mounts.bindFile(watch.standIn, QString::fromLatin1(road.engine)))
+    if (!mounts.bindFile(watch.standIn, road.engine))
         GTEST_SKIP() << "mounts of the test's own need the right to mount: " << mounts.why().toStdString();
 
     devtooltest::DevtoolRun run;
     QProcess devtool;
     run.start(devtool, road.arguments);
     ASSERT_TRUE(devtool.waitForFinished(300000));
-    ASSERT_TRUE(QFileInfo::exists(watch.listing)) << road.engine << " never ran:\n" << devtool.readAll().toStdString();
+    ASSERT_TRUE(QFileInfo::exists(watch.listing))
+        << road.engine.toStdString() << " never ran:\n" << devtool.readAll().toStdString();
     const QMap<int, QString> listed = watch.listed();
     EXPECT_EQ(listed.keys(), (QList<int>{0, 1, 2})) << testsupport::describeDescriptors(listed).toStdString();
 }
@@ -57,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
              {"convert", testsupport::fixturePath(QStringLiteral("media/clip.mp4")), "0", "Video_MP4_H264.plist", "OUT"}},
         Road{"DVDTitleThroughTheMEncoderLibrary", "/usr/bin/mencoder",
              {"convert", kDisc, "0", "iPhone4S_H264.plist", "OUT"}},
-        Road{"TitleDumpThroughThePlayer", "/usr/bin/mplayer", {"convert", kDisc, "0", "DVDFullBackup.plist", "OUT"}},
+        // The player reads the title through the title's copy.
+        Road{"TitleDumpThroughThePlayer", testsupport::buildDir() + QStringLiteral("/lib/talvane/fws/HVDVDTitleCopy"),
+             {"convert", kDisc, "0", "DVDFullBackup.plist", "OUT"}},
         Road{"ISOBackupThroughTheBackupTool", "/usr/bin/genisoimage", {"convert", kDisc, "0", "DVDBackupISO.plist", "OUT"}},
         Road{"MKVBackupThroughTheLibrary", "/usr/bin/HandBrakeCLI", {"convert", kDisc, "0", "DVDBackupMKV.plist", "OUT"}},
         Road{"SlideshowThroughTheImageEngine", "/usr/bin/ffmpeg",

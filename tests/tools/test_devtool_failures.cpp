@@ -199,7 +199,7 @@ const Failure kFailures[] = {
          return QStringList{"convert", discDamagedBy(testsupport::emptyTitle3ChainInTheIfoOnly, work), "2",
                             "DVDBackupMKV.plist", "OUT"};
      },
-     R"(the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and HandBrakeCLI of the MKV backup engine failed: No title found\.)"},
+     R"(the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and the MKV backup engine failed: title 3 cannot be read from the DVD .+: the title plays no cell)"},
     // A count of title sets past any disc's is no title set to name.
     {"NoTitleSetTheDiscLacks", 0, "",
      [](const QString &work) {
@@ -242,11 +242,12 @@ const Failure kFailures[] = {
      [](testsupport::PrivateMounts &mounts, const QString &, const QString &work) {
          return mounts.makeUnrunnable(QStringLiteral("/usr/bin/HandBrakeCLI"), work);
      }},
-    {"HandBrakeCannotWriteTheOutput", 0, "",
+    // The Matroska backup is encoded in a folder of its own first: the output folder is told before.
+    {"MatroskaBackupCannotWriteTheOutput", 0, "",
      [](const QString &) {
          return QStringList{"convert", testsupport::fixturePath("dvd/ntsc"), "1", "DVDBackupMKV.plist", "OUT"};
      },
-     R"(HandBrakeCLI of the MKV backup engine failed: ERROR: avio_open2 failed, errno -30)",
+     R"(the MKV backup engine failed: the output folder OUT cannot be written \(Read-only file system\))",
      [](testsupport::PrivateMounts &mounts, const QString &out, const QString &) { return mounts.makeReadOnly(out); }},
 };
 

@@ -41,6 +41,10 @@ const Road kRoads[] = {
     {"MPEG2_whole", "PCGen_MPEG_MPEG2.plist"},
     {"main_title_backup", "DVDMainBackup.plist"},
     {"title_stream_backup_trim", "DVDFullBackup.plist", 1, 6},
+    // Both read the title through its copy: the whole title stream is the copy, the Matroska
+    // backup's HandBrakeCLI reads it once it is done.
+    {"title_stream_backup_whole", "DVDFullBackup.plist"},
+    {"matroska_backup_whole", "DVDBackupMKV.plist"},
 };
 
 // Processes that read the disc (their command line names it), the file system's own left out.

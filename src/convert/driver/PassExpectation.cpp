@@ -193,7 +193,8 @@ PassCheck passCheckFor(NXBasicMediaNode *node, int titleIndex, int engineKind, d
                                           : dvd->titleAt(titleIndex);
         check.media.video = videoProfile && title;
         check.media.audio = audioProfile && titleHasAudio(title);
-        // The player dumps a whole title's cells as the disc holds them, on the disc's clocks.
+        // The player dumps a whole title's cells as the disc holds them, all of them: their records
+        // may understate them.
         if (!group && title && engineKind == ConvertEngineMPlayerDump && !titleTrimmed(*title))
             check.titleBytes = title->discBytes();
     } else if (const auto *group = dynamic_cast<const DNFileGroupNode *>(node)) {

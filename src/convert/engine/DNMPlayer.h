@@ -10,10 +10,11 @@
 #include <string>
 #include <string_view>
 
-// The player dump engine: runs the player (fws/HVPlayer, over mplayer) with a "-dumpstream"
-// vector that copies a DVD title's stream unchanged into a file, and reads its
-// "dump: N bytes written (~P%)" lines. One shared instance; a start blocks the calling (worker)
-// thread until the player ends, while progress, time and stop come from other threads.
+// The player dump engine: runs the player (fws/HVPlayer) with a "-dumpstream" vector that copies
+// a DVD title's stream into a file (the title's cells as its program chain plays them, through the
+// title's copy, on one clock), and reads its "dump: N bytes written (~P%)" lines. One shared
+// instance; a start blocks the calling (worker) thread until the player ends, while progress, time
+// and stop come from other threads.
 class DNMPlayer
 {
 public:

@@ -3,6 +3,7 @@
 #include "convert/engine/DNMPlayer.h"
 
 #include "core/log/DNLogger.h"
+#include "core/platform/DNBundle.h"
 #include "support/ffprobe.h"
 #include "support/paths.h"
 #include "support/privatemounts.h"
@@ -130,9 +131,10 @@ TEST(PlayerDump, AStopBeforeThePlayerStartsEndsIt)
 }
 
 // A title the disc's navigation gives no stream of is read again by the disc's records; a player
-// that failed, or that the user stopped, is not: its end is the pass's. Stand-ins at mplayer's
-// place note each run and write no stream: one fails, one is stopped once it has noted its run
-// and reported progress, and then ends as mplayer does on SIGTERM, with status 0.
+// that failed, or that the user stopped, is not: its end is the pass's. The player reads a title
+// through the title's copy: stand-ins at the copy program's place (its facts still the real
+// program's) note each copy and write no stream: one fails, one is stopped once it has noted its
+// run, and then ends as the copy does on SIGTERM.
 TEST(PlayerDump, APlayerThatFailedOrWasStoppedIsNotRunAgainByTheRecords)
 {
     const struct
@@ -143,22 +145,26 @@ TEST(PlayerDump, APlayerThatFailedOrWasStoppedIsNotRunAgainByTheRecords)
         bool stopped;
     } cases[] = {
         {"failed", "", "exit 1", false},
-        {"stopped", "trap 'exit 0' TERM", "echo 'dump: 4096 bytes written (~1.0%)'\nsleep 600 & wait\nexit 0", true},
+        {"stopped", "trap 'exit 0' TERM", "sleep 600 & wait\nexit 0", true},
     };
+    const QString copyProgram = DNBundle::pathForCompanion(QStringLiteral("HVDVDTitleCopy"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir work, logs, out;
         DNLogger::shareRoughLog().redirect(logs.path());
         const QString runs = work.filePath(QStringLiteral("runs"));
+        const QString realCopy = work.filePath(QStringLiteral("HVDVDTitleCopy"));
+        ASSERT_TRUE(QFile::copy(copyProgram, realCopy));
         testsupport::PrivateMounts mounts;
-        const QByteArray script = QStringLiteral("%2\necho \"$*\" >> '%1'\n%3\n")
-                                      .arg(runs, QString::fromLatin1(c.before), QString::fromLatin1(c.after))
-                                      .toUtf8();
-        if (!mounts.replaceWithScript(QStringLiteral("/usr/bin/mplayer"), script, work.path()))
+        const QByteArray script =
+            QStringLiteral("[ \"$1\" = facts ] && exec '%4' \"$@\"\n%2\necho \"$*\" >> '%1'\n%3\n")
+                .arg(runs, QString::fromLatin1(c.before), QString::fromLatin1(c.after), realCopy)
+                .toUtf8();
+        if (!mounts.replaceWithScript(copyProgram, script, work.path()))
             GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
 
-        // The user's stop, once the player runs (it is reported started as it starts, before it
-        // has noted its run).
+        // The user's stop, once the copy runs (the player is reported started as it starts, before
+        // the copy has noted its run).
         std::atomic<bool> ended{false};
         std::thread stopper;
         if (c.stopped)
@@ -176,10 +182,12 @@ TEST(PlayerDump, APlayerThatFailedOrWasStoppedIsNotRunAgainByTheRecords)
         ASSERT_TRUE(runsFile.open(QIODevice::ReadOnly));
         const QStringList ran = QString::fromUtf8(runsFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(ran.size(), 1) << ran.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(ran.first().contains(QLatin1String("dvdnav://1"))) << ran.first().toStdString();
+        EXPECT_TRUE(ran.first().startsWith(QLatin1String("copy "))) << ran.first().toStdString();
         ASSERT_TRUE(log.open(QIODevice::ReadOnly));
         const QString logged = QString::fromUtf8(log.readAll());
         EXPECT_FALSE(logged.contains(QLatin1String("reading the disc's records instead"))) << logged.toStdString();
+        const QStringList left = QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_TRUE(left.isEmpty()) << left.join(QStringLiteral(", ")).toStdString();
     }
 }
 

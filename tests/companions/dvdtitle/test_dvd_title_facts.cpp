@@ -21,6 +21,9 @@ DvdTitleFacts dtsTitle()
     facts.soundBitRates = {768000, 192000, 2304000};
     facts.soundSampleBits = {0, 0, 24};
     facts.subtitleStreams = {0, 3};
+    // The disc names no language for the AC-3 track nor the second subtitle.
+    facts.audioLanguages = {"en", "", "fr"};
+    facts.subtitleLanguages = {"de", ""};
     facts.subtitleShownByDisc = 1;
     facts.cutTime = 4.54;
     facts.soundCutTimes = {4.5506666666666664, 4.5613333333333337, -1};
@@ -45,6 +48,8 @@ TEST(DvdTitleFactsLines, EveryFactComesBackAsItWasTold)
     EXPECT_EQ(read.soundBitRates, told.soundBitRates);
     EXPECT_EQ(read.soundSampleBits, told.soundSampleBits);
     EXPECT_EQ(read.subtitleStreams, told.subtitleStreams);
+    EXPECT_EQ(read.audioLanguages, told.audioLanguages);
+    EXPECT_EQ(read.subtitleLanguages, told.subtitleLanguages);
     EXPECT_EQ(read.subtitleShownByDisc, told.subtitleShownByDisc);
     EXPECT_DOUBLE_EQ(read.cutTime, told.cutTime);
     // Exactly: a cut a few microseconds off moves ffmpeg's cut past a sound frame.

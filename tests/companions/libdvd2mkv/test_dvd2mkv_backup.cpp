@@ -2,6 +2,7 @@
 #include "core/platform/DNBundle.h"
 #include "support/ffprobe.h"
 #include "support/paths.h"
+#include "support/privatemounts.h"
 #include "support/process.h"
 
 #include <QDir>
@@ -134,6 +135,48 @@ TEST_F(MatroskaBackup, KeepsTheVideoAndEveryAudioTrackOfTheTitle)
     EXPECT_NEAR(durationOf(wholePath()), 10.0, 0.6);
 }
 
+// HandBrakeCLI reads the title's copy, which names neither chapters nor languages: the backup has
+// the disc's all the same (title 2: chapters at 0, 4.2 and 7.2 s; sound "en" and "fr", subtitle
+// "en"), in Matroska's codes.
+TEST_F(MatroskaBackup, KeepsTheTitlesChaptersAndLanguages)
+{
+    ASSERT_EQ(wholeResult, 0);
+    const QJsonObject probe = testsupport::ffprobe(wholePath());
+    QStringList languages;
+    for (const QJsonValue &stream : probe.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject s = stream.toObject();
+        if (s.value(QStringLiteral("codec_type")).toString() != QLatin1String("video"))
+            languages << s.value(QStringLiteral("codec_type")).toString() + QLatin1Char(' ')
+                    + s.value(QStringLiteral("tags")).toObject().value(QStringLiteral("language")).toString();
+    }
+    EXPECT_EQ(languages.join(QStringLiteral(", ")).toStdString(), "audio eng, audio fre, subtitle eng");
+    std::vector<double> starts;
+    for (const QJsonValue &chapter : probe.value(QStringLiteral("chapters")).toArray())
+        starts.push_back(chapter.toObject().value(QStringLiteral("start_time")).toString().toDouble());
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_NEAR(starts[0], 0.0, 0.05);
+    EXPECT_NEAR(starts[1], 4.2, 0.05);
+    EXPECT_NEAR(starts[2], 7.2, 0.05);
+}
+
+// The subtitle keeps the title set's colours (the disc's white text is its first), not those
+// HandBrakeCLI gives a program stream's sub-pictures (black first, then orange).
+TEST_F(MatroskaBackup, KeepsTheSubtitlesColours)
+{
+    ASSERT_EQ(wholeResult, 0);
+    QFile file(wholePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf("palette: ");
+    ASSERT_GE(at, 0);
+    const QByteArray first = bytes.mid(at + 9, 6);
+    bool read = false;
+    const uint colour = first.toUInt(&read, 16);
+    ASSERT_TRUE(read) << first.toStdString();
+    for (const int shift : {16, 8, 0})
+        EXPECT_GE((colour >> shift) & 0xff, 0xf0u) << first.toStdString();
+}
+
 TEST_F(MatroskaBackup, ATrimmedBackupStartsAtTheTrimStartAndLastsTheTrimLength)
 {
     ASSERT_EQ(wholeResult, 0);
@@ -217,7 +260,7 @@ struct FailedJob
     const char *name;
     // The backup builder's words; out is a folder of the test's own.
     std::function<QStringList(const QString &out)> vector;
-    const char *errorLine;   // HandBrakeCLI's last words, as the log receives them
+    const char *lastLine;   // how the log's last line starts, "OUT" for the test's folder
 };
 
 void PrintTo(const FailedJob &job, std::ostream *out)
@@ -229,10 +272,10 @@ class MatroskaBackupFailure : public testing::TestWithParam<FailedJob>
 {
 };
 
-// A job HandBrakeCLI fails tells why through the log callback: HandBrakeCLI's own last error
-// line, then the status it ended with; the lines that read like complaints on every job (the
-// source tried as a Blu-ray, "0 decoder errors") are not among them.
-TEST_P(MatroskaBackupFailure, LogsHandBrakesLastErrorLineThenItsStatus)
+// A job that cannot be done tells why through the log callback, before HandBrakeCLI encodes
+// anything: a title the disc does not have is told by the title's reader, a folder that takes no
+// file before the title is read.
+TEST_P(MatroskaBackupFailure, TellsWhyInItsLastLogLine)
 {
     QTemporaryDir out;
     {
@@ -242,14 +285,10 @@ TEST_P(MatroskaBackupFailure, LogsHandBrakesLastErrorLineThenItsStatus)
     EXPECT_GT(runBackup(GetParam().vector(out.path()), 0, countStarts, keepLoggedLine), 0);
     DVD2MKV_Unload();
     std::lock_guard<std::mutex> lock(loggedLock);
-    ASSERT_GE(logged.size(), 2) << logged.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(logged.last().startsWith(QStringLiteral("dvd2mkv: HandBrakeCLI failed with status ")))
-        << logged.last().toStdString();
-    EXPECT_TRUE(logged.at(logged.size() - 2).endsWith(QString::fromUtf8(GetParam().errorLine)))
-        << logged.join(QLatin1Char('\n')).toStdString();
-    for (const QString &line : logged)
-        EXPECT_FALSE(line.contains(QStringLiteral("BDMV")) || line.contains(QStringLiteral("decoder errors")))
-            << line.toStdString();
+    ASSERT_FALSE(logged.isEmpty());
+    const QString expected = QString::fromUtf8(GetParam().lastLine).replace(QStringLiteral("OUT"), out.path());
+    EXPECT_TRUE(logged.last().startsWith(expected)) << logged.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
 }
 
 const FailedJob kFailedJobs[] = {
@@ -259,15 +298,43 @@ const FailedJob kFailedJobs[] = {
          v[v.indexOf(QStringLiteral("-t")) + 1] = QStringLiteral("9");
          return v;
      },
-     "No title found."},
+     "title 9 cannot be read from the DVD "},
     {"OutputFolderItCannotWrite",
      [](const QString &out) { return backupVector(out + QStringLiteral("/missing/x.mkv")); },
-     "ERROR: avio_open2 failed, errno -2: Could not write to indicated output file. Please check destination path and "
-     "file permissions"},
+     "the output folder OUT/missing cannot be written (No such file or directory)"},
 };
 
-INSTANTIATE_TEST_SUITE_P(HandBrakeFails, MatroskaBackupFailure, testing::ValuesIn(kFailedJobs),
+INSTANTIATE_TEST_SUITE_P(BeforeTheEncoding, MatroskaBackupFailure, testing::ValuesIn(kFailedJobs),
                          [](const testing::TestParamInfo<FailedJob> &info) { return std::string(info.param.name); });
+
+// A job HandBrakeCLI fails tells why through the log callback: HandBrakeCLI's own last error
+// line, then the status it ended with. A stand-in at HandBrakeCLI's place (in mounts of this test's
+// own) fails as HandBrakeCLI does on an output it cannot open.
+TEST(MatroskaBackupHandBrakeFailure, LogsHandBrakesLastErrorLineThenItsStatus)
+{
+    QTemporaryDir work, out;
+    testsupport::PrivateMounts mounts;
+    const char *errorLine = "ERROR: avio_open2 failed, errno -30: Could not write to indicated output file.";
+    if (!mounts.replaceWithScript(QStringLiteral("/usr/bin/HandBrakeCLI"),
+                                  QStringLiteral("echo 'Encode failed (error 0).' >&2\necho '%1' >&2\nexit 3\n")
+                                      .arg(QString::fromLatin1(errorLine))
+                                      .toUtf8(),
+                                  work.path()))
+        GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
+    {
+        std::lock_guard<std::mutex> lock(loggedLock);
+        logged.clear();
+    }
+    EXPECT_EQ(runBackup(backupVector(out.filePath(QStringLiteral("x.mkv"))), 0, countStarts, keepLoggedLine), 3);
+    DVD2MKV_Unload();
+    std::lock_guard<std::mutex> lock(loggedLock);
+    ASSERT_GE(logged.size(), 2);
+    EXPECT_TRUE(logged.last().startsWith(QStringLiteral("dvd2mkv: HandBrakeCLI failed with status 3")))
+        << logged.last().toStdString();
+    EXPECT_TRUE(logged.at(logged.size() - 2).endsWith(QString::fromLatin1(errorLine)))
+        << logged.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
+}
 
 TEST(MatroskaBackupLibrary, AMissingLibraryFailsThePassNotTheProgram)
 {

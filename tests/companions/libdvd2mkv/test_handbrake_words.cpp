@@ -163,15 +163,3 @@ TEST(HandBrakeErrorLines, KeepsOnlyTheLastFewErrorLines)
                                            "[08:18:08] ERROR: hb_work 998 failed", "[08:18:09] ERROR: hb_work 999 failed"};
     EXPECT_EQ(errors.lines(), expected);
 }
-
-// Every run tries the source as a Blu-ray first and says it is not one; only the DVD navigation's
-// giving up on the disc means HandBrakeCLI goes on to read it as a media file.
-TEST(HandBrakeErrorLines, TellsADiscTheNavigationCannotOpenFromTheBluRayProbe)
-{
-    HandBrakeErrorLines errors;
-    errors.feedLine("[05:45:29] bd: not a bd - trying as a stream/file instead");
-    errors.feedLine("libdvdnav: vm: vm: ifoRead_TT_SRPT failed");
-    EXPECT_FALSE(errors.notReadAsDisc());
-    errors.feedLine("[05:45:29] dvd: not a dvd - trying as a stream/file instead");
-    EXPECT_TRUE(errors.notReadAsDisc());
-}

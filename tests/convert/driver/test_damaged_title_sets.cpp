@@ -143,13 +143,13 @@ std::vector<Case> cases()
     for (const Form form : {Form::Folder, Form::Image}) {
         for (const Road &road : {kMatroska, kH264})
             all.push_back({"TitleTableDamagedTwice", damageTheTitleTableTwice, form, road, 2, "", true});
-        // HandBrakeCLI's navigation cannot open the disc; left to itself it reads an image as
-        // one media file from the disc's start, title 1 first.
-        all.push_back({"IfoTitleTableUnreadable", damageTheTitleTableLengthInTheIfo, form, kMatroska, 2,
-                       "reading the disc's records instead (--no-dvdnav)", false});
-        // The navigation finds no title; the title of the sound title set is read by the records.
-        all.push_back({"OtherTitleSetDamaged", damageTheFirstTitleSet, form, kTitleStream, 3,
-                       "reading the disc's records instead (dvd://3)", false});
+        // HandBrakeCLI's navigation could not open the disc; left to itself it read an image as
+        // one media file from the disc's start, title 1 first. It reads the title's copy, which
+        // finds the title by the disc's records.
+        all.push_back({"IfoTitleTableUnreadable", damageTheTitleTableLengthInTheIfo, form, kMatroska, 2, "", false});
+        // The navigation would find no title; the title stream reads the title of the sound title
+        // set by the records, through the title's copy.
+        all.push_back({"OtherTitleSetDamaged", damageTheFirstTitleSet, form, kTitleStream, 3, "", false});
     }
     return all;
 }

@@ -1,5 +1,6 @@
 // DVD titles whose programme clock starts again, converted for real through the driver, on the
-// roads that read a title (the title stream and main title backups, H.264, MPEG-2 and AVI):
+// roads that read a title (the title stream, main title and Matroska backups, H.264, MPEG-2 and
+// AVI):
 // whole, trimmed and merged, each output holds every picture of what was asked, shows each flash
 // at its time and keeps each beep within 15 ms of where the disc puts it, at every cell's start
 // as inside a cell, and the driver's status says what was written. The disc is "restarts" (see
@@ -93,12 +94,6 @@ std::ostream &operator<<(std::ostream &out, const Row &row)
     return out << (row.merged ? " merged" : "");
 }
 
-// The title stream backup of a whole title is the disc's own bytes, on the disc's clocks.
-bool keepsTheDiscsClocks(const Row &row)
-{
-    return row.start == kWhole && !row.merged && QLatin1String(row.profile) == QLatin1String("DVDFullBackup.plist");
-}
-
 const Row kRows[] = {
     // Twelve cells whose clocks start again: every road whole (a backup follows its cells), and a
     // trim of the main title backup across five cells.
@@ -116,6 +111,8 @@ const Row kRows[] = {
     {"restarts/pal.iso", 2, "PCGen_MPEG_MPEG2.plist", kWhole, 0, false, 500},
     {"restarts/pal", 2, "PCGen_AVI_MP3_Audio.plist", kWhole, 0, false, 500},
     {"restarts/pal", 2, "DVDFullBackup.plist", 8, 14, false, 150},
+    {"restarts/pal.iso", 2, "DVDBackupMKV.plist", kWhole, 0, false, 500},
+    {"restarts/pal", 2, "DVDBackupMKV.plist", 8, 14, false, 150},
     {"restarts/pal.iso", 2, "iPod5_H264.plist", 8, 14, false, 150},
     {"restarts/pal", 2, "PCGen_MPEG_MPEG2.plist", kWhole, 0, true, 500 + 512},
     // A clock that jumps 0.49 s ahead inside a cell: the encoding roads hold the picture there.
@@ -140,9 +137,11 @@ const Row kRows[] = {
     {"restarts/lpcm", 1, "iPod5_H264.plist", kWhole, 0, false, 150},
     {"restarts/lpcm", 2, "PCGen_MPEG_MPEG2.plist", kWhole, 0, false, 150},
     {"restarts/lpcm", 2, "iPod5_H264.plist", kWhole, 0, false, 150},
-    // The title stream backup of that title: the player dumps the title's own sectors, all of
-    // them, so the records that understate it do not make the whole dump too long.
+    // The title stream and Matroska backups of those titles, records right and records that
+    // state the first programme alone: every programme, each on the title's one clock.
     {"restarts/lpcm", 2, "DVDFullBackup.plist", kWhole, 0, false, 150},
+    {"restarts/lpcm", 2, "DVDBackupMKV.plist", kWhole, 0, false, 150},
+    {"restarts/lpcm", 1, "DVDBackupMKV.plist", kWhole, 0, false, 150},
     // Trims of that title wholly after the restart its records do not tell, and across it: each
     // is read from where the title's time puts it, not the records.
     {"restarts/lpcm", 2, "PCGen_MPEG_MPEG2.plist", 4, 6, false, 50},
@@ -189,8 +188,6 @@ TEST_P(DVDClockRestarts, EveryPictureAtItsTimeAndEachBeepBesideItsFlash)
     ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
     EXPECT_EQ(filesIn(out.path()), QStringList{QFileInfo(output).fileName()});
     EXPECT_EQ(testsupport::pictureCount(output), row.pictures);
-    if (keepsTheDiscsClocks(row))
-        return;
 
     // The flashes of each title from the span's first picture, a merged title's from where the
     // one before it ends.

@@ -123,7 +123,7 @@ const Road kRoads[] = {
     {"mencoder", [] { return engineAt("/usr/bin/mencoder"); }, [] { return disc("Video_Other_AVI_DIVX.plist"); }, 1},
     {"ffmpeg_beside_mencoder", [] { return engineAt("/usr/bin/ffmpeg"); }, [] { return disc("MacGen_MP4_MPEG4.plist"); }, 1},
     {"HandBrakeCLI", [] { return engineAt("/usr/bin/HandBrakeCLI"); }, [] { return disc("DVDBackupMKV.plist"); }, 1},
-    {"player_dump", [] { return engineAt("/usr/bin/mplayer"); }, [] { return disc("DVDFullBackup.plist"); }, 1},
+    {"player_dump", [] { return companion("HVDVDTitleCopy"); }, [] { return disc("DVDFullBackup.plist"); }, 1},
     {"ISO_backup", [] { return companion("HVDVDISOBackup"); }, [] { return disc("DVDBackupISO.plist"); }, 1},
     {"ffmpeg_of_the_file_road", [] { return engineAt("/usr/bin/ffmpeg"); },
      [] { return loadFile(QStringLiteral("fileroad/h264_aac.mp4")); }, 0},

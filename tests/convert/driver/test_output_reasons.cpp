@@ -13,6 +13,7 @@
 #include "convert/driver/PassOutput.h"
 #include "convert/slideshow/NXImageEngine.h"
 #include "convert/slideshow/NXSlideshowConversion.h"
+#include "core/platform/DNBundle.h"
 #include "core/platform/DNTemporaryFolder.h"
 #include "dvd/DNDVDGroupTitle.h"
 #include "dvd/slideshow/DNGraphicsNode.h"
@@ -30,6 +31,8 @@ using namespace fileroadtest;
 namespace {
 
 constexpr const char *kFFmpeg = "/usr/bin/ffmpeg";
+// The title copy program stands in the companions' folder.
+constexpr const char *kTitleCopy = "HVDVDTitleCopy";
 // Every road's item lasts this long, trimmed where it is longer.
 constexpr double kSeconds = 4;
 
@@ -77,8 +80,8 @@ const Road kRoads[] = {
      titleOutput},
     {"DVDTitleMPEG4", [] { return disc("MacGen_MP4_MPEG4.plist"); }, 1, {"/usr/bin/mencoder", kFFmpeg}, titleOutput},
     {"MatroskaBackup", [] { return disc("DVDBackupMKV.plist"); }, 1, {"/usr/bin/HandBrakeCLI"}, titleOutput},
-    // A whole title's stream is mplayer's dump; a trim of it, ffmpeg's cut.
-    {"TitleStreamBackup", [] { return disc("DVDFullBackup.plist", false); }, 1, {"/usr/bin/mplayer"}, titleOutput},
+    // A whole title's stream is the title's copy; a trim of it, ffmpeg's cut.
+    {"TitleStreamBackup", [] { return disc("DVDFullBackup.plist", false); }, 1, {kTitleCopy}, titleOutput},
     {"TrimmedTitleStreamBackup", [] { return disc("DVDFullBackup.plist"); }, 1, {kFFmpeg}, titleOutput},
     {"File", file, 0, {kFFmpeg}, fileOutput},
     {"Join",
@@ -128,22 +131,32 @@ void PrintTo(const Fault &fault, std::ostream *out)
     *out << fault.name;
 }
 
-// The stand-in: finds the output among its words (after -o or -dumpfile, else the last word) and
-// does action. The image engine's own ffmpeg, which reads frames from a pipe, is the real one.
+// The stand-in: finds the output among its words (after -o or -dumpfile, the title copy's sixth,
+// else the last word) and does action. The image engine's own ffmpeg, which reads frames from a
+// pipe, and the title copy's facts, read before a copy, are the real ones.
 QByteArray standIn(const QString &work, const Fault &fault)
 {
     return QStringLiteral("work='%1'\n"
                           "case \" $* \" in *\" pipe:0 \"*) exec \"$work/ffmpeg\" \"$@\";; esac\n"
+                          "[ \"$1\" = facts ] && exec \"$work/HVDVDTitleCopy\" \"$@\"\n"
                           "out= prev= last=\n"
                           "for a in \"$@\"; do\n"
                           "  case \"$prev\" in -o|-dumpfile) out=\"$a\";; esac\n"
                           "  prev=\"$a\"; last=\"$a\"\n"
                           "done\n"
+                          "[ \"$1\" = copy ] && out=\"$6\"\n"
                           "[ -n \"$out\" ] || out=\"$last\"\n"
                           "%2\n"
                           "exit 0\n")
         .arg(work, QString::fromLatin1(fault.action))
         .toUtf8();
+}
+
+// Where an engine stands: a path, or a program of the companions' folder.
+QString enginePath(const char *engine)
+{
+    const QString name = QString::fromLatin1(engine);
+    return name.startsWith(QLatin1Char('/')) ? name : DNBundle::pathForCompanion(name);
 }
 
 // What the stand-ins copy: a second of picture and sound, and the whole length in sound alone.
@@ -166,7 +179,8 @@ bool makeMedia(const QString &work)
                  QStringLiteral("sine=duration=") + seconds, QStringLiteral("-c:a"), QStringLiteral("mp2")},
                 QStringLiteral("sound.mkv"))
         && QFile::copy(QString::fromLatin1(kFFmpeg), work + QStringLiteral("/ffmpeg"))
-        && QFile::setPermissions(work + QStringLiteral("/ffmpeg"), QFile::ReadOwner | QFile::ExeOwner);
+        && QFile::setPermissions(work + QStringLiteral("/ffmpeg"), QFile::ReadOwner | QFile::ExeOwner)
+        && QFile::copy(enginePath(kTitleCopy), work + QStringLiteral("/HVDVDTitleCopy"));
 }
 
 // The paths a reason names: each text of it and of its inner reasons.
@@ -198,7 +212,7 @@ TEST_P(OutputReasons, NameTheOutputAsTheUserWouldHaveSeenIt)
 
     testsupport::PrivateMounts mounts;
     for (const char *engine : road.engines)
-        if (!mounts.replaceWithScript(QString::fromLatin1(engine), standIn(work.path(), fault), work.path()))
+        if (!mounts.replaceWithScript(enginePath(engine), standIn(work.path(), fault), work.path()))
             GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
 
     ConvertFailureReason reason;
@@ -577,8 +591,8 @@ TEST_P(TitleStreamBackupIntoAReadOnlyFolder, NamesTheFolderAndWhyBeforeAnyEngine
 
     testsupport::PrivateMounts mounts;
     const QString ran = work.filePath(QStringLiteral("ran"));
-    for (const char *engine : {"/usr/bin/mplayer", kFFmpeg})
-        if (!mounts.replaceWithScript(QString::fromLatin1(engine),
+    for (const char *engine : {"/usr/bin/mplayer", kFFmpeg, kTitleCopy})
+        if (!mounts.replaceWithScript(enginePath(engine),
                                       QStringLiteral("echo \"$0\" >> '%1'\nexit 1\n").arg(ran).toUtf8(), work.path()))
             GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
     ASSERT_TRUE(mounts.makeReadOnly(out.path())) << mounts.why().toStdString();

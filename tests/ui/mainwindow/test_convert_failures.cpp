@@ -615,7 +615,7 @@ const FailureSetting kFailures[] = {
      [](Batch &batch, const QString &work) {
          addDamagedDisc(batch, work, testsupport::emptyTitle3ChainInTheIfoOnly, "DVDBackupMKV.plist");
      },
-     R"(ntsc\(3\): the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and HandBrakeCLI of the MKV backup engine failed: No title found\.)"},
+     R"(ntsc\(3\): the DVD's records of title 3 in VTS_01_0\.IFO are damaged, and the MKV backup engine failed: title 3 cannot be read from the DVD .+: the title plays no cell)"},
     // The title set's IFO alone sends title 3 (loaded before, 4 s) to the chain of title 2: the
     // main title backup says it succeeded, and the check of its output names the records first.
     {"IfoDamagedBackupSoundOutputChecked", 0, "", "",
@@ -658,9 +658,10 @@ const FailureSetting kFailures[] = {
      [](testsupport::PrivateMounts &mounts, const QString &, const QString &work) {
          return mounts.makeUnrunnable(QStringLiteral("/usr/bin/HandBrakeCLI"), work);
      }},
-    {"HandBrakeCannotWriteTheOutputInJapanese", 0, "", "ja",
+    // The Matroska backup is encoded in a folder of its own first: the output folder is told before.
+    {"MatroskaBackupCannotWriteTheOutputInJapanese", 0, "", "ja",
      [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addDisc("DVDBackupMKV.plist", {1}, 0)); },
-     R"(ntsc\(2\)：MKV backup エンジンの HandBrakeCLI が失敗しました：ERROR: avio_open2 failed, errno -30)",
+     R"(ntsc\(2\)：MKV backup エンジンが失敗しました：the output folder OUT cannot be written \(Read-only file system\))",
      [](testsupport::PrivateMounts &mounts, const QString &out, const QString &) { return mounts.makeReadOnly(out); }},
     // The output check's own sentences are the program's words: in the interface's language, with
     // their figures, naming the output as the user would have seen it.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+// A title's copy written into a file (not a FIFO an engine reads as it comes) says nothing while it
+// goes: whoever waits for it looks at the file now and then, to tell how far it is or that it still
+// works. Calls grew with the file's size each time it has grown, until the watch goes.
+class DvdCopyGrowth
+{
+public:
+    DvdCopyGrowth(const std::string &path, const std::function<void(long long bytes)> &grew);
+    ~DvdCopyGrowth();
+    DvdCopyGrowth(const DvdCopyGrowth &) = delete;
+    DvdCopyGrowth &operator=(const DvdCopyGrowth &) = delete;
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};

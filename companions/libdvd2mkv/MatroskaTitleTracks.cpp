@@ -1,0 +1,170 @@
+#include "libdvd2mkv/MatroskaTitleTracks.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+std::string matroskaLanguageCode(const std::string &twoLetters, const std::string &jsonDirectory)
+{
+    if (twoLetters.size() != 2)
+        return {};
+    QFile file(QString::fromStdString(jsonDirectory + "/iso_639-2.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString code = QString::fromStdString(twoLetters);
+    const QJsonArray rows = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("639-2")).toArray();
+    for (const QJsonValue &row : rows) {
+        const QJsonObject language = row.toObject();
+        if (language.value(QStringLiteral("alpha_2")).toString() != code)
+            continue;
+        const QString bibliographic = language.value(QStringLiteral("bibliographic")).toString();
+        return bibliographic.isEmpty() ? language.value(QStringLiteral("alpha_3")).toString().toStdString()
+                                       : bibliographic.toStdString();
+    }
+    return {};
+}
+
+namespace {
+std::string seconds(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", value);
+    return text;
+}
+
+std::string milliseconds(double seconds)
+{
+    return std::to_string(std::llround(seconds * 1000));
+}
+} // namespace
+
+std::string ffmetadataChapters(const std::vector<double> &chapterStarts, double from, double seconds,
+                               double titleSeconds)
+{
+    const double until = seconds > 0 ? from + seconds : titleSeconds;
+    std::string text;
+    for (std::size_t i = 0; i < chapterStarts.size(); ++i) {
+        const double start = std::max(chapterStarts[i], from);
+        const double end = std::min(i + 1 < chapterStarts.size() ? chapterStarts[i + 1] : until, until);
+        if (end <= start)
+            continue;
+        text += "[CHAPTER]\nTIMEBASE=1/1000\nSTART=" + milliseconds(start - from) + "\nEND=" + milliseconds(end - from)
+            + "\ntitle=Chapter " + std::to_string(i + 1) + "\n";
+    }
+    return text.empty() ? text : ";FFMETADATA1\n" + text;
+}
+
+std::vector<int> trackPositions(const std::string &list)
+{
+    std::vector<int> positions;
+    std::size_t at = 0;
+    while (at < list.size()) {
+        const std::size_t comma = list.find(',', at);
+        const std::string word = list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        positions.push_back(std::atoi(word.c_str()));
+        if (comma == std::string::npos)
+            break;
+        at = comma + 1;
+    }
+    return positions;
+}
+
+std::string ifoPaletteWords(const std::string &ifoPath)
+{
+    QFile file(QString::fromStdString(ifoPath));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray ifo = file.readAll();
+    const auto byteAt = [&ifo](qsizetype at) { return at < ifo.size() ? int(uchar(ifo[at])) : -1; };
+    const auto word = [&byteAt](qsizetype at) {
+        long long value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int byte = byteAt(at + i);
+            if (byte < 0)
+                return -1LL;
+            value = value << 8 | byte;
+        }
+        return value;
+    };
+    if (!ifo.startsWith("DVDVIDEO-VTS"))
+        return {};
+    // The program chains at the sector the word at 0xCC gives; the first one's offset after their
+    // 8-byte head and its category; its colours at 0xA4, each 0, Y, Cr, Cb.
+    const long long chains = word(0xCC) * 2048;
+    const long long first = chains >= 0 ? word(chains + 0xC) : -1;
+    if (first < 0 || byteAt(chains + first + 0xA4 + 63) < 0)
+        return {};
+    const qsizetype colours = qsizetype(chains + first + 0xA4);
+    std::string words;
+    for (int i = 0; i < 16; ++i) {
+        // ITU-R 601 studio range to full range.
+        const double y = (byteAt(colours + 4 * i + 1) - 16) * 255.0 / 219.0;
+        const double cr = (byteAt(colours + 4 * i + 2) - 128) * 255.0 / 224.0;
+        const double cb = (byteAt(colours + 4 * i + 3) - 128) * 255.0 / 224.0;
+        const auto channel = [](double value) { return int(std::lround(std::clamp(value, 0.0, 255.0))); };
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "%02x%02x%02x", channel(y + 1.402 * cr),
+                      channel(y - 0.34414 * cb - 0.71414 * cr), channel(y + 1.772 * cb));
+        words += (i ? ", " : "") + std::string(colour);
+    }
+    return words;
+}
+
+std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
+{
+    std::vector<std::string> args{"-nostdin", "-v", "error", "-y"};
+    const bool recolour =
+        !remux.subtitleLanguages.empty() && !remux.titleSetInfo.empty() && !remux.paletteWords.empty();
+    if (recolour)
+        args.insert(args.end(), {"-ifo_palette", remux.titleSetInfo});
+    args.insert(args.end(), {"-i", remux.handBrakeFile});
+    int inputs = 1;
+    const int chapters = remux.chaptersFile.empty() ? -1 : inputs++;
+    if (chapters >= 0)
+        args.insert(args.end(), {"-f", "ffmetadata", "-i", remux.chaptersFile});
+    const bool lpcm =
+        std::any_of(remux.sounds.begin(), remux.sounds.end(), [](const auto &sound) { return sound.lpcmId >= 0; });
+    const int copy = lpcm ? inputs++ : -1;
+    if (lpcm) {
+        // Its times as they stand: HandBrakeCLI's first picture is the copy's picture at copyFrom.
+        args.insert(args.end(), {"-seek_timestamp", "1", "-ss", seconds(remux.copyFrom)});
+        if (remux.seconds > 0)
+            args.insert(args.end(), {"-t", seconds(remux.seconds)});
+        // The AAC encoder's own delay is dated before it, as HandBrakeCLI dates it.
+        args.insert(args.end(), {"-itsoffset", seconds(remux.pictureStart)});
+        args.insert(args.end(), {"-i", remux.titleCopy});
+    }
+    args.insert(args.end(),
+                {"-map", "0:v", "-map_metadata", "0", "-map_chapters", std::to_string(chapters >= 0 ? chapters : 0)});
+    std::vector<std::string> codecs{"-c", "copy"};
+    for (std::size_t i = 0; i < remux.sounds.size(); ++i) {
+        const MatroskaRemux::Sound &sound = remux.sounds[i];
+        const std::string index = std::to_string(i);
+        if (sound.lpcmId >= 0) {
+            args.insert(args.end(), {"-map", std::to_string(copy) + ":i:" + std::to_string(sound.lpcmId)});
+            codecs.insert(codecs.end(), {"-c:a:" + index, "aac", "-b:a:" + index, "160k"});
+        } else {
+            args.insert(args.end(), {"-map", "0:a:" + index + "?"});
+        }
+        const std::string code = matroskaLanguageCode(sound.language);
+        if (!code.empty())
+            codecs.insert(codecs.end(), {"-metadata:s:a:" + index, "language=" + code});
+    }
+    args.insert(args.end(), {"-map", "0:s?"});
+    if (recolour)
+        codecs.insert(codecs.end(), {"-c:s", "dvdsub", "-palette", remux.paletteWords});
+    for (std::size_t i = 0; i < remux.subtitleLanguages.size(); ++i) {
+        const std::string code = matroskaLanguageCode(remux.subtitleLanguages[i]);
+        if (!code.empty())
+            codecs.insert(codecs.end(), {"-metadata:s:s:" + std::to_string(i), "language=" + code});
+    }
+    args.insert(args.end(), codecs.begin(), codecs.end());
+    args.insert(args.end(), {"-f", "matroska", remux.output});
+    return args;
+}

@@ -1,0 +1,90 @@
+#include "libdvd2mkv/TitleCopyInput.h"
+
+#include "dvdtitle/DvdCopyGrowth.h"
+
+#include <fstream>
+
+#include <dlfcn.h>
+
+namespace {
+
+std::vector<double> readChapterStarts(const std::string &path)
+{
+    std::vector<double> starts;
+    std::ifstream file(path);
+    for (double start = 0; file >> start;)
+        starts.push_back(start);
+    return starts;
+}
+
+} // namespace
+
+std::string libraryFolder()
+{
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void *>(&libraryFolder), &info) == 0 || !info.dli_fname)
+        return ".";
+    const std::string path = info.dli_fname;
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+TitleCopyInput TitleCopyReader::read(const std::string &program, const std::string &device, int title,
+                                     double untilSeconds, const std::string &folder,
+                                     const std::function<void()> &growing,
+                                     const std::function<void(const std::string &)> &log)
+{
+    TitleCopyInput input;
+    const std::string titleWords = "title " + std::to_string(title);
+    input.facts = m_facts.read(program, device, title, 0, folder + "/title.ifo", log);
+    if (m_stopped || m_facts.stopped()) {
+        input.stopped = true;
+        return input;
+    }
+    if (!input.facts.known) {
+        input.why = titleWords + " cannot be read from the DVD " + device + ": " + input.facts.unreadable;
+        return input;
+    }
+    DvdCopyRequest copy;
+    copy.device = device;
+    copy.title = title;
+    copy.untilSeconds = untilSeconds;
+    // Announced at the start, every subtitle stream is found by a reader that looks only there.
+    copy.announce = input.facts.subtitleStreams;
+    // HandBrakeCLI lays each sound's frames end to end.
+    copy.soundEndToEnd = true;
+    copy.copyPath = folder + "/title.vob";
+    copy.chaptersPath = folder + "/chapters";
+    std::string copyEnd;
+    StageLine::Stage stage = dvdCopyStage(program, copy, &copyEnd, log);
+    stage.writes.clear();   // a file, which HandBrakeCLI reads once the copy is done
+    int outcome = StageLine::Done;
+    {
+        const DvdCopyGrowth watch(copy.copyPath, [&growing](long long) {
+            if (growing)
+                growing();
+        });
+        outcome = m_line.run({stage});
+    }
+    if (outcome == StageLine::Stopped || m_stopped) {
+        input.stopped = true;
+        return input;
+    }
+    if (outcome != StageLine::Done) {
+        const StageLine::End &end = m_line.ends().front();
+        input.why = end.startError.empty() ? dvdCopyFailureWords(title, copyEnd, end.status) : end.startError;
+        return input;
+    }
+    input.done = true;
+    input.copyPath = copy.copyPath;
+    input.titleSetInfo = folder + "/title.ifo";
+    input.chapterStarts = readChapterStarts(copy.chaptersPath);
+    return input;
+}
+
+void TitleCopyReader::stop()
+{
+    m_stopped = true;
+    m_facts.stop();
+    m_line.stop();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "dvdtitle/DvdTitleCopyRun.h"
+#include "dvdtitle/DvdTitleFacts.h"
+#include "enginekit/StageLine.h"
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A DVD title as the other roads read it, for HandBrakeCLI: HandBrakeCLI's own DVD reader follows
+// the disc's records, which end a title where a clock starts again inside a cell (a title of two
+// programmes joined after they were made came out half, and was called done). The title's copy
+// (companions/dvdtitle, the program HVDVDTitleCopy) is every cell of the title in play order on
+// one clock, which HandBrakeCLI reads as one program stream; it is written into a file, since
+// HandBrakeCLI reads its input more than once. Its facts give the tracks' languages and a copy of
+// the title set's information file (the subtitles' colours), and the copy tells where each
+// chapter starts.
+struct TitleCopyInput
+{
+    bool done = false;
+    bool stopped = false;
+    std::string why;                  // when neither done nor stopped: the user's words
+    DvdTitleFacts facts;
+    std::vector<double> chapterStarts;   // seconds of the title
+    std::string copyPath;
+    std::string titleSetInfo;            // a copy of the title set's information file
+};
+
+class TitleCopyReader
+{
+public:
+    // Copies title of device into folder, from its start until second untilSeconds (0: its end);
+    // growing is called now and then while the copy grows (a sign of work before any output).
+    TitleCopyInput read(const std::string &program, const std::string &device, int title, double untilSeconds,
+                        const std::string &folder, const std::function<void()> &growing,
+                        const std::function<void(const std::string &)> &log);
+    // Thread-safe: ends the reading, and keeps any part of it from starting.
+    void stop();
+
+private:
+    std::atomic<bool> m_stopped{false};
+    DvdFactsReader m_facts;
+    StageLine m_line;
+};
+
+// The folder the library lies in: the companions lie beside it.
+std::string libraryFolder();
