@@ -1,4 +1,5 @@
 #include "hvvideocore/MEncoderTranslation.h"
+#include "hvvideocore/MEncoderFrameRules.h"
 #include "hvvideocore/MEncoderJoinRules.h"
 #include "hvvideocore/MEncoderRules.h"
 #include "hvvideocore/MEncoderSoundRules.h"
@@ -408,12 +409,13 @@ struct NamedRule
 // tells the chosen sound to the rules after it; the join replaces the whole mencoder run, so it
 // comes before the audio rules, which only touch a run that is left; the rules that only save
 // time come last.
-constexpr std::array<NamedRule, 18> kRules{{
+constexpr std::array<NamedRule, 19> kRules{{
     {"dvd-title-read", ruleDvdTitleRead},
     {"dvd-no-sound", ruleDvdNoSound},
     {"dvd-ac3-file-of-other-sound", ruleDvdAc3FileOfOtherSound},
     {"dvd-display-aspect", ruleDvdDisplayAspect},
     {"dvd-scale-side", ruleDvdScaleSide},
+    {"expand-full-height", ruleExpandFullHeight},
     {"dvd-sound-sync", ruleDvdSoundSync},
     {"lavf-format-wmv", ruleLavfFormatWmv},
     {"lavc-mv0-cbp", ruleLavcMv0Cbp},
