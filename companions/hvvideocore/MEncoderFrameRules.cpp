@@ -30,29 +30,22 @@ bool sizeOf(const std::string &filter, const std::string &name, long *width, lon
 
 std::string ruleExpandFullHeight(Context &c)
 {
-    const int at = c.words.last("-vf");
-    if (at < 0 || std::size_t(at) + 1 >= c.words.list.size())
-        return {};
-    std::string &chain = c.words.list[std::size_t(at) + 1];
-    std::vector<std::string> filters = splitOn(chain, ',');
-    bool changed = false;
-    for (std::size_t i = 1; i < filters.size(); ++i) {
-        long pictureWidth = 0, pictureHeight = 0, frameWidth = 0, frameHeight = 0;
-        if (!sizeOf(filters[i - 1], "scale", &pictureWidth, &pictureHeight)
-            || !sizeOf(filters[i], "expand", &frameWidth, &frameHeight) || pictureHeight != frameHeight
-            || pictureWidth >= frameWidth)
-            continue;
-        filters[i] = "expand=" + std::to_string(frameWidth) + ":" + std::to_string(frameHeight + 2 * kExtraLines);
-        filters.insert(filters.begin() + std::ptrdiff_t(i) + 1,
-                       "crop=" + std::to_string(frameWidth) + ":" + std::to_string(frameHeight) + ":0:"
-                           + std::to_string(kExtraLines));
-        changed = true;
-    }
-    if (!changed)
-        return {};
-    const std::string before = chain;
-    chain = joinWith(filters, ',');
-    return "-vf " + before + " -> -vf " + chain;
+    return editVideoFilters(c.words, [](std::vector<std::string> &filters) {
+        bool changed = false;
+        for (std::size_t i = 1; i < filters.size(); ++i) {
+            long pictureWidth = 0, pictureHeight = 0, frameWidth = 0, frameHeight = 0;
+            if (!sizeOf(filters[i - 1], "scale", &pictureWidth, &pictureHeight)
+                || !sizeOf(filters[i], "expand", &frameWidth, &frameHeight) || pictureHeight != frameHeight
+                || pictureWidth >= frameWidth)
+                continue;
+            filters[i] = "expand=" + std::to_string(frameWidth) + ":" + std::to_string(frameHeight + 2 * kExtraLines);
+            filters.insert(filters.begin() + std::ptrdiff_t(i) + 1,
+                           "crop=" + std::to_string(frameWidth) + ":" + std::to_string(frameHeight) + ":0:"
+                               + std::to_string(kExtraLines));
+            changed = true;
+        }
+        return changed;
+    });
 }
 
 } // namespace mencoder_words

@@ -7,9 +7,6 @@
 
 #include "DriverTestSupport.h"
 
-#include "convert/driver/ConvertFailureReason.h"
-#include "dvd/DNDVDGroupTitle.h"
-#include "support/frames.h"
 #include "support/libavpictures.h"
 #include "support/testname.h"
 
@@ -69,15 +66,8 @@ TEST_P(DVDMergeShapes, TheNarrowTitlesBarsAreBlackInEveryPicture)
 {
     const DNDVDNodePtr node = loadDisc(QStringLiteral("aspects/ntsc"), QString::fromLatin1(GetParam().profile));
     ASSERT_TRUE(node);
-    for (const DNDVDTitlePtr &title : node->titles())
-        title->setIsSelected(true);
-    node->setMergeIntoOne(true);
-    const auto group = DNDVDGroupTitle::dvdGroupTitleWithDVDNode(node);
-    ASSERT_TRUE(group);
-    StateLog log;
-    ASSERT_EQ(DNVideoConverterStart(group.get(), -1, StateLog::callback, &log), 0)
-        << DNVideoConverterFailureReason().text().toStdString();
-    const QString output = group->outputName();
+    const QString output = convertEveryTitleMerged(node);
+    ASSERT_FALSE(output.isEmpty());
     ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
 
     // The bars beside a 4:3 picture in the frame as it is shown (16:9, or 3:2 for the program

@@ -8,8 +8,6 @@
 #include "DriverTestSupport.h"
 
 #include "../engine/FlashesAndBeeps.h"
-#include "convert/driver/ConvertFailureReason.h"
-#include "dvd/DNDVDGroupTitle.h"
 #include "support/beepsdisc.h"
 #include "support/testname.h"
 
@@ -70,15 +68,8 @@ TEST_P(DVDMergeSoundBehind, EachTitlesBeepsAsFarFromItsFlashesAsOnTheDisc)
     const DNDVDNodePtr node = loadDisc(disc(), QString::fromLatin1(GetParam().profile));
     ASSERT_TRUE(node);
     ASSERT_EQ(node->titles().size(), kTitles.size());
-    for (const DNDVDTitlePtr &title : node->titles())
-        title->setIsSelected(true);
-    node->setMergeIntoOne(true);
-    const auto group = DNDVDGroupTitle::dvdGroupTitleWithDVDNode(node);
-    ASSERT_TRUE(group);
-    StateLog log;
-    ASSERT_EQ(DNVideoConverterStart(group.get(), -1, StateLog::callback, &log), 0)
-        << DNVideoConverterFailureReason().text().toStdString();
-    const QString output = group->outputName();
+    const QString output = convertEveryTitleMerged(node);
+    ASSERT_FALSE(output.isEmpty());
     ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
 
     // The disc has each title's beeps 39 and 40 ms after its flashes.
