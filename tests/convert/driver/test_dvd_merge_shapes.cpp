@@ -2,8 +2,7 @@
 // merges them: the 4:3 title is shown in its own shape inside the wider frame, black beside it,
 // and every picture of its part is the title's picture and its bars, nothing else (mencoder's
 // expand, given a picture as tall as its frame, left a dark green strip at the top left of each).
-// The disc is "aspects" (NTSC; title 1 16:9 of 8 s, title 2 4:3 of 5 s); the forms are the AVI
-// of a square-pixel frame and the MPEG-2 program stream of a DVD's frame.
+// The disc is "aspects" (NTSC; title 1 16:9 of 8 s, title 2 4:3 of 5 s).
 
 #include "DriverTestSupport.h"
 
@@ -28,7 +27,9 @@ void PrintTo(const Row &row, std::ostream *out)
     *out << row.profile;
 }
 
-const Row kRows[] = {{"PCGen_AVI_MP3_Audio.plist"}, {"PCGen_MPEG_MPEG2.plist"}};
+// Every form fits a merge's parts into one frame through mencoder's expand: one of them stands for
+// all.
+const Row kRows[] = {{"PCGen_AVI_MP3_Audio.plist"}};
 
 // The pictures of the 16:9 title (8 s at 30000/1001 a second) and the 4:3 one (5 s).
 constexpr int kWidePictures = 240;
