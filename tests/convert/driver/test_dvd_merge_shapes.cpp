@@ -71,8 +71,7 @@ TEST_P(DVDMergeShapes, TheNarrowTitlesBarsAreBlackInEveryPicture)
     ASSERT_FALSE(output.isEmpty());
     ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
 
-    // The bars beside a 4:3 picture in the frame as it is shown (16:9, or 3:2 for the program
-    // stream's 720x480 of square pixels).
+    // The bars beside a 4:3 picture in the frame as it is shown.
     const QJsonObject picture = firstStream(testsupport::ffprobe(output), QStringLiteral("video"));
     const int width = picture.value(QStringLiteral("width")).toInt();
     const int height = picture.value(QStringLiteral("height")).toInt();
