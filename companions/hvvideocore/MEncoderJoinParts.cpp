@@ -97,7 +97,22 @@ double pictureShownAt(const MEncoderInputFacts &part)
     return part.pictureStart - part.startTime + part.pictureDelay;
 }
 
-std::string partSoundChain(const MEncoderInputFacts &part, std::size_t index, int input, const JoinSound &sound)
+namespace {
+
+// Where the part's first picture is shown on the timeline ffmpeg reads its sound on. Read alone
+// from a program stream, a disc's sound that starts 39 ms after its picture starts that timeline
+// itself: taken as starting where the picture does, the title's beeps came 39 ms early.
+double pictureShownBesideSound(const MEncoderInputFacts &part, bool soundAlone)
+{
+    if (!soundAlone || !part.zeroAtStreamsRead || part.soundStart <= part.startTime)
+        return pictureShownAt(part);
+    return part.pictureStart - part.soundStart + part.pictureDelay;
+}
+
+} // namespace
+
+std::string partSoundChain(const MEncoderInputFacts &part, std::size_t index, int input, const JoinSound &sound,
+                           bool soundAlone)
 {
     const std::string span = joinSeconds(part.pictureEnd - part.pictureStart);
     const std::string label = "[a" + std::to_string(index) + "]";
@@ -110,7 +125,7 @@ std::string partSoundChain(const MEncoderInputFacts &part, std::size_t index, in
     // A sound that starts after its picture gets silence before it, from the picture on.
     const std::string shift = soundStartsLate(part)
         ? "asetpts=PTS-STARTPTS,adelay=" + decimalWord(std::max(soundLateBy(part) - priming, 0.0) * 1000, 3) + ":all=1"
-        : soundShift(-pictureShownAt(part) - priming);
+        : soundShift(-pictureShownBesideSound(part, soundAlone) - priming);
     return "[" + std::to_string(input) + ":a:0]" + (shift.empty() ? shift : shift + ",")
         + "aresample=async=1:first_pts=0,atrim=end=" + span + ",apad=whole_dur=" + span + label + ";";
 }

@@ -50,8 +50,10 @@ double pictureShownAt(const MEncoderInputFacts &part);
 
 // The chain of the filter graph that makes the sound of the part at index, read from ffmpeg's input
 // number input where it has sound, into [a<index>], from where its picture is shown on for as long
-// as its picture lasts. Ends with ";".
-std::string partSoundChain(const MEncoderInputFacts &part, std::size_t index, int input, const JoinSound &sound);
+// as its picture lasts. soundAlone: ffmpeg reads that input for its sound alone, not its picture
+// too. Ends with ";".
+std::string partSoundChain(const MEncoderInputFacts &part, std::size_t index, int input, const JoinSound &sound,
+                           bool soundAlone);
 
 // An AVI places its pictures by count: the encoder's first audio block, which ffmpeg times before
 // 0 and would otherwise move every stream forward by, leaves a picture's slot empty after the

@@ -288,7 +288,7 @@ std::string ruleJoinSoundInStep(Context &c)
         list.text += "duration " + joinSeconds(length) + "\n";
         if (!sound.withSound)
             continue;
-        graph += partSoundChain(facts, part, facts.hasAudio ? ++soundInputs : 0, sound);
+        graph += partSoundChain(facts, part, facts.hasAudio ? ++soundInputs : 0, sound, true);
         segments += "[a" + std::to_string(part) + "]";
     }
 

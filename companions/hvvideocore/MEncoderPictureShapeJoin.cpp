@@ -124,7 +124,7 @@ std::string ruleJoinPicturesOfOneShape(Context &c)
         graph += "[" + index + ":v:0]" + fittedPicture(facts, first) + "[v" + index + "];";
         segments += "[v" + index + "]";
         if (sound.withSound) {
-            graph += partSoundChain(facts, part, int(part), sound);
+            graph += partSoundChain(facts, part, int(part), sound, false);
             segments += "[a" + index + "]";
         }
     }

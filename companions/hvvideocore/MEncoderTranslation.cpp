@@ -1,4 +1,5 @@
 #include "hvvideocore/MEncoderTranslation.h"
+#include "hvvideocore/MEncoderFrameRules.h"
 #include "hvvideocore/MEncoderJoinRules.h"
 #include "hvvideocore/MEncoderRules.h"
 #include "hvvideocore/MEncoderSoundRules.h"
@@ -56,35 +57,30 @@ double aspectValue(const std::string &text)
 std::string ruleDvdScaleSide(Context &c)
 {
     const double aspect = aspectValue(c.words.value("-aspect"));
-    const int at = c.words.last("-vf");
-    if (!c.dvdInput || aspect <= 0 || at < 0 || std::size_t(at) + 1 >= c.words.list.size())
+    if (!c.dvdInput || aspect <= 0)
         return {};
-    std::string &chain = c.words.list[std::size_t(at) + 1];
-    std::vector<std::string> filters = splitOn(chain, ',');
-    bool changed = false;
-    for (std::string &filter : filters) {
-        if (filter.rfind("scale=", 0) != 0)
-            continue;
-        std::vector<std::string> sides = splitColons(filter.substr(6));
-        if (sides.size() < 2)
-            continue;
-        const long width = std::strtol(sides[0].c_str(), nullptr, 10);
-        const long height = std::strtol(sides[1].c_str(), nullptr, 10);
-        const auto even = [](double side) { return std::to_string(2 * std::lround(side / 2)); };
-        if (sides[0] == "-2" && height > 0)
-            sides[0] = even(double(height) * aspect);
-        else if (sides[1] == "-2" && width > 0)
-            sides[1] = even(double(width) / aspect);
-        else
-            continue;
-        filter = "scale=" + joinColons(sides);
-        changed = true;
-    }
-    if (!changed)
-        return {};
-    const std::string before = chain;
-    chain = joinWith(filters, ',');
-    return "-vf " + before + " -> -vf " + chain;
+    return editVideoFilters(c.words, [aspect](std::vector<std::string> &filters) {
+        bool changed = false;
+        for (std::string &filter : filters) {
+            if (filter.rfind("scale=", 0) != 0)
+                continue;
+            std::vector<std::string> sides = splitColons(filter.substr(6));
+            if (sides.size() < 2)
+                continue;
+            const long width = std::strtol(sides[0].c_str(), nullptr, 10);
+            const long height = std::strtol(sides[1].c_str(), nullptr, 10);
+            const auto even = [](double side) { return std::to_string(2 * std::lround(side / 2)); };
+            if (sides[0] == "-2" && height > 0)
+                sides[0] = even(double(height) * aspect);
+            else if (sides[1] == "-2" && width > 0)
+                sides[1] = even(double(width) / aspect);
+            else
+                continue;
+            filter = "scale=" + joinColons(sides);
+            changed = true;
+        }
+        return changed;
+    });
 }
 
 // mencoder has no "wmv" muxer; "asf" is the same container.
@@ -395,12 +391,13 @@ struct NamedRule
 // tells the chosen sound to the rules after it; the join replaces the whole mencoder run, so it
 // comes before the audio rules, which only touch a run that is left; the rules that only save
 // time come last.
-constexpr std::array<NamedRule, 18> kRules{{
+constexpr std::array<NamedRule, 19> kRules{{
     {"dvd-title-read", ruleDvdTitleRead},
     {"dvd-no-sound", ruleDvdNoSound},
     {"dvd-ac3-file", ruleDvdAc3File},
     {"dvd-display-aspect", ruleDvdDisplayAspect},
     {"dvd-scale-side", ruleDvdScaleSide},
+    {"expand-full-height", ruleExpandFullHeight},
     {"dvd-sound-sync", ruleDvdSoundSync},
     {"lavf-format-wmv", ruleLavfFormatWmv},
     {"lavc-mv0-cbp", ruleLavcMv0Cbp},

@@ -38,6 +38,10 @@ struct MEncoderInputFacts
     double pictureDelay = 0;
     // Where the first audio stream's first packet lies, in the same timestamps; 0 without sound.
     double soundStart = 0;
+    // The container's times may jump (a program or transport stream): ffmpeg then starts the
+    // file's timeline at the earliest of the streams it reads, not of all of them, so that the
+    // sound read alone starts at its own first time where that comes after the picture's.
+    bool zeroAtStreamsRead = false;
     // The tick of the picture's time stamps, num/den seconds (1/12800); 0/0 when not known. Parts
     // of one join may differ in it (mencoder times an MP4 it writes itself more coarsely than
     // ffmpeg does).

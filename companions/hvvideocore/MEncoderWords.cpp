@@ -129,6 +129,20 @@ std::string decimalWord(double value, int places)
     return word;
 }
 
+std::string editVideoFilters(Words &words, const std::function<bool(std::vector<std::string> &)> &edit)
+{
+    const int at = words.last("-vf");
+    if (at < 0 || std::size_t(at) + 1 >= words.list.size())
+        return {};
+    std::string &chain = words.list[std::size_t(at) + 1];
+    std::vector<std::string> filters = splitOn(chain, ',');
+    if (!edit(filters))
+        return {};
+    const std::string before = chain;
+    chain = joinWith(filters, ',');
+    return "-vf " + before + " -> -vf " + chain;
+}
+
 std::string ffmpegAudioEncoder(const std::string &lavcName)
 {
     if (lavcName == "aac" || lavcName == "libfaac" || lavcName == "libfdk_aac" || lavcName == "libvo_aacenc"

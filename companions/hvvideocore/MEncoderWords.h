@@ -2,6 +2,7 @@
 
 #include "hvvideocore/MEncoderTranslation.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -135,5 +136,9 @@ struct Context
 // Each rule looks at the words, changes them when it applies, and returns the note for the log
 // ("before -> after"); an empty note means it did not apply.
 using Rule = std::string (*)(Context &);
+
+// Hands the filters of the last -vf chain to edit, which says whether it changed them: the note
+// of the chain before and after, empty when it did not.
+std::string editVideoFilters(Words &words, const std::function<bool(std::vector<std::string> &)> &edit);
 
 } // namespace mencoder_words

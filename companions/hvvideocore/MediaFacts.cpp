@@ -47,6 +47,7 @@ struct PictureSpan
     double fileStart = 0;
     double delay = 0;
     double soundStart = 0;
+    bool zeroAtStreamsRead = false;
     AVRational tick{0, 0};
     long long count = 0;
     // The picture's shape and codec (MEncoderInputFacts).
@@ -111,6 +112,7 @@ PictureSpan readPictureSpan(const std::string &path)
     if (packet) {
         if (context->start_time != AV_NOPTS_VALUE)
             span.fileStart = double(context->start_time) / AV_TIME_BASE;
+        span.zeroAtStreamsRead = (context->iformat->flags & AVFMT_TS_DISCONT) != 0;
         const AVStream *stream = context->streams[index];
         readPictureShape(context, stream, &span);
         span.tick = stream->time_base;
@@ -270,6 +272,7 @@ MEncoderInputFacts readInputFacts(const std::string &path)
         input.startTime = span.fileStart;
         input.pictureDelay = span.delay;
         input.soundStart = facts.hasAudio ? span.soundStart : 0;
+        input.zeroAtStreamsRead = span.zeroAtStreamsRead;
         input.pictureTickNum = span.tick.num;
         input.pictureTickDen = span.tick.den;
         input.pictureCount = span.count;

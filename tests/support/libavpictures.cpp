@@ -66,6 +66,12 @@ bool shownTurned(const AVStream &st)
 
 std::optional<QByteArray> scaledPicturesRead(const QString &path, int side, const QString &pixelFormat, bool *answered)
 {
+    return filteredPicturesRead(path, QStringLiteral("scale=%1:%1:flags=area,format=pix_fmts=%2").arg(side).arg(pixelFormat),
+                                answered);
+}
+
+std::optional<QByteArray> filteredPicturesRead(const QString &path, const QString &words, bool *answered)
+{
     *answered = true;
     std::vector<bool> selected;
     const Input input = openAsTheToolsDo(path, QStringLiteral("v:0"), &selected);
@@ -97,8 +103,7 @@ std::optional<QByteArray> scaledPicturesRead(const QString &path, int side, cons
     av_dict_free(&options);
     if (opened < 0)
         return std::nullopt;
-    const QByteArray filters =
-        QStringLiteral("scale=%1:%1:flags=area,format=pix_fmts=%2").arg(side).arg(pixelFormat).toLatin1();
+    const QByteArray filters = words.toLatin1();
     PictureFilters graph;
     QByteArray pixels;
     bool broken = false;

@@ -4,10 +4,12 @@
 // output folder, a conversion run on a worker thread as the shell runs it, and the facts ffprobe
 // reads back.
 
+#include "convert/driver/ConvertFailureReason.h"
 #include "convert/driver/DNVideoConverter.h"
 #include "core/settings/DNAppSetting.h"
 #include "core/settings/DNMainWindowSetting.h"
 #include "core/settings/DNSetting.h"
+#include "dvd/DNDVDGroupTitle.h"
 #include "support/ffprobe.h"
 #include "support/process.h"
 #include "support/tone.h"
@@ -73,6 +75,26 @@ using testsupport::codecsOf;
 using testsupport::durationOf;
 using testsupport::firstStream;
 using testsupport::formatNameOf;
+
+// Every title of node merged into one file through the driver, as the window's "Merge titles"
+// converts them: the joined file's path, or empty (a failure says why).
+inline QString convertEveryTitleMerged(const DNDVDNodePtr &node)
+{
+    for (const DNDVDTitlePtr &title : node->titles())
+        title->setIsSelected(true);
+    node->setMergeIntoOne(true);
+    const auto group = DNDVDGroupTitle::dvdGroupTitleWithDVDNode(node);
+    if (!group) {
+        ADD_FAILURE() << "no group of the titles";
+        return {};
+    }
+    StateLog log;
+    if (DNVideoConverterStart(group.get(), -1, StateLog::callback, &log) != 0) {
+        ADD_FAILURE() << DNVideoConverterFailureReason().text().toStdString();
+        return {};
+    }
+    return group->outputName();
+}
 
 // A table's row converted with a log and an output folder of its own.
 template <class Row>
