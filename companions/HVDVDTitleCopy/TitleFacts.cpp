@@ -78,6 +78,13 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
     dvdLayoutCheck(title.disc(), titleNumber, title.onDrive() ? DVDWalkNone : DVDWalkEvery, &layout);
     if (layout.dataSeconds > 0 && std::abs(layout.dataSeconds - facts.seconds) > kStatedTimeSlackSeconds)
         facts.seconds = layout.dataSeconds;
+    for (const int id : facts.audioStreamIds) {
+        double endsBefore = -1;
+        for (int i = 0; i < layout.soundStreams && i < DVDLayoutMostSounds; ++i)
+            if (layout.soundIds[i] == id)
+                endsBefore = layout.soundEndsBefore[i];
+        facts.soundEndsBefore.push_back(endsBefore);
+    }
     if (!ifoCopy.empty()) {
         const std::string why = copyTitleSetInfo(title.disc(), chain.titleSet, ifoCopy);
         if (!why.empty()) {

@@ -1,6 +1,7 @@
 #include "dvd_layout.h"
 
 #include "dvd_clock_runs.h"
+#include "dvd_sound_ends.h"
 
 #include <dvdread/dvd_reader.h>
 #include <dvdread/ifo_read.h>
@@ -457,6 +458,7 @@ static void checkProgramChain(dvd_reader_t *dvd, int title, int set, const ifo_h
     }
     if (walk != DVDWalkNone)
         report->dataSeconds = navigationSeconds(dvd, set, vts, pgc, walk);
+    dvdSoundEnds(dvd, set, vts, pgc, walk == DVDWalkNone ? DVDSoundWalkDriveSectors : DVDSoundWalkFileSectors, report);
 }
 
 static void checkTitle(dvd_reader_t *dvd, int title, int walk, DVDLayoutReport *report)

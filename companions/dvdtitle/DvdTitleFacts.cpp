@@ -67,8 +67,10 @@ std::string dvdTitleFactsText(const DvdTitleFacts &facts)
         const int rate = i < facts.soundRates.size() ? facts.soundRates[i] : 0;
         const long bits = i < facts.soundBitRates.size() ? facts.soundBitRates[i] : 0;
         const double before = i < facts.soundFramesBefore.size() ? facts.soundFramesBefore[i] : -1;
+        const double endsBefore = i < facts.soundEndsBefore.size() ? facts.soundEndsBefore[i] : -1;
         text += line(kAudio, std::to_string(facts.audioStreamIds[i]) + " " + std::to_string(rate) + " "
-                                 + std::to_string(bits) + " " + number(cut) + " " + number(before));
+                                 + std::to_string(bits) + " " + number(cut) + " " + number(before) + " "
+                                 + number(endsBefore));
     }
     for (const int stream : facts.subtitleStreams)
         text += line(kSubtitle, std::to_string(stream));
@@ -91,14 +93,15 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text)
             facts.pictureSeconds = toDouble(value);
         } else if (key == kAudio) {
             // "<stream id> <samples a second> <bits a second> <where a copy from the cut starts>
-            // <where the frame before it starts>"
+            // <where the frame before it starts> <how long before the title's end its sound ends>"
             const std::string words(value);
-            char *rate = nullptr, *bits = nullptr, *cut = nullptr, *before = nullptr;
+            char *rate = nullptr, *bits = nullptr, *cut = nullptr, *before = nullptr, *endsBefore = nullptr;
             facts.audioStreamIds.push_back(int(std::strtol(words.c_str(), &rate, 10)));
             facts.soundRates.push_back(int(std::strtol(rate, &bits, 10)));
             facts.soundBitRates.push_back(std::strtol(bits, &cut, 10));
             facts.soundCutTimes.push_back(*cut ? std::strtod(cut, &before) : -1);
-            facts.soundFramesBefore.push_back(before && *before ? std::strtod(before, nullptr) : -1);
+            facts.soundFramesBefore.push_back(before && *before ? std::strtod(before, &endsBefore) : -1);
+            facts.soundEndsBefore.push_back(endsBefore && *endsBefore ? std::strtod(endsBefore, nullptr) : -1);
         } else if (key == kSubtitle) {
             facts.subtitleStreams.push_back(std::atoi(std::string(value).c_str()));
         } else if (key == kShownSubtitle) {
@@ -117,6 +120,7 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text)
         facts.soundBitRates.clear();
         facts.soundCutTimes.clear();
         facts.soundFramesBefore.clear();
+        facts.soundEndsBefore.clear();
         facts.subtitleStreams.clear();
     }
     return facts;

@@ -46,18 +46,6 @@ static void languageText(uint16_t code, char *out, size_t size)
     }
 }
 
-static int audioStreamId(int format, int stream)
-{
-    switch (format) {
-    case 0: return kDvdFirstAc3 + stream;
-    case 6: return kDvdFirstDts + stream;
-    case 4: return kDvdFirstLpcm + stream;
-    case 2:
-    case 3: return stream;         /* MPEG audio, as the players number it */
-    default: return kDvdFirstAc3 + stream;
-    }
-}
-
 static void fillAudio(DVDInfoTitleEntry *entry, const vtsi_mat_t *mat, const pgc_t *pgc)
 {
     unsigned int count = mat->nr_of_vts_audio_streams;
@@ -74,7 +62,7 @@ static void fillAudio(DVDInfoTitleEntry *entry, const vtsi_mat_t *mat, const pgc
         DVDInfoAudioEntry *audio = &entry->audios[entry->audio_count++];
         const int stream = (control >> 8) & 0x07;
         audio->codec = attr->audio_format;
-        audio->stream_id = audioStreamId(attr->audio_format, stream);
+        audio->stream_id = dvdSoundIdOfFormat(attr->audio_format, stream);
         if (attr->lang_type == 1)
             languageText(attr->lang_code, audio->language, sizeof audio->language);
         audio->channels = attr->channels + 1;

@@ -272,7 +272,7 @@ OutputProblem findOutputProblem(const OutputReading &reading, const OutputExpect
     };
     // A title's output whose timestamps may start again is as long as what its runs play.
     const bool byRuns = expected.bounded && reading.timestampsMayRestart;
-    const double audioWanted = expected.audioSeconds > 0 ? std::min(expected.audioSeconds, expected.seconds) : expected.seconds;
+    const double audioWanted = expected.audioSeconds >= 0 ? std::min(expected.audioSeconds, expected.seconds) : expected.seconds;
     OutputProblem found = measure(true, reading.videoPackets, byRuns ? reading.videoPlayedSeconds : reading.videoSeconds,
                                   expected.seconds);
     if (!found.found())
