@@ -17,6 +17,11 @@ enum {
     PackHeaderBytes = 14
 };
 
+/* Where a stream's last stamped packet starts tells where its sound ends to within a packet or two
+ * (a tenth of a second of AC-3, more of a sound of few bits): a sound that stops less than this
+ * before the picture lasts to the end. */
+static const double EndSlackSeconds = 0.5;
+
 /* The presentation time stamp of the PES packet whose header starts at packet (its start code),
  * 90 kHz, all 33 bits (a unit's navigation pack gives its times in the low 32); -1 when it has
  * none. */
@@ -121,7 +126,7 @@ void dvdSoundEnds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, co
                     continue;
                 /* A stream whose packets here carry no time is taken to sound to the unit's end. */
                 const double within = latest[i] >= 0 ? ((double)unit.end - (double)(uint32_t)latest[i]) / 90000.0 : 0;
-                report->soundEndsBefore[i] = after + within > 0 ? after + within : 0;
+                report->soundEndsBefore[i] = after + within >= EndSlackSeconds ? after + within : 0;
                 found[i] = 1;
                 --left;
             }

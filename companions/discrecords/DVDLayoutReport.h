@@ -76,8 +76,9 @@ typedef struct DVDLayoutReport {
     char suspectRecords[DVDLayoutFileNameSize];
     /* One title: its sound streams by the ids the players give them (AC-3 0x80+n, DTS 0x88+n,
      * LPCM 0xA0+n, MPEG audio n), and for each how long before the end of the title's last
-     * picture its last sound starts, in seconds: about 0 for a sound that lasts to the end, more
-     * for one that stops before the picture does; -1 when its end was not found. */
+     * picture its last sound packet starts, in seconds: 0 for a sound that lasts to the end
+     * (within half a second), more for one that stops before the picture does; -1 when its end
+     * was not found. */
     int soundStreams;
     int soundIds[DVDLayoutMostSounds];
     double soundEndsBefore[DVDLayoutMostSounds];

@@ -308,7 +308,8 @@ OutputProblem checkPassOutput(const MEncoderPlan &plan)
         if (facts.seconds > 0 && facts.seconds < lasts * 0.9 - 1.0)
             return problem(OutputProblemKind::ShortOfConverted, {facts.seconds, lasts});
         if (plan.expectAudio && facts.audioSeconds > 0 && facts.audioSeconds < soundSeconds * 0.9 - 1.0)
-            return problem(OutputProblemKind::AudioEndsEarly,
+            return problem(soundSeconds < plan.partSeconds ? OutputProblemKind::AudioShortOfSource
+                                                           : OutputProblemKind::AudioEndsEarly,
                            {facts.audioSeconds, soundSeconds, soundSeconds - facts.audioSeconds});
     }
     return {};

@@ -215,7 +215,7 @@ TEST(DVDSoundEndsEarlyCheck, AnOutputThatLostSoundTheDiscHasIsRefused)
     const QString vob = titleVob();
     EXPECT_FALSE(problemAfterPass(discFolder(), copyOfTitle(vob, out.path(), 0, kTitleSeconds, kSoundEnd)).found());
     const OutputProblem lost = problemAfterPass(discFolder(), copyOfTitle(vob, out.path(), 0, kTitleSeconds, 2.5));
-    EXPECT_EQ(lost.kind, OutputProblemKind::AudioEndsEarly) << outputProblemSentence(lost);
+    EXPECT_EQ(lost.kind, OutputProblemKind::AudioShortOfSource) << outputProblemSentence(lost);
     ASSERT_EQ(lost.figures.size(), 3u);
     EXPECT_NEAR(lost.figures[0], 2.5, 0.1);
     EXPECT_NEAR(lost.figures[1], kSoundEnd, 0.1);
@@ -224,7 +224,7 @@ TEST(DVDSoundEndsEarlyCheck, AnOutputThatLostSoundTheDiscHasIsRefused)
     // with the whole group of pictures the trim's start falls in, up to half a second before it.)
     EXPECT_FALSE(problemAfterPass(discFolder(), copyOfTitle(vob, out.path(), 1, 5, kSoundEnd), 1, 5).found());
     const OutputProblem trimmed = problemAfterPass(discFolder(), copyOfTitle(vob, out.path(), 1, 5, 2), 1, 5);
-    EXPECT_EQ(trimmed.kind, OutputProblemKind::AudioEndsEarly) << outputProblemSentence(trimmed);
+    EXPECT_EQ(trimmed.kind, OutputProblemKind::AudioShortOfSource) << outputProblemSentence(trimmed);
 
     // Title 1 of the late sound disc: 10 s, its sound to the end, in a title set of its own.
     const QString whole = testsupport::fixturePath(QStringLiteral("latesound/pal"));
