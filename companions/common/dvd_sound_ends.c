@@ -103,7 +103,8 @@ void dvdSoundEnds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, co
         /* The cells of an angle block play side by side: the first one stands for the time. */
         if (cell->block_type == BLOCK_TYPE_ANGLE_BLOCK && cell->block_mode != BLOCK_MODE_FIRST_CELL)
             continue;
-        int u = unitIndex(map, cell->last_vobu_start_sector);
+        /* The units of an interleaved cell lie among those of the cells beside it: unwalked. */
+        int u = cell->interleaved ? -1 : unitIndex(map, cell->last_vobu_start_sector);
         if (u < 0)
             break;
         for (; u >= 0 && map->vobu_start_sectors[u] >= cell->first_sector && left > 0; --u) {

@@ -32,7 +32,7 @@ struct DvdTitleFacts
     // -1 when none was found.
     std::vector<double> soundFramesBefore;
     // By track position: how long before the end of the title's last picture its last sound
-    // starts (see dvd_sound_ends.h), -1 when not known.
+    // packet starts (0: it sounds to the end; see dvd_sound_ends.h), -1 when not known.
     std::vector<double> soundEndsBefore;
 };
 

@@ -32,8 +32,8 @@ struct DVDSourceLayout
     double ifoSeconds = -1;
     double dataSeconds = -1;
     // One title: by sound stream id (DNDVDTAudio::audioID), how long before the end of its last
-    // picture the stream's last sound starts, in seconds. A stream whose end was not found is not
-    // named.
+    // picture the stream's last sound packet starts, in seconds (0: it sounds to the end). A
+    // stream whose end was not found is not named.
     QHash<int, double> soundEndsBefore;
 };
 

@@ -14,8 +14,8 @@ struct TitleRead
     // The whole title's length to expect; 0 when not known.
     double seconds = 0;
     // By sound stream id (DNDVDTAudio::audioID): how long before the end of the title's last
-    // picture the stream's last sound starts. A stream not named sounds to the end, as far as is
-    // known.
+    // picture the stream's last sound packet starts (0: it sounds to the end). A stream not named
+    // sounds to the end, as far as is known.
     QHash<int, double> soundEndsBefore;
 };
 

@@ -81,7 +81,7 @@ int _VideoConverter(NXBasicMediaNode *node, int titleIndex, VideoConvertOptions 
 
 // Both passes of a two-pass item, ending in one output under the name a single pass gives.
 // beforePass, when given, is told each pass (0, 1) as it begins; titleRead, when given,
-// what the pass that wrote the output learnt of a DVD title's length.
+// what the pass that wrote the output learnt of a DVD title.
 int convertTwoPasses(NXBasicMediaNode *node, int titleIndex, VideoConvertOptions options,
                      const std::function<void(int passIndex)> &beforePass = {}, TitleRead *titleRead = nullptr);
 
