@@ -6,6 +6,7 @@
 #include "iforead_internal.h"
 
 #include "discrecords/DVDLayoutReport.h"
+#include "dvd_layout.h"
 #include "enginekit/DvdStreamIds.h"
 
 #include <dvdread/dvd_reader.h>
@@ -111,7 +112,30 @@ static unsigned int titleSectors(const pgc_t *pgc)
     return total <= DVDMostDiscSectors ? (unsigned int)total : 0;
 }
 
-static int fillTitle(DVDInfoTitleEntry *entry, const title_info_t *info, int number, ifo_handle_t *vts)
+/* Gives entry the length of seconds. */
+static void setLength(DVDInfoTitleEntry *entry, double seconds)
+{
+    const int perSecond = entry->frame_rate == 1 ? 25 : 30;
+    const unsigned int whole = (unsigned int)seconds;
+    entry->hours = (int)(whole / 3600);
+    entry->minutes = (int)(whole / 60 % 60);
+    entry->seconds = (int)(whole % 60);
+    entry->frames = (unsigned int)(seconds * perSecond + 0.5);
+    entry->milliseconds = (int)((seconds - whole) * 1000);
+}
+
+/* How a title's length is read: in a folder or an image every unit of its cells (a clock that
+ * starts again inside a cell is found only so), the cells several titles play once (known); on a
+ * drive, which would seek for each unit, as the records state it. */
+typedef struct
+{
+    dvd_reader_t *dvd;
+    int walk;
+    DVDCellTimes known;
+} LengthReading;
+
+static int fillTitle(DVDInfoTitleEntry *entry, const title_info_t *info, int number, ifo_handle_t *vts,
+                     LengthReading *lengths)
 {
     entry->title_number = number;
     entry->title_set = info->title_set_nr;
@@ -147,6 +171,14 @@ static int fillTitle(DVDInfoTitleEntry *entry, const title_info_t *info, int num
         entry->milliseconds = frame * 40;
     else if (entry->frame_rate == 3)
         entry->milliseconds = (int)(frame * 1001 / 30);
+    /* The title's length is what its data hold, as the engines read them. */
+    if (lengths->walk != DVDWalkNone) {
+        const double stated = wholeSeconds + (double)frame / perSecond;
+        const double held = dvdTitleHeldSeconds(
+            stated, dvdTitleDataSeconds(lengths->dvd, info->title_set_nr, vts, pgc, lengths->walk, &lengths->known));
+        if (held != stated)
+            setLength(entry, held);
+    }
 
     entry->sectors = titleSectors(pgc);
 
@@ -201,6 +233,7 @@ static DVDInfoRecord *readRecord(dvd_reader_t *dvd, const char *path)
 
     /* Title sets are opened once each, however many titles they hold. */
     ifo_handle_t **sets = calloc((size_t)titleSets + 1, sizeof *sets);
+    LengthReading lengths = {dvd, dvdSourceIsDrive(path) ? DVDWalkNone : DVDWalkEvery, {NULL, 0}};
     char *tried = calloc((size_t)titleSets + 1, 1);
     for (int i = 0; sets && tried && i < tt->nr_of_srpts; ++i) {
         const title_info_t *info = &tt->title[i];
@@ -216,7 +249,7 @@ static DVDInfoRecord *readRecord(dvd_reader_t *dvd, const char *path)
                 ifoLog("iforead: %s: title set %d is not readable", path, set);
         }
         DVDInfoTitleEntry *entry = &record->titles[record->title_count];
-        if (fillTitle(entry, info, i + 1, sets[set]))
+        if (fillTitle(entry, info, i + 1, sets[set], &lengths))
             record->title_count++;
         else {
             free(entry->videos);
@@ -231,6 +264,7 @@ static DVDInfoRecord *readRecord(dvd_reader_t *dvd, const char *path)
             ifoClose(sets[set]);
     free(sets);
     free(tried);
+    dvdCellTimesFree(&lengths.known);
     ifoClose(vmg);
 
     if (record->title_count == 0) {
