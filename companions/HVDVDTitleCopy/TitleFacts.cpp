@@ -7,7 +7,7 @@
 #include "enginekit/FileText.h"
 
 #include <cerrno>
-#include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <string>
 

@@ -52,7 +52,7 @@ static void soundInPack(const unsigned char *pack, const int *ids, const int *fo
         for (int i = 0; id >= 0 && i < count; ++i) {
             if (ids[i] != id || found[i])
                 continue;
-            const int64_t stamp = stampOf(pack + at);
+            const int64_t stamp = end >= at + 14 ? stampOf(pack + at) : -1;
             if (stamp > latest[i] || latest[i] == INT64_MIN)
                 latest[i] = stamp;
         }

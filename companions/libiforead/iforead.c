@@ -112,8 +112,7 @@ static unsigned int titleSectors(const pgc_t *pgc)
     return total <= DVDMostDiscSectors ? (unsigned int)total : 0;
 }
 
-/* Gives entry the length of seconds. */
-static void setLength(DVDInfoTitleEntry *entry, double seconds)
+void ifoSetTitleLength(DVDInfoTitleEntry *entry, double seconds)
 {
     const int perSecond = entry->frame_rate == 1 ? 25 : 30;
     const unsigned int whole = (unsigned int)seconds;
@@ -124,18 +123,7 @@ static void setLength(DVDInfoTitleEntry *entry, double seconds)
     entry->milliseconds = (int)((seconds - whole) * 1000);
 }
 
-/* How a title's length is read: in a folder or an image every unit of its cells (a clock that
- * starts again inside a cell is found only so), the cells several titles play once (known); on a
- * drive, which would seek for each unit, as the records state it. */
-typedef struct
-{
-    dvd_reader_t *dvd;
-    int walk;
-    DVDCellTimes known;
-} LengthReading;
-
-static int fillTitle(DVDInfoTitleEntry *entry, const title_info_t *info, int number, ifo_handle_t *vts,
-                     LengthReading *lengths)
+static int fillTitle(DVDInfoTitleEntry *entry, const title_info_t *info, int number, ifo_handle_t *vts)
 {
     entry->title_number = number;
     entry->title_set = info->title_set_nr;
@@ -171,14 +159,6 @@ static int fillTitle(DVDInfoTitleEntry *entry, const title_info_t *info, int num
         entry->milliseconds = frame * 40;
     else if (entry->frame_rate == 3)
         entry->milliseconds = (int)(frame * 1001 / 30);
-    /* The title's length is what its data hold, as the engines read them. */
-    if (lengths->walk != DVDWalkNone) {
-        const double stated = wholeSeconds + (double)frame / perSecond;
-        const double held = dvdTitleHeldSeconds(
-            stated, dvdTitleDataSeconds(lengths->dvd, info->title_set_nr, vts, pgc, lengths->walk, &lengths->known));
-        if (held != stated)
-            setLength(entry, held);
-    }
 
     entry->sectors = titleSectors(pgc);
 
@@ -233,7 +213,7 @@ static DVDInfoRecord *readRecord(dvd_reader_t *dvd, const char *path)
 
     /* Title sets are opened once each, however many titles they hold. */
     ifo_handle_t **sets = calloc((size_t)titleSets + 1, sizeof *sets);
-    LengthReading lengths = {dvd, dvdSourceIsDrive(path) ? DVDWalkNone : DVDWalkEvery, {NULL, 0}};
+
     char *tried = calloc((size_t)titleSets + 1, 1);
     for (int i = 0; sets && tried && i < tt->nr_of_srpts; ++i) {
         const title_info_t *info = &tt->title[i];
@@ -249,7 +229,7 @@ static DVDInfoRecord *readRecord(dvd_reader_t *dvd, const char *path)
                 ifoLog("iforead: %s: title set %d is not readable", path, set);
         }
         DVDInfoTitleEntry *entry = &record->titles[record->title_count];
-        if (fillTitle(entry, info, i + 1, sets[set], &lengths))
+        if (fillTitle(entry, info, i + 1, sets[set]))
             record->title_count++;
         else {
             free(entry->videos);
@@ -264,7 +244,6 @@ static DVDInfoRecord *readRecord(dvd_reader_t *dvd, const char *path)
             ifoClose(sets[set]);
     free(sets);
     free(tried);
-    dvdCellTimesFree(&lengths.known);
     ifoClose(vmg);
 
     if (record->title_count == 0) {
@@ -273,6 +252,46 @@ static DVDInfoRecord *readRecord(dvd_reader_t *dvd, const char *path)
         return NULL;
     }
     return record;
+}
+
+/* The length the records state for entry, to the frame. */
+static double statedSeconds(const DVDInfoTitleEntry *entry)
+{
+    const int perSecond = entry->frame_rate == 1 ? 25 : 30;
+    return (double)entry->frames / perSecond;
+}
+
+void ifoWalkTitleLengths(const char *path, const DVDInfoRecord *record, IfoTitleLengthFound found, void *context)
+{
+    static const dvd_logger_cb logger = { dvdreadLog };
+    dvd_reader_t *dvd = DVDOpen2(NULL, &logger, path);
+    if (!dvd)
+        return;
+    DVDCellTimes known = {NULL, 0};
+    ifo_handle_t *vts = NULL;
+    int openSet = 0;
+    for (unsigned int i = 0; i < record->title_count; ++i) {
+        const DVDInfoTitleEntry *entry = &record->titles[i];
+        if (entry->title_set != openSet) {
+            if (vts)
+                ifoClose(vts);
+            openSet = entry->title_set;
+            vts = ifoOpen(dvd, openSet);
+        }
+        if (!vts || !vts->vtsi_mat || !vts->vts_pgcit || entry->pgc_number < 1
+            || entry->pgc_number > vts->vts_pgcit->nr_of_pgci_srp)
+            continue;
+        const pgc_t *pgc = vts->vts_pgcit->pgci_srp[entry->pgc_number - 1].pgc;
+        const double stated = statedSeconds(entry);
+        const double held = pgc ? dvdTitleHeldSeconds(stated, dvdTitleDataSeconds(dvd, openSet, vts, pgc, DVDWalkEvery, &known))
+                                : stated;
+        if (held != stated)
+            found(i, held, context);
+    }
+    if (vts)
+        ifoClose(vts);
+    dvdCellTimesFree(&known);
+    DVDClose(dvd);
 }
 
 DVDInfoRecord *ifoReadRecord(const char *path)
