@@ -6,8 +6,8 @@
 
 #include "enginekit/FileText.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
