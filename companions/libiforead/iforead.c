@@ -213,7 +213,6 @@ static DVDInfoRecord *readRecord(dvd_reader_t *dvd, const char *path)
 
     /* Title sets are opened once each, however many titles they hold. */
     ifo_handle_t **sets = calloc((size_t)titleSets + 1, sizeof *sets);
-
     char *tried = calloc((size_t)titleSets + 1, 1);
     for (int i = 0; sets && tried && i < tt->nr_of_srpts; ++i) {
         const title_info_t *info = &tt->title[i];
