@@ -6,8 +6,8 @@
 
 #include "enginekit/FileText.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -16,10 +16,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// How far a program chain's stated time may stray from its cells' data (frames rounded at the
-// ends of cells) before the data's span stands for it.
-constexpr double kStatedTimeSlackSeconds = 1.0;
 
 // The title set's information file as the disc has it, written to path; why not, else empty.
 std::string copyTitleSetInfo(dvd_reader_t *dvd, int titleSet, const std::string &path)
@@ -79,8 +75,14 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
     // stated time.
     DVDLayoutReport layout;
     dvdLayoutCheck(title.disc(), titleNumber, title.onDrive() ? DVDWalkNone : DVDWalkEvery, &layout);
-    if (layout.dataSeconds > 0 && std::abs(layout.dataSeconds - facts.seconds) > kStatedTimeSlackSeconds)
-        facts.seconds = layout.dataSeconds;
+    facts.seconds = dvdTitleHeldSeconds(facts.seconds, layout.dataSeconds);
+    for (const int id : facts.audioStreamIds) {
+        double endsBefore = -1;
+        for (int i = 0; i < layout.soundStreams && i < DVDLayoutMostSounds; ++i)
+            if (layout.soundIds[i] == id)
+                endsBefore = layout.soundEndsBefore[i];
+        facts.soundEndsBefore.push_back(endsBefore);
+    }
     if (!ifoCopy.empty()) {
         const std::string why = copyTitleSetInfo(title.disc(), chain.titleSet, ifoCopy);
         if (!why.empty()) {

@@ -1,6 +1,7 @@
 #include "dvd_layout.h"
 
 #include "dvd_clock_runs.h"
+#include "dvd_sound_ends.h"
 
 #include <dvdread/dvd_reader.h>
 #include <dvdread/ifo_read.h>
@@ -393,16 +394,72 @@ static double playbackSeconds(const dvd_time_t *time)
     return hours * 3600.0 + minutes * 60.0 + seconds + frames / (rate == 1 ? 25.0 : 30.0);
 }
 
+struct DVDCellTime
+{
+    int set;
+    uint32_t first;
+    uint32_t last;
+    int walk;
+    double seconds;
+};
+
+void dvdCellTimesFree(DVDCellTimes *times)
+{
+    free(times->cells);
+    times->cells = NULL;
+    times->count = 0;
+}
+
+/* The time the cell spans by its units' own times, each run of a clock that starts again inside
+ * it counted apart; -1 when one cannot tell. */
+static double cellDataSeconds(dvd_file_t *file, const cell_playback_t *cell, int walk, uint32_t pictureTicks)
+{
+    DVDClockRuns runs;
+    if (!dvdCellClockRuns(file, cell->first_sector, cell->last_vobu_start_sector, playbackSeconds(&cell->playback_time),
+                          walk, pictureTicks, &runs))
+        return -1;
+    double seconds = 0;
+    for (int r = 0; r < runs.count && seconds >= 0; ++r)
+        seconds = runs.runs[r].end > runs.runs[r].start ? seconds + (runs.runs[r].end - runs.runs[r].start) / 90000.0 : -1;
+    dvdClockRunsFree(&runs);
+    return seconds;
+}
+
+/* Where known holds the cell's time, else NULL. */
+static const struct DVDCellTime *knownCell(const DVDCellTimes *known, int set, const cell_playback_t *cell, int walk)
+{
+    for (int i = 0; known && i < known->count; ++i) {
+        const struct DVDCellTime *time = &known->cells[i];
+        if (time->set == set && time->first == cell->first_sector && time->last == cell->last_vobu_start_sector
+            && time->walk == walk)
+            return time;
+    }
+    return NULL;
+}
+
+static void keepCell(DVDCellTimes *known, int set, const cell_playback_t *cell, int walk, double seconds)
+{
+    struct DVDCellTime *grown = known ? realloc(known->cells, sizeof *grown * (size_t)(known->count + 1)) : NULL;
+    if (!grown)
+        return;
+    known->cells = grown;
+    known->cells[known->count++] = (struct DVDCellTime){set, cell->first_sector, cell->last_vobu_start_sector, walk, seconds};
+}
+
 /* The time the program chain's cells span by their own navigation packs, each run of a clock that
  * starts again inside a cell counted apart; -1 when one cannot tell. walk says which cells' units
  * are read (dvd_clock_runs.h): those whose first and last units do not bear out their stated time,
  * or every unit of every cell, the only way a restart inside a cell that bears its time out shows
  * (a small read a unit, about two a second of a title, from files). */
-static double navigationSeconds(dvd_reader_t *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, int walk)
+double dvdTitleDataSeconds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, int walk,
+                           DVDCellTimes *known)
 {
     dvd_file_t *file = DVDOpenFile(dvd, set, DVD_READ_TITLE_VOBS);
-    if (!file || !pgc->cell_playback)
+    if (!file || !pgc->cell_playback) {
+        if (file)
+            DVDCloseFile(file);
         return -1;
+    }
     /* A picture lasts a 25th of a second in PAL, 1001/30000 in NTSC. */
     const uint32_t pictureTicks = vts->vtsi_mat->vts_video_attr.video_format == 1 ? 3600 : 3003;
     double total = 0;
@@ -411,23 +468,20 @@ static double navigationSeconds(dvd_reader_t *dvd, int set, const ifo_handle_t *
         /* The cells of an angle block play side by side: the first one stands for the time. */
         if (cell->block_type == BLOCK_TYPE_ANGLE_BLOCK && cell->block_mode != BLOCK_MODE_FIRST_CELL)
             continue;
-        DVDClockRuns runs;
-        if (!dvdCellClockRuns(file, cell->first_sector, cell->last_vobu_start_sector, playbackSeconds(&cell->playback_time),
-                              walk, pictureTicks, &runs)) {
-            total = -1;
-            break;
-        }
-        for (int r = 0; r < runs.count; ++r) {
-            if (runs.runs[r].end <= runs.runs[r].start) {
-                total = -1;
-                break;
-            }
-            total += (runs.runs[r].end - runs.runs[r].start) / 90000.0;
-        }
-        dvdClockRunsFree(&runs);
+        const struct DVDCellTime *time = knownCell(known, set, cell, walk);
+        const double seconds = time ? time->seconds : cellDataSeconds(file, cell, walk, pictureTicks);
+        if (!time)
+            keepCell(known, set, cell, walk, seconds);
+        total = seconds >= 0 ? total + seconds : -1;
     }
     DVDCloseFile(file);
     return total;
+}
+
+double dvdTitleHeldSeconds(double statedSeconds, double dataSeconds)
+{
+    return dataSeconds > 0 && (dataSeconds - statedSeconds > 1.0 || statedSeconds - dataSeconds > 1.0) ? dataSeconds
+                                                                                                       : statedSeconds;
 }
 
 static void checkProgramChain(dvd_reader_t *dvd, int title, int set, const ifo_handle_t *vts, const pgc_t *pgc,
@@ -456,7 +510,8 @@ static void checkProgramChain(dvd_reader_t *dvd, int title, int set, const ifo_h
         return;
     }
     if (walk != DVDWalkNone)
-        report->dataSeconds = navigationSeconds(dvd, set, vts, pgc, walk);
+        report->dataSeconds = dvdTitleDataSeconds(dvd, set, vts, pgc, walk, NULL);
+    dvdSoundEnds(dvd, set, vts, pgc, walk == DVDWalkNone ? DVDSoundWalkDriveSectors : DVDSoundWalkFileSectors, report);
 }
 
 static void checkTitle(dvd_reader_t *dvd, int title, int walk, DVDLayoutReport *report)

@@ -21,6 +21,8 @@
 #include "discrecords/DVDLayoutReport.h"
 #include "dvd_clock_runs.h"
 
+#include <dvdread/ifo_types.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -28,6 +30,28 @@ extern "C" {
 struct dvd_reader_s;
 
 void dvdLayoutCheck(struct dvd_reader_s *dvd, int title, int walk, DVDLayoutReport *report);
+
+/* The time each cell walked so far spans, so that a cell several titles play is walked once: zeroed
+ * to start, freed with dvdCellTimesFree. */
+typedef struct
+{
+    struct DVDCellTime *cells;
+    int count;
+} DVDCellTimes;
+void dvdCellTimesFree(DVDCellTimes *times);
+
+/* The time the cells of program chain pgc of title set set (whose information is vts) span by
+ * their navigation packs, a clock that starts again inside a cell counted, their units read as
+ * walk says (dvd_clock_runs.h); -1 when one cannot tell. known, when given, keeps each cell's time
+ * for the titles after. */
+double dvdTitleDataSeconds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, int walk,
+                           DVDCellTimes *known);
+
+/* A title's length: the time its program chain states (statedSeconds), unless its cells' own
+ * data span another (dataSeconds; below 0 unknown) by more than a second: a damaged IFO, or a
+ * clock that starts again inside a cell, which the records do not tell. The engines read the
+ * data. */
+double dvdTitleHeldSeconds(double statedSeconds, double dataSeconds);
 
 #ifdef __cplusplus
 }

@@ -10,7 +10,7 @@
 extern "C" {
 #endif
 
-enum { DVDLayoutProblemSize = 512, DVDLayoutFileNameSize = 32 };
+enum { DVDLayoutProblemSize = 512, DVDLayoutFileNameSize = 32, DVDLayoutMostSounds = 8 };
 
 /* The most sectors a DVD holds: one side of two layers, 8.5 GB. A figure of a disc's records past
  * it is damage, never data. */
@@ -74,6 +74,14 @@ typedef struct DVDLayoutReport {
      * players do not read placed past what any DVD holds. The IFO's name; else empty. An engine
      * that fails on such a disc may have been led astray by them. */
     char suspectRecords[DVDLayoutFileNameSize];
+    /* One title: its sound streams by the ids the players give them (AC-3 0x80+n, DTS 0x88+n,
+     * LPCM 0xA0+n, MPEG audio n), and for each how long before the end of the title's last
+     * picture its last sound packet starts, in seconds: 0 for a sound that lasts to the end
+     * (within half a second), more for one that stops before the picture does; -1 when its end
+     * was not found. */
+    int soundStreams;
+    int soundIds[DVDLayoutMostSounds];
+    double soundEndsBefore[DVDLayoutMostSounds];
 } DVDLayoutReport;
 
 #ifdef __cplusplus

@@ -35,6 +35,9 @@ struct DvdTitleFacts
     // By track position: where the frame before that starts (the one the span's start falls in),
     // -1 when none was found.
     std::vector<double> soundFramesBefore;
+    // By track position: how long before the end of the title's last picture its last sound
+    // packet starts (0: it sounds to the end; see dvd_sound_ends.h), -1 when not known.
+    std::vector<double> soundEndsBefore;
 };
 
 std::string dvdTitleFactsText(const DvdTitleFacts &facts);

@@ -35,3 +35,32 @@ static inline int dvdSubPictureSubstream(int stream)
 {
     return kDvdFirstSubPicture + (stream & (kDvdSubPictureStreams - 1));
 }
+
+/* The id a title's sound stream goes by (the players', the disc reader's and the engines'
+ * audio-track option's) from its title set's audio format code and its physical stream number. */
+static inline int dvdSoundIdOfFormat(int ifoAudioFormat, int physicalStream)
+{
+    const int stream = physicalStream & (kDvdSoundStreamsPerKind - 1);
+    switch (ifoAudioFormat) {
+    case 6: return kDvdFirstDts + stream;
+    case 4: return kDvdFirstLpcm + stream;
+    case 2:
+    case 3: return stream;         /* MPEG audio, as the players number it */
+    default: return kDvdFirstAc3 + stream;
+    }
+}
+
+/* The id (as above) of the sound a PES packet carries: its stream id and, in private stream 1,
+ * its substream; -1 for a packet of anything else (in private stream 1 the ids 0-7 of MPEG
+ * audio stand for sub-pictures and others). */
+static inline int dvdSoundIdOfPacket(int pesStreamId, int substream)
+{
+    if (pesStreamId >= kDvdFirstMpegSoundStream && pesStreamId < kDvdFirstMpegSoundStream + kDvdSoundStreamsPerKind)
+        return pesStreamId - kDvdFirstMpegSoundStream;
+    if (pesStreamId != kDvdPrivateStream1)
+        return -1;
+    if ((substream >= kDvdFirstAc3 && substream < kDvdFirstDts + kDvdSoundStreamsPerKind)
+        || (substream >= kDvdFirstLpcm && substream < kDvdFirstLpcm + kDvdSoundStreamsPerKind))
+        return substream;
+    return -1;
+}

@@ -28,6 +28,7 @@ enum class OutputProblemKind {
     ShortOfConverted,   // path, seconds it lasts, seconds converted
     VideoEndsEarly,     // seconds its video ends at, seconds converted, seconds missing
     AudioEndsEarly,     // the same of its audio
+    AudioShortOfSource, // seconds its audio ends at, seconds its source's sound lasts, seconds missing
     VideoJumps,         // seconds its video timestamps jump from, seconds they jump to
     AudioJumps,         // the same of its audio
     StatesTooLong,      // seconds its header states, seconds of the title
@@ -66,6 +67,8 @@ inline constexpr OutputProblemText kOutputProblemTexts[] = {
     {OutputProblemKind::ShortOfConverted, "PSS", "%1 is %2 s long where %3 s were converted"},
     {OutputProblemKind::VideoEndsEarly, "SSS", "its video ends at %1 s of the %2 s converted: %3 s are missing"},
     {OutputProblemKind::AudioEndsEarly, "SSS", "its audio ends at %1 s of the %2 s converted: %3 s are missing"},
+    {OutputProblemKind::AudioShortOfSource, "SSS",
+     "its audio ends at %1 s where its source's sound lasts %2 s: %3 s are missing"},
     {OutputProblemKind::VideoJumps, "SS", TALVANE_TOO_LONG "(its video timestamps jump from %1 s to %2 s)"},
     {OutputProblemKind::AudioJumps, "SS", TALVANE_TOO_LONG "(its audio timestamps jump from %1 s to %2 s)"},
     {OutputProblemKind::StatesTooLong, "SS", TALVANE_TOO_LONG "(it says it lasts %1 s, the title %2 s)"},

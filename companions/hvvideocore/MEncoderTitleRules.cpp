@@ -102,6 +102,16 @@ std::string ruleDvdTitleRead(Context &c)
         : std::max(0, trackPosition(c.words, "-aid", c.dvd.audioStreamIds.size()));
     if (soundPosition >= 0 && std::size_t(soundPosition) < c.dvd.audioStreamIds.size())
         c.dvdSoundId = c.dvd.audioStreamIds[std::size_t(soundPosition)];
+    // A title whose sound stops before its picture (credits without sound) has an output whose sound
+    // stops there too.
+    if (soundPosition >= 0 && std::size_t(soundPosition) < c.dvd.soundEndsBefore.size()
+        && c.dvd.soundEndsBefore[std::size_t(soundPosition)] >= 0 && c.dvd.seconds > 0 && c.plan.partSeconds > 0) {
+        const double soundEnd = c.dvd.seconds - c.dvd.soundEndsBefore[std::size_t(soundPosition)];
+        if (soundEnd < c.plan.startSeconds + c.plan.partSeconds) {
+            c.plan.soundSeconds = std::max(0.0, soundEnd - c.plan.startSeconds);
+            c.plan.expectAudio = c.plan.expectAudio && c.plan.soundSeconds > 0;
+        }
+    }
     int subtitle = trackPosition(c.words, "-sid", c.dvd.subtitleStreams.size());
     if (!c.words.has("-sid"))
         subtitle = c.dvd.subtitleShownByDisc;

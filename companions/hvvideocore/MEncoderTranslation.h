@@ -136,6 +136,9 @@ struct MEncoderPlan
     double startSeconds = 0;     // -ss
     double endposSeconds = 0;    // -endpos, 0 when none
     double partSeconds = 0;      // the length the output should have, 0 when unknown
+    // At 0 or above: the title's sound ends before the part does, this far into it (0: the part
+    // holds none of it), and the output's can be no longer.
+    double soundSeconds = -1;
 
     // Not empty (copy.copyPath): the pass reads a DVD title, as this says.
     MEncoderTitleRead titleRead;

@@ -307,13 +307,16 @@ OutputProblem checkPassOutput(const MEncoderPlan &plan)
     if (plan.expectAudio && !facts.hasAudio)
         return problem(OutputProblemKind::NoAudio);
     if (plan.partSeconds > 0) {
-        // Encoders round the ends of a part to whole frames and audio blocks.
-        const double shortest = plan.partSeconds * 0.9 - 1.0;
-        if (facts.seconds > 0 && facts.seconds < shortest)
-            return problem(OutputProblemKind::ShortOfConverted, {facts.seconds, plan.partSeconds});
-        if (plan.expectAudio && facts.audioSeconds > 0 && facts.audioSeconds < shortest)
-            return problem(OutputProblemKind::AudioEndsEarly,
-                           {facts.audioSeconds, plan.partSeconds, plan.partSeconds - facts.audioSeconds});
+        // Encoders round the ends of a part to whole frames and audio blocks. An output of sound
+        // alone lasts as long as the part's sound, which may stop before the part's picture.
+        const double soundSeconds = plan.soundSeconds >= 0 ? std::min(plan.soundSeconds, plan.partSeconds) : plan.partSeconds;
+        const double lasts = plan.expectVideo ? plan.partSeconds : soundSeconds;
+        if (facts.seconds > 0 && facts.seconds < lasts * 0.9 - 1.0)
+            return problem(OutputProblemKind::ShortOfConverted, {facts.seconds, lasts});
+        if (plan.expectAudio && facts.audioSeconds > 0 && facts.audioSeconds < soundSeconds * 0.9 - 1.0)
+            return problem(soundSeconds < plan.partSeconds ? OutputProblemKind::AudioShortOfSource
+                                                           : OutputProblemKind::AudioEndsEarly,
+                           {facts.audioSeconds, soundSeconds, soundSeconds - facts.audioSeconds});
     }
     return {};
 }

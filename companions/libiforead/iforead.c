@@ -6,6 +6,7 @@
 #include "iforead_internal.h"
 
 #include "discrecords/DVDLayoutReport.h"
+#include "dvd_layout.h"
 #include "enginekit/DvdStreamIds.h"
 
 #include <dvdread/dvd_reader.h>
@@ -46,18 +47,6 @@ static void languageText(uint16_t code, char *out, size_t size)
     }
 }
 
-static int audioStreamId(int format, int stream)
-{
-    switch (format) {
-    case 0: return kDvdFirstAc3 + stream;
-    case 6: return kDvdFirstDts + stream;
-    case 4: return kDvdFirstLpcm + stream;
-    case 2:
-    case 3: return stream;         /* MPEG audio, as the players number it */
-    default: return kDvdFirstAc3 + stream;
-    }
-}
-
 static void fillAudio(DVDInfoTitleEntry *entry, const vtsi_mat_t *mat, const pgc_t *pgc)
 {
     unsigned int count = mat->nr_of_vts_audio_streams;
@@ -74,7 +63,7 @@ static void fillAudio(DVDInfoTitleEntry *entry, const vtsi_mat_t *mat, const pgc
         DVDInfoAudioEntry *audio = &entry->audios[entry->audio_count++];
         const int stream = (control >> 8) & 0x07;
         audio->codec = attr->audio_format;
-        audio->stream_id = audioStreamId(attr->audio_format, stream);
+        audio->stream_id = dvdSoundIdOfFormat(attr->audio_format, stream);
         if (attr->lang_type == 1)
             languageText(attr->lang_code, audio->language, sizeof audio->language);
         audio->channels = attr->channels + 1;
@@ -121,6 +110,17 @@ static unsigned int titleSectors(const pgc_t *pgc)
             total += (unsigned long long)cell->last_sector - cell->first_sector + 1;
     }
     return total <= DVDMostDiscSectors ? (unsigned int)total : 0;
+}
+
+void ifoSetTitleLength(DVDInfoTitleEntry *entry, double seconds)
+{
+    const int perSecond = entry->frame_rate == 1 ? 25 : 30;
+    const unsigned int whole = (unsigned int)seconds;
+    entry->hours = (int)(whole / 3600);
+    entry->minutes = (int)(whole / 60 % 60);
+    entry->seconds = (int)(whole % 60);
+    entry->frames = (unsigned int)(seconds * perSecond + 0.5);
+    entry->milliseconds = (int)((seconds - whole) * 1000);
 }
 
 static int fillTitle(DVDInfoTitleEntry *entry, const title_info_t *info, int number, ifo_handle_t *vts)
@@ -251,6 +251,46 @@ static DVDInfoRecord *readRecord(dvd_reader_t *dvd, const char *path)
         return NULL;
     }
     return record;
+}
+
+/* The length the records state for entry, to the frame. */
+static double statedSeconds(const DVDInfoTitleEntry *entry)
+{
+    const int perSecond = entry->frame_rate == 1 ? 25 : 30;
+    return (double)entry->frames / perSecond;
+}
+
+void ifoWalkTitleLengths(const char *path, const DVDInfoRecord *record, IfoTitleLengthFound found, void *context)
+{
+    static const dvd_logger_cb logger = { dvdreadLog };
+    dvd_reader_t *dvd = DVDOpen2(NULL, &logger, path);
+    if (!dvd)
+        return;
+    DVDCellTimes known = {NULL, 0};
+    ifo_handle_t *vts = NULL;
+    int openSet = 0;
+    for (unsigned int i = 0; i < record->title_count; ++i) {
+        const DVDInfoTitleEntry *entry = &record->titles[i];
+        if (entry->title_set != openSet) {
+            if (vts)
+                ifoClose(vts);
+            openSet = entry->title_set;
+            vts = ifoOpen(dvd, openSet);
+        }
+        if (!vts || !vts->vtsi_mat || !vts->vts_pgcit || entry->pgc_number < 1
+            || entry->pgc_number > vts->vts_pgcit->nr_of_pgci_srp)
+            continue;
+        const pgc_t *pgc = vts->vts_pgcit->pgci_srp[entry->pgc_number - 1].pgc;
+        const double stated = statedSeconds(entry);
+        const double held = pgc ? dvdTitleHeldSeconds(stated, dvdTitleDataSeconds(dvd, openSet, vts, pgc, DVDWalkEvery, &known))
+                                : stated;
+        if (held != stated)
+            found(i, held, context);
+    }
+    if (vts)
+        ifoClose(vts);
+    dvdCellTimesFree(&known);
+    DVDClose(dvd);
 }
 
 DVDInfoRecord *ifoReadRecord(const char *path)

@@ -10,6 +10,14 @@
 /* Reads a DVD's structure in this process (libdvdread). NULL when it is not a readable DVD. */
 DVDInfoRecord *ifoReadRecord(const char *path);
 
+/* Walks every unit of the cells of each title of record, read from path, in this process: found
+ * is told each title (its place in record) whose data hold another length than its records state
+ * (dvdTitleHeldSeconds), as soon as it is known. A cell several titles play is walked once. */
+typedef void (*IfoTitleLengthFound)(unsigned int index, double seconds, void *context);
+void ifoWalkTitleLengths(const char *path, const DVDInfoRecord *record, IfoTitleLengthFound found, void *context);
+/* Gives entry the length of seconds, to the frame. */
+void ifoSetTitleLength(DVDInfoTitleEntry *entry, double seconds);
+
 /* The companion's log: the debug function the reader set, or, inside the isolated reading
  * process, the pipe back to the caller. */
 void ifoLog(const char *format, ...) __attribute__((format(printf, 1, 2)));

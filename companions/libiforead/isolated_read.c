@@ -3,10 +3,18 @@
  * sends back. libdvdread can crash or hang on damaged IFO data; in a child that costs the read,
  * not the program. The child sends frames: 'L' log line, 'T' one title (the entry followed by
  * its video, audio and subtitle arrays), 'E' end of a successful read.
+ *
+ * From a folder or an image a second child then walks every unit of the titles' cells, so that
+ * each title has the length its data hold (a clock that starts again inside a cell, which the
+ * records do not tell, is found only so). It sends a title's length as soon as it has it, and has
+ * a few seconds (a walk of a two-hour title reads some fifteen thousand sectors, a fraction of a
+ * second from a file): a disc whose data hold a read (a scratched one), or a walk slower than
+ * that, loses only the lengths it has not sent, which stay as the records state them.
  */
 #define _GNU_SOURCE
 #include "iforead_internal.h"
 
+#include "dvd_clock_runs.h"
 #include "isolated_child.h"
 
 #include <stdint.h>
@@ -14,7 +22,7 @@
 #include <string.h>
 #include <unistd.h>
 
-enum { ReadTimeoutMs = 120000, MaxVideoTracks = 9 };
+enum { ReadTimeoutMs = 120000, WalkTimeoutMs = 5000, MaxVideoTracks = 9 };
 
 static size_t titleArraysSize(const DVDInfoTitleEntry *t)
 {
@@ -115,6 +123,52 @@ DVDInfoRecord *ifoRecordOfFrames(const char *data, size_t size)
     return record;
 }
 
+typedef struct
+{
+    const char *path;
+    const DVDInfoRecord *record;
+} WalkRequest;
+
+/* One title's length as the walk found it: its place in the record and its seconds. */
+typedef struct
+{
+    uint32_t index;
+    double seconds;
+} FoundLength;
+
+static void sendLength(unsigned int index, double seconds, void *context)
+{
+    const FoundLength found = {index, seconds};
+    isolatedWriteAll(*(int *)context, &found, sizeof found);
+}
+
+static void childWalk(int fd, void *argument)
+{
+    const WalkRequest *request = argument;
+    ifoWalkTitleLengths(request->path, request->record, sendLength, &fd);
+    _exit(0);
+}
+
+/* Gives the titles of record the lengths a walk of their data finds, as many as it finds in time. */
+static void walkLengths(const char *path, DVDInfoRecord *record)
+{
+    WalkRequest request = {path, record};
+    IsolatedResult run;
+    if (!isolatedRun(childWalk, &request, WalkTimeoutMs, &run))
+        return;
+    for (size_t at = 0; run.data && at + sizeof(FoundLength) <= run.size; at += sizeof(FoundLength)) {
+        FoundLength found;
+        memcpy(&found, run.data + at, sizeof found);
+        if (found.index < record->title_count && found.seconds > 0 && found.seconds < 100 * 3600.0)
+            ifoSetTitleLength(&record->titles[found.index], found.seconds);
+    }
+    if (!run.complete || run.signal)
+        ifoLog("iforead: %s: walking the titles' data stopped before its end: the titles it did not reach keep the "
+               "length their records state",
+               path);
+    isolatedResultFree(&run);
+}
+
 IFO_EXPORT DVDInfoRecord *get_dvd_info(const char *path)
 {
     if (!path || !*path)
@@ -134,5 +188,8 @@ IFO_EXPORT DVDInfoRecord *get_dvd_info(const char *path)
         ifoLog("iforead: %s: reading the disc took too long and was stopped", path);
     else if (run.signal)
         ifoLog("iforead: %s: the disc's structure is damaged (the reader stopped with signal %d)", path, run.signal);
+    /* A drive would seek for each unit: its titles keep the time their records state. */
+    if (record && !dvdSourceIsDrive(path))
+        walkLengths(path, record);
     return record;
 }

@@ -193,6 +193,10 @@
         <translation>o áudio termina aos %1 s dos %2 s convertidos: faltam %3 s</translation>
     </message>
     <message>
+        <source>its audio ends at %1 s where its source&apos;s sound lasts %2 s: %3 s are missing</source>
+        <translation>o seu áudio termina aos %1 s quando o som da origem dura %2 s: faltam %3 s</translation>
+    </message>
+    <message>
         <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
         <translation>a saída é mais longa do que o título: os dados do disco estão danificados (as marcas de tempo do vídeo saltam de %1 s para %2 s)</translation>
     </message>

@@ -193,6 +193,10 @@
         <translation>音訊在轉換的 %2 秒中於 %1 秒結束：缺少 %3 秒</translation>
     </message>
     <message>
+        <source>its audio ends at %1 s where its source&apos;s sound lasts %2 s: %3 s are missing</source>
+        <translation>其音訊在 %1 秒處結束，而來源的聲音持續 %2 秒：缺少 %3 秒</translation>
+    </message>
+    <message>
         <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
         <translation>輸出比其標題還長：光碟的資料已損毀（視訊的時間戳記從 %1 秒跳到 %2 秒）</translation>
     </message>

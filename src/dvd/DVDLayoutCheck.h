@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,10 @@ struct DVDSourceLayout
     // span it; -1 when unknown.
     double ifoSeconds = -1;
     double dataSeconds = -1;
+    // One title: by sound stream id (DNDVDTAudio::audioID), how long before the end of its last
+    // picture the stream's last sound packet starts, in seconds (0: it sounds to the end). A
+    // stream whose end was not found is not named.
+    QHash<int, double> soundEndsBefore;
 };
 
 // titleNumber 0 checks the whole disc (every IFO and backup file, every title set's VOB files),

@@ -1,7 +1,7 @@
 // The developer aid's convert: a signal stops it as the Stop button does (and says how many of its
 // titles were written before it), it logs where the program logs, a title that fails does not end
 // its list, a run killed mid-pass leaves nothing the next start does not remove, and a trim goes
-// no further than its title.
+// no further than its title, as long as its data hold it.
 
 #include "DevtoolRunSupport.h"
 
@@ -223,5 +223,32 @@ TEST(DevtoolConvert, AGoodRunPrintsNothingOfTheMediaLibraries)
         const QString errors = QString::fromUtf8(process.readAllStandardError()).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         EXPECT_EQ(process.exitCode(), 0) << errors.toStdString();
         EXPECT_FALSE(libavRemark.match(errors).hasMatch()) << errors.toStdString();
+    }
+}
+
+// A title whose records understate it (the LPCM disc of "restarts", title 2: two programmes of 3 s
+// in one cell whose records state 3 s) is as long as its data hold it, 6 s: a trim past the
+// records' length is the part asked for, picture for picture, not refused nor cut at 3 s.
+TEST(DevtoolConvert, ATrimPastTheRecordsLengthIsThePartAskedFor)
+{
+    struct Case
+    {
+        const char *start;
+        const char *end;
+        int pictures;
+    } cases[] = {{"4", "6", 50}, {"2", "6", 100}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.start) + "-" + c.end);
+        DevtoolRun run;
+        QProcess process;
+        run.start(process, {QStringLiteral("convert"), testsupport::fixturePath(QStringLiteral("restarts/lpcm")),
+                            QStringLiteral("1"), QStringLiteral("iPod5_H264.plist"), QStringLiteral("OUT"),
+                            QStringLiteral("--trim"), QString::fromLatin1(c.start), QString::fromLatin1(c.end)});
+        ASSERT_TRUE(process.waitForFinished(600000));
+        const QByteArray errors = process.readAllStandardError();
+        ASSERT_EQ(process.exitCode(), 0) << errors.toStdString();
+        EXPECT_FALSE(errors.contains("past the end")) << errors.toStdString();
+        const QString output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        EXPECT_EQ(testsupport::pictureCount(output), c.pictures);
     }
 }

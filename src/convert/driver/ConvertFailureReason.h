@@ -74,6 +74,7 @@ enum class ConvertFailureKind {
     OutputShortOfConverted,
     OutputVideoEndsEarly,
     OutputAudioEndsEarly,
+    OutputAudioShortOfSource,
     OutputVideoJumps,
     OutputAudioJumps,
     OutputStatesTooLong,

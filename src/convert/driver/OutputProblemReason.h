@@ -24,6 +24,7 @@ inline constexpr OutputProblemKinds kOutputProblemKinds[] = {
     {OutputProblemKind::ShortOfConverted, ConvertFailureKind::OutputShortOfConverted},
     {OutputProblemKind::VideoEndsEarly, ConvertFailureKind::OutputVideoEndsEarly},
     {OutputProblemKind::AudioEndsEarly, ConvertFailureKind::OutputAudioEndsEarly},
+    {OutputProblemKind::AudioShortOfSource, ConvertFailureKind::OutputAudioShortOfSource},
     {OutputProblemKind::VideoJumps, ConvertFailureKind::OutputVideoJumps},
     {OutputProblemKind::AudioJumps, ConvertFailureKind::OutputAudioJumps},
     {OutputProblemKind::StatesTooLong, ConvertFailureKind::OutputStatesTooLong},

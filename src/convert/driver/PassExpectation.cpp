@@ -36,6 +36,29 @@ double titleSeconds(const DNDVDTitlePtr &title, double wholeSeconds = 0)
     return wholeSeconds > 0 ? wholeSeconds : loadedTitleSeconds(*title);
 }
 
+// Where the title's chosen sound ends before the part converted does, from the part's start: the
+// output's sound can be no longer (0: the part holds none of it). -1 when it lasts the whole part,
+// or where it ends is not known.
+double titleSoundSeconds(const DNDVDTitle &title, const TitleRead &read)
+{
+    const auto &setting = title.setting();
+    const int index = setting ? setting->audioIndex() : -1;
+    if (index < 0 || index >= title.audioTracks().size())
+        return -1;
+    const auto endsBefore = read.soundEndsBefore.constFind(title.audioTracks().at(index)->audioID());
+    if (endsBefore == read.soundEndsBefore.constEnd())
+        return -1;
+    const double whole = read.seconds > 0 ? read.seconds : loadedTitleSeconds(title);
+    const double soundEnd = whole - *endsBefore;
+    double start = 0, end = whole;
+    if (titleTrimmed(title)) {
+        const DNTrimSpan span = DNTrimmedSpan(title.length(), setting.get());
+        start = span.start;
+        end = std::min(whole, double(span.end));
+    }
+    return soundEnd < end ? std::max(0.0, soundEnd - start) : -1;
+}
+
 bool titleHasAudio(const DNDVDTitlePtr &title)
 {
     if (!title || !title->setting())
@@ -54,16 +77,16 @@ double fileSeconds(const DNFileNode &file)
 
 // Where the file's audio ends before the part converted does: its output's audio can be no
 // longer. The probe gives the audio's length in whole seconds, cut down, so it may run up to a
-// second past them. 0 when the audio lasts the whole part, or its length is not known.
+// second past them. -1 when the audio lasts the whole part, or its length is not known.
 double fileAudioSeconds(const DNFileNode &file, double expected)
 {
     const DNTAudioPtr audio = file.selectedAudioTrack();
     if (!audio || audio->duration <= 0 || expected <= 0)
-        return 0;
+        return -1;
     const DNBaseEditSetting *setting = file.setting().get();
     const double start = DNTrimmedSpan(fileSeconds(file), setting).start;
     const double audioLeft = double(audio->duration) + 1.0 - start;
-    return audioLeft < expected ? std::max(audioLeft, 0.0) : 0;
+    return audioLeft < expected ? std::max(audioLeft, 0.0) : -1;
 }
 
 template <typename Test>
@@ -169,7 +192,7 @@ double expectedOutputSeconds(const NXBasicMediaNode *node, int titleIndex)
     return 0;
 }
 
-PassCheck passCheckFor(NXBasicMediaNode *node, int titleIndex, int engineKind, double titleSecondsRead)
+PassCheck passCheckFor(NXBasicMediaNode *node, int titleIndex, int engineKind, const TitleRead &titleRead)
 {
     PassCheck check;
     if (engineKind == ConvertEngineISOBackup) {
@@ -180,7 +203,7 @@ PassCheck passCheckFor(NXBasicMediaNode *node, int titleIndex, int engineKind, d
     }
     const auto *group = dynamic_cast<DNDVDGroupTitle *>(node);
     auto *dvd = dynamic_cast<DNDVDNode *>(node);
-    check.media.seconds = dvd && !group ? titleSeconds(dvd->titleAt(titleIndex), titleSecondsRead)
+    check.media.seconds = dvd && !group ? titleSeconds(dvd->titleAt(titleIndex), titleRead.seconds)
                                         : expectedOutputSeconds(node, titleIndex);
     // The pass of one title reads the disc, whose damage can lead the engine anywhere; a group's
     // joining pass reads the parts already checked.
@@ -193,6 +216,12 @@ PassCheck passCheckFor(NXBasicMediaNode *node, int titleIndex, int engineKind, d
                                           : dvd->titleAt(titleIndex);
         check.media.video = videoProfile && title;
         check.media.audio = audioProfile && titleHasAudio(title);
+        // A title's sound may end before its picture does: the output's, as the disc's. A part that
+        // holds none of it need have no sound.
+        if (!group && title && check.media.audio) {
+            check.media.audioSeconds = titleSoundSeconds(*title, titleRead);
+            check.media.audio = check.media.audioSeconds != 0;
+        }
         // The player dumps a whole title's cells as the disc holds them, all of them: their records
         // may understate them.
         if (!group && title && engineKind == ConvertEngineMPlayerDump && !titleTrimmed(*title))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/driver/PassOutput.h"
+#include "convert/driver/PassSource.h"
 
 #include <QString>
 
@@ -37,6 +38,7 @@ bool profileWritesSoundAlone(const DNProfile &profile);
 // profile nothing to write: the driver refuses it before any engine runs.
 bool itemHasChosenSound(const NXBasicMediaNode *node, int titleIndex);
 
-// How the output of a pass of the item on engineKind is found whole. titleSecondsRead, when above
-// 0, is the length the DVD title's data has when the pass runs (checkPassSource).
-PassCheck passCheckFor(NXBasicMediaNode *node, int titleIndex, int engineKind, double titleSecondsRead = 0);
+// How the output of a pass of the item on engineKind is found whole. titleRead is what the DVD
+// title's data holds when the pass runs (checkPassSource): its length, when above 0, and where its
+// sound ends.
+PassCheck passCheckFor(NXBasicMediaNode *node, int titleIndex, int engineKind, const TitleRead &titleRead = {});

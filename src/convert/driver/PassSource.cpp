@@ -75,7 +75,9 @@ PassSource checkPassSource(NXBasicMediaNode *node, int titleIndex, int engineKin
         source.reason = ConvertFailureReason(ConvertFailureKind::DamagedDiscRecords, {layout.damagedRecords});
     source.suspectRecords = layout.suspectRecords;
     source.titleNumber = titleNumber;
-    if (!wholeDisc)
-        source.titleSeconds = titleSecondsToExpect(loadedTitleSeconds(*title), layout.ifoSeconds, layout.dataSeconds);
+    if (!wholeDisc) {
+        source.title.seconds = titleSecondsToExpect(loadedTitleSeconds(*title), layout.ifoSeconds, layout.dataSeconds);
+        source.title.soundEndsBefore = layout.soundEndsBefore;
+    }
     return source;
 }

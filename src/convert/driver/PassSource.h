@@ -2,10 +2,22 @@
 
 #include "convert/driver/ConvertFailureReason.h"
 
+#include <QHash>
 #include <QString>
 
 class DNDVDTitle;
 class NXBasicMediaNode;
+
+// What a DVD title's data holds, as a pass found it: what its output is measured against.
+struct TitleRead
+{
+    // The whole title's length to expect; 0 when not known.
+    double seconds = 0;
+    // By sound stream id (DNDVDTAudio::audioID): how long before the end of the title's last
+    // picture the stream's last sound packet starts (0: it sounds to the end). A stream not named
+    // sounds to the end, as far as is known.
+    QHash<int, double> soundEndsBefore;
+};
 
 // What the disc under a DVD pass holds when the pass starts. Read before the engine runs, so that
 // a pass over data that is gone or cut fails with what is missing instead of writing a short
@@ -17,8 +29,8 @@ struct PassSource
     // The same for the user: what is missing, or, where the IFO's own records are damaged, which
     // records (their figures mean nothing then).
     ConvertFailureReason reason;
-    // The whole title's length to expect; 0 when the pass reads no DVD title or it is not known.
-    double titleSeconds = 0;
+    // The title's length and sound; nothing known when the pass reads no DVD title.
+    TitleRead title;
     // Records of the disc that are damaged although the engines may get past them (an IFO that
     // disagrees with its backup, a figure players skip): the IFO's name, else empty. The title
     // they concern: its number, 0 for the whole disc.

@@ -63,7 +63,7 @@ void setJobShape(int groupDepth, int jobKind, int passesPerItem, int totalPasses
 // second pass's vector is the first one again, that file is the result and takes its final name
 // without a second run; otherwise the second pass writes it.
 int convertTwoPasses(NXBasicMediaNode *node, int titleIndex, VideoConvertOptions options,
-                     const std::function<void(int passIndex)> &beforePass, double *titleSecondsRead)
+                     const std::function<void(int passIndex)> &beforePass, TitleRead *titleRead)
 {
     const QString passLog = DNTemporaryFolder::uniqueFilePath(QStringLiteral("HV_"));
     if (passLog.isEmpty() || !SetOptionText(options.passLogFile, passLog))
@@ -89,8 +89,8 @@ int convertTwoPasses(NXBasicMediaNode *node, int titleIndex, VideoConvertOptions
     result = _VideoConverter(node, titleIndex, options, &second);
     if (second.skipped && first.kept && first.kept->writesFile())
         result = publishPassOutput(*first.kept, node, titleIndex);
-    if (titleSecondsRead)
-        *titleSecondsRead = second.skipped ? first.titleSecondsRead : second.titleSecondsRead;
+    if (titleRead)
+        *titleRead = second.skipped ? first.titleRead : second.titleRead;
     removePassLogFiles(passLog);
     return result;
 }

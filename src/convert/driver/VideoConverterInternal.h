@@ -7,6 +7,7 @@
 #include "convert/driver/ConvertFailureReason.h"
 #include "convert/driver/ConvertState.h"
 #include "convert/driver/PassOutput.h"
+#include "convert/driver/PassSource.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,7 +66,7 @@ struct PassRequest
     bool skipped = false;
     QStringList builtVector;         // the vector the builder made
     std::unique_ptr<PassOutput> kept;
-    double titleSecondsRead = 0;     // a DVD title's length as its data gave it (checkPassSource)
+    TitleRead titleRead;             // what a DVD title's data held (checkPassSource)
 };
 
 // Gives a verified output its final name and stores that on the item, unless the user stopped
@@ -79,10 +80,10 @@ int _VideoConverter(NXBasicMediaNode *node, int titleIndex, VideoConvertOptions 
                     PassRequest *request = nullptr);
 
 // Both passes of a two-pass item, ending in one output under the name a single pass gives.
-// beforePass, when given, is told each pass (0, 1) as it begins; titleSecondsRead, when given,
-// what the pass that wrote the output learnt of a DVD title's length.
+// beforePass, when given, is told each pass (0, 1) as it begins; titleRead, when given,
+// what the pass that wrote the output learnt of a DVD title.
 int convertTwoPasses(NXBasicMediaNode *node, int titleIndex, VideoConvertOptions options,
-                     const std::function<void(int passIndex)> &beforePass = {}, double *titleSecondsRead = nullptr);
+                     const std::function<void(int passIndex)> &beforePass = {}, TitleRead *titleRead = nullptr);
 
 // The parts a group's run wrote into the temporary folder. They are only the joining pass's
 // input, so whatever becomes of the group (joined, failed or stopped) they go with this. A member

@@ -117,14 +117,14 @@ int settleOutput(std::unique_ptr<PassOutput> output, int result, NXBasicMediaNod
     }
     // The title's copy may have found more of it than its records tell (a clock that starts again
     // inside a cell, on a drive): the output holds all of it.
-    double titleSeconds = source.titleSeconds;
+    TitleRead title = source.title;
     {
         std::lock_guard<std::mutex> lock(ConvertMutex);
-        titleSeconds = std::max(titleSeconds, convertState().copiedTitleSeconds);
+        title.seconds = std::max(title.seconds, convertState().copiedTitleSeconds);
     }
     if (request)
-        request->titleSecondsRead = titleSeconds;
-    const ConvertFailureReason problem = output->verify(passCheckFor(node, titleIndex, engineKind, titleSeconds));
+        request->titleRead = title;
+    const ConvertFailureReason problem = output->verify(passCheckFor(node, titleIndex, engineKind, title));
     if (!problem.isEmpty()) {
         DNRoughLog(QStringLiteral("The pass reported success but its output %@ is not whole: %@. It is removed."),
                    output->hiddenPath(), problem.text());
@@ -209,7 +209,7 @@ int runPass(NXBasicMediaNode *node, int titleIndex, VideoConvertOptions options,
         return ConvertResultFailed;
     }
     if (request)
-        request->titleSecondsRead = source.titleSeconds;
+        request->titleRead = source.title;
 
     QElapsedTimer clock;
     clock.start();

@@ -76,20 +76,20 @@ int convertDVDTitle(DNDVDNode *node, int titleIndex, VideoConvertOptions options
     setConvertEngineKind(passes == 2 ? int(ConvertEngineMEncoder) : engineKindForDVDProfile(*profile));
 
     int result;
-    double titleSecondsRead = 0;
+    TitleRead titleRead;
     if (passes == 2) {
-        result = convertTwoPasses(node, titleIndex, options, {}, &titleSecondsRead);
+        result = convertTwoPasses(node, titleIndex, options, {}, &titleRead);
     } else {
         options.twoPass = 0;
         PassRequest request;
         result = _VideoConverter(node, titleIndex, options, &request);
-        titleSecondsRead = request.titleSecondsRead;
+        titleRead = request.titleRead;
     }
 
     if (result == 0 && finalOutput && node->dvdCover() && !convertStopped()) {
         try {
             addCoverToDVDOutput(title->outputName(), node->thumbnail(),
-                                passCheckFor(node, titleIndex, ConvertEngineMEncoder, titleSecondsRead).media);
+                                passCheckFor(node, titleIndex, ConvertEngineMEncoder, titleRead).media);
         } catch (...) {
             DNRoughLog(QStringLiteral("The cover step failed; the output is kept without a cover."));
         }

@@ -262,9 +262,12 @@ OutputProblem findOutputProblem(const OutputReading &reading, const OutputExpect
     const auto measure = [&](bool video, long long packets, double seconds, double wanted) -> OutputProblem {
         if (packets == 0)
             return {};
+        // Short of a sound that ends before the part does, the sentence names how long that lasts.
+        const OutputProblemKind short_ = video ? OutputProblemKind::VideoEndsEarly
+            : wanted < expected.seconds        ? OutputProblemKind::AudioShortOfSource
+                                               : OutputProblemKind::AudioEndsEarly;
         if (seconds < wanted - kOutputLengthMarginSeconds)
-            return problem(video ? OutputProblemKind::VideoEndsEarly : OutputProblemKind::AudioEndsEarly,
-                           {seconds, wanted, wanted - seconds});
+            return problem(short_, {seconds, wanted, wanted - seconds});
         if (capped && seconds > expected.seconds + kOutputLengthMarginSeconds)
             return problem(video ? OutputProblemKind::VideoTooLong : OutputProblemKind::AudioTooLong,
                            {seconds, expected.seconds});
@@ -272,7 +275,7 @@ OutputProblem findOutputProblem(const OutputReading &reading, const OutputExpect
     };
     // A title's output whose timestamps may start again is as long as what its runs play.
     const bool byRuns = expected.bounded && reading.timestampsMayRestart;
-    const double audioWanted = expected.audioSeconds > 0 ? std::min(expected.audioSeconds, expected.seconds) : expected.seconds;
+    const double audioWanted = expected.audioSeconds >= 0 ? std::min(expected.audioSeconds, expected.seconds) : expected.seconds;
     OutputProblem found = measure(true, reading.videoPackets, byRuns ? reading.videoPlayedSeconds : reading.videoSeconds,
                                   expected.seconds);
     if (!found.found())

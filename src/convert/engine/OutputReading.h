@@ -69,7 +69,8 @@ struct OutputExpectation
     // The output must not run past seconds nor its timestamps break either: a DVD title's pass,
     // whose engine, led by damaged IFO or VOB data, may write another title or hours of nothing.
     bool bounded = false;
-    double audioSeconds = 0;   // above 0: the source's audio ends before seconds, here
+    // At 0 or above: the source's audio ends before seconds, here (0: the part holds none of it).
+    double audioSeconds = -1;
     // Bounded, yet lasting past seconds is no damage: the output is a dump of the title's own
     // sectors and holds no more of them than the title has, so its records understate the time
     // those sectors hold (a clock that starts again inside a cell they never walked).

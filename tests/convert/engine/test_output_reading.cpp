@@ -89,7 +89,7 @@ TEST(OutputReading, LengthsWithinAFixedMarginPass)
     ASSERT_EQ(made.exitCode, 0) << made.output.toStdString();
     EXPECT_NE(problemOf(shortAudio, {4.0, true, true}).find("its audio ends at"), std::string::npos);
     EXPECT_EQ(problemOf(shortAudio, {4.0, true, true, false, 2.5}), "");
-    EXPECT_NE(problemOf(shortAudio, {4.0, true, true, false, 3.5}), "");
+    EXPECT_NE(problemOf(shortAudio, {4.0, true, true, false, 3.5}).find("where its source's sound lasts 3.50 s"), std::string::npos);
 
     // Longer than asked: a fault only for the output of a DVD title.
     EXPECT_EQ(problemOf(mpg, {2.5, true, true}), "");

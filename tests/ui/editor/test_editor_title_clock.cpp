@@ -167,8 +167,9 @@ TEST_P(EditorTitleClock, TheClockShowsTheTimeInTheTitleAcrossEveryCellToItsEnd)
 INSTANTIATE_TEST_SUITE_P(FolderAndImage, EditorTitleClock, ::testing::Values("cells/pal", "cells/pal.iso"));
 
 // The LPCM disc of "restarts", title 2: two programmes of 3 s in one cell whose records state 3 s,
-// which its cell's first and last units bear out. Once it plays, the editor gives the title's 6 s:
-// the length under the trim, and the clock and slider running past 3 s on that length.
+// which its cell's first and last units bear out. The item has the title's 6 s from its loading
+// (the walk of every unit finds them), and the editor gives them: the length under the trim, and
+// the clock and slider running past 3 s on that length.
 TEST(EditorTitleClockOfUntoldRestart, ShowsTheWholeTitlesLength)
 {
     constexpr double kWholeSeconds = 6;
@@ -180,7 +181,7 @@ TEST(EditorTitleClockOfUntoldRestart, ShowsTheWholeTitlesLength)
     ASSERT_TRUE(dvd);
     ASSERT_EQ(dvd->titles().size(), 2);
     const DNDVDTitlePtr title = dvd->titleAt(1);
-    ASSERT_EQ(title->length(), 3);   // as the records state it
+    ASSERT_EQ(title->length(), 6);   // as its data hold it, not as the records state it
     DNVideoEditorController *editor = editTitle(batch, dvd, title);
     ASSERT_TRUE(editor);
     ASSERT_TRUE(playing(*editor));

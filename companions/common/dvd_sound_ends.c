@@ -1,0 +1,141 @@
+#include "dvd_sound_ends.h"
+
+#include "dvd_clock_runs.h"
+#include "enginekit/DvdStreamIds.h"
+
+#include <dvdread/dvd_reader.h>
+
+#include <stdint.h>
+#include <stdlib.h>
+
+enum {
+    PackBytes = DVD_VIDEO_LB_LEN,
+    /* More sectors than a unit of half a second at a DVD's highest rate: a unit that claims more
+     * is damage. */
+    MostUnitSectors = 1024,
+    /* An MPEG-2 pack header: 14 bytes, then as many stuffing bytes as its last byte's low bits say. */
+    PackHeaderBytes = 14
+};
+
+/* Where a stream's last stamped packet starts tells where its sound ends to within a packet or two
+ * (a tenth of a second of AC-3, more of a sound of few bits): a sound that stops less than this
+ * before the picture lasts to the end. */
+static const double EndSlackSeconds = 0.5;
+
+/* The presentation time stamp of the PES packet whose header starts at packet (its start code),
+ * 90 kHz, all 33 bits (a unit's navigation pack gives its times in the low 32); -1 when it has
+ * none. */
+static int64_t stampOf(const unsigned char *packet)
+{
+    if ((packet[6] & 0xC0) != 0x80 || !(packet[7] & 0x80))
+        return -1;
+    const unsigned char *p = packet + 9;
+    return (int64_t)(p[0] & 0x0E) << 29 | (int64_t)p[1] << 22 | (int64_t)(p[2] & 0xFE) << 14 | (int64_t)p[3] << 7 | p[4] >> 1;
+}
+
+/* For each stream of ids (count of them) not yet found, the latest time stamp of its packets in
+ * pack (-1 where it has packets but none stamped); streams without a packet there keep theirs. */
+static void soundInPack(const unsigned char *pack, const int *ids, const int *found, int count, int64_t *latest)
+{
+    if (pack[0] || pack[1] || pack[2] != 1 || pack[3] != 0xBA)
+        return;
+    size_t at = PackHeaderBytes + (pack[13] & 7);
+    while (at + 9 <= PackBytes && !pack[at] && !pack[at + 1] && pack[at + 2] == 1) {
+        const int streamId = pack[at + 3];
+        const size_t length = (size_t)pack[at + 4] << 8 | pack[at + 5];
+        const size_t end = at + 6 + length;
+        if (end > PackBytes)
+            return;
+        const size_t payload = at + 9 + pack[at + 8];
+        const int substream = payload < end ? pack[payload] : -1;
+        const int id = streamId >= 0xBD ? dvdSoundIdOfPacket(streamId, substream) : -1;
+        for (int i = 0; id >= 0 && i < count; ++i) {
+            if (ids[i] != id || found[i])
+                continue;
+            const int64_t stamp = end >= at + 14 ? stampOf(pack + at) : -1;
+            if (stamp > latest[i] || latest[i] == INT64_MIN)
+                latest[i] = stamp;
+        }
+        at = end;
+    }
+}
+
+/* Where the title set's unit address map names sector: its place there, or -1. */
+static int unitIndex(const vobu_admap_t *map, uint32_t sector)
+{
+    int low = 0, high = (int)((map->last_byte + 1 - VOBU_ADMAP_SIZE) / 4) - 1;
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        if (map->vobu_start_sectors[middle] == sector)
+            return middle;
+        if (map->vobu_start_sectors[middle] < sector)
+            low = middle + 1;
+        else
+            high = middle - 1;
+    }
+    return -1;
+}
+
+void dvdSoundEnds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
+                  DVDLayoutReport *report)
+{
+    int count = 0;
+    const unsigned declared = vts->vtsi_mat->nr_of_vts_audio_streams;
+    for (unsigned i = 0; i < declared && i < DVDLayoutMostSounds; ++i) {
+        const uint16_t control = pgc->audio_control[i];
+        if (!(control & 0x8000))
+            continue; /* the title does not carry this stream */
+        report->soundIds[count] = dvdSoundIdOfFormat(vts->vtsi_mat->vts_audio_attr[i].audio_format, (control >> 8) & 0x07);
+        report->soundEndsBefore[count++] = -1;
+    }
+    report->soundStreams = count;
+    const vobu_admap_t *map = vts->vts_vobu_admap;
+    if (count == 0 || !map || !map->vobu_start_sectors || map->last_byte + 1 < VOBU_ADMAP_SIZE + 4 || !pgc->cell_playback)
+        return;
+    dvd_file_t *file = DVDOpenFile(dvd, set, DVD_READ_TITLE_VOBS);
+    unsigned char *unitBytes = malloc((size_t)MostUnitSectors * PackBytes);
+    int found[DVDLayoutMostSounds] = {0}, left = count;
+    /* The seconds of the title after the unit being read. */
+    double after = 0;
+    long long read = 0;
+    for (int c = pgc->nr_of_cells - 1; c >= 0 && left > 0 && file && unitBytes; --c) {
+        const cell_playback_t *cell = &pgc->cell_playback[c];
+        /* The cells of an angle block play side by side: the first one stands for the time. */
+        if (cell->block_type == BLOCK_TYPE_ANGLE_BLOCK && cell->block_mode != BLOCK_MODE_FIRST_CELL)
+            continue;
+        /* The units of an interleaved cell lie among those of the cells beside it: unwalked. */
+        int u = cell->interleaved ? -1 : unitIndex(map, cell->last_vobu_start_sector);
+        if (u < 0)
+            break;
+        for (; u >= 0 && map->vobu_start_sectors[u] >= cell->first_sector && left > 0; --u) {
+            const uint32_t sector = map->vobu_start_sectors[u];
+            DVDUnit unit;
+            if (!dvdReadUnit(file, sector, &unit) || unit.next <= sector || unit.next - sector > MostUnitSectors
+                || unit.end < unit.start || read + (unit.next - sector) > mostSectors)
+                goto done;
+            const int sectors = (int)(unit.next - sector);
+            if (DVDReadBlocks(file, (int)sector, (size_t)sectors, unitBytes) != sectors)
+                goto done;
+            read += sectors;
+            int64_t latest[DVDLayoutMostSounds];
+            for (int i = 0; i < count; ++i)
+                latest[i] = INT64_MIN;
+            for (int s = 1; s < sectors; ++s)
+                soundInPack(unitBytes + (size_t)s * PackBytes, report->soundIds, found, count, latest);
+            for (int i = 0; i < count; ++i) {
+                if (found[i] || latest[i] == INT64_MIN)
+                    continue;
+                /* A stream whose packets here carry no time is taken to sound to the unit's end. */
+                const double within = latest[i] >= 0 ? ((double)unit.end - (double)(uint32_t)latest[i]) / 90000.0 : 0;
+                report->soundEndsBefore[i] = after + within >= EndSlackSeconds ? after + within : 0;
+                found[i] = 1;
+                --left;
+            }
+            after += (unit.end - unit.start) / 90000.0;
+        }
+    }
+done:
+    free(unitBytes);
+    if (file)
+        DVDCloseFile(file);
+}
