@@ -142,6 +142,9 @@ struct MEncoderPlan
     // Not 0: mencoder copies a DVD title's sound into the AVI output, whose sound header then needs
     // the stream's byte rate (see AviSoundRate.h).
     long copiedSoundBytesPerSecond = 0;
+    // Not empty: the AVI mencoder wrote, whose sound ffmpeg's run after it replaced by the same
+    // samples at the disc's depth; the output's sound starts where this one's does (AviSoundRate.h).
+    std::string soundStartFrom;
 
     std::vector<std::string> notes;   // one line per rule that fired: "rule: before -> after"
     std::string error;                // not empty: the vector cannot run (the pass fails)

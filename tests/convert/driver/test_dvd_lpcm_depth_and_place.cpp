@@ -1,7 +1,7 @@
 // DVD LPCM of 24 bits a sample, framed as a DVD's LPCM is (ffmpeg's DVD LPCM writer), through the
-// forms that keep the disc's sound: the program stream of MPEG-2 keeps all 24 bits of every sample
-// (not 16 bits widened again), and it and the AVI, which holds the sound as PCM, keep the tone
-// where the disc puts it against the picture. The disc, a 3 s PAL title whose 770 Hz tone starts
+// forms that keep the disc's sound: the program stream of MPEG-2 and the AVI, which holds the sound
+// as PCM, keep all 24 bits of every sample (not 16 bits widened again) and the tone where the disc
+// puts it against the picture. The disc, a 3 s PAL title whose 770 Hz tone starts
 // with the picture, is authored here, once a run, small: no fixture set holds 24-bit LPCM. Its
 // first unit states a start 75 ms before its first picture, as a unit whose sound starts earlier
 // may: the title's times count from its picture all the same (the tone came 75 ms late).
@@ -32,7 +32,7 @@ struct Row
 {
     const char *profile;
     const char *soundCodec;   // ffprobe's name of the output's sound
-    int sampleBits;           // what each sample keeps; 0: the form holds it as 16-bit PCM
+    int sampleBits;           // what each sample keeps
 };
 
 void PrintTo(const Row &row, std::ostream *out)
@@ -42,7 +42,7 @@ void PrintTo(const Row &row, std::ostream *out)
 
 const Row kRows[] = {
     {"PCGen_MPEG_MPEG2.plist", "pcm_dvd", 24},
-    {"PCGen_AVI_Copy_Audio.plist", "pcm_s16le", 0},
+    {"PCGen_AVI_Copy_Audio.plist", "pcm_s24le", 24},
 };
 
 // Makes the first unit of vob (its navigation pack, the first pack) state that it starts
@@ -169,12 +169,10 @@ TEST_P(DVDLpcmKept, KeepsTheDiscsDepthAndTheToneWithItsPicture)
     EXPECT_EQ(codecsOf(probe, QStringLiteral("audio")), QStringList{QLatin1String(row.soundCodec)});
     const testsupport::DecodedSpan sound = testsupport::decodedSpan(output, QStringLiteral("a"));
     EXPECT_NEAR(sound.seconds(), kSeconds, 0.15);
-    if (row.sampleBits > 0) {
-        EXPECT_EQ(firstStream(probe, QStringLiteral("audio")).value(QStringLiteral("bits_per_raw_sample")).toString(),
-                  QString::number(row.sampleBits));
-        // Every bit the disc has: the samples' lowest bits are the disc's, not 0.
-        EXPECT_NEAR(shareWithLowBits(output), shareWithLowBits(vob), 0.01);
-    }
+    EXPECT_EQ(firstStream(probe, QStringLiteral("audio")).value(QStringLiteral("bits_per_raw_sample")).toString(),
+              QString::number(row.sampleBits));
+    // Every bit the disc has: the samples' lowest bits are the disc's, not 0.
+    EXPECT_NEAR(shareWithLowBits(output), shareWithLowBits(vob), 0.01);
 
     // The tone where the disc puts it against the picture.
     const std::optional<double> onDisc = toneAfterPicture(vob);
