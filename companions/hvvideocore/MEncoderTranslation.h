@@ -70,6 +70,8 @@ struct MEncoderInputFacts
     long audioBitRate = 0;
     int audioSampleRate = 0;
     std::string audioLayout;
+    // The bits of each of its samples, where its decoder tells them (PCM and LPCM: 16, 24), else 0.
+    int audioSampleBits = 0;
 };
 
 struct MEncoderEnvironment
