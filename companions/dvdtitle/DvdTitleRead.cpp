@@ -144,6 +144,16 @@ void addPicture(std::vector<std::string> &args, const DvdTitleRead &read)
     add(args, {"-filter_complex", graph, "-map", "[picture]"});
 }
 
+// The filter that starts decoded sound i of read at the span's first picture: silence before a
+// sound that starts later, one that started earlier cut there.
+std::string soundPlaceFilter(const DvdTitleRead &read, std::size_t i)
+{
+    const int rate = i < read.soundRates.size() && read.soundRates[i] > 0 ? read.soundRates[i] : 48000;
+    const long long firstSample = std::llround(read.cutTime * rate);
+    return "aresample=async=1:min_hard_comp=" + secondsWord(kSoundPlaceSlack) + ":first_pts="
+        + std::to_string(firstSample);
+}
+
 } // namespace
 
 std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
@@ -180,12 +190,14 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     }
 
     // Into a file of its own, the sound keeps the disc's own times, from the span's first picture.
-    std::vector<std::string> sound;
+    std::vector<std::string> sound, soundAtDepth;
+    std::size_t atDepthStreams = 0;
     const bool apart = !read.soundOutput.empty();
     for (std::size_t i = 0; i < read.soundIds.size(); ++i) {
         const std::string index = std::to_string(i);
         const int id = read.soundIds[i];
-        sound.insert(sound.end(), {"-map", "0:i:" + hexWord(dvdSoundFFmpegId(id)) + "?"});
+        const std::string stream = "0:i:" + hexWord(dvdSoundFFmpegId(id)) + "?";
+        add(sound, {"-map", stream});
         const bool lpcm = dvdSoundKindOf(id) == DvdSoundKind::Lpcm;
         if (apart) {
             add(sound, {"-c:a:" + index, lpcm ? keptPcmCodec(read, i) : "copy"});
@@ -198,11 +210,12 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
             add(sound, {"-c:a:" + index, "copy"});
             continue;
         }
-        const int rate = i < read.soundRates.size() && read.soundRates[i] > 0 ? read.soundRates[i] : 48000;
-        const long long firstSample = std::llround(read.cutTime * rate);
-        add(sound, {"-c:a:" + index, "pcm_s16le", "-filter:a:" + index,
-                    "aresample=async=1:min_hard_comp=" + secondsWord(kSoundPlaceSlack)
-                        + ":first_pts=" + std::to_string(firstSample)});
+        add(sound, {"-c:a:" + index, "pcm_s16le", "-filter:a:" + index, soundPlaceFilter(read, i)});
+        if (lpcm) {
+            const std::string atDepth = std::to_string(atDepthStreams++);
+            add(soundAtDepth, {"-map", stream, "-c:a:" + atDepth, keptPcmCodec(read, i), "-filter:a:" + atDepth,
+                               soundPlaceFilter(read, i)});
+        }
     }
     if (!apart)
         args.insert(args.end(), sound.begin(), sound.end());
@@ -225,6 +238,11 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
         // after the cut's start at the most.
         addSpanWords(args, read, read.soundLead, false, false);
         add(args, {"-f", "nut", read.soundOutput});
+    }
+    if (!read.soundAtDepthOutput.empty() && !soundAtDepth.empty()) {
+        args.insert(args.end(), soundAtDepth.begin(), soundAtDepth.end());
+        addSpanWords(args, read, pictureCutLead(read), false, read.startsAtZero);
+        add(args, {"-f", "nut", read.soundAtDepthOutput});
     }
     return args;
 }

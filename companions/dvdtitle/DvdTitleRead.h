@@ -68,6 +68,10 @@ struct DvdTitleRead
     // disc has them (LPCM as the same samples in PCM of its depth: 24 bits where the disc's are
     // 20 or 24), timed from soundLead before the span's first picture.
     std::string soundOutput;
+    // Not empty: the sound handed on decoded (LPCM to mencoder, as 16-bit PCM) is also written into
+    // this NUT file at the disc's depth (24 bits where it has 20 or 24), decoded and placed as the
+    // sound handed on is, sample for sample: mencoder writes 16-bit PCM only.
+    std::string soundAtDepthOutput;
 };
 
 // ffmpeg's words after its program word.

@@ -52,7 +52,54 @@ uint32_t firstSoundChunkBytes(int fd, std::size_t offset)
     return 0;
 }
 
+// Where the sound's stream header ('strh' of "auds") lies in head, 0 when it has none.
+std::size_t soundHeaderAt(const std::vector<unsigned char> &head, ssize_t got)
+{
+    for (std::size_t at = 0; got > 0 && at + 64 < std::size_t(got); ++at) {
+        if (std::memcmp(&head[at], "strh", 4) == 0 && std::memcmp(&head[at + kTypeAt], "auds", 4) == 0)
+            return at;
+    }
+    return 0;
+}
+
+// The sound's start in seconds, from the header at header of head; -1 when its units are none.
+double soundStartSeconds(const std::vector<unsigned char> &head, std::size_t header)
+{
+    const uint32_t scale = read32(&head[header + kScaleAt]), rate = read32(&head[header + kRateAt]);
+    return scale == 0 || rate == 0 ? -1 : double(read32(&head[header + kStartAt])) * scale / rate;
+}
+
 } // namespace
+
+std::string copyAviSoundStart(const std::string &from, const std::string &to)
+{
+    std::vector<unsigned char> source(kHeaderBytes), head(kHeaderBytes);
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return from + " cannot be opened (" + std::strerror(errno) + ")";
+    const ssize_t sourceGot = ::pread(in, source.data(), source.size(), 0);
+    ::close(in);
+    const std::size_t sourceHeader = soundHeaderAt(source, sourceGot);
+    const double start = sourceHeader ? soundStartSeconds(source, sourceHeader) : -1;
+    if (start < 0)
+        return from + " has no sound header";
+    const int fd = ::open(to.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return to + " cannot be opened (" + std::strerror(errno) + ")";
+    const std::size_t header = soundHeaderAt(head, ::pread(fd, head.data(), head.size(), 0));
+    std::string why;
+    if (!header) {
+        why = to + " has no sound header";
+    } else {
+        const uint32_t scale = read32(&head[header + kScaleAt]), rate = read32(&head[header + kRateAt]);
+        write32(&head[header + kStartAt], scale == 0 ? 0 : uint32_t(std::lround(start * rate / scale)));
+        if (::pwrite(fd, &head[header + kStartAt], 4, off_t(header + kStartAt)) != 4)
+            why = to + " cannot be written (" + std::strerror(errno) + ")";
+    }
+    if (::close(fd) != 0 && why.empty())
+        why = to + " cannot be written (" + std::strerror(errno) + ")";
+    return why;
+}
 
 std::string setAviSoundByteRate(const std::string &path, long bytesPerSecond)
 {
@@ -62,16 +109,12 @@ std::string setAviSoundByteRate(const std::string &path, long bytesPerSecond)
     std::vector<unsigned char> head(kHeaderBytes);
     const ssize_t got = ::pread(fd, head.data(), head.size(), 0);
     std::string why;
-    std::size_t header = 0, format = 0;
-    for (std::size_t at = 0; got > 0 && at + 64 < std::size_t(got) && !header; ++at) {
-        if (std::memcmp(&head[at], "strh", 4) != 0 || std::memcmp(&head[at + kTypeAt], "auds", 4) != 0)
-            continue;
-        header = at;
-        for (std::size_t f = at + 8; f + kAverageAt + 4 < std::size_t(got); ++f) {
-            if (std::memcmp(&head[f], "strf", 4) == 0) {
-                format = f;
-                break;
-            }
+    const std::size_t header = soundHeaderAt(head, got);
+    std::size_t format = 0;
+    for (std::size_t f = header + 8; header && f + kAverageAt + 4 < std::size_t(got); ++f) {
+        if (std::memcmp(&head[f], "strf", 4) == 0) {
+            format = f;
+            break;
         }
     }
     // The sound's first chunk, in the stream list after the headers: the size of every frame.

@@ -11,3 +11,9 @@
 // -audio-delay, is in bytes already). A sound header timed by its frames (MPEG audio's) is left
 // as it is. Empty when done, else why not.
 std::string setAviSoundByteRate(const std::string &path, long bytesPerSecond);
+
+// mencoder starts an AVI's sound after the picture encoder's delay (its header's start), where
+// ffmpeg's AVI writer starts every sound at 0: the sound of the AVI to, written by ffmpeg from the
+// same samples as that of from, which mencoder wrote, is started where from's is. Empty when
+// done, else why not.
+std::string copyAviSoundStart(const std::string &from, const std::string &to);

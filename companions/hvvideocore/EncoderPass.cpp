@@ -191,6 +191,10 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
         result = runStep(kFFmpegPath, args, false);
         if (result > 0)
             log("pass failed: " + childEndText("ffmpeg", result));
+        if (result == 0 && !plan.soundStartFrom.empty()) {
+            if (const std::string why = copyAviSoundStart(plan.soundStartFrom, plan.output); !why.empty())
+                return failWithTemporaries(plan, "the sound's start cannot be set in " + plan.output + ": " + why);
+        }
     }
     if (result > 0)
         tellFullTemporaryDisk();

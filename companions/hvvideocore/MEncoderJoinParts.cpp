@@ -154,7 +154,11 @@ void appendJoinedSoundEncoder(std::vector<std::string> &args, const Context &c, 
     const MEncoderInputFacts &part = *sound.withSound;
     const std::string kbits = part.audioBitRate >= 1000 ? std::to_string(part.audioBitRate / 1000)
                                                         : itemValue(splitColons(c.words.value("-faacopts")), "br");
-    appendAudioEncoder(args, ffmpegAudioEncoder(part.audioCodec), kbits);
+    // DVD LPCM of more than 16 bits keeps them: ffmpeg's LPCM writer takes the depth of the
+    // samples it is given, where the PCM the other name stands for has 16.
+    constexpr int kPcmBits = 16;
+    const bool deepLpcm = part.audioCodec == "pcm_dvd" && part.audioSampleBits > kPcmBits;
+    appendAudioEncoder(args, deepLpcm ? part.audioCodec : ffmpegAudioEncoder(part.audioCodec), kbits);
 }
 
 } // namespace mencoder_words

@@ -47,6 +47,36 @@ void placeCopiedSound(Context &c, std::size_t position, DvdTitleRead &read)
         c.plan.copiedSoundBytesPerSecond = c.dvd.soundBitRates[position] / 8;
 }
 
+// mencoder writes PCM of 16 bits only: where the disc's LPCM has more, the reader also writes the
+// sound at its depth into a file of its own, mencoder its AVI beside the output, and ffmpeg then
+// writes the output from mencoder's picture and that sound, which starts where mencoder's does
+// (after the picture encoder's delay, which ffmpeg's AVI writer would lose). False when no file
+// can be made (the plan's error says so).
+bool keepLpcmDepthInAvi(Context &c, std::size_t position, DvdTitleRead &read)
+{
+    constexpr int kPcmBits = 16;
+    if (c.plan.output == "/dev/null" || position >= c.dvd.soundSampleBits.size()
+        || c.dvd.soundSampleBits[position] <= kPcmBits)
+        return true;
+    const std::string sound = c.environment.temporaryPath(".nut");
+    const std::string picture = c.environment.temporaryPath(".avi");
+    if (sound.empty() || picture.empty()) {
+        c.plan.error = "no temporary folder for the title's copy";
+        return false;
+    }
+    c.plan.temporaries.push_back(sound);
+    c.plan.temporaries.push_back(picture);
+    read.soundAtDepthOutput = sound;
+    std::vector<std::string> finish = ffmpegHead();
+    finish.insert(finish.end(), {"-i", picture, "-i", sound, "-map", "0:v:0", "-map", "1:a:0", "-c:v", "copy", "-c:a",
+                                 "pcm_s24le", "-f", "avi", c.plan.output});
+    c.plan.ffmpeg = finish;
+    c.plan.writer = MEncoderWriter::FFmpegAfter;
+    c.plan.soundStartFrom = picture;
+    c.words.set("-o", picture);
+    return true;
+}
+
 // A decoded picture is deinterlaced by ffmpeg as it decodes it: the deinterlacing filter that
 // starts mencoder's chain ("yadif=0", mencoder's words, which ffmpeg's filter of the name takes in
 // the same order) moves there. mencoder's holds each picture until the next one comes, and gave
@@ -230,8 +260,11 @@ std::string ruleDvdTitleRead(Context &c)
     // DVD LPCM comes to mencoder as the same samples in PCM, which it writes as PCM itself (its
     // copy of PCM read through libavformat gets a header that times the sound as lasting nothing).
     if (copiesSound && read.soundOutput.empty() && dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm
-        && c.words.value("-of") == "avi")
+        && c.words.value("-of") == "avi") {
         c.words.set("-oac", "pcm");
+        if (!keepLpcmDepthInAvi(c, std::size_t(std::max(soundPosition, 0)), read))
+            return {};
+    }
     title.ffmpeg = dvdTitleReadArgs(read);
 
     for (std::string &word : c.words.list) {

@@ -70,6 +70,8 @@ struct MEncoderInputFacts
     long audioBitRate = 0;
     int audioSampleRate = 0;
     std::string audioLayout;
+    // The bits of each of its samples, where its decoder tells them (PCM and LPCM: 16, 24), else 0.
+    int audioSampleBits = 0;
 };
 
 struct MEncoderEnvironment
@@ -145,6 +147,9 @@ struct MEncoderPlan
     // Not 0: mencoder copies a DVD title's sound into the AVI output, whose sound header then needs
     // the stream's byte rate (see AviSoundRate.h).
     long copiedSoundBytesPerSecond = 0;
+    // Not empty: the AVI mencoder wrote, whose sound ffmpeg's run after it replaced by the same
+    // samples at the disc's depth; the output's sound starts where this one's does (AviSoundRate.h).
+    std::string soundStartFrom;
 
     std::vector<std::string> notes;   // one line per rule that fired: "rule: before -> after"
     std::string error;                // not empty: the vector cannot run (the pass fails)

@@ -237,6 +237,7 @@ MediaFacts readMediaFacts(const std::string &path)
             facts.audioCodec = avcodec_get_name(audio->codec_id);
             facts.audioBitRate = long(audio->bit_rate);
             facts.audioSampleRate = audio->sample_rate;
+            facts.audioSampleBits = audio->bits_per_raw_sample;
             char layout[128] = {};
             if (av_channel_layout_describe(&audio->ch_layout, layout, sizeof layout) > 0)
                 facts.audioLayout = layout;
@@ -261,6 +262,7 @@ MEncoderInputFacts readInputFacts(const std::string &path)
     input.audioBitRate = facts.audioBitRate;
     input.audioSampleRate = facts.audioSampleRate;
     input.audioLayout = facts.audioLayout;
+    input.audioSampleBits = facts.audioSampleBits;
     if (facts.hasAudio) {
         input.soundPriming = encoderPrimingSeconds(mencoder_words::ffmpegAudioEncoder(facts.audioCodec),
                                                    facts.audioSampleRate, facts.audioChannels);

@@ -16,6 +16,7 @@ struct MediaFacts
     long audioBitRate = 0;      // MEncoderInputFacts gives them
     int audioSampleRate = 0;
     std::string audioLayout;
+    int audioSampleBits = 0;
     int audioChannels = 0;
     bool hasVideo = false;
     bool hasAudio = false;

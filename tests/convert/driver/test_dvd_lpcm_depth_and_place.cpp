@@ -1,10 +1,11 @@
 // DVD LPCM of 24 bits a sample, framed as a DVD's LPCM is (ffmpeg's DVD LPCM writer), through the
-// forms that keep the disc's sound: the program stream of MPEG-2 keeps all 24 bits of every sample
-// (not 16 bits widened again), and it and the AVI, which holds the sound as PCM, keep the tone
-// where the disc puts it against the picture. The disc, a 3 s PAL title whose 770 Hz tone starts
-// with the picture, is authored here, once a run, small: no fixture set holds 24-bit LPCM. Its
-// first unit states a start 75 ms before its first picture, as a unit whose sound starts earlier
-// may: the title's times count from its picture all the same (the tone came 75 ms late).
+// forms that keep the disc's sound: the program stream of MPEG-2 and the AVI, which holds the sound
+// as PCM, keep all 24 bits of every sample (not 16 bits widened again) and the tone where the disc
+// puts it against the picture, and so does the program stream of its two titles merged. The disc,
+// two 3 s PAL titles whose 770 Hz tone starts with the picture, is authored here, once a run,
+// small: no fixture set holds 24-bit LPCM. Its first unit states a start 75 ms before its first
+// picture, as a unit whose sound starts earlier may: the title's times count from its picture all
+// the same (the tone came 75 ms late).
 
 #include "DriverTestSupport.h"
 
@@ -32,17 +33,24 @@ struct Row
 {
     const char *profile;
     const char *soundCodec;   // ffprobe's name of the output's sound
-    int sampleBits;           // what each sample keeps; 0: the form holds it as 16-bit PCM
+    int sampleBits;           // what each sample keeps
+    bool merged = false;      // the disc's titles merged into one file, else its first alone
 };
+
+std::string rowName(const Row &row)
+{
+    return testsupport::testName(row.profile) + (row.merged ? "_merged" : "");
+}
 
 void PrintTo(const Row &row, std::ostream *out)
 {
-    *out << row.profile;
+    *out << rowName(row);
 }
 
 const Row kRows[] = {
     {"PCGen_MPEG_MPEG2.plist", "pcm_dvd", 24},
-    {"PCGen_AVI_Copy_Audio.plist", "pcm_s16le", 0},
+    {"PCGen_AVI_Copy_Audio.plist", "pcm_s24le", 24},
+    {"PCGen_MPEG_MPEG2.plist", "pcm_dvd", 24, true},
 };
 
 // Makes the first unit of vob (its navigation pack, the first pack) state that it starts
@@ -92,7 +100,8 @@ QString lpcmDisc()
             return QString();
         file.write(QStringLiteral("<dvdauthor><vmgm><fpc>jump title 1;</fpc></vmgm><titleset><titles>"
                                   "<video format=\"pal\" aspect=\"16:9\" widescreen=\"nopanscan\"/><audio lang=\"en\"/>"
-                                  "<pgc><vob file=\"%1\" chapters=\"0\"/></pgc></titles></titleset></dvdauthor>")
+                                  "<pgc><vob file=\"%1\" chapters=\"0\"/></pgc><pgc><vob file=\"%1\" chapters=\"0\"/></pgc>"
+                                  "</titles></titleset></dvdauthor>")
                        .arg(title)
                        .toUtf8());
         file.close();
@@ -158,23 +167,27 @@ TEST_P(DVDLpcmKept, KeepsTheDiscsDepthAndTheToneWithItsPicture)
 
     const DNDVDNodePtr node = loadDisc(disc, QString::fromLatin1(row.profile));
     ASSERT_TRUE(node);
-    StateLog log;
-    ASSERT_EQ(DNVideoConverterStart(node.get(), 0, StateLog::callback, &log), 0)
-        << DNVideoConverterFailureReason().text().toStdString() << "\n"
-        << filestest::readText(logFile).right(4000).toStdString();
-    const QString output = node->titleAt(0)->outputName();
-    ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
+    QString output;
+    if (row.merged) {
+        output = convertEveryTitleMerged(node);
+    } else {
+        StateLog log;
+        ASSERT_EQ(DNVideoConverterStart(node.get(), 0, StateLog::callback, &log), 0)
+            << DNVideoConverterFailureReason().text().toStdString() << "\n"
+            << filestest::readText(logFile).right(4000).toStdString();
+        output = node->titleAt(0)->outputName();
+    }
+    ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString() << "\n"
+                                            << filestest::readText(logFile).right(4000).toStdString();
 
     const QJsonObject probe = testsupport::ffprobe(output);
     EXPECT_EQ(codecsOf(probe, QStringLiteral("audio")), QStringList{QLatin1String(row.soundCodec)});
     const testsupport::DecodedSpan sound = testsupport::decodedSpan(output, QStringLiteral("a"));
-    EXPECT_NEAR(sound.seconds(), kSeconds, 0.15);
-    if (row.sampleBits > 0) {
-        EXPECT_EQ(firstStream(probe, QStringLiteral("audio")).value(QStringLiteral("bits_per_raw_sample")).toString(),
-                  QString::number(row.sampleBits));
-        // Every bit the disc has: the samples' lowest bits are the disc's, not 0.
-        EXPECT_NEAR(shareWithLowBits(output), shareWithLowBits(vob), 0.01);
-    }
+    EXPECT_NEAR(sound.seconds(), kSeconds * (row.merged ? 2 : 1), 0.15);
+    EXPECT_EQ(firstStream(probe, QStringLiteral("audio")).value(QStringLiteral("bits_per_raw_sample")).toString(),
+              QString::number(row.sampleBits));
+    // Every bit the disc has: the samples' lowest bits are the disc's, not 0.
+    EXPECT_NEAR(shareWithLowBits(output), shareWithLowBits(vob), 0.01);
 
     // The tone where the disc puts it against the picture.
     const std::optional<double> onDisc = toneAfterPicture(vob);
@@ -186,6 +199,4 @@ TEST_P(DVDLpcmKept, KeepsTheDiscsDepthAndTheToneWithItsPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(FormsThatKeepTheSound, DVDLpcmKept, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<Row> &info) {
-                             return testsupport::testName(info.param.profile);
-                         });
+                         [](const ::testing::TestParamInfo<Row> &info) { return rowName(info.param); });
