@@ -2,7 +2,9 @@
 
 #include "dvdtitle/DvdCopyGrowth.h"
 
-#include <fstream>
+#include "enginekit/FileText.h"
+
+#include <sstream>
 
 #include <dlfcn.h>
 
@@ -10,8 +12,10 @@ namespace {
 
 std::vector<double> readChapterStarts(const std::string &path)
 {
+    // A title has at most 99 chapters, each a short line.
+    constexpr std::size_t kMostBytes = 64 * 1024;
     std::vector<double> starts;
-    std::ifstream file(path);
+    std::istringstream file(readFileStart(path, kMostBytes));
     for (double start = 0; file >> start;)
         starts.push_back(start);
     return starts;

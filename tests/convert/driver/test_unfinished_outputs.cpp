@@ -52,6 +52,27 @@ struct RunningConversion
     }
 };
 
+// The first argument a process was started with; empty once it is gone.
+QByteArray firstArgumentOf(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().split('\0').value(1);
+}
+
+// What a process has written, to files and pipes alike; 0 once it is gone.
+qint64 bytesWrittenBy(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/io").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return 0;
+}
+
 } // namespace
 
 // A disk that fills up during the pass: mencoder says nothing and exits 0 with a cut AVI whose
@@ -161,10 +182,14 @@ TEST(UnfinishedOutputs, KilledEngineLeavesNoFile)
     {
         const char *profile;
         const char *engine;
+        // The title copy first runs to tell the title's facts, and writes nothing of the output then.
+        const char *notFirstArgument = nullptr;
+        // HandBrakeCLI writes its part in the pass's temporary folder: its writes tell it is under way.
+        bool writesElsewhere = false;
     } cases[] = {
         {"Video_Other_AVI_DIVX.plist", "mencoder"},
-        {"DVDFullBackup.plist", "mplayer"},
-        {"DVDBackupMKV.plist", "HandBrakeCLI"},
+        {"DVDFullBackup.plist", "HVDVDTitleCopy", "facts"},
+        {"DVDBackupMKV.plist", "HandBrakeCLI", nullptr, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.profile);
@@ -177,13 +202,17 @@ TEST(UnfinishedOutputs, KilledEngineLeavesNoFile)
             QList<qint64> found;
             ASSERT_TRUE(waitFor([&] {
                 found = testsupport::descendantProcesses(QString::fromLatin1(c.engine));
+                if (c.notFirstArgument)
+                    found.removeIf([&](qint64 pid) { return firstArgumentOf(pid) == c.notFirstArgument; });
                 return !found.isEmpty() || run.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
             }));
             ASSERT_EQ(found.size(), 1) << "the conversion ended before its engine was seen";
             // Held at once, then let go in short slices until it has written part of its file:
             // quick engines would otherwise end before the kill.
             const qint64 engine = found.first();
-            const auto written = [&run] {
+            const auto written = [&run, &c, engine = found.first()] {
+                if (c.writesElsewhere && bytesWrittenBy(engine) > 0)
+                    return true;
                 for (const QFileInfo &entry : QDir(run.out.path()).entryInfoList(QDir::Files | QDir::Hidden))
                     if (entry.size() > 0)
                         return true;
