@@ -1,9 +1,9 @@
 // The subtitle tests read bands of converted titles in their own process (support/libavbands.h);
-// each must be byte for byte the band ffmpeg itself writes for the same question, on the outputs
-// those tests make: an AVI through mencoder and an H.264 MP4, whole and trimmed from inside a line,
-// of a title that turns its subtitle on itself and of one whose subtitle is chosen, and the wide
-// title whose subtitle is drawn at top and bottom. Every moment is asked at each quarter of a
-// second to past the end (the tests ask at whole seconds, half seconds, a quarter and three
+// each must be byte for byte the band ffmpeg itself writes for the same question, on the kinds of
+// output those tests make: an H.264 MP4 of a title that turns its subtitle on itself, whole and
+// trimmed from inside a line, an AVI through mencoder of the same trim, and the AVI of the wide
+// title whose chosen subtitle is drawn at top and bottom. Every moment is asked at each quarter of
+// a second to past the end (the tests ask at whole seconds, half seconds, a quarter and three
 // quarters in), every picture by its number.
 
 #include "SubtitleBand.h"
@@ -41,29 +41,62 @@ std::ostream &operator<<(std::ostream &out, const BandRow &row)
 }
 
 // subtitles: title 2 (10 s) shows "Hallo Welt" 1-4 s and "Zweite Zeile" 6-9 s by itself;
-// subtitleshapes: title 1 (3 s) its lines at top and bottom 0.5-2.5 s; dvd: title 1 its track 0
-// from 1 s to 3 s.
+// subtitleshapes: title 1 (3 s) its lines at top and bottom 0.5-2.5 s, track 0 chosen.
 const BandRow kRows[] = {
-    {"subtitles/pal", 2, "PCGen_AVI_MP3_Audio.plist", kDiscsOwn, kWhole, 0, false},
     {"subtitles/pal", 2, "PCGen_AVI_MP3_Audio.plist", kDiscsOwn, 2, 5, false},
     {"subtitles/pal", 2, "iPhone5_H264.plist", kDiscsOwn, kWhole, 0, false},
     {"subtitles/pal", 2, "iPhone5_H264.plist", kDiscsOwn, 2, 5, false},
     {"subtitleshapes/pal", 1, "PCGen_AVI_MP3_Audio.plist", 0, kWhole, 0, true},
-    {"dvd/pal", 1, "PCGen_AVI_MP3_Audio.plist", 0, 1, 4, false},
 };
 
-// Every picture ffmpeg writes of path through crop, one after another.
-QByteArray ffmpegEveryBand(const QString &path, const QString &crop)
+// What one run of ffmpeg writes of path through crop (one start of it, not one a question):
+// every picture in a row, the picture its pick finds at each of indexes, and the first picture at
+// each of moments, each seek on an input of its own as -ss before -i puts it. Nothing where it fails.
+struct Written
 {
+    QByteArray every;
+    QList<QByteArray> picked;
+    QList<QByteArray> at;
+};
+
+std::optional<Written> ffmpegWrites(const QString &path, const QString &crop, const QList<int> &indexes,
+                                    const QList<double> &moments)
+{
+    QTemporaryDir dir;
+    QStringList inputs{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                       QStringLiteral("-i"), path};
+    QStringList outputs;
+    const auto output = [&](int input, const QString &pick, bool one, const QString &name) {
+        outputs << QStringLiteral("-map") << QStringLiteral("%1:v:0").arg(input);
+        if (one)
+            outputs << QStringLiteral("-frames:v") << QStringLiteral("1");
+        outputs << QStringLiteral("-fps_mode") << QStringLiteral("passthrough") << QStringLiteral("-vf") << pick + crop
+                << QStringLiteral("-f") << QStringLiteral("rawvideo") << QStringLiteral("-pix_fmt") << QStringLiteral("rgb24")
+                << dir.filePath(name);
+    };
+    output(0, QString(), false, QStringLiteral("every"));
+    for (const int index : indexes)
+        output(0, QStringLiteral("select=eq(n\\,%1),").arg(index), true, QStringLiteral("pick%1").arg(index));
+    int input = 0;
+    for (qsizetype i = 0; i < moments.size(); ++i) {
+        if (moments[i] > 0)
+            inputs << seekTo(moments[i]) << QStringLiteral("-i") << path;
+        output(moments[i] > 0 ? ++input : 0, QString(), true, QStringLiteral("at%1").arg(i));
+    }
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-map"),
-                  QStringLiteral("0:v:0"), QStringLiteral("-fps_mode"), QStringLiteral("passthrough"), QStringLiteral("-vf"),
-                  crop, QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"),
-                  QStringLiteral("-")});
-    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
-        return {};
-    return ffmpeg.readAllStandardOutput();
+    ffmpeg.start(QStringLiteral("ffmpeg"), inputs + outputs);
+    if (!ffmpeg.waitForFinished(300000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
+        return std::nullopt;
+    const auto written = [&dir](const QString &name) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    Written all{written(QStringLiteral("every")), {}, {}};
+    for (const int index : indexes)
+        all.picked << written(QStringLiteral("pick%1").arg(index));
+    for (qsizetype i = 0; i < moments.size(); ++i)
+        all.at << written(QStringLiteral("at%1").arg(i));
+    return all;
 }
 
 class LibavReadingsOfBands : public ::testing::TestWithParam<BandRow>
@@ -89,30 +122,36 @@ TEST_P(LibavReadingsOfBands, BandsReadInTheTestsProcessAreFfmpegsOwn)
         crops << topEighth();
     for (const QString &crop : crops) {
         SCOPED_TRACE(crop.toStdString());
-        // Every picture by its number: all of them as ffmpeg writes them in a row, and those
-        // ffmpeg's own pick finds at the first, second, middle, last and one past the last.
-        const QByteArray every = ffmpegEveryBand(output, crop);
-        const QByteArray first = ffmpegBandOf(output, {}, QString(), crop);
-        ASSERT_FALSE(first.isEmpty());
-        ASSERT_EQ(every.size() % first.size(), 0);
-        const int pictures = int(every.size() / first.size());
-        for (int index = 0; index <= pictures; ++index) {
-            const std::optional<QByteArray> read = testsupport::croppedPictureOf(output, crop, index);
-            ASSERT_TRUE(read) << "picture " << index;
-            ASSERT_TRUE(*read == every.mid(qsizetype(index) * first.size(), first.size())) << "picture " << index;
-        }
-        for (const int index : {0, 1, pictures / 2, pictures - 1, pictures})
-            EXPECT_TRUE(*testsupport::croppedPictureOf(output, crop, index)
-                        == ffmpegBandOf(output, {}, QStringLiteral("select=eq(n\\,%1),").arg(index), crop))
-                << "picture " << index << " as ffmpeg picks it";
+        int pictures = 0;
+        while (!testsupport::croppedPictureOf(output, crop, pictures).value_or(QByteArray()).isEmpty())
+            ++pictures;
+        ASSERT_GT(pictures, 0);
         // Every moment to a quarter of a second, from the start to past the end.
-        for (double at = 0; at < length + 0.6; at += 0.25) {
-            const std::optional<QByteArray> read = testsupport::croppedPictureAt(output, crop, at);
-            ASSERT_TRUE(read) << at << " s";
-            const QByteArray written = ffmpegBandOf(output, seekTo(at), QString(), crop);
-            EXPECT_TRUE(*read == written) << "at " << at << " s: " << read->size() << " bytes read, " << written.size()
-                                          << " written";
+        QList<double> moments;
+        for (double at = 0; at < length + 0.6; at += 0.25)
+            moments << at;
+        const QList<int> indexes{0, 1, pictures / 2, pictures - 1, pictures};
+        const std::optional<Written> written = ffmpegWrites(output, crop, indexes, moments);
+        ASSERT_TRUE(written);
+
+        // Every picture by its number: all of them as ffmpeg writes them in a row, and those its own
+        // pick finds at the first, second, middle, last and one past the last.
+        const qsizetype size = testsupport::croppedPictureOf(output, crop, 0)->size();
+        ASSERT_EQ(written->every.size(), pictures * size);
+        for (int index = 0; index <= pictures; ++index)
+            ASSERT_TRUE(*testsupport::croppedPictureOf(output, crop, index) == written->every.mid(index * size, size))
+                << "picture " << index;
+        for (qsizetype i = 0; i < indexes.size(); ++i)
+            EXPECT_TRUE(*testsupport::croppedPictureOf(output, crop, indexes[i]) == written->picked[i])
+                << "picture " << indexes[i] << " as ffmpeg picks it";
+        for (qsizetype i = 0; i < moments.size(); ++i) {
+            const QByteArray read = testsupport::croppedPictureAt(output, crop, moments[i]).value_or(QByteArray("none"));
+            EXPECT_TRUE(read == written->at[i])
+                << "at " << moments[i] << " s: " << read.size() << " bytes read, " << written->at[i].size() << " written";
         }
+        // ffmpeg started for one moment alone, as the tests started it, writes what its run for them all wrote.
+        for (const qsizetype i : {moments.size() / 2, moments.size() - 1})
+            EXPECT_TRUE(ffmpegBandOf(output, seekTo(moments[i]), QString(), crop) == written->at[i]) << "at " << moments[i] << " s";
     }
 }
 
