@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -44,6 +45,9 @@ std::optional<QByteArray> everyPictureRead(const QString &path, const QString &c
             const int size = av_image_get_buffer_size(format, picture.width, picture.height, 1);
             const PictureHead head{picture.pts, size};
             const qsizetype at = kept.size();
+            // Grown by half again each time, not by a picture: a title's pictures are copied a few times, not once each.
+            if (kept.capacity() < at + qsizetype(sizeof head) + size)
+                kept.reserve(std::max(kept.capacity() * 3 / 2, at + qsizetype(sizeof head) + size));
             kept.resize(at + qsizetype(sizeof head) + size);
             std::memcpy(kept.data() + at, &head, sizeof head);
             av_image_copy_to_buffer(reinterpret_cast<uint8_t *>(kept.data() + at + sizeof head), size, picture.data,
