@@ -1,10 +1,11 @@
 // The subtitle tests read bands of converted titles in their own process (support/libavbands.h);
 // each must be byte for byte the band ffmpeg itself writes for the same question, on the kinds of
-// output those tests make: an H.264 MP4 of a title that turns its subtitle on itself, whole and
-// trimmed from inside a line, an AVI through mencoder of the same trim, and the AVI of the wide
-// title whose chosen subtitle is drawn at top and bottom. Every moment is asked at each quarter of
-// a second to past the end (the tests ask at whole seconds, half seconds, a quarter and three
-// quarters in), every picture by its number.
+// output those tests make: an AVI through mencoder and an H.264 MP4, each of a trim from inside a
+// line of a title that turns its subtitle on itself and of a whole title (the short wide one,
+// whose chosen subtitle is drawn at top and bottom). Every moment is asked at each quarter of a
+// second to past the end (the tests ask at whole seconds, half seconds, a quarter and three
+// quarters in), every picture by its number. Short outputs: ffmpeg's own answers decode the file
+// from a key picture for every moment, which is what the tests no longer pay.
 
 #include "SubtitleBand.h"
 #include "TitleRun.h"
@@ -44,9 +45,9 @@ std::ostream &operator<<(std::ostream &out, const BandRow &row)
 // subtitleshapes: title 1 (3 s) its lines at top and bottom 0.5-2.5 s, track 0 chosen.
 const BandRow kRows[] = {
     {"subtitles/pal", 2, "PCGen_AVI_MP3_Audio.plist", kDiscsOwn, 2, 5, false},
-    {"subtitles/pal", 2, "iPhone5_H264.plist", kDiscsOwn, kWhole, 0, false},
     {"subtitles/pal", 2, "iPhone5_H264.plist", kDiscsOwn, 2, 5, false},
     {"subtitleshapes/pal", 1, "PCGen_AVI_MP3_Audio.plist", 0, kWhole, 0, true},
+    {"subtitleshapes/pal", 1, "iPhone5_H264.plist", 0, kWhole, 0, false},
 };
 
 // What one run of ffmpeg writes of path through crop (one start of it, not one a question):
