@@ -17,7 +17,8 @@ namespace testsupport {
 // answered is false and nothing read, for the caller to ask ffmpeg itself.
 std::optional<QByteArray> scaledPicturesRead(const QString &path, int side, const QString &pixelFormat, bool *answered);
 
-// The same with -vf filters of the caller's, which end in the format the bytes are packed in
-// ("crop=16:ih:0:0,format=pix_fmts=rgb24"): every decoded picture, as ffmpeg's raw video packs it.
-std::optional<QByteArray> filteredPicturesRead(const QString &path, const QString &filters, bool *answered);
+// The same with -vf filters of the caller's ("crop=16:ih:0:0") and -pix_fmt pixelFormat: every
+// decoded picture, as ffmpeg's raw video packs it.
+std::optional<QByteArray> filteredPicturesRead(const QString &path, const QString &filters, const QString &pixelFormat,
+                                               bool *answered);
 } // namespace testsupport

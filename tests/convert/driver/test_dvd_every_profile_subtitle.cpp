@@ -26,10 +26,13 @@ using DVDEveryProfileSubtitle = LoggedConversionTest<std::vector<std::string>>;
 
 // White pixels of the subtitle's letters, as a share of the band (the letters cover about 2 % of
 // it at the disc's size, a quarter of that in the smallest pictures, whose encoders blur them).
+// ffmpeg itself reads the band: the outputs are of every container the profiles write, and the
+// reading in the test's own process is held to ffmpeg's on the subtitle tests' own containers only.
 double letterShare(const QString &output, double seconds, int width, int height)
 {
+    using namespace enginerunstest;
     const int band = width * (height / 8);
-    return band > 0 ? double(enginerunstest::whitePixels(enginerunstest::bottomBandAt(output, seconds))) / band : 0;
+    return band > 0 ? double(whitePixels(ffmpegBandOf(output, seekTo(seconds), QString(), bottomEighth()))) / band : 0;
 }
 
 } // namespace

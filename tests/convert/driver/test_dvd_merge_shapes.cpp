@@ -86,9 +86,8 @@ TEST_P(DVDMergeShapes, TheNarrowTitlesBarsAreBlackInEveryPicture)
     bool answered = true;
     const std::optional<QByteArray> bars = testsupport::filteredPicturesRead(
         output,
-        QStringLiteral("split[l][r];[l]crop=%1:ih:0:0[a];[r]crop=%1:ih:iw-%1:0[b];[a][b]hstack,format=pix_fmts=rgb24")
-            .arg(bar),
-        &answered);
+        QStringLiteral("split[l][r];[l]crop=%1:ih:0:0[a];[r]crop=%1:ih:iw-%1:0[b];[a][b]hstack").arg(bar),
+        QStringLiteral("rgb24"), &answered);
     ASSERT_TRUE(answered && bars);
     const qsizetype pictureBytes = qsizetype(2 * bar) * height * 3;
     ASSERT_EQ(bars->size(), pictureBytes * (kWidePictures + kNarrowPictures));

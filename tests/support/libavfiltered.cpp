@@ -1,0 +1,180 @@
+#include "support/libavfiltered.h"
+
+#include "support/libavinput.h"
+
+#include <deque>
+
+extern "C" {
+#include <libavfilter/avfilter.h>
+#include <libavfilter/buffersink.h>
+#include <libavfilter/buffersrc.h>
+#include <libavutil/dict.h>
+}
+
+namespace testsupport::libav {
+namespace {
+struct GraphFree {
+    void operator()(AVFilterGraph *graph) const { avfilter_graph_free(&graph); }
+};
+using Graph = std::unique_ptr<AVFilterGraph, GraphFree>;
+
+// The filters ffmpeg runs a picture through for -vf <filters> -pix_fmt <format>: the buffer the
+// decoded pictures enter, the user's filters, the format the output asks for, and scalers it
+// inserts itself set as its own (bicubic); empty where they do not build.
+struct PictureFilters {
+    Graph graph;
+    AVFilterContext *source = nullptr;
+    AVFilterContext *sink = nullptr;
+};
+
+PictureFilters pictureFilters(const AVFrame &first, AVRational base, const QByteArray &filters)
+{
+    PictureFilters built{Graph(avfilter_graph_alloc())};
+    if (!built.graph)
+        return {};
+    built.graph->scale_sws_opts = av_strdup("flags=bicubic");
+    const AVRational aspect = first.sample_aspect_ratio;
+    const QByteArray entry = QStringLiteral("video_size=%1x%2:pix_fmt=%3:time_base=%4/%5:pixel_aspect=%6/%7")
+                                 .arg(first.width).arg(first.height).arg(first.format).arg(base.num).arg(base.den)
+                                 .arg(aspect.num).arg(aspect.den).toLatin1();
+    if (avfilter_graph_create_filter(&built.source, avfilter_get_by_name("buffer"), "in", entry.constData(), nullptr,
+                                     built.graph.get()) < 0
+        || avfilter_graph_create_filter(&built.sink, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr,
+                                        built.graph.get()) < 0)
+        return {};
+    AVFilterInOut *outputs = avfilter_inout_alloc();
+    AVFilterInOut *inputs = avfilter_inout_alloc();
+    bool linked = outputs && inputs;
+    if (linked) {
+        *outputs = {av_strdup("in"), built.source, 0, nullptr};
+        *inputs = {av_strdup("out"), built.sink, 0, nullptr};
+        linked = avfilter_graph_parse_ptr(built.graph.get(), filters.constData(), &inputs, &outputs, nullptr) >= 0
+            && avfilter_graph_config(built.graph.get(), nullptr) >= 0;
+    }
+    avfilter_inout_free(&inputs);
+    avfilter_inout_free(&outputs);
+    return linked ? std::move(built) : PictureFilters{};
+}
+
+// Whether ffmpeg would turn the pictures of st before the user's filters (its display matrix).
+bool shownTurned(const AVStream &st)
+{
+    return av_stream_get_side_data(&st, AV_PKT_DATA_DISPLAYMATRIX, nullptr) != nullptr;
+}
+} // namespace
+
+FilteredRead filteredPicturesRead(const QString &path, const QString &filters, const QString &format,
+                                  const std::function<void(const AVFrame &, const PictureClock &)> &picture)
+{
+    std::vector<bool> selected;
+    const Input input = openAsTheToolsDo(path, QStringLiteral("v:0"), &selected);
+    const Packet packet(av_packet_alloc());
+    const Frame frame(av_frame_alloc());
+    const Frame filtered(av_frame_alloc());
+    if (!input || !packet || !frame || !filtered)
+        return FilteredRead::Failed;
+    int index = -1;
+    for (size_t i = 0; i < selected.size() && index < 0; ++i)
+        if (selected[i])
+            index = int(i);
+    // -map 0:v:0 matching nothing is ffmpeg's failure.
+    if (index < 0)
+        return FilteredRead::Failed;
+    const AVStream &st = *input->streams[index];
+    if (shownTurned(st))
+        return FilteredRead::ShownTurned;
+    const PictureClock clock{st.time_base, input->start_time};
+    const AVCodec *codec = avcodec_find_decoder(st.codecpar->codec_id);
+    const Decoder decoder(codec ? avcodec_alloc_context3(codec) : nullptr);
+    if (!decoder || avcodec_parameters_to_context(decoder.get(), st.codecpar) < 0)
+        return FilteredRead::Failed;
+    decoder->pkt_timebase = st.time_base;
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "threads", "auto", 0);
+    const int opened = avcodec_open2(decoder.get(), codec, &options);
+    av_dict_free(&options);
+    if (opened < 0)
+        return FilteredRead::Failed;
+    const QByteArray chain = (filters + QStringLiteral(",format=pix_fmts=") + format).toLatin1();
+    PictureFilters graph;
+    bool broken = false;
+    // What the filters give out so far.
+    const auto take = [&]() {
+        while (av_buffersink_get_frame_flags(graph.sink, filtered.get(), AV_BUFFERSINK_FLAG_NO_REQUEST) >= 0) {
+            picture(*filtered, clock);
+            av_frame_unref(filtered.get());
+        }
+    };
+    // The filters' end: what they still hold comes out.
+    const auto finish = [&]() {
+        if (av_buffersrc_add_frame(graph.source, nullptr) < 0)
+            broken = true;
+        take();
+    };
+    // A picture of another size or format builds the filters anew, as ffmpeg does.
+    const auto filter = [&](AVFrame *decoded) {
+        if (!graph.graph || decoded->width != graph.source->outputs[0]->w || decoded->height != graph.source->outputs[0]->h
+            || decoded->format != graph.source->outputs[0]->format) {
+            if (graph.graph)
+                finish();
+            graph = pictureFilters(*decoded, st.time_base, chain);
+            if (!graph.graph) {
+                broken = true;
+                return;
+            }
+        }
+        // ffmpeg stamps each decoded picture with the decoder's best guess of its time.
+        decoded->pts = decoded->best_effort_timestamp;
+        if (av_buffersrc_add_frame_flags(graph.source, decoded, AV_BUFFERSRC_FLAG_PUSH) < 0)
+            broken = true;
+        take();
+    };
+    // ffmpeg's clock of the packets (microseconds): each moves it to its own time, then on by its
+    // length, or a picture at the decoder's rate where it gives none.
+    int64_t next = AV_NOPTS_VALUE;
+    const auto pictureLength = [&]() -> int64_t {
+        const AVRational rate = decoder->framerate;
+        if (rate.num <= 0 || rate.den <= 0 || decoder->ticks_per_frame <= 0)
+            return 0;
+        return int64_t(AV_TIME_BASE) * rate.den / rate.num / decoder->ticks_per_frame;
+    };
+    const auto decode = [&](const AVPacket *sent) {
+        if (sent && sent->dts != AV_NOPTS_VALUE)
+            next = av_rescale_q(sent->dts, st.time_base, AV_TIME_BASE_Q);
+        if (avcodec_send_packet(decoder.get(), sent) < 0 && sent)
+            return;
+        if (sent && next != AV_NOPTS_VALUE) {
+            const int64_t length = sent->duration ? av_rescale_q(sent->duration, st.time_base, AV_TIME_BASE_Q) : pictureLength();
+            next = length ? next + length : AV_NOPTS_VALUE;
+        }
+        // At the end ffmpeg asks the decoder for one picture at a time, noting the clock's time
+        // before each ask and moving it on by a picture after; a picture the decoder gives out
+        // without a time of its own takes the first time noted and not yet taken.
+        std::deque<int64_t> noted;
+        for (;;) {
+            if (!sent && next != AV_NOPTS_VALUE) {
+                noted.push_back(av_rescale_q(next, AV_TIME_BASE_Q, st.time_base));
+                const int64_t length = pictureLength();
+                next = length ? next + length : AV_NOPTS_VALUE;
+            }
+            if (broken || avcodec_receive_frame(decoder.get(), frame.get()) < 0)
+                break;
+            if (!sent && frame->best_effort_timestamp == AV_NOPTS_VALUE && !noted.empty()) {
+                frame->best_effort_timestamp = noted.front();
+                noted.pop_front();
+            }
+            filter(frame.get());
+            av_frame_unref(frame.get());
+        }
+    };
+    while (!broken && av_read_frame(input.get(), packet.get()) >= 0) {
+        if (packet->stream_index == index)
+            decode(packet.get());
+        av_packet_unref(packet.get());
+    }
+    decode(nullptr);
+    if (graph.graph)
+        finish();
+    return broken ? FilteredRead::Failed : FilteredRead::Read;
+}
+} // namespace testsupport::libav
