@@ -59,6 +59,23 @@ double titleSoundSeconds(const DNDVDTitle &title, const TitleRead &read)
     return soundEnd < end ? std::max(0.0, soundEnd - start) : -1;
 }
 
+// Where a group's joined sound ends before its picture does: where its last title's sound ends
+// (lastRead: what that title's data held), the parts before it whole. Sound that ends early in an
+// earlier part is followed by that part's silence. -1 when it lasts to the end.
+double groupSoundSeconds(const DNDVDGroupTitle &group, const TitleRead &lastRead)
+{
+    const QList<DNDVDTitlePtr> titles = group.titles();
+    if (titles.isEmpty())
+        return -1;
+    const double lastSound = titleSoundSeconds(*titles.last(), lastRead);
+    if (lastSound < 0)
+        return -1;
+    double before = 0;
+    for (qsizetype i = 0; i + 1 < titles.size(); ++i)
+        before += titleSeconds(titles.at(i));
+    return before + lastSound;
+}
+
 bool titleHasAudio(const DNDVDTitlePtr &title)
 {
     if (!title || !title->setting())
@@ -222,6 +239,8 @@ PassCheck passCheckFor(NXBasicMediaNode *node, int titleIndex, int engineKind, c
             check.media.audioSeconds = titleSoundSeconds(*title, titleRead);
             check.media.audio = check.media.audioSeconds != 0;
         }
+        if (group && check.media.audio)
+            check.media.audioSeconds = groupSoundSeconds(*group, titleRead);
         // The player dumps a whole title's cells as the disc holds them, all of them: their records
         // may understate them.
         if (!group && title && engineKind == ConvertEngineMPlayerDump && !titleTrimmed(*title))

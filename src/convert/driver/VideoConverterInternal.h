@@ -67,6 +67,9 @@ struct PassRequest
     QStringList builtVector;         // the vector the builder made
     std::unique_ptr<PassOutput> kept;
     TitleRead titleRead;             // what a DVD title's data held (checkPassSource)
+    // A DVD group's joining pass, which reads no disc: what its last title's data held when that
+    // title's own pass ran (where its sound ends).
+    const TitleRead *joinedLastTitle = nullptr;
 };
 
 // Gives a verified output its final name and stores that on the item, unless the user stopped

@@ -202,7 +202,9 @@ int runPass(NXBasicMediaNode *node, int titleIndex, VideoConvertOptions options,
     if (!engine)
         return failConversion("No Convert Module\n");
 
-    const PassSource source = checkPassSource(node, titleIndex, engineKind);
+    PassSource source = checkPassSource(node, titleIndex, engineKind);
+    if (request && request->joinedLastTitle)
+        source.title = *request->joinedLastTitle;
     if (!source.problem.isEmpty()) {
         DNRoughLog(QStringLiteral("The pass cannot run: the DVD's data is damaged: %@."), source.problem);
         noteConvertFailure(source.reason);

@@ -57,8 +57,9 @@ int refuseSoundlessTitles(DNDVDNode &node, const QList<DNDVDTitlePtr> &titles, c
 }
 
 // One title of node. finalOutput is false for the members of a merge group, whose files are
-// only the joining pass's input.
-int convertDVDTitle(DNDVDNode *node, int titleIndex, VideoConvertOptions options, int groupDepth, bool finalOutput)
+// only the joining pass's input. read, when given, is set to what the title's data held.
+int convertDVDTitle(DNDVDNode *node, int titleIndex, VideoConvertOptions options, int groupDepth, bool finalOutput,
+                    TitleRead *read = nullptr)
 {
     const std::shared_ptr<DNProfile> profile = node->profile();
     if (!profile)
@@ -85,6 +86,8 @@ int convertDVDTitle(DNDVDNode *node, int titleIndex, VideoConvertOptions options
         result = _VideoConverter(node, titleIndex, options, &request);
         titleRead = request.titleRead;
     }
+    if (read)
+        *read = titleRead;
 
     if (result == 0 && finalOutput && node->dvdCover() && !convertStopped()) {
         try {
@@ -97,7 +100,7 @@ int convertDVDTitle(DNDVDNode *node, int titleIndex, VideoConvertOptions options
     return result;
 }
 
-int convertDVDGroup(DNDVDGroupTitle *group, ConvertState *state, VideoConvertOptions options, int groupDepth)
+int convertDVDGroup(DNDVDGroupTitle *group, VideoConvertOptions options, int groupDepth)
 {
     DNDVDNode *original = group->originalDVDNode();
     const QList<DNDVDTitlePtr> titles = group->titles();
@@ -134,6 +137,8 @@ int convertDVDGroup(DNDVDGroupTitle *group, ConvertState *state, VideoConvertOpt
     const JoinedOutputName partsOfTheJoin(group->outputName());
 
     GroupParts parts;
+    // The joined sound ends where the last title's does.
+    TitleRead lastPartRead;
     for (const DNDVDTitlePtr &title : titles) {
         const std::shared_ptr<DNDVDTitleSetting> setting = title->setting();
         const bool autoExpand = setting ? setting->autoExpandToProfile() : false;
@@ -143,7 +148,8 @@ int convertDVDGroup(DNDVDGroupTitle *group, ConvertState *state, VideoConvertOpt
         {
             const PassRoad road(ConvertFailureReason(ConvertFailureKind::RoadConvertingTitleForJoin,
                                                      {ConvertFailureDetail::number(title->titleNumber())}));
-            result = _VideoConverter_Start(original, title->index(), state, memberOptions, groupDepth + 1);
+            setConvertEngineKind(ConvertEngineMEncoder);
+            result = convertDVDTitle(original, title->index(), memberOptions, groupDepth + 1, false, &lastPartRead);
         }
         if (setting)
             setting->setAutoExpandToProfile(autoExpand);
@@ -161,7 +167,9 @@ int convertDVDGroup(DNDVDGroupTitle *group, ConvertState *state, VideoConvertOpt
     // Every joining builder makes an MEncoder vector.
     setConvertEngineKind(ConvertEngineMEncoder);
     const PassRoad road{ConvertFailureReason(ConvertFailureKind::RoadJoiningTitles)};
-    return planned.settle(_VideoConverter(group, -1, options));
+    PassRequest join;
+    join.joinedLastTitle = &lastPartRead;
+    return planned.settle(_VideoConverter(group, -1, options, &join));
 }
 
 } // namespace
@@ -173,7 +181,7 @@ int _VideoConverter_Start(NXBasicMediaNode *node, int titleIndex, ConvertState *
         return failConversion("no item to convert... \n");
     setConvertEngineKind(ConvertEngineMEncoder);
     if (typeid(*node) == typeid(DNDVDGroupTitle))
-        return convertDVDGroup(static_cast<DNDVDGroupTitle *>(node), state, options, groupDepth);
+        return convertDVDGroup(static_cast<DNDVDGroupTitle *>(node), options, groupDepth);
     if (typeid(*node) == typeid(DNDVDNode))
         return convertDVDTitle(static_cast<DNDVDNode *>(node), titleIndex, options, groupDepth, groupDepth == 0);
     if (typeid(*node) == typeid(DNFileGroupNode))

@@ -15,6 +15,7 @@
 #include "convert/driver/PassSource.h"
 #include "convert/engine/OutputReading.h"
 #include "support/onsets.h"
+#include "support/soundendsdisc.h"
 #include "support/testname.h"
 
 #include <QFileInfo>
@@ -40,24 +41,9 @@ const QString &discFolder()
 {
     static QTemporaryDir work;
     static const QString folder = []() -> QString {
-        const QString mpg = work.filePath(QStringLiteral("t1.mpg")), disc = work.filePath(QStringLiteral("disc"));
-        const QString beep = QStringLiteral("if(lt(mod(t\\,1)\\,0.04)\\,0.5*sin(2*PI*1000*t)\\,0)");
-        const testsupport::ProcessResult encoded = testsupport::runProcess(QStringLiteral("ffmpeg"),
-            {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
-             QStringLiteral("color=black:size=720x576:rate=25:duration=%1,"
-                            "drawbox=color=white:t=fill:enable='eq(mod(n\\,25)\\,0)'").arg(kTitleSeconds),
-             "-f", "lavfi", "-i",
-             QStringLiteral("aevalsrc='%1|%1':channel_layout=stereo:sample_rate=48000:duration=%2").arg(beep).arg(kSoundEnd),
-             "-map", "0:v", "-map", "1:a", "-target", "pal-dvd", "-aspect", "16:9", "-b:v", "3000k", "-c:a", "ac3",
-             "-b:a", "192k", "-ac", "2", mpg});
-        EXPECT_EQ(encoded.exitCode, 0) << encoded.output.toStdString();
-        const testsupport::ProcessResult titles = testsupport::runProcess(QStringLiteral("env"),
-            {"VIDEO_FORMAT=PAL", "dvdauthor", "-o", disc, "-t", mpg});
-        EXPECT_EQ(titles.exitCode, 0) << titles.output.toStdString();
-        const testsupport::ProcessResult table = testsupport::runProcess(QStringLiteral("env"),
-            {"VIDEO_FORMAT=PAL", "dvdauthor", "-o", disc, "-T"});
-        EXPECT_EQ(table.exitCode, 0) << table.output.toStdString();
-        return encoded.exitCode == 0 && titles.exitCode == 0 && table.exitCode == 0 ? disc : QString();
+        const QString said = testsupport::authorSoundEndsDisc(work.path(), {{kTitleSeconds, kSoundEnd}});
+        EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+        return said.isEmpty() ? work.path() : QString();
     }();
     return folder;
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// A small PAL disc whose titles' sound may stop before their picture (credits without sound):
+// a white picture and a 1 kHz beep of 40 ms at every whole second, in AC-3.
+namespace testsupport {
+struct SoundEndsTitle
+{
+    double seconds;
+    // Where the title's sound stream stops: seconds at the latest.
+    double soundEnd;
+};
+
+// Authors folder/VIDEO_TS, each title in a title set of its own (VTS_0N_1.VOB holds title N
+// alone). Empty when it is there; else what the authoring said.
+QString authorSoundEndsDisc(const QString &folder, const std::vector<SoundEndsTitle> &titles);
+} // namespace testsupport
