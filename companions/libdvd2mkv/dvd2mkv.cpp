@@ -9,6 +9,7 @@
 #include "enginekit/DVD2MKVLibrary.h"
 #include "enginekit/EngineFigures.h"
 #include "enginekit/EngineProcess.h"
+#include "enginekit/FullDisk.h"
 #include "enginekit/LineSplitter.h"
 #include "enginekit/OutputCheckLine.h"
 #include "enginekit/OutputFolderCheck.h"
@@ -144,6 +145,13 @@ public:
     PassFolder(const PassFolder &) = delete;
     PassFolder &operator=(const PassFolder &) = delete;
     const std::string &path() const { return m_path; }
+    // Told when a step failed, before the folder goes and its room with it: the title's copy or
+    // HandBrakeCLI's file that found no room names only a working file the user never sees.
+    void tellIfFull() const
+    {
+        if (!m_path.empty() && diskIsFull(m_path))
+            logLine(fullTemporaryDiskLine(std::filesystem::path(m_path).parent_path().string()));
+    }
 
 private:
     std::string m_path;
@@ -354,6 +362,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
     }
     if (!title.done) {
         tell(title.why);
+        folder.tellIfFull();
         return 1;
     }
     // The title's length as its reading found it, whatever its records state.
@@ -497,6 +506,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
             logLine(end.errorText);
         logLine(childEndText("HandBrakeCLI", rc, "failed")
                 + (workDoneError > 0 ? " (job error " + std::to_string(workDoneError) + ")" : ""));
+        folder.tellIfFull();
         return rc != 0 ? rc : workDoneError;
     }
     if (const int status = putBackChapterAndLanguages(title, handBrakeOutput, folder.path(), startAt, stopAt,

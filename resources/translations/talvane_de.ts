@@ -261,6 +261,10 @@
         <translation>Kein Platz für das Abbild auf dem Datenträger von %1: Es braucht %2 MB</translation>
     </message>
     <message>
+        <source>no space for the copy of title %1 on the disk of %2: it needs %3 MB and %4 MB are free</source>
+        <translation>Kein Platz für die Kopie von Titel %1 auf dem Datenträger von %2: Sie braucht %3 MB, frei sind %4 MB</translation>
+    </message>
+    <message>
         <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
         <translation>Die Ausgabe dauert %1 s statt der erwarteten %2 s: Die Quelle %3 ist womöglich abgeschnitten</translation>
     </message>

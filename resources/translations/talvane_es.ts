@@ -261,6 +261,10 @@
         <translation>no hay espacio para la imagen en el disco de %1: necesita %2 MB</translation>
     </message>
     <message>
+        <source>no space for the copy of title %1 on the disk of %2: it needs %3 MB and %4 MB are free</source>
+        <translation>no hay espacio para la copia del título %1 en el disco de %2: necesita %3 MB y hay %4 MB libres</translation>
+    </message>
+    <message>
         <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
         <translation>la salida dura %1 s en lugar de los %2 s esperados: puede que la fuente %3 esté cortada</translation>
     </message>

@@ -261,6 +261,10 @@
         <translation>pas d&apos;espace pour l&apos;image sur le disque de %1&#xa0;: elle nécessite %2 MB</translation>
     </message>
     <message>
+        <source>no space for the copy of title %1 on the disk of %2: it needs %3 MB and %4 MB are free</source>
+        <translation>pas d&apos;espace pour la copie du titre %1 sur le disque de %2&#xa0;: elle nécessite %3 MB et %4 MB sont libres</translation>
+    </message>
+    <message>
         <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
         <translation>la sortie dure %1 s au lieu des %2 s attendues&#xa0;: la source %3 est peut-être tronquée</translation>
     </message>

@@ -261,6 +261,10 @@
         <translation>spazio insufficiente per l&apos;immagine sul disco di %1: servono %2 MB</translation>
     </message>
     <message>
+        <source>no space for the copy of title %1 on the disk of %2: it needs %3 MB and %4 MB are free</source>
+        <translation>spazio insufficiente per la copia del titolo %1 sul disco di %2: servono %3 MB e ne sono liberi %4 MB</translation>
+    </message>
+    <message>
         <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
         <translation>l&apos;output dura %1 s invece dei %2 s previsti: la sorgente %3 potrebbe essere troncata</translation>
     </message>

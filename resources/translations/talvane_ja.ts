@@ -261,6 +261,10 @@
         <translation>%1 のディスクにイメージを書き込む空き容量がありません：%2 MB が必要です</translation>
     </message>
     <message>
+        <source>no space for the copy of title %1 on the disk of %2: it needs %3 MB and %4 MB are free</source>
+        <translation>%2 のディスクにタイトル %1 のコピーを書き込む空き容量がありません：%3 MB が必要で、空きは %4 MB です</translation>
+    </message>
+    <message>
         <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
         <translation>出力の長さは %1 秒ですが、%2 秒のはずでした：ソース %3 が途中で切れている可能性があります</translation>
     </message>

@@ -261,6 +261,10 @@
         <translation>%1의 디스크에 이미지를 저장할 공간이 없습니다: %2 MB가 필요합니다</translation>
     </message>
     <message>
+        <source>no space for the copy of title %1 on the disk of %2: it needs %3 MB and %4 MB are free</source>
+        <translation>%2의 디스크에 타이틀 %1의 사본을 저장할 공간이 없습니다: %3 MB가 필요하며 %4 MB가 남아 있습니다</translation>
+    </message>
+    <message>
         <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
         <translation>출력 길이가 %2초가 아니라 %1초입니다: 원본 %3이(가) 잘렸을 수 있습니다</translation>
     </message>

@@ -261,6 +261,10 @@
         <translation>não há espaço para a imagem no disco de %1: são necessários %2 MB</translation>
     </message>
     <message>
+        <source>no space for the copy of title %1 on the disk of %2: it needs %3 MB and %4 MB are free</source>
+        <translation>não há espaço para a cópia do título %1 no disco de %2: são necessários %3 MB e estão livres %4 MB</translation>
+    </message>
+    <message>
         <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
         <translation>a saída dura %1 s em vez dos %2 s esperados: a origem %3 pode estar cortada</translation>
     </message>

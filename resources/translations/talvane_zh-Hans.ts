@@ -261,6 +261,10 @@
         <translation>%1 的磁盘没有空间存放镜像：需要 %2 MB</translation>
     </message>
     <message>
+        <source>no space for the copy of title %1 on the disk of %2: it needs %3 MB and %4 MB are free</source>
+        <translation>%2 的磁盘没有空间存放标题 %1 的副本：需要 %3 MB，可用 %4 MB</translation>
+    </message>
+    <message>
         <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
         <translation>输出时长为 %1 秒，而预期为 %2 秒：源文件 %3 可能被截断</translation>
     </message>

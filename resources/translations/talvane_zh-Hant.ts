@@ -261,6 +261,10 @@
         <translation>%1 的磁碟沒有空間存放映像檔：需要 %2 MB</translation>
     </message>
     <message>
+        <source>no space for the copy of title %1 on the disk of %2: it needs %3 MB and %4 MB are free</source>
+        <translation>%2 的磁碟沒有空間存放標題 %1 的副本：需要 %3 MB，可用 %4 MB</translation>
+    </message>
+    <message>
         <source>the output lasts %1 s where %2 s were expected: the source %3 may be cut short</source>
         <translation>輸出長度為 %1 秒，而預期為 %2 秒：來源檔案 %3 可能被截斷</translation>
     </message>

@@ -86,6 +86,8 @@ constexpr KindText kTexts[] = {
      QT_TRANSLATE_NOOP("ConvertFailure", "no space for the image on the disk of %1: it needs %2 MB and %3 MB are free")},
     {ConvertFailureKind::ImageNoRoomFreeUnknown,
      QT_TRANSLATE_NOOP("ConvertFailure", "no space for the image on the disk of %1: it needs %2 MB")},
+    {ConvertFailureKind::TitleCopyNoRoom,
+     QT_TRANSLATE_NOOP("ConvertFailure", "no space for the copy of title %1 on the disk of %2: it needs %3 MB and %4 MB are free")},
     {ConvertFailureKind::NoSoundForSoundProfile,
      QT_TRANSLATE_NOOP("ConvertFailure", "%1 has no sound, and the profile writes nothing but sound")},
     {ConvertFailureKind::TitleNamed, QT_TRANSLATE_NOOP("ConvertFailure", "title %1")},

@@ -58,6 +58,9 @@ enum class ConvertFailureKind {
     // The ISO backup's refusal before it writes: the folder, megabytes needed, megabytes free.
     ImageNoRoom,
     ImageNoRoomFreeUnknown, // the folder, megabytes needed
+    // A pass refused before it copies a title into the temporary folder that cannot hold it: the
+    // title number, the folder, megabytes needed, megabytes free.
+    TitleCopyNoRoom,
     NoSoundForSoundProfile, // the item (a file's path, a title's name)
     TitleNamed,             // title number: a DVD title as an item of another reason
     // What an output check found (see OutputProblemKind, whose facts each takes in its order).

@@ -11,6 +11,7 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace {
 
@@ -107,6 +108,26 @@ qint64 copiedBytes(NXBasicMediaNode *node, int titleIndex)
 }
 
 } // namespace
+
+qint64 temporaryCopyBytes(NXBasicMediaNode *node, int titleIndex)
+{
+    auto *dvd = dynamic_cast<DNDVDNode *>(node);
+    const std::shared_ptr<DNProfile> profile = profileOfItem(node);
+    if (!dvd || typeid(*node) != typeid(DNDVDNode) || !profile || !isDVDBackupProfile(*profile)
+        || engineKindForDVDProfile(*profile) != ConvertEngineMKV)
+        return 0;
+    const DNDVDTitlePtr title = dvd->titleAt(titleIndex);
+    if (!title)
+        return 0;
+    const double seconds = title->length();
+    const double bytes = title->discBytes() > 0 ? double(title->discBytes()) : seconds * kDVDCopyKbps * 1000 / 8;
+    // A trim is copied from the title's start on, a second past its end, for the engine to cut.
+    const DNBaseEditSetting *setting = title->setting().get();
+    const double part = setting && setting->trimEnable() && seconds > 0
+        ? std::clamp((double(setting->trimEndPercent()) * seconds + 1) / seconds, 0.0, 1.0)
+        : 1.0;
+    return qint64(bytes * part * kMargin);
+}
 
 qint64 estimatedOutputBytes(NXBasicMediaNode *node, int titleIndex)
 {

@@ -19,5 +19,10 @@ struct OutputSpaceEstimate
 // for the image backup, a group or a file item.
 qint64 estimatedOutputBytes(NXBasicMediaNode *node, int titleIndex);
 
+// Bytes a pass of a DVD title (node and index) copies into the temporary folder before its engine
+// reads the copy: the Matroska backup's copy of the title's cells, from the title's start to a
+// second past a trim's end; 0 for a pass that copies nothing there.
+qint64 temporaryCopyBytes(NXBasicMediaNode *node, int titleIndex);
+
 // The whole batch, as the conversion run would convert it, against the folder's free space.
 OutputSpaceEstimate estimateBatchOutputSpace(const QList<NXMediaNodePtr> &batch, const QString &folder);

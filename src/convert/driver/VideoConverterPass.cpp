@@ -18,6 +18,7 @@
 #include "profiles/DNProfile.h"
 #include "profiles/NXProfileValueCheck.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -79,6 +80,7 @@ bool noteFullDisk(const PassOutput &output, NXBasicMediaNode *node, int titleInd
         return false;
     QString folder;
     qint64 free = 0;
+    qint64 needed = estimatedOutputBytes(node, titleIndex);
     if (outputDiskIsFull(output.hiddenPath())) {
         // A group's parts lie in the run's own temporary folder, gone by the time the user reads
         // this: the user knows the system's temporary folder it lies in.
@@ -89,8 +91,9 @@ bool noteFullDisk(const PassOutput &output, NXBasicMediaNode *node, int titleInd
         if (folder.isEmpty())
             return false;
         free = QStorageInfo(folder).bytesAvailable();
+        // A title's copy lies there beside what the engine writes from it.
+        needed += temporaryCopyBytes(node, titleIndex);
     }
-    const qint64 needed = estimatedOutputBytes(node, titleIndex);
     DNRoughLog(QStringLiteral("The disk of %@ ran out of space during the pass: the output needs about %@ bytes, %@ are "
                               "free without it."),
                folder, QString::number(needed), QString::number(free));
@@ -100,6 +103,29 @@ bool noteFullDisk(const PassOutput &output, NXBasicMediaNode *node, int titleInd
                            {folder, ConvertFailureDetail::bytes(needed), ConvertFailureDetail::bytes(free)});
     else
         noteConvertFailure(ConvertFailureKind::DiskFullPastEstimate, {folder, ConvertFailureDetail::bytes(free)});
+    return true;
+}
+
+// Refuses a pass whose title copy the temporary folder's disk cannot hold before a byte of it is
+// written: the copy would fill the disk after the disc was read for minutes. False when it fits
+// (or the disk cannot be asked).
+bool refuseWithoutCopyRoom(NXBasicMediaNode *node, int titleIndex)
+{
+    const qint64 needed = temporaryCopyBytes(node, titleIndex);
+    if (needed <= 0)
+        return false;
+    const QString folder = QDir::tempPath();
+    const QStorageInfo storage(folder);
+    if (!storage.isValid() || !storage.isReady() || storage.bytesAvailable() >= needed)
+        return false;
+    const qint64 free = storage.bytesAvailable();
+    DNRoughLog(QStringLiteral("The pass cannot run: the copy of title %@ needs about %@ bytes in %@, which has %@ "
+                              "free."),
+               QString::number(titleIndex + 1), QString::number(needed), folder, QString::number(free));
+    noteConvertFailure(ConvertFailureKind::TitleCopyNoRoom,
+                       {ConvertFailureDetail::number(titleIndex + 1), folder,
+                        ConvertFailureDetail::decimal(double(needed) / 1e6, 1),
+                        ConvertFailureDetail::decimal(double(free) / 1e6, 1)});
     return true;
 }
 
@@ -212,6 +238,8 @@ int runPass(NXBasicMediaNode *node, int titleIndex, VideoConvertOptions options,
     }
     if (request)
         request->titleRead = source.title;
+    if (refuseWithoutCopyRoom(node, titleIndex))
+        return ConvertResultFailed;
 
     QElapsedTimer clock;
     clock.start();

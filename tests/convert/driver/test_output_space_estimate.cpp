@@ -158,3 +158,51 @@ TEST(OutputSpaceEstimate, AFolderWithoutRoomIsShort)
     estimate.availableBytes = -1;   // the disk could not be asked: no question is put
     EXPECT_FALSE(estimate.isShort());
 }
+
+struct TemporaryCopyCase
+{
+    const char *profile;
+    double trimStart, trimSeconds;   // trimSeconds 0: the whole title
+    double part;                     // of the title's bytes on the disc the temporary folder takes
+};
+
+void PrintTo(const TemporaryCopyCase &copy, std::ostream *out)
+{
+    *out << copy.profile << " trim " << copy.trimStart << "+" << copy.trimSeconds;
+}
+
+class TemporaryCopySpaceEstimate : public ::testing::TestWithParam<TemporaryCopyCase>
+{
+};
+
+// The Matroska backup copies the title's cells into the temporary folder first: the whole title,
+// or a trim from the title's start to a second past its end (title 2 lasts 10 s). The backups that
+// copy straight to the output keep nothing there.
+TEST_P(TemporaryCopySpaceEstimate, IsTheTitlesCellsTheBackupCopiesThere)
+{
+    const TemporaryCopyCase &copy = GetParam();
+    DNDVDNodePtr node = loadDisc(QStringLiteral("dvd/ntsc"), QString::fromLatin1(copy.profile));
+    ASSERT_TRUE(node);
+    const DNDVDTitlePtr title = node->titleAt(1);
+    ASSERT_GT(title->discBytes(), 0);
+    if (copy.trimSeconds > 0)
+        trimTitle(title, copy.trimStart, copy.trimSeconds);
+    const double expected = double(title->discBytes()) * copy.part;
+    const qint64 room = temporaryCopyBytes(node.get(), 1);
+    EXPECT_GE(double(room), expected);
+    EXPECT_LE(double(room), expected * 1.06 + 1);
+}
+
+const TemporaryCopyCase kTemporaryCopies[] = {
+    {"DVDBackupMKV.plist", 0, 0, 1.0},
+    {"DVDBackupMKV.plist", 2, 3, 0.6},
+    {"DVDBackupMKV.plist", 0, 9.5, 1.0},
+    {"DVDMainBackup.plist", 0, 0, 0},
+    {"MacGen_MP4_H264.plist", 2, 3, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Profiles, TemporaryCopySpaceEstimate, ::testing::ValuesIn(kTemporaryCopies),
+                         [](const ::testing::TestParamInfo<TemporaryCopyCase> &info) {
+                             const QString profile = QFileInfo(QString::fromLatin1(info.param.profile)).baseName();
+                             return profile.toStdString() + "_Case" + std::to_string(info.index);
+                         });

@@ -1,0 +1,109 @@
+// The Matroska backup copies the title into the temporary folder before HandBrakeCLI encodes it:
+// a temporary folder whose disk cannot hold the copy refuses the pass before a byte is written,
+// naming the title, the folder and the room needed and free; a disk that fills during the copy
+// fails the pass naming that disk, not the DVD. Either way nothing is left, in
+// the temporary folder or the output folder. Real tools, the NTSC disc.
+
+#include "UnfinishedOutputSupport.h"
+
+#include "core/platform/DNTemporaryFolder.h"
+#include "support/smallfs.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+using namespace drivertest;
+
+namespace {
+
+// $TMPDIR set for the companions' working folders while the object lives.
+class TemporaryFolderAt
+{
+public:
+    explicit TemporaryFolderAt(const QString &folder)
+        : m_saved(qgetenv("TMPDIR")), m_had(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TemporaryFolderAt()
+    {
+        if (m_had)
+            qputenv("TMPDIR", m_saved);
+        else
+            qunsetenv("TMPDIR");
+    }
+    TemporaryFolderAt(const TemporaryFolderAt &) = delete;
+    TemporaryFolderAt &operator=(const TemporaryFolderAt &) = delete;
+
+private:
+    QByteArray m_saved;
+    bool m_had;
+};
+
+DNDVDNodePtr discForMatroska()
+{
+    return loadDisc(QStringLiteral("dvd/ntsc"), QStringLiteral("DVDBackupMKV.plist"));
+}
+
+} // namespace
+
+// The title's records give more bytes than the temporary folder's disk has free: refused at once.
+TEST(MatroskaCopyRoom, ATemporaryFolderThatCannotHoldTheCopyIsRefusedBeforeItIsWritten)
+{
+    QTemporaryDir out, temporary;
+    useOutputFolder(out.path());
+    const DNDVDNodePtr node = discForMatroska();
+    ASSERT_TRUE(node);
+    const qint64 free = QStorageInfo(temporary.path()).bytesAvailable();
+    ASSERT_GT(free, 0);
+    node->titleAt(1)->setDiscBytes(free + (qint64(1) << 30));
+
+    const TemporaryFolderAt at(temporary.path());
+    EXPECT_NE(DNVideoConverterStart(node.get(), 1, nullptr, nullptr), 0);
+    const QString reason = DNVideoConverterFailureReason().text();
+    const QRegularExpression sentence(
+        QStringLiteral("no space for the copy of title 2 on the disk of %1: "
+                       "it needs [0-9]+\\.[0-9] MB and [0-9]+\\.[0-9] MB are free")
+            .arg(QRegularExpression::escape(temporary.path())));
+    EXPECT_TRUE(sentence.match(reason).hasMatch()) << reason.toStdString();
+    EXPECT_EQ(entriesIn(temporary.path()), QStringList());
+    EXPECT_EQ(entriesIn(out.path()), QStringList());
+}
+
+// The records understate the title (as a title's cells may): the room is found short only as the
+// copy writes. The reason is the temporary folder's full disk, not the DVD the copy read.
+TEST(MatroskaCopyRoom, ATemporaryDiskThatFillsDuringTheCopyFailsThePassWithTheFullDisk)
+{
+    QTemporaryDir out;
+    useOutputFolder(out.path());
+    const DNDVDNodePtr node = discForMatroska();
+    ASSERT_TRUE(node);
+    const qint64 copyBytes = node->titleAt(1)->discBytes();
+    ASSERT_GT(copyBytes, 1 << 20);
+    node->titleAt(1)->setDiscBytes(64 * 1024);
+
+    const testsupport::SmallFileSystem disk(copyBytes / 2 / 4096 * 4096);
+    ASSERT_TRUE(disk.isValid());
+    if (!disk.isMounted())
+        GTEST_SKIP() << "a small file system needs the right to mount here";
+    ConvertFailureReason reason;
+    {
+        DNTemporaryFolder::remove();
+        const TemporaryFolderAt at(disk.path());
+        EXPECT_NE(DNVideoConverterStart(node.get(), 1, nullptr, nullptr), 0);
+        reason = DNVideoConverterFailureReason();
+        DNTemporaryFolder::remove();
+    }
+    EXPECT_TRUE(reason.kind() == ConvertFailureKind::DiskFull
+                || reason.kind() == ConvertFailureKind::DiskFullPastEstimate)
+        << reason.text().toStdString();
+    EXPECT_TRUE(
+        reason.text().startsWith(QStringLiteral("the disk of %1 ran out of space during the pass: ").arg(disk.path())))
+        << reason.text().toStdString();
+    EXPECT_EQ(entriesIn(disk.path()), QStringList());
+    EXPECT_EQ(entriesIn(out.path()), QStringList());
+}
