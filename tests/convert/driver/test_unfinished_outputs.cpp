@@ -202,11 +202,20 @@ TEST(UnfinishedOutputs, KilledEngineLeavesNoFile)
             QList<qint64> found;
             ASSERT_TRUE(waitFor([&] {
                 found = testsupport::descendantProcesses(QString::fromLatin1(c.engine));
-                if (c.notFirstArgument)
-                    found.removeIf([&](qint64 pid) { return firstArgumentOf(pid) == c.notFirstArgument; });
+                // Not one already gone (a zombie has no arguments), nor the copy's run for the facts.
+                found.removeIf([&](qint64 pid) {
+                    const QByteArray first = firstArgumentOf(pid);
+                    return first.isEmpty() || (c.notFirstArgument && first == c.notFirstArgument);
+                });
                 return !found.isEmpty() || run.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
             }));
-            ASSERT_EQ(found.size(), 1) << "the conversion ended before its engine was seen";
+            // The title copy of a short title may come and go between two looks on a busy machine:
+            // a run whose engine was never seen says nothing about a kill either.
+            if (found.isEmpty()) {
+                run.result.get();
+                continue;
+            }
+            ASSERT_EQ(found.size(), 1);
             // Held at once, then let go in short slices until it has written part of its file:
             // quick engines would otherwise end before the kill.
             const qint64 engine = found.first();
@@ -233,7 +242,7 @@ TEST(UnfinishedOutputs, KilledEngineLeavesNoFile)
             EXPECT_NE(run.result.get(), 0);
             EXPECT_EQ(entriesIn(run.out.path()), QStringList());
         }
-        EXPECT_TRUE(killed) << "the engine ended before it could be killed, five times";
+        EXPECT_TRUE(killed) << "the engine ended before it could be killed or was seen, five times";
     }
 }
 
