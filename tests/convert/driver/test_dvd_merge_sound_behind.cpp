@@ -6,15 +6,13 @@
 // (tests/support/beepsdisc.h): PAL, two titles of 4 s, each in a title set of its own.
 
 #include "DriverTestSupport.h"
+#include "OwnDisc.h"
 
 #include "../engine/FlashesAndBeeps.h"
 #include "support/beepsdisc.h"
 #include "support/testname.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
-
-#include <map>
 
 using namespace drivertest;
 using namespace flashbeepstest;
@@ -37,25 +35,22 @@ void PrintTo(const Row &row, std::ostream *out)
 
 const Row kRows[] = {{"PCGen_MPEG_MPEG2.plist"}, {"DVDMainBackup.plist"}};
 
-// The disc, authored once for every row; empty when it could not be.
-const QString &disc()
+// The disc, authored once for every row.
+OwnDisc &ownDisc()
 {
-    static QTemporaryDir folder;
-    static const QString made = [] {
-        const QString said = testsupport::authorBeepsDisc(folder.path(), QStringLiteral("pal"), kTitles);
-        EXPECT_TRUE(said.isEmpty()) << said.toStdString();
-        return said.isEmpty() ? folder.path() : QString();
-    }();
+    static OwnDisc made(
+        [](const QString &folder) { return testsupport::authorBeepsDisc(folder, QStringLiteral("pal"), kTitles); });
     return made;
 }
 
-// How far the beeps of the disc's title lie from its flashes, read once.
+const QString &disc()
+{
+    return ownDisc().path();
+}
+
 const BeepOffset &discBeepsOf(int title)
 {
-    static std::map<int, BeepOffset> known;
-    if (const auto found = known.find(title); found != known.end())
-        return found->second;
-    return known[title] = beepOffsetOf(disc() + QStringLiteral("/VIDEO_TS/VTS_%1_1.VOB").arg(title, 2, 10, QChar(u'0')));
+    return ownDisc().beepsOf(title);
 }
 
 using DVDMergeSoundBehind = LoggedConversionTest<Row>;

@@ -8,6 +8,7 @@
 // of 4 s whose sound lasts to its end.
 
 #include "DriverTestSupport.h"
+#include "OwnDisc.h"
 
 #include "../engine/FlashesAndBeeps.h"
 #include "convert/driver/PassExpectation.h"
@@ -23,7 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <ostream>
 
 using namespace drivertest;
@@ -51,24 +51,21 @@ const Row kRows[] = {
     {"DVDMainBackup.plist", {0, 1, 2}},
 };
 
-const QString &disc()
+// The disc, authored once for every row.
+OwnDisc &ownDisc()
 {
-    static QTemporaryDir folder;
-    static const QString made = [] {
-        const QString said = testsupport::authorSoundEndsDisc(folder.path(), kTitles);
-        EXPECT_TRUE(said.isEmpty()) << said.toStdString();
-        return said.isEmpty() ? folder.path() : QString();
-    }();
+    static OwnDisc made([](const QString &folder) { return testsupport::authorSoundEndsDisc(folder, kTitles); });
     return made;
 }
 
-// How far the beeps of title (from 1) lie from its flashes on the disc, read once.
+const QString &disc()
+{
+    return ownDisc().path();
+}
+
 const BeepOffset &discBeepsOf(int title)
 {
-    static std::map<int, BeepOffset> known;
-    if (const auto found = known.find(title); found != known.end())
-        return found->second;
-    return known[title] = beepOffsetOf(disc() + QStringLiteral("/VIDEO_TS/VTS_%1_1.VOB").arg(title, 2, 10, QChar(u'0')));
+    return ownDisc().beepsOf(title);
 }
 
 using DVDMergeSoundEndsEarly = LoggedConversionTest<Row>;
