@@ -40,8 +40,11 @@ bool probeMedia(const std::string &path, MediaProbeResult &result, std::string &
             if (context->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC)
                 break;
             if (result.videoStreams++ == 0) {
+                const AVStream *stream = context->streams[i];
                 result.width = p->width;
                 result.height = p->height;
+                if (stream->start_time != AV_NOPTS_VALUE)
+                    result.videoStartSeconds = double(stream->start_time) * av_q2d(stream->time_base);
             }
             break;
         case AVMEDIA_TYPE_AUDIO:

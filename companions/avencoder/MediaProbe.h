@@ -14,6 +14,7 @@ struct MediaProbeResult
     int subtitleStreams = 0;
     int width = 0;
     int height = 0;
+    double videoStartSeconds = 0;   // where the first video stream's first picture lies; 0 when unknown
 };
 
 // Opens path and reads its streams; false with why set when libavformat cannot read it.

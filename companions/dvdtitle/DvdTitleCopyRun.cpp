@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <thread>
 
+#include <dlfcn.h>
+
 namespace {
 
 // A title's facts take seconds even from a slow drive; a reading that takes longer hangs.
@@ -30,6 +32,16 @@ std::string secondsWord(double value)
 std::string dvdTitleCopyProgram(const std::string &companionFolder)
 {
     return companionFolder + "/HVDVDTitleCopy";
+}
+
+std::string dvdCompanionLibraryFolder()
+{
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void *>(&dvdCompanionLibraryFolder), &info) == 0 || !info.dli_fname)
+        return ".";
+    const std::string path = info.dli_fname;
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
 DvdTitleFacts DvdFactsReader::read(const std::string &program, const std::string &device, int title, double start,

@@ -19,6 +19,10 @@ class EngineProcess;
 // The program in the companions' folder (where the calling companion lies).
 std::string dvdTitleCopyProgram(const std::string &companionFolder);
 
+// The folder of the companion library this code is linked into (each links it whole): the title
+// copy lies beside it.
+std::string dvdCompanionLibraryFolder();
+
 // A span of a title to copy into a FIFO (see DvdTitleSpan.h): seconds of the title, margins
 // included; until 0 for the title's end.
 struct DvdCopyRequest

@@ -28,7 +28,6 @@
 #include <string_view>
 #include <thread>
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,15 +51,6 @@ std::string folderOf(const std::string &path)
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The folder this library was loaded from: its companions lie beside it.
-std::string companionFolder()
-{
-    Dl_info info{};
-    if (::dladdr(reinterpret_cast<void *>(&companionFolder), &info) == 0 || !info.dli_fname)
-        return ".";
-    return folderOf(info.dli_fname);
 }
 
 } // namespace
@@ -125,7 +115,7 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
 {
     log("pass vector: " + joined(argv));
 
-    const std::string titleCopy = dvdTitleCopyProgram(companionFolder());
+    const std::string titleCopy = dvdTitleCopyProgram(dvdCompanionLibraryFolder());
     MEncoderEnvironment environment;
     environment.dvdTitle = [this, &titleCopy](const std::string &device, int title, double start,
                                               const std::string &ifoCopy) {
@@ -302,7 +292,7 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
     const bool sideBySide = plan.writer == MEncoderWriter::FFmpegBeside;
     if (!title.copy.copyPath.empty()) {
         auto said = std::make_unique<StageWords>(StageKind::TitleCopy);
-        StageLine::Stage copy = dvdCopyStage(dvdTitleCopyProgram(companionFolder()), title.copy, &said->copyEnd,
+        StageLine::Stage copy = dvdCopyStage(dvdTitleCopyProgram(dvdCompanionLibraryFolder()), title.copy, &said->copyEnd,
                                              [this](const std::string &line) { log(line); });
         log("the title's copy: " + joined(copy.args));
         add(std::move(copy), std::move(said));

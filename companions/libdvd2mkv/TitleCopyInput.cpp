@@ -6,7 +6,6 @@
 
 #include <sstream>
 
-#include <dlfcn.h>
 
 namespace {
 
@@ -22,16 +21,6 @@ std::vector<double> readChapterStarts(const std::string &path)
 }
 
 } // namespace
-
-std::string libraryFolder()
-{
-    Dl_info info{};
-    if (::dladdr(reinterpret_cast<void *>(&libraryFolder), &info) == 0 || !info.dli_fname)
-        return ".";
-    const std::string path = info.dli_fname;
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-}
 
 TitleCopyInput TitleCopyReader::read(const std::string &program, const std::string &device, int title,
                                      double untilSeconds, const std::string &folder,

@@ -44,6 +44,3 @@ private:
     DvdFactsReader m_facts;
     StageLine m_line;
 };
-
-// The folder the library lies in: the companions lie beside it.
-std::string libraryFolder();

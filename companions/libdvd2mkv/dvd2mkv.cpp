@@ -9,6 +9,7 @@
 #include "enginekit/DVD2MKVLibrary.h"
 #include "enginekit/EngineFigures.h"
 #include "enginekit/EngineProcess.h"
+#include "enginekit/FileText.h"
 #include "enginekit/FullDisk.h"
 #include "enginekit/LineSplitter.h"
 #include "enginekit/OutputCheckLine.h"
@@ -34,10 +35,6 @@
 #include <mutex>
 #include <string>
 #include <vector>
-
-extern "C" {
-#include <libavformat/avformat.h>
-}
 
 namespace {
 constexpr const char *kHandBrake = "/usr/bin/HandBrakeCLI";
@@ -171,26 +168,6 @@ void report(int state, const HandBrakeWorkState &w, int lengthSeconds)
        length / 3600, length / 60 % 60, length % 60);
 }
 
-// Where the first picture of the media file at path lies (seconds); 0 when it cannot be read.
-double firstPictureSeconds(const std::string &path)
-{
-    AVFormatContext *context = nullptr;
-    if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) < 0)
-        return 0;
-    double seconds = 0;
-    if (avformat_find_stream_info(context, nullptr) >= 0) {
-        for (unsigned i = 0; i < context->nb_streams; ++i) {
-            const AVStream *stream = context->streams[i];
-            if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && stream->start_time != AV_NOPTS_VALUE) {
-                seconds = double(stream->start_time) * av_q2d(stream->time_base);
-                break;
-            }
-        }
-    }
-    avformat_close_input(&context);
-    return seconds;
-}
-
 // The tracks a list of positions ("1,2", from 1) takes of count; with no list, HandBrakeCLI takes
 // the first audio track and no subtitle.
 std::vector<std::size_t> tracksTaken(const std::string &list, std::size_t count, bool firstWhenNone)
@@ -214,9 +191,7 @@ int putBackChapterAndLanguages(const TitleCopyInput &title, const std::string &h
     const std::string chapters = ffmetadataChapters(title.chapterStarts, startAt, stopAt, title.facts.seconds);
     if (!chapters.empty()) {
         chaptersFile = folder + "/chapters.txt";
-        std::FILE *file = std::fopen(chaptersFile.c_str(), "we");
-        const bool written = file && std::fputs(chapters.c_str(), file) >= 0;
-        if ((file && std::fclose(file) != 0) || !written) {
+        if (!writeFileText(chaptersFile, chapters)) {
             logLine("cannot write the chapters into " + chaptersFile);
             return 1;
         }
@@ -228,7 +203,9 @@ int putBackChapterAndLanguages(const TitleCopyInput &title, const std::string &h
     remux.titleCopy = title.copyPath;
     remux.copyFrom = facts.cutTime + startAt;
     remux.seconds = stopAt;
-    remux.pictureStart = firstPictureSeconds(handBrakeOutput);
+    MediaProbeResult written;
+    std::string unread;
+    remux.pictureStart = probeMedia(handBrakeOutput, written, unread) ? written.videoStartSeconds : 0;
     for (const std::size_t track : tracksTaken(audio, facts.audioStreamIds.size(), true)) {
         MatroskaRemux::Sound sound;
         if (track < facts.audioStreamIds.size()) {
@@ -349,8 +326,9 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
     // Its start is the first step: the copy reads the disc before HandBrakeCLI says a word.
     const auto scanStep = [&] { report(HBJobScanning, HandBrakeWorkState(), lengthSeconds); };
     scanStep();
-    const TitleCopyInput title = reader.read(dvdTitleCopyProgram(libraryFolder()), valueAfter(a, "-i"), titleIndex,
-                                             stopAt > 0 ? startAt + stopAt + 1 : 0, folder.path(), scanStep, logLine);
+    const TitleCopyInput title =
+        reader.read(dvdTitleCopyProgram(dvdCompanionLibraryFolder()), valueAfter(a, "-i"), titleIndex,
+                    stopAt > 0 ? startAt + stopAt + 1 : 0, folder.path(), scanStep, logLine);
     {
         std::lock_guard<std::mutex> guard(lock);
         copying = nullptr;
