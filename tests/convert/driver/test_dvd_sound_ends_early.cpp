@@ -8,6 +8,7 @@
 // whole second, the sound stopping at 4 s (the flashes at 4 s and 5 s are silent).
 
 #include "DriverTestSupport.h"
+#include "OwnDisc.h"
 
 #include "../engine/FlashesAndBeeps.h"
 
@@ -35,17 +36,18 @@ constexpr double kSoundEnd = 4;
 constexpr double kRate = 25;
 constexpr int kWhole = -1;
 
-// The authored title's folder (its VIDEO_TS inside), made once for the process; empty when it
-// could not be made (the failure says why).
+// The authored title, made once for the process.
+OwnDisc &ownDisc()
+{
+    static OwnDisc made(
+        [](const QString &folder) { return testsupport::authorSoundEndsDisc(folder, {{kTitleSeconds, kSoundEnd}}); });
+    return made;
+}
+
+// Its folder (its VIDEO_TS inside); empty when it could not be made (the failure says why).
 const QString &discFolder()
 {
-    static QTemporaryDir work;
-    static const QString folder = []() -> QString {
-        const QString said = testsupport::authorSoundEndsDisc(work.path(), {{kTitleSeconds, kSoundEnd}});
-        EXPECT_TRUE(said.isEmpty()) << said.toStdString();
-        return said.isEmpty() ? work.path() : QString();
-    }();
-    return folder;
+    return ownDisc().path();
 }
 
 QString titleVob()
@@ -136,8 +138,8 @@ TEST_P(DVDSoundEndsEarly, TheOutputIsAsWholeAsTheDiscAndKept)
         std::vector<ExpectedFlash> expected;
         for (double flash = from; flash < to - 1e-6; flash += 1)
             expected.push_back({flash - from, flash, 1});
-        static const BeepOffset disc = beepOffsetOf(titleVob());
-        expectFlashesAndBeeps(output, expected, [](const ExpectedFlash &) -> const BeepOffset & { return disc; });
+        expectFlashesAndBeeps(output, expected,
+                              [](const ExpectedFlash &) -> const BeepOffset & { return ownDisc().beepsOf(1); });
         return;
     }
     // Sound alone: a beep at every whole second of the span that has sound, a second apart, the
