@@ -1,9 +1,9 @@
 #include "DvdProgramChain.h"
 
 #include "DvdSoundKinds.h"
+#include "dvd_language.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -88,11 +88,11 @@ namespace {
 // A stream's language as its attributes give it: a code of two letters where its type says it has one.
 std::string languageOf(unsigned lang_type, uint16_t lang_code)
 {
-    const auto first = static_cast<unsigned char>(lang_code >> 8);
-    const auto second = static_cast<unsigned char>(lang_code & 0xff);
-    if (lang_type != 1 || !std::isalpha(first) || !std::isalpha(second))
+    if (lang_type != 1)
         return {};
-    return {char(std::tolower(first)), char(std::tolower(second))};
+    char text[3];
+    dvdLanguageText(lang_code, text, sizeof text);
+    return text;
 }
 } // namespace
 

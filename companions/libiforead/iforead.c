@@ -6,6 +6,7 @@
 #include "iforead_internal.h"
 
 #include "discrecords/DVDLayoutReport.h"
+#include "dvd_language.h"
 #include "dvd_layout.h"
 #include "enginekit/DvdStreamIds.h"
 
@@ -34,19 +35,6 @@ static int fromBCD(uint8_t value)
     return (value >> 4) * 10 + (value & 0x0f);
 }
 
-static void languageText(uint16_t code, char *out, size_t size)
-{
-    memset(out, 0, size);
-    const char first = (char)(code >> 8), second = (char)(code & 0xff);
-    if (first >= 'a' && first <= 'z' && second >= 'a' && second <= 'z') {
-        out[0] = first;
-        out[1] = second;
-    } else if (first >= 'A' && first <= 'Z' && second >= 'A' && second <= 'Z') {
-        out[0] = (char)(first - 'A' + 'a');
-        out[1] = (char)(second - 'A' + 'a');
-    }
-}
-
 static void fillAudio(DVDInfoTitleEntry *entry, const vtsi_mat_t *mat, const pgc_t *pgc)
 {
     unsigned int count = mat->nr_of_vts_audio_streams;
@@ -65,7 +53,7 @@ static void fillAudio(DVDInfoTitleEntry *entry, const vtsi_mat_t *mat, const pgc
         audio->codec = attr->audio_format;
         audio->stream_id = dvdSoundIdOfFormat(attr->audio_format, stream);
         if (attr->lang_type == 1)
-            languageText(attr->lang_code, audio->language, sizeof audio->language);
+            dvdLanguageText(attr->lang_code, audio->language, sizeof audio->language);
         audio->channels = attr->channels + 1;
         audio->sample_rate = attr->sample_frequency == 1 ? 96000 : 48000;
         audio->language_extension = attr->code_extension;
@@ -92,7 +80,7 @@ static void fillSubtitles(DVDInfoTitleEntry *entry, const vtsi_mat_t *mat, const
         subtitle->language_extension = attr->code_extension;
         subtitle->coding_mode = attr->code_mode;
         if (attr->type == 1)
-            languageText(attr->lang_code, subtitle->language, sizeof subtitle->language);
+            dvdLanguageText(attr->lang_code, subtitle->language, sizeof subtitle->language);
     }
 }
 
