@@ -505,6 +505,7 @@ TEST_P(ConvertFailure, EndsWithItsReasonInTheSheet)
     pattern.replace(QStringLiteral("PARENT"), QRegularExpression::escape(notTextParent.path()));
     pattern.replace(QStringLiteral("OUT"), QRegularExpression::escape(out));
     pattern.replace(QStringLiteral("WORK"), QRegularExpression::escape(work.path()));
+    pattern.replace(QStringLiteral("TEMP"), QRegularExpression::escape(QDir::tempPath()));
     EXPECT_TRUE(QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(alert->informativeText()).hasMatch())
         << alert->informativeText().toStdString();
     shelltest::saveWindowPicture(alert, QStringLiteral("ui_mainwindow"),
@@ -663,6 +664,15 @@ const FailureSetting kFailures[] = {
      [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addDisc("DVDBackupMKV.plist", {1}, 0)); },
      R"(ntsc\(2\)：MKV backup エンジンが失敗しました：the output folder OUT cannot be written \(Read-only file system\))",
      [](testsupport::PrivateMounts &mounts, const QString &out, const QString &) { return mounts.makeReadOnly(out); }},
+    // The Matroska backup copies the title into the temporary folder first: a disk without room for
+    // the title's cells (by its records, here a petabyte) refuses the pass before it reads the disc.
+    {"MatroskaBackupWithoutRoomForItsCopyInJapanese", 0, "", "ja",
+     [](Batch &batch, const QString &) {
+         const DNDVDNodePtr node = batch.addDisc("DVDBackupMKV.plist", {1}, 0);
+         ASSERT_TRUE(node);
+         node->titleAt(1)->setDiscBytes(qint64(1) << 50);
+     },
+     R"(ntsc\(2\)：TEMP のディスクにタイトル 2 のコピーを書き込む空き容量がありません：[\d,]+\.\d MB が必要で、空きは [\d,]+\.\d MB です)"},
     // The output check's own sentences are the program's words: in the interface's language, with
     // their figures, naming the output as the user would have seen it.
     {"OutputCheckFindsThePictureShortInJapanese", 0, "", "ja", addFileTrimmedToFourSeconds,
