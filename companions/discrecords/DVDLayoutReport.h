@@ -82,6 +82,10 @@ typedef struct DVDLayoutReport {
     int soundStreams;
     int soundIds[DVDLayoutMostSounds];
     double soundEndsBefore[DVDLayoutMostSounds];
+    /* For each of them, how long after the title's first picture its first sound packet starts:
+     * 0 for a sound that starts with the picture (or before it), more for one that starts later;
+     * -1 when its start was not found. */
+    double soundStartsAfter[DVDLayoutMostSounds];
 } DVDLayoutReport;
 
 #ifdef __cplusplus
