@@ -511,7 +511,9 @@ static void checkProgramChain(dvd_reader_t *dvd, int title, int set, const ifo_h
     }
     if (walk != DVDWalkNone)
         report->dataSeconds = dvdTitleDataSeconds(dvd, set, vts, pgc, walk, NULL);
-    dvdSoundEnds(dvd, set, vts, pgc, walk == DVDWalkNone ? DVDSoundWalkDriveSectors : DVDSoundWalkFileSectors, report);
+    const long long soundSectors = walk == DVDWalkNone ? DVDSoundWalkDriveSectors : DVDSoundWalkFileSectors;
+    dvdSoundEnds(dvd, set, vts, pgc, soundSectors, report);
+    dvdSoundStarts(dvd, set, vts, pgc, soundSectors, report);
 }
 
 static void checkTitle(dvd_reader_t *dvd, int title, int walk, DVDLayoutReport *report)
