@@ -1,11 +1,13 @@
-// A DVD title whose sound stops before its picture does (credits without sound), converted for
-// real through the driver on an encoding road of each kind, the title stream backup and a
-// profile of sound alone, whole and trimmed: the output is as whole as the disc (every picture,
-// the sound up to where the disc's ends, each beep beside its flash) and is kept. An output whose
-// sound lost more than the disc lacks is still refused, naming what is missing.
+// A DVD title whose sound stops before its picture does (credits without sound), and one whose
+// sound starts after it, converted for real through the driver on an encoding road of each kind,
+// the title stream backup and a profile of sound alone, whole and trimmed: the output is as whole
+// as the disc (every picture, the sound from where the disc's starts to where it ends, each beep
+// beside its flash) and is kept. An output whose sound lost more than the disc lacks, at its end
+// or at its start, is still refused, naming what is missing.
 //
-// The title is authored here: PAL, 6 s, a white picture and a 1 kHz beep of 40 ms at every
-// whole second, the sound stopping at 4 s (the flashes at 4 s and 5 s are silent).
+// The titles are authored here: PAL, 6 s, a white picture and a 1 kHz beep of 40 ms at every
+// whole second; title 1's sound stops at 4 s (the flashes at 4 s and 5 s are silent), title 2's
+// starts at 1.5 s (the flashes at 0 s and 1 s are silent).
 
 #include "DriverTestSupport.h"
 #include "OwnDisc.h"
@@ -33,14 +35,19 @@ namespace {
 
 constexpr double kTitleSeconds = 6;
 constexpr double kSoundEnd = 4;
+constexpr double kLateSoundStart = 1.5;
 constexpr double kRate = 25;
 constexpr int kWhole = -1;
+// The titles: 1, whose sound ends early, and 2, whose sound starts late.
+constexpr int kEndsEarly = 1, kStartsLate = 2;
 
-// The authored title, made once for the process.
+// The authored titles, made once for the process.
 OwnDisc &ownDisc()
 {
-    static OwnDisc made(
-        [](const QString &folder) { return testsupport::authorSoundEndsDisc(folder, {{kTitleSeconds, kSoundEnd}}); });
+    static OwnDisc made([](const QString &folder) {
+        return testsupport::authorSoundEndsDisc(
+            folder, {{kTitleSeconds, kSoundEnd}, {kTitleSeconds, kTitleSeconds, kLateSoundStart}});
+    });
     return made;
 }
 
@@ -50,9 +57,9 @@ const QString &discFolder()
     return ownDisc().path();
 }
 
-QString titleVob()
+QString titleVob(int title = kEndsEarly)
 {
-    return discFolder() + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB");
+    return discFolder() + QStringLiteral("/VIDEO_TS/VTS_%1_1.VOB").arg(title, 2, 10, QChar(u'0'));
 }
 
 DNDVDNodePtr loadTitle(const QString &source, const QString &profile)
@@ -80,20 +87,24 @@ struct Row
     const char *profile;
     int start;   // kWhole: the whole title
     int end;
+    int title = kEndsEarly;
 };
 
 void PrintTo(const Row &row, std::ostream *out)
 {
-    *out << row.profile << " " << row.start << "-" << row.end;
+    *out << row.profile << " " << row.start << "-" << row.end << " of title " << row.title;
 }
 
 // An encoding road of each kind (mencoder, mencoder writing MPEG-2 beside the disc's sound), the
 // title stream backup and a profile of sound alone; whole, trimmed past where the sound ends and
-// (H.264) trimmed before it.
+// (H.264) trimmed before it. The title whose sound starts late on an encoding road, which pads it
+// from the first picture, and the title stream backup, which keeps it where the disc has it.
 const Row kRows[] = {
     {"iPhone5_H264.plist", kWhole, 0},      {"iPhone5_H264.plist", 1, 5},     {"iPhone5_H264.plist", 1, 3},
     {"PCGen_MPEG_MPEG2.plist", kWhole, 0},  {"PCGen_MPEG_MPEG2.plist", 2, 6}, {"DVDFullBackup.plist", kWhole, 0},
     {"DVDFullBackup.plist", 1, 5},          {"Music_MP3.plist", kWhole, 0},   {"Music_MP3.plist", 1, 5},
+    {"iPhone5_H264.plist", kWhole, 0, kStartsLate},  {"iPhone5_H264.plist", 1, 5, kStartsLate},
+    {"DVDFullBackup.plist", kWhole, 0, kStartsLate},
 };
 
 class DVDSoundEndsEarly : public ::testing::TestWithParam<Row>
@@ -110,7 +121,7 @@ TEST_P(DVDSoundEndsEarly, TheOutputIsAsWholeAsTheDiscAndKept)
     useOutputFolder(out.path());
     const DNDVDNodePtr node = loadTitle(discFolder(), QString::fromLatin1(row.profile));
     ASSERT_TRUE(node);
-    const DNDVDTitlePtr title = node->titleAt(0);
+    const DNDVDTitlePtr title = node->titleAt(row.title - 1);
     ASSERT_TRUE(title);
     ASSERT_EQ(title->length(), int(kTitleSeconds));
     title->setIsSelected(true);
@@ -122,7 +133,7 @@ TEST_P(DVDSoundEndsEarly, TheOutputIsAsWholeAsTheDiscAndKept)
     ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
 
     const double from = row.start == kWhole ? 0 : row.start, to = row.start == kWhole ? kTitleSeconds : row.end;
-    const double soundSeconds = std::min(to, kSoundEnd) - from;
+    const double soundSeconds = std::min(to, row.title == kEndsEarly ? kSoundEnd : kTitleSeconds) - from;
     const bool picture = node->profile()->videoCodec() != nullptr;
     // The sound lasts as long as the disc's in the span, counted from the output's start.
     const testsupport::DecodedSpan sound = testsupport::decodedSpan(output, QStringLiteral("a"));
@@ -139,7 +150,7 @@ TEST_P(DVDSoundEndsEarly, TheOutputIsAsWholeAsTheDiscAndKept)
         for (double flash = from; flash < to - 1e-6; flash += 1)
             expected.push_back({flash - from, flash, 1});
         expectFlashesAndBeeps(output, expected,
-                              [](const ExpectedFlash &) -> const BeepOffset & { return ownDisc().beepsOf(1); });
+                              [&row](const ExpectedFlash &) -> const BeepOffset & { return ownDisc().beepsOf(row.title); });
         return;
     }
     // Sound alone: a beep at every whole second of the span that has sound, a second apart, the
@@ -154,7 +165,7 @@ TEST_P(DVDSoundEndsEarly, TheOutputIsAsWholeAsTheDiscAndKept)
 }
 
 const auto rowName = [](const ::testing::TestParamInfo<Row> &info) {
-    return testsupport::testName(info.param.profile) + "_"
+    return testsupport::testName(info.param.profile) + "_" + (info.param.title == kStartsLate ? "late_sound_" : "")
         + (info.param.start == kWhole ? std::string("whole")
                                       : std::to_string(info.param.start) + "_" + std::to_string(info.param.end));
 };
@@ -177,16 +188,32 @@ QString copyOfTitle(const QString &vob, const QString &folder, double from, doub
     return path;
 }
 
-// What the check after a pass finds of output, a pass of title 1 of source.
-OutputProblem problemAfterPass(const QString &source, const QString &output, int start = kWhole, int end = 0)
+// The same from second from to second to, its sound only from second soundFrom of the title on
+// (encoded again, each packet kept where the disc has it, so that a sound that starts late on the
+// disc starts as late in the copy).
+QString copyFromSound(const QString &vob, const QString &folder, double from, double to, double soundFrom)
+{
+    const QString path =
+        folder + QStringLiteral("/copy_%1_%2_%3_from_%4.mkv").arg(QFileInfo(vob).baseName()).arg(from).arg(to).arg(soundFrom);
+    const testsupport::ProcessResult made = testsupport::runProcess(QStringLiteral("ffmpeg"),
+        {"-nostdin", "-v", "error", "-y", "-fflags", "+genpts", "-ss", QString::number(from), "-t", QString::number(to - from),
+         "-i", vob, "-map", "0:v", "-map", "0:a", "-c:v", "copy", "-af",
+         QStringLiteral("aselect=gte(t\\,%1)").arg(soundFrom - from), "-c:a", "ac3", path});
+    EXPECT_EQ(made.exitCode, 0) << made.output.toStdString();
+    return path;
+}
+
+// What the check after a pass finds of output, a pass of title (from 1) of source.
+OutputProblem problemAfterPass(const QString &source, const QString &output, int start = kWhole, int end = 0,
+                               int title = kEndsEarly)
 {
     const DNDVDNodePtr node = loadTitle(source, QStringLiteral("iPhone5_H264.plist"));
     if (!node)
         return {OutputProblemKind::NotWritten, "no disc", {}, {}};
-    trim(node->titleAt(0), start, end);
-    const PassSource read = checkPassSource(node.get(), 0, ConvertEngineMEncoder);
+    trim(node->titleAt(title - 1), start, end);
+    const PassSource read = checkPassSource(node.get(), title - 1, ConvertEngineMEncoder);
     EXPECT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
-    const PassCheck check = passCheckFor(node.get(), 0, ConvertEngineMEncoder, read.title);
+    const PassCheck check = passCheckFor(node.get(), title - 1, ConvertEngineMEncoder, read.title);
     return findOutputProblem(readOutputToEnd(QFile::encodeName(output).toStdString()), check.media);
 }
 
@@ -220,4 +247,35 @@ TEST(DVDSoundEndsEarlyCheck, AnOutputThatLostSoundTheDiscHasIsRefused)
     EXPECT_FALSE(problemAfterPass(whole, copyOfTitle(wholeVob, out.path(), 0, 11, 11)).found());
     const OutputProblem cut = problemAfterPass(whole, copyOfTitle(wholeVob, out.path(), 0, 11, 8));
     EXPECT_EQ(cut.kind, OutputProblemKind::AudioEndsEarly) << outputProblemSentence(cut);
+}
+
+// The disc's sound is measured from where it starts, not from the picture's start: a copy of the
+// title whose sound starts 1.5 s late, as the disc's does, passes, whole and trimmed; one whose
+// sound lost its first second (a trim's, from where the trim starts) is refused, naming what is
+// missing, and so is one of a title whose sound starts with its picture that lost its first second.
+TEST(DVDSoundStartsLateCheck, AnOutputThatLostTheStartOfTheDiscsSoundIsRefused)
+{
+    ASSERT_FALSE(discFolder().isEmpty());
+    QTemporaryDir out;
+    const QString vob = titleVob(kStartsLate);
+    const auto check = [&](double from, double to, double soundFrom, int start, int end) {
+        return problemAfterPass(discFolder(), copyFromSound(vob, out.path(), from, to, soundFrom), start, end, kStartsLate);
+    };
+    EXPECT_FALSE(check(0, kTitleSeconds, 0, kWhole, 0).found()) << outputProblemSentence(check(0, kTitleSeconds, 0, kWhole, 0));
+    const OutputProblem lost = check(0, kTitleSeconds, kLateSoundStart + 1, kWhole, 0);
+    EXPECT_EQ(lost.kind, OutputProblemKind::AudioStartsLate) << outputProblemSentence(lost);
+    ASSERT_EQ(lost.figures.size(), 3u);
+    EXPECT_NEAR(lost.figures[0], kLateSoundStart + 1, 0.1);
+    EXPECT_NEAR(lost.figures[1], kLateSoundStart, 0.1);
+    EXPECT_NEAR(lost.figures[2], 1, 0.1);
+
+    // A trim from 1 s has the sound from 0.5 s of it on. (The copy's picture starts with the whole
+    // group of pictures the trim's start falls in, up to half a second before it.)
+    EXPECT_FALSE(check(1, 5, 0, 1, 5).found());
+    const OutputProblem trimmed = check(1, 5, kLateSoundStart + 1.5, 1, 5);
+    EXPECT_EQ(trimmed.kind, OutputProblemKind::AudioStartsLate) << outputProblemSentence(trimmed);
+
+    // Title 1: its sound starts with its picture.
+    const OutputProblem withPicture = problemAfterPass(discFolder(), copyFromSound(titleVob(), out.path(), 0, kTitleSeconds, 1));
+    EXPECT_EQ(withPicture.kind, OutputProblemKind::AudioStartsLate) << outputProblemSentence(withPicture);
 }
