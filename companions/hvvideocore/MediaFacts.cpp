@@ -22,6 +22,14 @@ double streamSeconds(const AVStream *stream)
     return double(stream->duration) * av_q2d(stream->time_base);
 }
 
+// How long after the file's start stream starts; 0 when either is unknown.
+double streamStartsAfter(const AVFormatContext *context, const AVStream *stream)
+{
+    if (stream->start_time == AV_NOPTS_VALUE || context->start_time == AV_NOPTS_VALUE)
+        return 0;
+    return std::max(0.0, double(stream->start_time) * av_q2d(stream->time_base) - double(context->start_time) / AV_TIME_BASE);
+}
+
 // Whether the container's header already names every stream's codec and gives the length (MP4,
 // Matroska, AVI, NUT with its index): then the streams need not be probed by decoding their first
 // packets, which starts decoder threads and costs more than the rest of the reading. A stream-only
@@ -233,7 +241,7 @@ MediaFacts readMediaFacts(const std::string &path)
         if (type == AVMEDIA_TYPE_AUDIO && !facts.hasAudio) {
             const AVCodecParameters *audio = stream->codecpar;
             facts.hasAudio = true;
-            facts.audioSeconds = s;
+            facts.audioSeconds = s > 0 ? s + streamStartsAfter(context, stream) : 0;
             facts.audioCodec = avcodec_get_name(audio->codec_id);
             facts.audioBitRate = long(audio->bit_rate);
             facts.audioSampleRate = audio->sample_rate;

@@ -11,7 +11,10 @@ struct MediaFacts
     bool readable = false;
     OutputProblem problem;      // when not readable
     double seconds = 0;         // the container's length, 0 when unknown
-    double audioSeconds = 0;    // the first audio stream's length, 0 when unknown
+    // Where the first audio stream ends, from the file's start: a sound that starts after the
+    // picture (as a disc's may) is measured to its end as the program's check measures it; 0 when
+    // unknown. Where it starts the program's check measures.
+    double audioSeconds = 0;
     std::string audioCodec;     // the first audio stream's codec, rate and layout, as
     long audioBitRate = 0;      // MEncoderInputFacts gives them
     int audioSampleRate = 0;

@@ -7,7 +7,8 @@
 //
 // The titles are authored here: PAL, 6 s, a white picture and a 1 kHz beep of 40 ms at every
 // whole second; title 1's sound stops at 4 s (the flashes at 4 s and 5 s are silent), title 2's
-// starts at 1.5 s (the flashes at 0 s and 1 s are silent).
+// starts at 1.9 s (the flashes at 0 s and 1 s are silent): late enough that its sound, measured
+// from its own start, falls short of the title by more than a check's margin for rounding.
 
 #include "DriverTestSupport.h"
 #include "OwnDisc.h"
@@ -35,7 +36,7 @@ namespace {
 
 constexpr double kTitleSeconds = 6;
 constexpr double kSoundEnd = 4;
-constexpr double kLateSoundStart = 1.5;
+constexpr double kLateSoundStart = 1.9;
 constexpr double kRate = 25;
 constexpr int kWhole = -1;
 // The titles: 1, whose sound ends early, and 2, whose sound starts late.
@@ -97,14 +98,14 @@ void PrintTo(const Row &row, std::ostream *out)
 
 // An encoding road of each kind (mencoder, mencoder writing MPEG-2 beside the disc's sound), the
 // title stream backup and a profile of sound alone; whole, trimmed past where the sound ends and
-// (H.264) trimmed before it. The title whose sound starts late on an encoding road, which pads it
-// from the first picture, and the title stream backup, which keeps it where the disc has it.
+// (H.264) trimmed before it. The title whose sound starts late on H.264, which pads it from the
+// first picture, and on MPEG-2 and the title stream backup, which keep it where the disc has it.
 const Row kRows[] = {
     {"iPhone5_H264.plist", kWhole, 0},      {"iPhone5_H264.plist", 1, 5},     {"iPhone5_H264.plist", 1, 3},
     {"PCGen_MPEG_MPEG2.plist", kWhole, 0},  {"PCGen_MPEG_MPEG2.plist", 2, 6}, {"DVDFullBackup.plist", kWhole, 0},
     {"DVDFullBackup.plist", 1, 5},          {"Music_MP3.plist", kWhole, 0},   {"Music_MP3.plist", 1, 5},
     {"iPhone5_H264.plist", kWhole, 0, kStartsLate},  {"iPhone5_H264.plist", 1, 5, kStartsLate},
-    {"DVDFullBackup.plist", kWhole, 0, kStartsLate},
+    {"DVDFullBackup.plist", kWhole, 0, kStartsLate}, {"PCGen_MPEG_MPEG2.plist", kWhole, 0, kStartsLate},
 };
 
 class DVDSoundEndsEarly : public ::testing::TestWithParam<Row>
@@ -250,9 +251,9 @@ TEST(DVDSoundEndsEarlyCheck, AnOutputThatLostSoundTheDiscHasIsRefused)
 }
 
 // The disc's sound is measured from where it starts, not from the picture's start: a copy of the
-// title whose sound starts 1.5 s late, as the disc's does, passes, whole and trimmed; one whose
-// sound lost its first second (a trim's, from where the trim starts) is refused, naming what is
-// missing, and so is one of a title whose sound starts with its picture that lost its first second.
+// title whose sound starts 1.9 s late, as the disc's does, passes, whole and trimmed; one whose
+// sound lost its first second (a trim's, its first 1.5 s) is refused, naming what is missing, and
+// so is one of a title whose sound starts with its picture that lost its first second.
 TEST(DVDSoundStartsLateCheck, AnOutputThatLostTheStartOfTheDiscsSoundIsRefused)
 {
     ASSERT_FALSE(discFolder().isEmpty());
@@ -261,7 +262,7 @@ TEST(DVDSoundStartsLateCheck, AnOutputThatLostTheStartOfTheDiscsSoundIsRefused)
     const auto check = [&](double from, double to, double soundFrom, int start, int end) {
         return problemAfterPass(discFolder(), copyFromSound(vob, out.path(), from, to, soundFrom), start, end, kStartsLate);
     };
-    EXPECT_FALSE(check(0, kTitleSeconds, 0, kWhole, 0).found()) << outputProblemSentence(check(0, kTitleSeconds, 0, kWhole, 0));
+    EXPECT_FALSE(check(0, kTitleSeconds, 0, kWhole, 0).found());
     const OutputProblem lost = check(0, kTitleSeconds, kLateSoundStart + 1, kWhole, 0);
     EXPECT_EQ(lost.kind, OutputProblemKind::AudioStartsLate) << outputProblemSentence(lost);
     ASSERT_EQ(lost.figures.size(), 3u);
@@ -269,7 +270,7 @@ TEST(DVDSoundStartsLateCheck, AnOutputThatLostTheStartOfTheDiscsSoundIsRefused)
     EXPECT_NEAR(lost.figures[1], kLateSoundStart, 0.1);
     EXPECT_NEAR(lost.figures[2], 1, 0.1);
 
-    // A trim from 1 s has the sound from 0.5 s of it on. (The copy's picture starts with the whole
+    // A trim from 1 s has the sound from 0.9 s of it on. (The copy's picture starts with the whole
     // group of pictures the trim's start falls in, up to half a second before it.)
     EXPECT_FALSE(check(1, 5, 0, 1, 5).found());
     const OutputProblem trimmed = check(1, 5, kLateSoundStart + 1.5, 1, 5);
