@@ -81,6 +81,28 @@ static int unitIndex(const vobu_admap_t *map, uint32_t sector)
     return -1;
 }
 
+/* Whether the title set's unit address map can name units. */
+static int mapUsable(const vobu_admap_t *map)
+{
+    return map && map->vobu_start_sectors && map->last_byte + 1 >= VOBU_ADMAP_SIZE + 4;
+}
+
+/* Reads the unit whose navigation pack is at sector whole into bytes (MostUnitSectors packs), its
+ * times into unit, unless that takes read past mostSectors. Its sectors; 0 when it cannot be read,
+ * is damaged, or is past the limit. */
+static int readWholeUnit(dvd_file_t *file, uint32_t sector, long long mostSectors, long long *read, unsigned char *bytes,
+                         DVDUnit *unit)
+{
+    if (!dvdReadUnit(file, sector, unit) || unit->next <= sector || unit->next - sector > MostUnitSectors
+        || unit->end < unit->start || *read + (unit->next - sector) > mostSectors)
+        return 0;
+    const int sectors = (int)(unit->next - sector);
+    if (DVDReadBlocks(file, (int)sector, (size_t)sectors, bytes) != sectors)
+        return 0;
+    *read += sectors;
+    return sectors;
+}
+
 void dvdSoundEnds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
                   DVDLayoutReport *report)
 {
@@ -95,7 +117,7 @@ void dvdSoundEnds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, co
     }
     report->soundStreams = count;
     const vobu_admap_t *map = vts->vts_vobu_admap;
-    if (count == 0 || !map || !map->vobu_start_sectors || map->last_byte + 1 < VOBU_ADMAP_SIZE + 4 || !pgc->cell_playback)
+    if (count == 0 || !mapUsable(map) || !pgc->cell_playback)
         return;
     dvd_file_t *file = DVDOpenFile(dvd, set, DVD_READ_TITLE_VOBS);
     unsigned char *unitBytes = malloc((size_t)MostUnitSectors * PackBytes);
@@ -115,13 +137,9 @@ void dvdSoundEnds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, co
         for (; u >= 0 && map->vobu_start_sectors[u] >= cell->first_sector && left > 0; --u) {
             const uint32_t sector = map->vobu_start_sectors[u];
             DVDUnit unit;
-            if (!dvdReadUnit(file, sector, &unit) || unit.next <= sector || unit.next - sector > MostUnitSectors
-                || unit.end < unit.start || read + (unit.next - sector) > mostSectors)
+            const int sectors = readWholeUnit(file, sector, mostSectors, &read, unitBytes, &unit);
+            if (sectors == 0)
                 goto done;
-            const int sectors = (int)(unit.next - sector);
-            if (DVDReadBlocks(file, (int)sector, (size_t)sectors, unitBytes) != sectors)
-                goto done;
-            read += sectors;
             int64_t latest[DVDLayoutMostSounds];
             for (int i = 0; i < count; ++i)
                 latest[i] = INT64_MIN;
@@ -152,7 +170,7 @@ void dvdSoundStarts(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, 
     for (int i = 0; i < count; ++i)
         report->soundStartsAfter[i] = -1;
     const vobu_admap_t *map = vts->vts_vobu_admap;
-    if (count == 0 || !map || !map->vobu_start_sectors || map->last_byte + 1 < VOBU_ADMAP_SIZE + 4 || !pgc->cell_playback)
+    if (count == 0 || !mapUsable(map) || !pgc->cell_playback)
         return;
     dvd_file_t *file = DVDOpenFile(dvd, set, DVD_READ_TITLE_VOBS);
     unsigned char *unitBytes = malloc((size_t)MostUnitSectors * PackBytes);
@@ -173,13 +191,9 @@ void dvdSoundStarts(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, 
         for (; u < units && map->vobu_start_sectors[u] <= cell->last_vobu_start_sector && left > 0; ++u) {
             const uint32_t sector = map->vobu_start_sectors[u];
             DVDUnit unit;
-            if (!dvdReadUnit(file, sector, &unit) || unit.next <= sector || unit.next - sector > MostUnitSectors
-                || unit.end < unit.start || read + (unit.next - sector) > mostSectors)
+            const int sectors = readWholeUnit(file, sector, mostSectors, &read, unitBytes, &unit);
+            if (sectors == 0)
                 goto done;
-            const int sectors = (int)(unit.next - sector);
-            if (DVDReadBlocks(file, (int)sector, (size_t)sectors, unitBytes) != sectors)
-                goto done;
-            read += sectors;
             int64_t first[DVDLayoutMostSounds];
             for (int i = 0; i < count; ++i)
                 first[i] = INT64_MIN;

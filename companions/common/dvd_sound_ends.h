@@ -4,10 +4,10 @@
  * stop before its last picture (credits without sound, an authoring tool that stopped the sound
  * with its last sample) or start after its first: an output as whole as the disc then has sound
  * that much shorter than its picture, and a check that measured it against the picture would
- * refuse it. The units of the
- * title's last cells are read from its end back, unit by unit (the title set's unit address map
- * names them), until a packet of every stream is found: in a title whose sound lasts to its end,
- * its last unit. A unit's own times place its packets, so a clock that starts again between units
+ * refuse it. For the ends the units of the title's last cells are read from its end back, unit by
+ * unit (the title set's unit address map names them), until a packet of every stream is found: in
+ * a title whose sound lasts to its end, its last unit; for the starts those of its first cells
+ * forward. A unit's own times place its packets, so a clock that starts again between units
  * costs nothing.
  *
  * Plain C over libdvdread, so that every companion can build it.

@@ -267,8 +267,9 @@ PassCheck passCheckFor(NXBasicMediaNode *node, int titleIndex, int engineKind, c
         }
         if (group && check.media.audio)
             check.media.audioSeconds = groupSoundSeconds(*group, titleRead);
-        // It may start after the picture does, too (a joined sound, where its first title's does).
-        if (title && check.media.audio)
+        // It may start after the picture does, too. (A join gives each part's sound silence before
+        // it from the part's picture on: its sound starts with its picture.)
+        if (!group && title && check.media.audio)
             check.media.audioStart = titleSoundStart(*title, titleRead);
         // The player dumps a whole title's cells as the disc holds them, all of them: their records
         // may understate them.

@@ -1,11 +1,14 @@
-// DVD titles one of which has sound that stops before its picture (credits without sound),
-// merged into one file for real through the driver: the merge is kept, each title's sound lasts
-// as long as the disc's, silent up to the next title, and each flash lies at its time with its
-// beep within 15 ms of it. The title whose sound ends early comes first and last.
+// DVD titles one of which has sound that stops before its picture (credits without sound), or
+// starts after it, merged into one file for real through the driver: the merge is kept, each
+// title's sound lasts as long as the disc's, silent up to the next title, and each flash lies at
+// its time with its beep within 15 ms of it. The title whose sound ends early comes first and
+// last; the one whose sound starts late first, on a road whose part keeps its sound where the disc
+// has it.
 //
 // The disc is authored here (tests/support/soundendsdisc.h): PAL, a white picture and a 1 kHz
-// beep of 40 ms at every whole second; titles 1 and 3 of 6 s whose sound stops at 4 s, title 2
-// of 4 s whose sound lasts to its end.
+// beep of 40 ms at every whole second; title 1 of 6 s whose sound starts at 1.9 s, titles 2 and
+// 4 of 6 s whose sound stops at 4 s, title 3 of 4 s whose sound lasts to its end. A merge joins
+// its titles in the disc's order.
 
 #include "DriverTestSupport.h"
 #include "OwnDisc.h"
@@ -31,7 +34,7 @@ using namespace flashbeepstest;
 
 namespace {
 
-const std::vector<testsupport::SoundEndsTitle> kTitles = {{6, 4}, {4, 4}, {6, 4}};
+const std::vector<testsupport::SoundEndsTitle> kTitles = {{6, 6, 1.9}, {6, 4}, {4, 4}, {6, 4}};
 constexpr double kRate = 25;
 
 struct Row
@@ -46,9 +49,9 @@ void PrintTo(const Row &row, std::ostream *out)
 }
 
 const Row kRows[] = {
-    {"iPhone5_H264.plist", {0, 1}},           {"iPhone5_H264.plist", {1, 2}},
-    {"PCGen_MPEG_MPEG2.plist", {0, 1, 2}},    {"PCGen_AVI_MP3_Audio.plist", {0, 1, 2}},
-    {"DVDMainBackup.plist", {0, 1, 2}},
+    {"iPhone5_H264.plist", {1, 2}},           {"iPhone5_H264.plist", {2, 3}},
+    {"PCGen_MPEG_MPEG2.plist", {1, 2, 3}},    {"PCGen_AVI_MP3_Audio.plist", {1, 2, 3}},
+    {"DVDMainBackup.plist", {1, 2, 3}},       {"PCGen_MPEG_MPEG2.plist", {0, 2}},
 };
 
 // The disc, authored once for every row.
@@ -102,7 +105,7 @@ TEST_P(DVDMergeSoundEndsEarly, TheMergeIsAsWholeAsTheTitlesAndKept)
         const testsupport::SoundEndsTitle &title = kTitles[size_t(index)];
         for (int second = 0; second < title.seconds; ++second) {
             expected.push_back({length + second, double(second), index + 1});
-            if (second < title.soundEnd)
+            if (second >= title.soundStart && second < title.soundEnd)
                 beeps.push_back(length + second);
         }
         soundEnd = length + title.soundEnd;
@@ -159,7 +162,7 @@ QString fileOf(const QString &folder, double seconds, double soundTo)
 } // namespace
 
 // The joined sound is measured against where the last title's ends on the disc: a join of titles
-// 2 and 3 (10 s) whose sound lasts to where title 3's stops (8 s) passes; one that lost 1.5 s of
+// 3 and 4 (10 s) whose sound lasts to where title 4's stops (8 s) passes; one that lost 1.5 s of
 // it is refused, naming what is missing.
 TEST(DVDMergeSoundEndsEarlyCheck, AJoinThatLostSoundTheTitlesHaveIsRefused)
 {
@@ -169,11 +172,11 @@ TEST(DVDMergeSoundEndsEarlyCheck, AJoinThatLostSoundTheTitlesHaveIsRefused)
     ASSERT_TRUE(node) << error.toStdString();
     node->setProfile(shippedProfile(QStringLiteral("iPhone5_H264.plist")));
     for (const DNDVDTitlePtr &title : node->titles())
-        title->setIsSelected(title->index() != 0);
+        title->setIsSelected(title->index() >= 2);
     node->setMergeIntoOne(true);
     const auto group = DNDVDGroupTitle::dvdGroupTitleWithDVDNode(node);
     ASSERT_TRUE(group);
-    const PassSource last = checkPassSource(node.get(), 2, ConvertEngineMEncoder);
+    const PassSource last = checkPassSource(node.get(), 3, ConvertEngineMEncoder);
     ASSERT_TRUE(last.problem.isEmpty()) << last.problem.toStdString();
     const PassCheck check = passCheckFor(group.get(), -1, ConvertEngineMEncoder, last.title);
     const auto problemOf = [&](const QString &path) {
