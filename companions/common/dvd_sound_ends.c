@@ -40,7 +40,8 @@ static int64_t stampOf(const unsigned char *packet)
 /* For each stream of ids (count of them) not yet found, the latest time stamp of its packets in
  * pack, or with first the first one stamped (-1 where it has packets but none stamped); streams
  * without a packet there keep theirs. */
-static void soundInPack(const unsigned char *pack, const int *ids, const int *found, int count, int first, int64_t *stamps)
+static void soundInPack(const unsigned char *pack, const int *ids, const int *found, int count, int first,
+                        int64_t *stamps)
 {
     if (pack[0] || pack[1] || pack[2] != 1 || pack[3] != 0xBA)
         return;
@@ -90,8 +91,8 @@ static int mapUsable(const vobu_admap_t *map)
 /* Reads the unit whose navigation pack is at sector whole into bytes (MostUnitSectors packs), its
  * times into unit, unless that takes read past mostSectors. Its sectors; 0 when it cannot be read,
  * is damaged, or is past the limit. */
-static int readWholeUnit(dvd_file_t *file, uint32_t sector, long long mostSectors, long long *read, unsigned char *bytes,
-                         DVDUnit *unit)
+static int readWholeUnit(dvd_file_t *file, uint32_t sector, long long mostSectors, long long *read,
+                         unsigned char *bytes, DVDUnit *unit)
 {
     if (!dvdReadUnit(file, sector, unit) || unit->next <= sector || unit->next - sector > MostUnitSectors
         || unit->end < unit->start || *read + (unit->next - sector) > mostSectors)

@@ -27,7 +27,8 @@ double streamStartsAfter(const AVFormatContext *context, const AVStream *stream)
 {
     if (stream->start_time == AV_NOPTS_VALUE || context->start_time == AV_NOPTS_VALUE)
         return 0;
-    return std::max(0.0, double(stream->start_time) * av_q2d(stream->time_base) - double(context->start_time) / AV_TIME_BASE);
+    const double start = double(stream->start_time) * av_q2d(stream->time_base);
+    return std::max(0.0, start - double(context->start_time) / AV_TIME_BASE);
 }
 
 // Whether the container's header already names every stream's codec and gives the length (MP4,

@@ -16,7 +16,8 @@ QString authorSoundEndsDisc(const QString &folder, const std::vector<SoundEndsTi
     int n = 0;
     for (const SoundEndsTitle &title : titles) {
         // The sound's own time t is the title's t + soundStart.
-        const QString beep = QStringLiteral("if(lt(mod(t+%1\\,1)\\,0.04)\\,0.5*sin(2*PI*1000*t)\\,0)").arg(title.soundStart);
+        const QString beep =
+            QStringLiteral("if(lt(mod(t+%1\\,1)\\,0.04)\\,0.5*sin(2*PI*1000*t)\\,0)").arg(title.soundStart);
         const QString mpg = folder + QStringLiteral("/t%1.mpg").arg(++n);
         const ProcessResult encoded = runProcess(QStringLiteral("ffmpeg"),
             {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",

@@ -36,9 +36,6 @@ double titleSeconds(const DNDVDTitlePtr &title, double wholeSeconds = 0)
     return wholeSeconds > 0 ? wholeSeconds : loadedTitleSeconds(*title);
 }
 
-// Where the title's chosen sound ends before the part converted does, from the part's start: the
-// output's sound can be no longer (0: the part holds none of it). -1 when it lasts the whole part,
-// or where it ends is not known.
 // The title's chosen sound stream's id; -1 when none is chosen.
 int chosenSoundId(const DNDVDTitle &title)
 {
@@ -47,6 +44,9 @@ int chosenSoundId(const DNDVDTitle &title)
     return index >= 0 && index < title.audioTracks().size() ? title.audioTracks().at(index)->audioID() : -1;
 }
 
+// Where the title's chosen sound ends before the part converted does, from the part's start: the
+// output's sound can be no longer (0: the part holds none of it). -1 when it lasts the whole part,
+// or where it ends is not known.
 double titleSoundSeconds(const DNDVDTitle &title, const TitleRead &read)
 {
     const auto &setting = title.setting();

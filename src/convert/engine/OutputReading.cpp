@@ -214,7 +214,8 @@ OutputReading readOutputToEnd(const std::string &path)
             // Where timestamps may start again, a later run may lie before the first one.
             const double start = reading.timestampsMayRestart ? span.firstRunStart - playedOrigin : span.start - origin;
             if (span.timed > 0)
-                reading.audioStartSeconds = reading.audioStartSeconds < 0 ? start : std::min(reading.audioStartSeconds, start);
+                reading.audioStartSeconds =
+                    reading.audioStartSeconds < 0 ? start : std::min(reading.audioStartSeconds, start);
             reading.audioPlayedSeconds = std::max(reading.audioPlayedSeconds, played);
             keepWorst(reading.audioJump, span.worst);
         }
@@ -286,9 +287,10 @@ OutputProblem findOutputProblem(const OutputReading &reading, const OutputExpect
         found = measure(false, reading.audioPackets, byRuns ? reading.audioPlayedSeconds : reading.audioSeconds,
                         audioWanted);
     // Sound that starts later than its source's lost its start, however long it lasts.
-    if (!found.found() && expected.audioStart >= 0 && reading.audioStartSeconds > expected.audioStart + kSoundStartSlackSeconds)
-        found = problem(OutputProblemKind::AudioStartsLate, {reading.audioStartSeconds, expected.audioStart,
-                                                             reading.audioStartSeconds - expected.audioStart});
+    const double startsLateBy = reading.audioStartSeconds - expected.audioStart;
+    if (!found.found() && expected.audioStart >= 0 && startsLateBy > kSoundStartSlackSeconds)
+        found = problem(OutputProblemKind::AudioStartsLate,
+                        {reading.audioStartSeconds, expected.audioStart, startsLateBy});
     return found;
 }
 

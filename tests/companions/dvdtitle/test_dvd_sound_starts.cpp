@@ -80,7 +80,8 @@ TEST(DVDSoundStarts, EachStreamsFirstPacketIsPlacedAfterTheTitlesFirstPicture)
         {3, aSecondOf(3), -1},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE("title " + std::to_string(row.title) + ", at most " + std::to_string(row.mostSectors) + " sectors");
+        SCOPED_TRACE("title " + std::to_string(row.title) + ", at most " + std::to_string(row.mostSectors)
+                     + " sectors");
         const DVDLayoutReport report = soundOf(row.title, row.mostSectors);
         ASSERT_EQ(report.soundStreams, 1);
         EXPECT_EQ(report.soundIds[0], 0x80);

@@ -151,7 +151,9 @@ TEST_P(DVDSoundEndsEarly, TheOutputIsAsWholeAsTheDiscAndKept)
         for (double flash = from; flash < to - 1e-6; flash += 1)
             expected.push_back({flash - from, flash, 1});
         expectFlashesAndBeeps(output, expected,
-                              [&row](const ExpectedFlash &) -> const BeepOffset & { return ownDisc().beepsOf(row.title); });
+                              [&row](const ExpectedFlash &) -> const BeepOffset & {
+                                  return ownDisc().beepsOf(row.title);
+                              });
         return;
     }
     // Sound alone: a beep at every whole second of the span that has sound, a second apart, the
@@ -194,11 +196,11 @@ QString copyOfTitle(const QString &vob, const QString &folder, double from, doub
 // disc starts as late in the copy).
 QString copyFromSound(const QString &vob, const QString &folder, double from, double to, double soundFrom)
 {
-    const QString path =
-        folder + QStringLiteral("/copy_%1_%2_%3_from_%4.mkv").arg(QFileInfo(vob).baseName()).arg(from).arg(to).arg(soundFrom);
+    const QString path = folder
+        + QStringLiteral("/copy_%1_%2_%3_from_%4.mkv").arg(QFileInfo(vob).baseName()).arg(from).arg(to).arg(soundFrom);
     const testsupport::ProcessResult made = testsupport::runProcess(QStringLiteral("ffmpeg"),
-        {"-nostdin", "-v", "error", "-y", "-fflags", "+genpts", "-ss", QString::number(from), "-t", QString::number(to - from),
-         "-i", vob, "-map", "0:v", "-map", "0:a", "-c:v", "copy", "-af",
+        {"-nostdin", "-v", "error", "-y", "-fflags", "+genpts", "-ss", QString::number(from), "-t",
+         QString::number(to - from), "-i", vob, "-map", "0:v", "-map", "0:a", "-c:v", "copy", "-af",
          QStringLiteral("aselect=gte(t\\,%1)").arg(soundFrom - from), "-c:a", "ac3", path});
     EXPECT_EQ(made.exitCode, 0) << made.output.toStdString();
     return path;
@@ -260,7 +262,8 @@ TEST(DVDSoundStartsLateCheck, AnOutputThatLostTheStartOfTheDiscsSoundIsRefused)
     QTemporaryDir out;
     const QString vob = titleVob(kStartsLate);
     const auto check = [&](double from, double to, double soundFrom, int start, int end) {
-        return problemAfterPass(discFolder(), copyFromSound(vob, out.path(), from, to, soundFrom), start, end, kStartsLate);
+        const QString copy = copyFromSound(vob, out.path(), from, to, soundFrom);
+        return problemAfterPass(discFolder(), copy, start, end, kStartsLate);
     };
     EXPECT_FALSE(check(0, kTitleSeconds, 0, kWhole, 0).found());
     const OutputProblem lost = check(0, kTitleSeconds, kLateSoundStart + 1, kWhole, 0);
@@ -277,6 +280,7 @@ TEST(DVDSoundStartsLateCheck, AnOutputThatLostTheStartOfTheDiscsSoundIsRefused)
     EXPECT_EQ(trimmed.kind, OutputProblemKind::AudioStartsLate) << outputProblemSentence(trimmed);
 
     // Title 1: its sound starts with its picture.
-    const OutputProblem withPicture = problemAfterPass(discFolder(), copyFromSound(titleVob(), out.path(), 0, kTitleSeconds, 1));
+    const OutputProblem withPicture =
+        problemAfterPass(discFolder(), copyFromSound(titleVob(), out.path(), 0, kTitleSeconds, 1));
     EXPECT_EQ(withPicture.kind, OutputProblemKind::AudioStartsLate) << outputProblemSentence(withPicture);
 }
