@@ -99,13 +99,15 @@ void PrintTo(const Row &row, std::ostream *out)
 // An encoding road of each kind (mencoder, mencoder writing MPEG-2 beside the disc's sound), the
 // title stream backup and a profile of sound alone; whole, trimmed past where the sound ends and
 // (H.264) trimmed before it. The title whose sound starts late on H.264, which pads it from the
-// first picture, and on MPEG-2 and the title stream backup, which keep it where the disc has it.
+// first picture, and on MPEG-2 and the title stream backup, which keep it where the disc has it,
+// whole and (H.264, the backup) trimmed from before where it starts.
 const Row kRows[] = {
     {"iPhone5_H264.plist", kWhole, 0},      {"iPhone5_H264.plist", 1, 5},     {"iPhone5_H264.plist", 1, 3},
     {"PCGen_MPEG_MPEG2.plist", kWhole, 0},  {"PCGen_MPEG_MPEG2.plist", 2, 6}, {"DVDFullBackup.plist", kWhole, 0},
     {"DVDFullBackup.plist", 1, 5},          {"Music_MP3.plist", kWhole, 0},   {"Music_MP3.plist", 1, 5},
     {"iPhone5_H264.plist", kWhole, 0, kStartsLate},  {"iPhone5_H264.plist", 1, 5, kStartsLate},
-    {"DVDFullBackup.plist", kWhole, 0, kStartsLate}, {"PCGen_MPEG_MPEG2.plist", kWhole, 0, kStartsLate},
+    {"DVDFullBackup.plist", kWhole, 0, kStartsLate}, {"DVDFullBackup.plist", 1, 5, kStartsLate},
+    {"PCGen_MPEG_MPEG2.plist", kWhole, 0, kStartsLate},
 };
 
 class DVDSoundEndsEarly : public ::testing::TestWithParam<Row>
@@ -273,8 +275,7 @@ TEST(DVDSoundStartsLateCheck, AnOutputThatLostTheStartOfTheDiscsSoundIsRefused)
     EXPECT_NEAR(lost.figures[1], kLateSoundStart, 0.1);
     EXPECT_NEAR(lost.figures[2], 1, 0.1);
 
-    // A trim from 1 s has the sound from 0.9 s of it on. (The copy's picture starts with the whole
-    // group of pictures the trim's start falls in, up to half a second before it.)
+    // A trim from 1 s has the sound from 0.9 s of it on.
     EXPECT_FALSE(check(1, 5, 0, 1, 5).found());
     const OutputProblem trimmed = check(1, 5, kLateSoundStart + 1.5, 1, 5);
     EXPECT_EQ(trimmed.kind, OutputProblemKind::AudioStartsLate) << outputProblemSentence(trimmed);
