@@ -75,6 +75,7 @@ PassSource checkPassSource(NXBasicMediaNode *node, int titleIndex, int engineKin
         source.reason = ConvertFailureReason(ConvertFailureKind::DamagedDiscRecords, {layout.damagedRecords});
     source.suspectRecords = layout.suspectRecords;
     source.titleNumber = titleNumber;
+    source.device = path;
     if (!wholeDisc) {
         source.title.seconds = titleSecondsToExpect(loadedTitleSeconds(*title), layout.ifoSeconds, layout.dataSeconds);
         source.title.soundEndsBefore = layout.soundEndsBefore;

@@ -36,6 +36,8 @@ struct PassSource
     // they concern: its number, 0 for the whole disc.
     QString suspectRecords;
     int titleNumber = 0;
+    // The drive, folder or image the engines are given; empty when the pass reads no disc.
+    QString device;
 };
 
 // The ISO backup reads the whole disc, every other engine one title; items that are not a title
