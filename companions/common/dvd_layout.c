@@ -501,20 +501,6 @@ void dvdTitleSound(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, c
     dvdSoundEnds(dvd, set, vts, pgc, mostSectors, report);
 }
 
-/* Whether every cell of reading had its every unit read: what a walk would find is in its runs. */
-static int everyCellWalked(const DVDTitleReading *reading)
-{
-    for (int c = 0; c < reading->cellCount; ++c) {
-        const DVDReadingCell *cell = &reading->cells[c];
-        if (cell->runCount == 0)
-            return 0;
-        for (int r = 0; r < cell->runCount; ++r)
-            if (!cell->runs[r].walked)
-                return 0;
-    }
-    return reading->cellCount > 0;
-}
-
 /* The title's data time and sound: from the reading kept for it where there is one (its cells not
  * walked again), completed and kept again; else read as walk says. A drive, whose every read is a
  * seek, has no cell read here unless a reading kept for it asks for it: the title's copy reads
@@ -532,7 +518,7 @@ static void readProgramChain(dvd_reader_t *dvd, const char *device, int title, i
     if (!taken)
         memset(&reading, 0, sizeof reading);
     const int read = dvdReadTitle(dvd, set, vts, pgc, walk, soundSectors, NULL, &reading);
-    if (read && (walk != DVDWalkNone || everyCellWalked(&reading)))
+    if (read && (walk != DVDWalkNone || dvdTitleReadingWalked(&reading)))
         report->dataSeconds = dvdTitleDataSeconds(&reading);
     report->soundStreams = reading.soundStreams;
     for (int i = 0; i < reading.soundStreams && i < DVDLayoutMostSounds; ++i) {

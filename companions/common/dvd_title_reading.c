@@ -53,18 +53,30 @@ static int startReading(int set, const pgc_t *pgc, DVDTitleReading *reading)
     return 1;
 }
 
-/* Whether the cell must be read (again) for walk: it has no runs yet, or a walk asks for more of
- * it than was read (its units were not all read). */
-static int wantsReading(const DVDReadingCell *cell, int walk)
+int dvdTitleReadingWalked(const DVDTitleReading *reading)
+{
+    for (int c = 0; c < reading->cellCount; ++c) {
+        const DVDReadingCell *cell = &reading->cells[c];
+        if (cell->runCount == 0)
+            return 0;
+        for (int r = 0; r < cell->runCount; ++r)
+            if (!cell->runs[r].walked)
+                return 0;
+    }
+    return reading->cellCount > 0;
+}
+
+/* Whether the cell (whose record is played) must be read (again) for walk: it has no runs yet, or
+ * a walk asks for more of it than was read: every unit, or those of a cell whose first and last
+ * units (its one run, where it was not walked) do not bear out its stated time. */
+static int wantsReading(const DVDReadingCell *cell, const cell_playback_t *played, int walk)
 {
     if (cell->runCount == 0)
         return 1;
-    if (walk == DVDWalkNone)
+    if (walk == DVDWalkNone || cell->runs[0].walked)
         return 0;
-    for (int r = 0; r < cell->runCount; ++r)
-        if (!cell->runs[r].walked)
-            return 1;
-    return 0;
+    return walk == DVDWalkEvery || cell->runCount != 1
+           || !dvdSpanBearsOut(cell->runs[0].start, cell->runs[0].end, dvdRecordSeconds(&played->playback_time));
 }
 
 static int takeRuns(const DVDClockRuns *runs, DVDReadingCell *cell)
@@ -89,7 +101,7 @@ static int readCells(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts,
     int ok = 1;
     for (int c = 0; c < reading->cellCount && ok; ++c) {
         DVDReadingCell *cell = &reading->cells[c];
-        if (!wantsReading(cell, walk))
+        if (!wantsReading(cell, &pgc->cell_playback[cell->cell - 1], walk))
             continue;
         if (!vobs && !(vobs = DVDOpenFile(dvd, set, DVD_READ_TITLE_VOBS)))
             return 0;
@@ -116,8 +128,10 @@ int dvdReadTitle(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, con
     }
     int changed = 0;
     const int ok = readCells(dvd, set, vts, pgc, walk, known, reading, &changed);
-    /* A reading that gained no runs keeps its length: a copy may have found more of the title. */
-    if (ok && changed)
+    /* A reading that gained no runs keeps its length: a copy may have found more of the title. One
+     * whose cells were not walked (a drive) keeps the stated time: a cell's first and last units
+     * that span less than it states may hold a restart of its clock. */
+    if (ok && changed && (walk != DVDWalkNone || dvdTitleReadingWalked(reading)))
         reading->seconds = dvdTitleHeldSeconds(reading->statedSeconds, dvdTitleDataSeconds(reading));
     if (mostSoundSectors > 0 && !reading->soundKnown) {
         DVDLayoutReport sound;
