@@ -172,6 +172,8 @@ bool DvdTitleSpan::readRuns(const Reading &from, const std::string &device, int 
 std::string DvdTitleSpan::unreadableCell() const
 {
     const pgc_t *pgc = m_chain.pgc;
+    if (pgc->nr_of_cells == 0 || !pgc->cell_playback)
+        return "the title plays no cell";
     for (int i = 0; i < pgc->nr_of_cells && pgc->cell_playback; ++i) {
         const cell_playback_t &cell = pgc->cell_playback[i];
         DVDUnit unit;

@@ -142,12 +142,14 @@ int settleOutput(std::unique_ptr<PassOutput> output, int result, NXBasicMediaNod
         output->discard();
         return result != 0 ? result : ConvertResultStopped;
     }
-    // The title's copy may have found more of it than was known before the pass (a clock that
-    // starts again inside a cell, on a drive) and kept it in the title's reading: the output
-    // holds all of it.
+    // The title's readers may have found more of it than was known before the pass (the facts
+    // walking every unit, a copy on a drive a clock that starts again inside a cell) and kept it in
+    // the title's reading: the output holds all of it. Taken as the check's data are: records
+    // changed since the title was loaded keep its loaded length.
     TitleRead title = source.title;
     if (source.titleNumber > 0)
-        title.seconds = std::max(title.seconds, keptDVDTitleSeconds(source.device, source.titleNumber));
+        title.seconds = std::max(title.seconds, titleSecondsToExpect(source.loadedSeconds, source.ifoSeconds,
+                                                                     keptDVDTitleSeconds(source.device, source.titleNumber)));
     if (request)
         request->titleRead = title;
     const ConvertFailureReason problem = output->verify(passCheckFor(node, titleIndex, engineKind, title));
