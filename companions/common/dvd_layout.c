@@ -499,6 +499,7 @@ void dvdTitleSound(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, c
     for (int i = 0; i < DVDLayoutMostSounds; ++i)
         report->soundStartsAfter[i] = -1;
     dvdSoundEnds(dvd, set, vts, pgc, mostSectors, report);
+    dvdSoundStarts(dvd, set, vts, pgc, mostSectors, report);
 }
 
 /* The title's data time and sound: from the reading kept for it where there is one (its cells not

@@ -78,6 +78,7 @@ PassSource checkPassSource(NXBasicMediaNode *node, int titleIndex, int engineKin
     if (!wholeDisc) {
         source.title.seconds = titleSecondsToExpect(loadedTitleSeconds(*title), layout.ifoSeconds, layout.dataSeconds);
         source.title.soundEndsBefore = layout.soundEndsBefore;
+        source.title.soundStartsAfter = layout.soundStartsAfter;
     }
     return source;
 }
