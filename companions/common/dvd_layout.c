@@ -462,6 +462,7 @@ int dvdCellRuns(struct dvd_file_s *vobs, int set, const cell_playback_t *cell, i
     if (time) {
         runs->runs = NULL;
         runs->count = 0;
+        runs->walked = 0;
         return time->read && copyRuns(&time->runs, runs);
     }
     const int read = dvdCellClockRuns(vobs, cell->first_sector, cell->last_vobu_start_sector,
