@@ -462,6 +462,7 @@ int dvdCellRuns(struct dvd_file_s *vobs, int set, const cell_playback_t *cell, i
     if (time) {
         runs->runs = NULL;
         runs->count = 0;
+        runs->walked = 0;
         return time->read && copyRuns(&time->runs, runs);
     }
     const int read = dvdCellClockRuns(vobs, cell->first_sector, cell->last_vobu_start_sector,
@@ -499,6 +500,7 @@ void dvdTitleSound(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, c
     for (int i = 0; i < DVDLayoutMostSounds; ++i)
         report->soundStartsAfter[i] = -1;
     dvdSoundEnds(dvd, set, vts, pgc, mostSectors, report);
+    dvdSoundStarts(dvd, set, vts, pgc, mostSectors, report);
 }
 
 /* The title's data time and sound: from the reading kept for it where there is one (its cells not

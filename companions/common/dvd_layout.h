@@ -12,7 +12,9 @@
  * and, unless walk (dvd_clock_runs.h) is DVDWalkNone, as its cells' navigation packs span it, a
  * clock that starts again inside a cell counted. DVDWalkUnborne takes two reads a cell, and a read
  * of every unit of a cell whose first and last units do not bear its stated time out; DVDWalkEvery
- * reads every unit of every cell. Cheap in a file, slow on a drive, which seeks for each.
+ * reads every unit of every cell. Cheap in a file, slow on a drive, which seeks for each. Where the
+ * title's reading was kept (dvdLayoutCheckKept), its cells' runs give the time instead, walked
+ * nothing, on a drive too when every unit of the title was read.
  *
  * Plain C over libdvdread, so that every companion can build it. libdvdread may crash on damaged
  * IFO data: run it in a process that can afford that (a companion executable or an isolated

@@ -21,6 +21,10 @@ enum {
  * (a tenth of a second of AC-3, more of a sound of few bits): a sound that stops less than this
  * before the picture lasts to the end. */
 static const double EndSlackSeconds = 0.5;
+/* A stream's first stamped packet tells where its sound starts to the sample, and the title's first
+ * unit starts with its first picture give or take a picture or two: a sound that starts less than
+ * this after the unit's start starts with the picture. */
+static const double StartSlackSeconds = 0.1;
 
 /* The presentation time stamp of the PES packet whose header starts at packet (its start code),
  * 90 kHz, all 33 bits (a unit's navigation pack gives its times in the low 32); -1 when it has
@@ -34,8 +38,9 @@ static int64_t stampOf(const unsigned char *packet)
 }
 
 /* For each stream of ids (count of them) not yet found, the latest time stamp of its packets in
- * pack (-1 where it has packets but none stamped); streams without a packet there keep theirs. */
-static void soundInPack(const unsigned char *pack, const int *ids, const int *found, int count, int64_t *latest)
+ * pack, or with first the first one stamped (-1 where it has packets but none stamped); streams
+ * without a packet there keep theirs. */
+static void soundInPack(const unsigned char *pack, const int *ids, const int *found, int count, int first, int64_t *stamps)
 {
     if (pack[0] || pack[1] || pack[2] != 1 || pack[3] != 0xBA)
         return;
@@ -53,8 +58,8 @@ static void soundInPack(const unsigned char *pack, const int *ids, const int *fo
             if (ids[i] != id || found[i])
                 continue;
             const int64_t stamp = end >= at + 14 ? stampOf(pack + at) : -1;
-            if (stamp > latest[i] || latest[i] == INT64_MIN)
-                latest[i] = stamp;
+            if (first ? stamps[i] < 0 && stamp > stamps[i] : stamp > stamps[i])
+                stamps[i] = stamp;
         }
         at = end;
     }
@@ -121,7 +126,7 @@ void dvdSoundEnds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, co
             for (int i = 0; i < count; ++i)
                 latest[i] = INT64_MIN;
             for (int s = 1; s < sectors; ++s)
-                soundInPack(unitBytes + (size_t)s * PackBytes, report->soundIds, found, count, latest);
+                soundInPack(unitBytes + (size_t)s * PackBytes, report->soundIds, found, count, 0, latest);
             for (int i = 0; i < count; ++i) {
                 if (found[i] || latest[i] == INT64_MIN)
                     continue;
@@ -132,6 +137,66 @@ void dvdSoundEnds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, co
                 --left;
             }
             after += (unit.end - unit.start) / 90000.0;
+        }
+    }
+done:
+    free(unitBytes);
+    if (file)
+        DVDCloseFile(file);
+}
+
+void dvdSoundStarts(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
+                    DVDLayoutReport *report)
+{
+    const int count = report->soundStreams;
+    for (int i = 0; i < count; ++i)
+        report->soundStartsAfter[i] = -1;
+    const vobu_admap_t *map = vts->vts_vobu_admap;
+    if (count == 0 || !map || !map->vobu_start_sectors || map->last_byte + 1 < VOBU_ADMAP_SIZE + 4 || !pgc->cell_playback)
+        return;
+    dvd_file_t *file = DVDOpenFile(dvd, set, DVD_READ_TITLE_VOBS);
+    unsigned char *unitBytes = malloc((size_t)MostUnitSectors * PackBytes);
+    const int units = (int)((map->last_byte + 1 - VOBU_ADMAP_SIZE) / 4);
+    int found[DVDLayoutMostSounds] = {0}, left = count;
+    /* The seconds of the title before the unit being read. */
+    double before = 0;
+    long long read = 0;
+    for (int c = 0; c < pgc->nr_of_cells && left > 0 && file && unitBytes; ++c) {
+        const cell_playback_t *cell = &pgc->cell_playback[c];
+        /* The cells of an angle block play side by side: the first one stands for the time. */
+        if (cell->block_type == BLOCK_TYPE_ANGLE_BLOCK && cell->block_mode != BLOCK_MODE_FIRST_CELL)
+            continue;
+        /* The units of an interleaved cell lie among those of the cells beside it: unwalked. */
+        int u = cell->interleaved ? -1 : unitIndex(map, cell->first_sector);
+        if (u < 0)
+            break;
+        for (; u < units && map->vobu_start_sectors[u] <= cell->last_vobu_start_sector && left > 0; ++u) {
+            const uint32_t sector = map->vobu_start_sectors[u];
+            DVDUnit unit;
+            if (!dvdReadUnit(file, sector, &unit) || unit.next <= sector || unit.next - sector > MostUnitSectors
+                || unit.end < unit.start || read + (unit.next - sector) > mostSectors)
+                goto done;
+            const int sectors = (int)(unit.next - sector);
+            if (DVDReadBlocks(file, (int)sector, (size_t)sectors, unitBytes) != sectors)
+                goto done;
+            read += sectors;
+            int64_t first[DVDLayoutMostSounds];
+            for (int i = 0; i < count; ++i)
+                first[i] = INT64_MIN;
+            for (int s = 1; s < sectors; ++s)
+                soundInPack(unitBytes + (size_t)s * PackBytes, report->soundIds, found, count, 1, first);
+            for (int i = 0; i < count; ++i) {
+                if (found[i] || first[i] == INT64_MIN)
+                    continue;
+                /* A stream whose packets here carry no time is taken to sound from the unit's start;
+                 * one stamped before it (a sound that starts before the picture) from there too. */
+                const double within = first[i] >= 0 ? ((double)(uint32_t)first[i] - (double)unit.start) / 90000.0 : 0;
+                const double after = before + (within > 0 ? within : 0);
+                report->soundStartsAfter[i] = after >= StartSlackSeconds ? after : 0;
+                found[i] = 1;
+                --left;
+            }
+            before += (unit.end - unit.start) / 90000.0;
         }
     }
 done:

@@ -1,9 +1,10 @@
 #pragma once
 /*
- * Where each sound stream of a DVD title ends against its picture. A title's sound may stop
- * before its last picture (credits without sound, an authoring tool that stopped the sound with
- * its last sample): an output as whole as the disc then has sound that long shorter than its
- * picture, and a check that measured it against the picture would refuse it. The units of the
+ * Where each sound stream of a DVD title ends and starts against its picture. A title's sound may
+ * stop before its last picture (credits without sound, an authoring tool that stopped the sound
+ * with its last sample) or start after its first: an output as whole as the disc then has sound
+ * that much shorter than its picture, and a check that measured it against the picture would
+ * refuse it. The units of the
  * title's last cells are read from its end back, unit by unit (the title set's unit address map
  * names them), until a packet of every stream is found: in a title whose sound lasts to its end,
  * its last unit. A unit's own times place its packets, so a clock that starts again between units
@@ -30,6 +31,14 @@ enum { DVDSoundWalkFileSectors = 262144, DVDSoundWalkDriveSectors = 8192 };
  * set set, whose information is vts, reading at most mostSectors. */
 void dvdSoundEnds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
                   DVDLayoutReport *report);
+
+/* Fills report's soundStartsAfter for the streams dvdSoundEnds found (call it first): how long
+ * after the title's first picture each stream's first stamped packet starts, reading the units of
+ * the title's cells forward from its start, each placed by its own times as above, at most
+ * mostSectors of them. The title's first picture is taken to be its first unit's start, as the
+ * copy of a title starts there or a picture or two later. */
+void dvdSoundStarts(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
+                    DVDLayoutReport *report);
 
 #ifdef __cplusplus
 }

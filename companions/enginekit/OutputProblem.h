@@ -29,6 +29,7 @@ enum class OutputProblemKind {
     VideoEndsEarly,     // seconds its video ends at, seconds converted, seconds missing
     AudioEndsEarly,     // the same of its audio
     AudioShortOfSource, // seconds its audio ends at, seconds its source's sound lasts, seconds missing
+    AudioStartsLate,    // seconds its audio starts at, seconds its source's sound starts at, seconds missing
     VideoJumps,         // seconds its video timestamps jump from, seconds they jump to
     AudioJumps,         // the same of its audio
     StatesTooLong,      // seconds its header states, seconds of the title
@@ -69,6 +70,7 @@ inline constexpr OutputProblemText kOutputProblemTexts[] = {
     {OutputProblemKind::AudioEndsEarly, "SSS", "its audio ends at %1 s of the %2 s converted: %3 s are missing"},
     {OutputProblemKind::AudioShortOfSource, "SSS",
      "its audio ends at %1 s where its source's sound lasts %2 s: %3 s are missing"},
+    {OutputProblemKind::AudioStartsLate, "SSS", "its audio starts at %1 s where its source's sound starts at %2 s: %3 s are missing"},
     {OutputProblemKind::VideoJumps, "SS", TALVANE_TOO_LONG "(its video timestamps jump from %1 s to %2 s)"},
     {OutputProblemKind::AudioJumps, "SS", TALVANE_TOO_LONG "(its audio timestamps jump from %1 s to %2 s)"},
     {OutputProblemKind::StatesTooLong, "SS", TALVANE_TOO_LONG "(it says it lasts %1 s, the title %2 s)"},

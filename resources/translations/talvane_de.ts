@@ -197,6 +197,10 @@
         <translation>Der Ton endet bei %1 s, wo der Ton der Quelle %2 s dauert: %3 s fehlen</translation>
     </message>
     <message>
+        <source>its audio starts at %1 s where its source&apos;s sound starts at %2 s: %3 s are missing</source>
+        <translation>Der Ton beginnt bei %1 s, wo der Ton der Quelle bei %2 s beginnt: %3 s fehlen</translation>
+    </message>
+    <message>
         <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
         <translation>Die Ausgabe ist länger als ihr Titel: Die Daten der Disc sind beschädigt (die Zeitstempel des Videos springen von %1 s auf %2 s)</translation>
     </message>

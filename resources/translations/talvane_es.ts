@@ -197,6 +197,10 @@
         <translation>su audio termina a los %1 s cuando el sonido de su origen dura %2 s: faltan %3 s</translation>
     </message>
     <message>
+        <source>its audio starts at %1 s where its source&apos;s sound starts at %2 s: %3 s are missing</source>
+        <translation>su audio empieza a los %1 s cuando el sonido de su origen empieza a los %2 s: faltan %3 s</translation>
+    </message>
+    <message>
         <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
         <translation>la salida es más larga que su título: los datos del disco están dañados (las marcas de tiempo de su vídeo saltan de %1 s a %2 s)</translation>
     </message>

@@ -197,6 +197,10 @@
         <translation>son audio s’arrête à %1 s alors que le son de sa source dure %2 s : il manque %3 s</translation>
     </message>
     <message>
+        <source>its audio starts at %1 s where its source&apos;s sound starts at %2 s: %3 s are missing</source>
+        <translation>son audio commence à %1 s alors que le son de sa source commence à %2 s : il manque %3 s</translation>
+    </message>
+    <message>
         <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
         <translation>la sortie est plus longue que son titre&#xa0;: les données du disque sont endommagées (les horodatages de sa vidéo sautent de %1 s à %2 s)</translation>
     </message>

@@ -197,6 +197,10 @@
         <translation>il suo audio finisce a %1 s mentre il suono della sorgente dura %2 s: mancano %3 s</translation>
     </message>
     <message>
+        <source>its audio starts at %1 s where its source&apos;s sound starts at %2 s: %3 s are missing</source>
+        <translation>il suo audio inizia a %1 s mentre il suono della sorgente inizia a %2 s: mancano %3 s</translation>
+    </message>
+    <message>
         <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
         <translation>l&apos;output è più lungo del suo titolo: i dati del disco sono danneggiati (i timestamp del video saltano da %1 s a %2 s)</translation>
     </message>

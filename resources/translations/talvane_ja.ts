@@ -197,6 +197,10 @@
         <translation>音声は %1 秒で終わっていますが、元の音声は %2 秒あります: %3 秒が欠けています</translation>
     </message>
     <message>
+        <source>its audio starts at %1 s where its source&apos;s sound starts at %2 s: %3 s are missing</source>
+        <translation>音声は %1 秒から始まっていますが、元の音声は %2 秒から始まります: %3 秒が欠けています</translation>
+    </message>
+    <message>
         <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
         <translation>出力がタイトルより長くなっています：ディスクのデータが破損しています（映像のタイムスタンプが %1 秒から %2 秒に飛んでいます）</translation>
     </message>

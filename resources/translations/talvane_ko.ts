@@ -197,6 +197,10 @@
         <translation>오디오가 %1초에서 끝나지만 원본의 소리는 %2초 동안 이어집니다: %3초가 빠졌습니다</translation>
     </message>
     <message>
+        <source>its audio starts at %1 s where its source&apos;s sound starts at %2 s: %3 s are missing</source>
+        <translation>오디오가 %1초에서 시작하지만 원본의 소리는 %2초에서 시작합니다: %3초가 빠졌습니다</translation>
+    </message>
+    <message>
         <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
         <translation>출력이 타이틀보다 깁니다: 디스크 데이터가 손상되었습니다 (비디오 타임스탬프가 %1초에서 %2초로 건너뜁니다)</translation>
     </message>

@@ -197,6 +197,10 @@
         <translation>o seu áudio termina aos %1 s quando o som da origem dura %2 s: faltam %3 s</translation>
     </message>
     <message>
+        <source>its audio starts at %1 s where its source&apos;s sound starts at %2 s: %3 s are missing</source>
+        <translation>o seu áudio começa aos %1 s quando o som da origem começa aos %2 s: faltam %3 s</translation>
+    </message>
+    <message>
         <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
         <translation>a saída é mais longa do que o título: os dados do disco estão danificados (as marcas de tempo do vídeo saltam de %1 s para %2 s)</translation>
     </message>

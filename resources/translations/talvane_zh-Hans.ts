@@ -197,6 +197,10 @@
         <translation>其音频在 %1 秒处结束，而来源的声音持续 %2 秒：缺少 %3 秒</translation>
     </message>
     <message>
+        <source>its audio starts at %1 s where its source&apos;s sound starts at %2 s: %3 s are missing</source>
+        <translation>其音频在 %1 秒处开始，而来源的声音在 %2 秒处开始：缺少 %3 秒</translation>
+    </message>
+    <message>
         <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
         <translation>输出比其标题还长：光盘的数据已损坏（视频的时间戳从 %1 秒跳到 %2 秒）</translation>
     </message>

@@ -197,6 +197,10 @@
         <translation>其音訊在 %1 秒處結束，而來源的聲音持續 %2 秒：缺少 %3 秒</translation>
     </message>
     <message>
+        <source>its audio starts at %1 s where its source&apos;s sound starts at %2 s: %3 s are missing</source>
+        <translation>其音訊在 %1 秒處開始，而來源的聲音在 %2 秒處開始：缺少 %3 秒</translation>
+    </message>
+    <message>
         <source>the output is longer than its title: the disc&apos;s data is damaged (its video timestamps jump from %1 s to %2 s)</source>
         <translation>輸出比其標題還長：光碟的資料已損毀（視訊的時間戳記從 %1 秒跳到 %2 秒）</translation>
     </message>

@@ -57,8 +57,11 @@ DVDSourceLayout checkDVDSourceLayout(const QString &source, int titleNumber, con
         QString::fromUtf8(report.suspectRecords, int(qstrnlen(report.suspectRecords, sizeof report.suspectRecords)));
     layout.ifoSeconds = report.ifoSeconds;
     layout.dataSeconds = report.dataSeconds;
-    for (int i = 0; i < report.soundStreams && i < DVDLayoutMostSounds; ++i)
+    for (int i = 0; i < report.soundStreams && i < DVDLayoutMostSounds; ++i) {
         if (report.soundEndsBefore[i] >= 0)
             layout.soundEndsBefore.insert(report.soundIds[i], report.soundEndsBefore[i]);
+        if (report.soundStartsAfter[i] >= 0)
+            layout.soundStartsAfter.insert(report.soundIds[i], report.soundStartsAfter[i]);
+    }
     return layout;
 }

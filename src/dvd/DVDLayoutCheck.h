@@ -35,6 +35,9 @@ struct DVDSourceLayout
     // picture the stream's last sound packet starts, in seconds (0: it sounds to the end). A
     // stream whose end was not found is not named.
     QHash<int, double> soundEndsBefore;
+    // By the same ids, how long after the title's first picture the stream's first sound packet
+    // starts (0: with the picture). A stream whose start was not found is not named.
+    QHash<int, double> soundStartsAfter;
 };
 
 // titleNumber 0 checks the whole disc (every IFO and backup file, every title set's VOB files),

@@ -109,11 +109,14 @@ TEST(DVDTitleReadings, TheCheckBeforeAPassTakesTheKeptReading)
         const DVDSourceLayout first = checkDVDSourceLayout(disc, row.title);
         EXPECT_EQ(first.dataSeconds, alone.dataSeconds);
         EXPECT_EQ(first.soundEndsBefore, alone.soundEndsBefore);
+        EXPECT_EQ(first.soundStartsAfter, alone.soundStartsAfter);
         DVDTitleReading reading{};
         ASSERT_TRUE(keptReading(disc, row.title, &reading));
         EXPECT_EQ(reading.soundKnown, 1);
         ASSERT_EQ(reading.soundStreams, 1);
-        EXPECT_EQ(alone.soundEndsBefore.value(reading.soundIds[0], -1), reading.soundEndsBefore[0]);
+        ASSERT_TRUE(alone.soundEndsBefore.contains(reading.soundIds[0]) && alone.soundStartsAfter.contains(reading.soundIds[0]));
+        EXPECT_EQ(alone.soundEndsBefore.value(reading.soundIds[0]), reading.soundEndsBefore[0]);
+        EXPECT_EQ(alone.soundStartsAfter.value(reading.soundIds[0]), reading.soundStartsAfter[0]);
 
         // As if a walk of the last cell had found its last run 4 s longer.
         DVDTitleReading &planted = reading;
@@ -125,6 +128,7 @@ TEST(DVDTitleReadings, TheCheckBeforeAPassTakesTheKeptReading)
         const DVDSourceLayout taken = checkDVDSourceLayout(disc, row.title);
         EXPECT_NEAR(taken.dataSeconds, alone.dataSeconds + 4, 1e-6);
         EXPECT_EQ(taken.soundEndsBefore, alone.soundEndsBefore);
+        EXPECT_EQ(taken.soundStartsAfter, alone.soundStartsAfter);
         dvdTitleReadingFree(&reading);
     }
 }

@@ -4,14 +4,17 @@
 
 #include <vector>
 
-// A small PAL disc whose titles' sound may stop before their picture (credits without sound):
-// a white picture and a 1 kHz beep of 40 ms at every whole second, in AC-3.
+// A small PAL disc whose titles' sound may stop before their picture (credits without sound) or
+// start after it: a white picture and a 1 kHz beep of 40 ms at every whole second, in AC-3, each
+// beep with its picture.
 namespace testsupport {
 struct SoundEndsTitle
 {
     double seconds;
     // Where the title's sound stream stops: seconds at the latest.
     double soundEnd;
+    // Where its first sound packet lies after its first picture, in seconds.
+    double soundStart = 0;
 };
 
 // Authors folder/VIDEO_TS, each title in a title set of its own (VTS_0N_1.VOB holds title N

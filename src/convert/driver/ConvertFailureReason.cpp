@@ -106,6 +106,7 @@ constexpr KindText kTexts[] = {
     {ConvertFailureKind::OutputVideoEndsEarly, QT_TRANSLATE_NOOP("ConvertFailure", "its video ends at %1 s of the %2 s converted: %3 s are missing")},
     {ConvertFailureKind::OutputAudioEndsEarly, QT_TRANSLATE_NOOP("ConvertFailure", "its audio ends at %1 s of the %2 s converted: %3 s are missing")},
     {ConvertFailureKind::OutputAudioShortOfSource, QT_TRANSLATE_NOOP("ConvertFailure", "its audio ends at %1 s where its source's sound lasts %2 s: %3 s are missing")},
+    {ConvertFailureKind::OutputAudioStartsLate, QT_TRANSLATE_NOOP("ConvertFailure", "its audio starts at %1 s where its source's sound starts at %2 s: %3 s are missing")},
     {ConvertFailureKind::OutputVideoJumps, QT_TRANSLATE_NOOP("ConvertFailure", "the output is longer than its title: the disc's data is damaged (its video timestamps jump from %1 s to %2 s)")},
     {ConvertFailureKind::OutputAudioJumps, QT_TRANSLATE_NOOP("ConvertFailure", "the output is longer than its title: the disc's data is damaged (its audio timestamps jump from %1 s to %2 s)")},
     {ConvertFailureKind::OutputStatesTooLong, QT_TRANSLATE_NOOP("ConvertFailure", "the output is longer than its title: the disc's data is damaged (it says it lasts %1 s, the title %2 s)")},

@@ -78,6 +78,7 @@ enum class ConvertFailureKind {
     OutputVideoEndsEarly,
     OutputAudioEndsEarly,
     OutputAudioShortOfSource,
+    OutputAudioStartsLate,
     OutputVideoJumps,
     OutputAudioJumps,
     OutputStatesTooLong,

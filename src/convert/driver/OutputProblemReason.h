@@ -25,6 +25,7 @@ inline constexpr OutputProblemKinds kOutputProblemKinds[] = {
     {OutputProblemKind::VideoEndsEarly, ConvertFailureKind::OutputVideoEndsEarly},
     {OutputProblemKind::AudioEndsEarly, ConvertFailureKind::OutputAudioEndsEarly},
     {OutputProblemKind::AudioShortOfSource, ConvertFailureKind::OutputAudioShortOfSource},
+    {OutputProblemKind::AudioStartsLate, ConvertFailureKind::OutputAudioStartsLate},
     {OutputProblemKind::VideoJumps, ConvertFailureKind::OutputVideoJumps},
     {OutputProblemKind::AudioJumps, ConvertFailureKind::OutputAudioJumps},
     {OutputProblemKind::StatesTooLong, ConvertFailureKind::OutputStatesTooLong},

@@ -39,13 +39,21 @@ double titleSeconds(const DNDVDTitlePtr &title, double wholeSeconds = 0)
 // Where the title's chosen sound ends before the part converted does, from the part's start: the
 // output's sound can be no longer (0: the part holds none of it). -1 when it lasts the whole part,
 // or where it ends is not known.
-double titleSoundSeconds(const DNDVDTitle &title, const TitleRead &read)
+// The title's chosen sound stream's id; -1 when none is chosen.
+int chosenSoundId(const DNDVDTitle &title)
 {
     const auto &setting = title.setting();
     const int index = setting ? setting->audioIndex() : -1;
-    if (index < 0 || index >= title.audioTracks().size())
+    return index >= 0 && index < title.audioTracks().size() ? title.audioTracks().at(index)->audioID() : -1;
+}
+
+double titleSoundSeconds(const DNDVDTitle &title, const TitleRead &read)
+{
+    const auto &setting = title.setting();
+    const int id = chosenSoundId(title);
+    if (id < 0)
         return -1;
-    const auto endsBefore = read.soundEndsBefore.constFind(title.audioTracks().at(index)->audioID());
+    const auto endsBefore = read.soundEndsBefore.constFind(id);
     if (endsBefore == read.soundEndsBefore.constEnd())
         return -1;
     const double whole = read.seconds > 0 ? read.seconds : loadedTitleSeconds(title);
@@ -57,6 +65,17 @@ double titleSoundSeconds(const DNDVDTitle &title, const TitleRead &read)
         end = std::min(whole, double(span.end));
     }
     return soundEnd < end ? std::max(0.0, soundEnd - start) : -1;
+}
+
+// Where the title's chosen sound starts in the part converted, from the part's start: the output's
+// sound need start no earlier (0: with the part's first picture). -1 when it is not known.
+double titleSoundStart(const DNDVDTitle &title, const TitleRead &read)
+{
+    const auto startsAfter = read.soundStartsAfter.constFind(chosenSoundId(title));
+    if (startsAfter == read.soundStartsAfter.constEnd())
+        return -1;
+    const double start = titleTrimmed(title) ? DNTrimmedSpan(title.length(), title.setting().get()).start : 0;
+    return std::max(0.0, *startsAfter - start);
 }
 
 // Where a group's joined sound ends before its picture does: where its last title's sound ends
@@ -241,6 +260,9 @@ PassCheck passCheckFor(NXBasicMediaNode *node, int titleIndex, int engineKind, c
         }
         if (group && check.media.audio)
             check.media.audioSeconds = groupSoundSeconds(*group, titleRead);
+        // It may start after the picture does, too (a joined sound, where its first title's does).
+        if (title && check.media.audio)
+            check.media.audioStart = titleSoundStart(*title, titleRead);
         // The player dumps a whole title's cells as the disc holds them, all of them: their records
         // may understate them.
         if (!group && title && engineKind == ConvertEngineMPlayerDump && !titleTrimmed(*title))

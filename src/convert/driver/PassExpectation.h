@@ -40,5 +40,5 @@ bool itemHasChosenSound(const NXBasicMediaNode *node, int titleIndex);
 
 // How the output of a pass of the item on engineKind is found whole. titleRead is what the DVD
 // title's data holds when the pass runs (checkPassSource): its length, when above 0, and where its
-// sound ends.
+// sound starts and ends (a group's join: where its first title's starts and its last title's ends).
 PassCheck passCheckFor(NXBasicMediaNode *node, int titleIndex, int engineKind, const TitleRead &titleRead = {});

@@ -81,6 +81,7 @@ PassSource checkPassSource(NXBasicMediaNode *node, int titleIndex, int engineKin
         source.ifoSeconds = layout.ifoSeconds;
         source.title.seconds = titleSecondsToExpect(source.loadedSeconds, layout.ifoSeconds, layout.dataSeconds);
         source.title.soundEndsBefore = layout.soundEndsBefore;
+        source.title.soundStartsAfter = layout.soundStartsAfter;
     }
     return source;
 }

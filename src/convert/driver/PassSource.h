@@ -17,6 +17,9 @@ struct TitleRead
     // picture the stream's last sound packet starts (0: it sounds to the end). A stream not named
     // sounds to the end, as far as is known.
     QHash<int, double> soundEndsBefore;
+    // By the same ids: how long after the title's first picture the stream's first sound packet
+    // starts (0: with the picture). A stream not named starts with it, as far as is known.
+    QHash<int, double> soundStartsAfter;
 };
 
 // What the disc under a DVD pass holds when the pass starts. Read before the engine runs, so that

@@ -68,7 +68,7 @@ struct PassRequest
     std::unique_ptr<PassOutput> kept;
     TitleRead titleRead;             // what a DVD title's data held (checkPassSource)
     // A DVD group's joining pass, which reads no disc: what its last title's data held when that
-    // title's own pass ran (where its sound ends).
+    // title's own pass ran (where its sound ends), with where its first title's sound starts.
     const TitleRead *joinedLastTitle = nullptr;
 };
 

@@ -137,8 +137,9 @@ int convertDVDGroup(DNDVDGroupTitle *group, VideoConvertOptions options, int gro
     const JoinedOutputName partsOfTheJoin(group->outputName());
 
     GroupParts parts;
-    // The joined sound ends where the last title's does.
+    // The joined sound ends where the last title's does, and starts where the first title's does.
     TitleRead lastPartRead;
+    QHash<int, double> firstSoundStarts;
     for (const DNDVDTitlePtr &title : titles) {
         const std::shared_ptr<DNDVDTitleSetting> setting = title->setting();
         const bool autoExpand = setting ? setting->autoExpandToProfile() : false;
@@ -151,6 +152,8 @@ int convertDVDGroup(DNDVDGroupTitle *group, VideoConvertOptions options, int gro
             setConvertEngineKind(ConvertEngineMEncoder);
             result = convertDVDTitle(original, title->index(), memberOptions, groupDepth + 1, false, &lastPartRead);
         }
+        if (title == titles.first())
+            firstSoundStarts = lastPartRead.soundStartsAfter;
         if (setting)
             setting->setAutoExpandToProfile(autoExpand);
         if (result == 0)
@@ -168,6 +171,7 @@ int convertDVDGroup(DNDVDGroupTitle *group, VideoConvertOptions options, int gro
     setConvertEngineKind(ConvertEngineMEncoder);
     const PassRoad road{ConvertFailureReason(ConvertFailureKind::RoadJoiningTitles)};
     PassRequest join;
+    lastPartRead.soundStartsAfter = firstSoundStarts;
     join.joinedLastTitle = &lastPartRead;
     return planned.settle(_VideoConverter(group, -1, options, &join));
 }

@@ -211,6 +211,10 @@ OutputReading readOutputToEnd(const std::string &path)
         } else {
             reading.audioPackets += span.packets;
             reading.audioSeconds = std::max(reading.audioSeconds, seconds);
+            // Where timestamps may start again, a later run may lie before the first one.
+            const double start = reading.timestampsMayRestart ? span.firstRunStart - playedOrigin : span.start - origin;
+            if (span.timed > 0)
+                reading.audioStartSeconds = reading.audioStartSeconds < 0 ? start : std::min(reading.audioStartSeconds, start);
             reading.audioPlayedSeconds = std::max(reading.audioPlayedSeconds, played);
             keepWorst(reading.audioJump, span.worst);
         }
@@ -281,6 +285,10 @@ OutputProblem findOutputProblem(const OutputReading &reading, const OutputExpect
     if (!found.found())
         found = measure(false, reading.audioPackets, byRuns ? reading.audioPlayedSeconds : reading.audioSeconds,
                         audioWanted);
+    // Sound that starts later than its source's lost its start, however long it lasts.
+    if (!found.found() && expected.audioStart >= 0 && reading.audioStartSeconds > expected.audioStart + kSoundStartSlackSeconds)
+        found = problem(OutputProblemKind::AudioStartsLate, {reading.audioStartSeconds, expected.audioStart,
+                                                             reading.audioStartSeconds - expected.audioStart});
     return found;
 }
 

@@ -22,6 +22,9 @@ struct OutputReading
     // From the file's first timestamp to the end of the last packet of the kind; -1 with no packet.
     double videoSeconds = -1;
     double audioSeconds = -1;
+    // From the file's first timestamp to the first audio packet's (of the audio stream that starts
+    // first); -1 with no audio packet.
+    double audioStartSeconds = -1;
     // The same with the breaks left out: the runs between them added up. In a container whose
     // timestamps may start again (MPEG program and transport streams) this is what plays.
     double videoPlayedSeconds = -1;
@@ -71,6 +74,10 @@ struct OutputExpectation
     bool bounded = false;
     // At 0 or above: the source's audio ends before seconds, here (0: the part holds none of it).
     double audioSeconds = -1;
+    // At 0 or above: where the source's sound starts in the part, from its start (a DVD title whose
+    // sound starts after its first picture). The output's sound may start no later, by more than
+    // kSoundStartSlackSeconds; below 0, where it starts is not measured.
+    double audioStart = -1;
     // Bounded, yet lasting past seconds is no damage: the output is a dump of the title's own
     // sectors and holds no more of them than the title has, so its records understate the time
     // those sectors hold (a clock that starts again inside a cell they never walked).
@@ -81,6 +88,11 @@ struct OutputExpectation
 // encoders round the ends of a part to frames and audio blocks. A fixed margin, not a share: a
 // long title that lost its last minute is not whole.
 constexpr double kOutputLengthMarginSeconds = 1.0;
+// How much later than its source's an output's sound may start: the roads that pad the sound with
+// silence from the first picture start it earlier, the title stream backup keeps the disc's times,
+// and an encoder's first audio block or a remuxer's first whole frame starts it some hundredths
+// later. A sound that lost its first second has not.
+constexpr double kSoundStartSlackSeconds = 0.3;
 
 // None when reading shows a whole output: readable to its end, the required streams present, and
 // every video and audio stream it holds reaching the expected length (and, bounded, neither its
