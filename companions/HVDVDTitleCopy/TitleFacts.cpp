@@ -2,7 +2,6 @@
 
 #include "DvdTitleSpan.h"
 #include "SoundCutTimes.h"
-#include "dvd_layout.h"
 
 #include "enginekit/FileText.h"
 
@@ -49,6 +48,24 @@ std::string displayAspectOf(const ifo_handle_t *vts)
     }
 }
 
+// Keeps the title's reading as it stands for the copy and the program, and gives facts the
+// title's length and where each sound ends from it.
+void keepReading(const DvdTitleSpan &title, const std::string &device, int titleNumber, DvdTitleFacts *facts)
+{
+    DVDTitleReading reading = title.reading();
+    dvdTitleReadingKeep(device.c_str(), titleNumber, &reading);
+    facts->seconds = reading.seconds;
+    facts->soundEndsBefore.clear();
+    for (const int id : facts->audioStreamIds) {
+        double endsBefore = -1;
+        for (int i = 0; reading.soundKnown && i < reading.soundStreams && i < DVDReadingMostSounds; ++i)
+            if (reading.soundIds[i] == id)
+                endsBefore = reading.soundEndsBefore[i];
+        facts->soundEndsBefore.push_back(endsBefore);
+    }
+    dvdTitleReadingFree(&reading);
+}
+
 } // namespace
 
 DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double startSeconds,
@@ -56,7 +73,14 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
 {
     DvdTitleFacts facts;
     DvdTitleSpan title;
-    if (!title.open(device, titleNumber, message, &facts.unreadable))
+    // The title's one reading, kept by whoever read it before, completed here: from files every
+    // unit of the cells not walked yet (a clock that starts again inside a cell, which the
+    // records do not tell, is found by nothing less), on a drive, which would seek for each unit,
+    // none; and where its sound starts and ends. The copy and the program take it from here.
+    DvdTitleSpan::Reading from;
+    from.fileWalk = DVDWalkEvery;
+    from.readSound = true;
+    if (!title.open(device, titleNumber, message, &facts.unreadable, from))
         return facts;
     const DvdProgramChain &chain = title.chain();
     facts.audioStreamIds = dvdSoundStreamIds(chain.vts, chain.pgc);
@@ -66,23 +90,9 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
     facts.audioLanguages = dvdSoundLanguages(chain.vts, chain.pgc);
     facts.subtitleLanguages = dvdSubtitleLanguages(chain.vts, chain.pgc);
     facts.subtitleShownByDisc = dvdSubtitleShownByDisc(chain.vts, chain.pgc);
-    facts.seconds = dvdTimeSeconds(chain.pgc->playback_time);
     facts.kbits = dvdTitleKbits(chain.pgc);
     facts.displayAspect = displayAspectOf(chain.vts);
-    // A program chain whose stated time its cells' own data do not bear out (a damaged IFO, or a
-    // clock that starts again inside a cell, which only every unit tells): the engines read the
-    // data, so its span is the title's length. A drive, which would seek for each unit, keeps the
-    // stated time.
-    DVDLayoutReport layout;
-    dvdLayoutCheck(title.disc(), titleNumber, title.onDrive() ? DVDWalkNone : DVDWalkEvery, &layout);
-    facts.seconds = dvdTitleHeldSeconds(facts.seconds, layout.dataSeconds);
-    for (const int id : facts.audioStreamIds) {
-        double endsBefore = -1;
-        for (int i = 0; i < layout.soundStreams && i < DVDLayoutMostSounds; ++i)
-            if (layout.soundIds[i] == id)
-                endsBefore = layout.soundEndsBefore[i];
-        facts.soundEndsBefore.push_back(endsBefore);
-    }
+    keepReading(title, device, titleNumber, &facts);
     if (!ifoCopy.empty()) {
         const std::string why = copyTitleSetInfo(title.disc(), chain.titleSet, ifoCopy);
         if (!why.empty()) {
@@ -102,6 +112,9 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
         facts.unreadable = "the sound at the cut cannot be read: " + unread;
         return facts;
     }
+    // The way to the cut, on a drive, may have found a restart that makes the title longer.
+    if (title.restartsFound() > 0)
+        keepReading(title, device, titleNumber, &facts);
     facts.known = true;
     return facts;
 }

@@ -15,9 +15,12 @@
 //       engine that lays its frames end to end (DvdSoundTail.h). With --chapters, where each
 //       chapter starts (seconds of the title, one a line) is written to PATH once the copy is done.
 //
-// libdvdread's lines, and the title's length where the copy found more of it than the disc's
-// records tell, go to standard error. Exit status 0 when done, 1 otherwise, 2 for words it
-// does not take.
+// Both take the title's reading kept for the run (DVDTitleReading.h) and read only what it left
+// unread: the facts complete it (every unit from files, where each sound starts and ends) and keep
+// it; a copy that found a clock starting again inside a cell the reading had not walked (on a
+// drive) keeps it with what it found, the title as long as it found it, for the program to
+// measure the output against. libdvdread's lines go to standard error. Exit status 0 when done,
+// 1 otherwise, 2 for words it does not take.
 
 #include "DvdPackTimes.h"
 #include "DvdSubPictureAhead.h"
@@ -25,8 +28,6 @@
 #include "DvdTitleFacts.h"
 #include "DvdTitleSpan.h"
 #include "TitleFacts.h"
-
-#include "discrecords/DVDCopyFinding.h"
 
 #include <cerrno>
 #include <csignal>
@@ -194,10 +195,13 @@ int copy(int argc, char **argv)
     if (done && !closed && !end.readerLeft)
         why = output + " cannot be written (" + std::strerror(errno) + ")";
     const bool whole = done && (closed || end.readerLeft);
-    // A copy of the whole title that found its clock starting again where the disc's records did
-    // not say so tells the title's length as it found it (DVDCopyFinding.h).
-    if (whole && from <= 0 && end.toTitleEnd && !end.readerLeft && title.restartsFound() > 0)
-        message(dvdCopyFoundLengthLine(title.seconds()));
+    // What the copy found that the reading did not hold is kept for the program and the passes
+    // after: each restart it read is one, wherever the copy ended.
+    if (title.restartsFound() > 0) {
+        DVDTitleReading found = title.reading();
+        dvdTitleReadingKeep(argv[2], std::atoi(argv[3]), &found);
+        dvdTitleReadingFree(&found);
+    }
     if (whole && !chapters.empty() && !writeChapterStarts(chapters, title.chapterStarts())) {
         say(dvdCopyEndLine(false, false, chapters + " cannot be written (" + std::strerror(errno) + ")"));
         return 1;

@@ -90,10 +90,9 @@ static int addRun(DVDClockRuns *runs, const DVDUnit *first, uint32_t lastSector,
     return 1;
 }
 
-/* Whether the span from the cell's first unit to its last one bears out the time it states. */
-static int spanBearsOut(const DVDUnit *first, const DVDUnit *last, double statedSeconds)
+int dvdSpanBearsOut(uint32_t start, uint32_t end, double statedSeconds)
 {
-    const double span = ((double)last->end - (double)first->start) / 90000.0;
+    const double span = ((double)end - (double)start) / 90000.0;
     return statedSeconds >= 0 && span > statedSeconds - DVDStatedTimeSlackTicks / 90000.0
            && span < statedSeconds + DVDStatedTimeSlackTicks / 90000.0;
 }
@@ -109,7 +108,7 @@ static DVDUnit *cellUnits(struct dvd_file_s *vobs, uint32_t firstSector, uint32_
     if (!dvdReadUnit(vobs, firstSector, &first) || !dvdReadUnit(vobs, lastUnitSector, &last))
         return NULL;
     const int walkUnits = *walked =
-        walk == DVDWalkEvery || (walk == DVDWalkUnborne && !spanBearsOut(&first, &last, statedSeconds));
+        walk == DVDWalkEvery || (walk == DVDWalkUnborne && !dvdSpanBearsOut(first.start, last.end, statedSeconds));
     /* A unit holds at least a sector: no more units than sectors. */
     const size_t most = lastUnitSector >= firstSector ? (size_t)(lastUnitSector - firstSector) + 1 : 1;
     DVDUnit *units = malloc(sizeof *units * (walkUnits ? most + 1 : 2));

@@ -100,6 +100,11 @@ int dvdCellClockRuns(struct dvd_file_s *vobs, uint32_t firstSector, uint32_t las
                      int walk, uint32_t pictureTicks, DVDClockRuns *runs);
 void dvdClockRunsFree(DVDClockRuns *runs);
 
+/* Whether a cell whose first unit starts at start and whose last one ends at end bears out the
+ * time it states (statedSeconds; below 0 none), within DVDStatedTimeSlackTicks: DVDWalkUnborne
+ * walks the cells that do not. */
+int dvdSpanBearsOut(uint32_t start, uint32_t end, double statedSeconds);
+
 /* Whether path is a drive (a block device) rather than a folder or an image. */
 int dvdSourceIsDrive(const char *path);
 

@@ -2,6 +2,7 @@
 
 #include "dvd_clock_runs.h"
 #include "dvd_sound_ends.h"
+#include "dvd_title_reading.h"
 
 #include <dvdread/dvd_reader.h>
 #include <dvdread/ifo_read.h>
@@ -383,8 +384,7 @@ static int fromBCD(uint8_t value)
     return (value >> 4) > 9 || (value & 0x0f) > 9 ? -1 : (value >> 4) * 10 + (value & 0x0f);
 }
 
-/* -1 when the time is no time (digits out of range, no frame rate). */
-static double playbackSeconds(const dvd_time_t *time)
+double dvdRecordSeconds(const dvd_time_t *time)
 {
     const int rate = (time->frame_u & 0xc0) >> 6;
     const int hours = fromBCD(time->hour), minutes = fromBCD(time->minute), seconds = fromBCD(time->second);
@@ -394,88 +394,98 @@ static double playbackSeconds(const dvd_time_t *time)
     return hours * 3600.0 + minutes * 60.0 + seconds + frames / (rate == 1 ? 25.0 : 30.0);
 }
 
+uint32_t dvdPictureTicks(const ifo_handle_t *vts)
+{
+    return vts->vtsi_mat->vts_video_attr.video_format == 1 ? 3600 : 3003;
+}
+
 struct DVDCellTime
 {
     int set;
     uint32_t first;
     uint32_t last;
     int walk;
-    double seconds;
+    int read;          /* its first and last units could be read */
+    DVDClockRuns runs;
 };
 
 void dvdCellTimesFree(DVDCellTimes *times)
 {
+    for (int i = 0; times->cells && i < times->count; ++i)
+        dvdClockRunsFree(&times->cells[i].runs);
     free(times->cells);
     times->cells = NULL;
     times->count = 0;
 }
 
-/* The time the cell spans by its units' own times, each run of a clock that starts again inside
- * it counted apart; -1 when one cannot tell. */
-static double cellDataSeconds(dvd_file_t *file, const cell_playback_t *cell, int walk, uint32_t pictureTicks)
-{
-    DVDClockRuns runs;
-    if (!dvdCellClockRuns(file, cell->first_sector, cell->last_vobu_start_sector, playbackSeconds(&cell->playback_time),
-                          walk, pictureTicks, &runs))
-        return -1;
-    double seconds = 0;
-    for (int r = 0; r < runs.count && seconds >= 0; ++r)
-        seconds = runs.runs[r].end > runs.runs[r].start ? seconds + (runs.runs[r].end - runs.runs[r].start) / 90000.0 : -1;
-    dvdClockRunsFree(&runs);
-    return seconds;
-}
-
-/* Where known holds the cell's time, else NULL. */
+/* Where known holds the cell read as far as walk asks (or every unit of it), else NULL. */
 static const struct DVDCellTime *knownCell(const DVDCellTimes *known, int set, const cell_playback_t *cell, int walk)
 {
     for (int i = 0; known && i < known->count; ++i) {
         const struct DVDCellTime *time = &known->cells[i];
         if (time->set == set && time->first == cell->first_sector && time->last == cell->last_vobu_start_sector
-            && time->walk == walk)
+            && (time->walk >= walk || time->runs.walked))
             return time;
     }
     return NULL;
 }
 
-static void keepCell(DVDCellTimes *known, int set, const cell_playback_t *cell, int walk, double seconds)
+static int copyRuns(const DVDClockRuns *from, DVDClockRuns *to)
+{
+    to->count = 0;
+    to->walked = from->walked;
+    to->runs = from->count ? malloc(sizeof *to->runs * (size_t)from->count) : NULL;
+    if (from->count && !to->runs)
+        return 0;
+    if (from->count)
+        memcpy(to->runs, from->runs, sizeof *to->runs * (size_t)from->count);
+    to->count = from->count;
+    return 1;
+}
+
+static void keepCell(DVDCellTimes *known, int set, const cell_playback_t *cell, int walk, int read, const DVDClockRuns *runs)
 {
     struct DVDCellTime *grown = known ? realloc(known->cells, sizeof *grown * (size_t)(known->count + 1)) : NULL;
     if (!grown)
         return;
     known->cells = grown;
-    known->cells[known->count++] = (struct DVDCellTime){set, cell->first_sector, cell->last_vobu_start_sector, walk, seconds};
+    struct DVDCellTime *time = &known->cells[known->count];
+    *time = (struct DVDCellTime){set, cell->first_sector, cell->last_vobu_start_sector, walk, read, {NULL, 0, 0}};
+    if (copyRuns(runs, &time->runs))
+        ++known->count;
 }
 
-/* The time the program chain's cells span by their own navigation packs, each run of a clock that
- * starts again inside a cell counted apart; -1 when one cannot tell. walk says which cells' units
- * are read (dvd_clock_runs.h): those whose first and last units do not bear out their stated time,
- * or every unit of every cell, the only way a restart inside a cell that bears its time out shows
- * (a small read a unit, about two a second of a title, from files). */
-double dvdTitleDataSeconds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, int walk,
-                           DVDCellTimes *known)
+int dvdCellRuns(struct dvd_file_s *vobs, int set, const cell_playback_t *cell, int walk, uint32_t pictureTicks,
+                DVDCellTimes *known, DVDClockRuns *runs)
 {
-    dvd_file_t *file = DVDOpenFile(dvd, set, DVD_READ_TITLE_VOBS);
-    if (!file || !pgc->cell_playback) {
-        if (file)
-            DVDCloseFile(file);
-        return -1;
+    const struct DVDCellTime *time = knownCell(known, set, cell, walk);
+    if (time) {
+        runs->runs = NULL;
+        runs->count = 0;
+        runs->walked = 0;
+        return time->read && copyRuns(&time->runs, runs);
     }
-    /* A picture lasts a 25th of a second in PAL, 1001/30000 in NTSC. */
-    const uint32_t pictureTicks = vts->vtsi_mat->vts_video_attr.video_format == 1 ? 3600 : 3003;
+    const int read = dvdCellClockRuns(vobs, cell->first_sector, cell->last_vobu_start_sector,
+                                      dvdRecordSeconds(&cell->playback_time), walk, pictureTicks, runs);
+    keepCell(known, set, cell, walk, read, runs);
+    return read;
+}
+
+/* The runs of each cell added up: the only way a restart inside a cell that bears its stated time
+ * out shows is a walk of its every unit (a small read a unit, about two a second of a title, from
+ * files), which the reading's runs hold where it was made. */
+double dvdTitleDataSeconds(const DVDTitleReading *reading)
+{
     double total = 0;
-    for (int i = 0; i < pgc->nr_of_cells && total >= 0; ++i) {
-        const cell_playback_t *cell = &pgc->cell_playback[i];
-        /* The cells of an angle block play side by side: the first one stands for the time. */
-        if (cell->block_type == BLOCK_TYPE_ANGLE_BLOCK && cell->block_mode != BLOCK_MODE_FIRST_CELL)
-            continue;
-        const struct DVDCellTime *time = knownCell(known, set, cell, walk);
-        const double seconds = time ? time->seconds : cellDataSeconds(file, cell, walk, pictureTicks);
-        if (!time)
-            keepCell(known, set, cell, walk, seconds);
-        total = seconds >= 0 ? total + seconds : -1;
+    for (int c = 0; c < reading->cellCount && total >= 0; ++c) {
+        const DVDReadingCell *cell = &reading->cells[c];
+        if (cell->runCount == 0)
+            return -1;
+        for (int r = 0; r < cell->runCount && total >= 0; ++r)
+            total = cell->runs[r].end > cell->runs[r].start ? total + (cell->runs[r].end - cell->runs[r].start) / 90000.0
+                                                            : -1;
     }
-    DVDCloseFile(file);
-    return total;
+    return reading->cellCount > 0 ? total : -1;
 }
 
 double dvdTitleHeldSeconds(double statedSeconds, double dataSeconds)
@@ -484,10 +494,49 @@ double dvdTitleHeldSeconds(double statedSeconds, double dataSeconds)
                                                                                                        : statedSeconds;
 }
 
-static void checkProgramChain(dvd_reader_t *dvd, int title, int set, const ifo_handle_t *vts, const pgc_t *pgc,
-                              int walk, DVDLayoutReport *report)
+void dvdTitleSound(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
+                   DVDLayoutReport *report)
 {
-    report->ifoSeconds = playbackSeconds(&pgc->playback_time);
+    for (int i = 0; i < DVDLayoutMostSounds; ++i)
+        report->soundStartsAfter[i] = -1;
+    dvdSoundEnds(dvd, set, vts, pgc, mostSectors, report);
+    dvdSoundStarts(dvd, set, vts, pgc, mostSectors, report);
+}
+
+/* The title's data time and sound: from the reading kept for it where there is one (its cells not
+ * walked again), completed and kept again; else read as walk says. A drive, whose every read is a
+ * seek, has no cell read here unless a reading kept for it asks for it: the title's copy reads
+ * them. */
+static void readProgramChain(dvd_reader_t *dvd, const char *device, int title, int set, const ifo_handle_t *vts,
+                             const pgc_t *pgc, int walk, DVDLayoutReport *report)
+{
+    const long long soundSectors = walk == DVDWalkNone ? DVDSoundWalkDriveSectors : DVDSoundWalkFileSectors;
+    DVDTitleReading reading;
+    const int taken = device && dvdTitleReadingTake(device, title, set, pgc, &reading);
+    if (!taken && walk == DVDWalkNone) {
+        dvdTitleSound(dvd, set, vts, pgc, soundSectors, report);
+        return;
+    }
+    if (!taken)
+        memset(&reading, 0, sizeof reading);
+    const int read = dvdReadTitle(dvd, set, vts, pgc, walk, soundSectors, NULL, &reading);
+    if (read && (walk != DVDWalkNone || dvdTitleReadingWalked(&reading)))
+        report->dataSeconds = dvdTitleDataSeconds(&reading);
+    report->soundStreams = reading.soundStreams;
+    for (int i = 0; i < reading.soundStreams && i < DVDLayoutMostSounds; ++i) {
+        report->soundIds[i] = reading.soundIds[i];
+        report->soundStartsAfter[i] = reading.soundStartsAfter[i];
+        report->soundEndsBefore[i] = reading.soundEndsBefore[i];
+    }
+    if (read && device)
+        dvdTitleReadingKeep(device, title, &reading);
+    dvdTitleReadingFree(&reading);
+}
+
+static void checkProgramChain(dvd_reader_t *dvd, const char *device, int title, int set, const ifo_handle_t *vts,
+                              const pgc_t *pgc, int walk, DVDLayoutReport *report)
+{
+    report->ifoSeconds = dvdRecordSeconds(&pgc->playback_time);
     long long end = 0;
     for (int i = 0; pgc->cell_playback && i < pgc->nr_of_cells; ++i)
         if (pgc->cell_playback[i].last_sector + 1LL > end)
@@ -509,14 +558,10 @@ static void checkProgramChain(dvd_reader_t *dvd, int title, int set, const ifo_h
             problem(report, DVDLayoutTitleShort, (long long)title, end, first, have, megabytes(missing));
         return;
     }
-    if (walk != DVDWalkNone)
-        report->dataSeconds = dvdTitleDataSeconds(dvd, set, vts, pgc, walk, NULL);
-    const long long soundSectors = walk == DVDWalkNone ? DVDSoundWalkDriveSectors : DVDSoundWalkFileSectors;
-    dvdSoundEnds(dvd, set, vts, pgc, soundSectors, report);
-    dvdSoundStarts(dvd, set, vts, pgc, soundSectors, report);
+    readProgramChain(dvd, device, title, set, vts, pgc, walk, report);
 }
 
-static void checkTitle(dvd_reader_t *dvd, int title, int walk, DVDLayoutReport *report)
+static void checkTitle(dvd_reader_t *dvd, const char *device, int title, int walk, DVDLayoutReport *report)
 {
     ifo_handle_t *vmg = ifoOpen(dvd, 0);
     if (!vmg || !vmg->tt_srpt || !vmg->vmgi_mat) {
@@ -556,7 +601,7 @@ static void checkTitle(dvd_reader_t *dvd, int title, int walk, DVDLayoutReport *
             pgc = vts->vts_pgcit->pgci_srp[number - 1].pgc;
     }
     if (pgc)
-        checkProgramChain(dvd, title, set, vts, pgc, walk, report);
+        checkProgramChain(dvd, device, title, set, vts, pgc, walk, report);
     else
         problem(report, DVDLayoutNoProgramChain, (long long)title, (long long)set);
     ifoClose(vts);
@@ -567,6 +612,11 @@ static void checkTitle(dvd_reader_t *dvd, int title, int walk, DVDLayoutReport *
 
 void dvdLayoutCheck(struct dvd_reader_s *dvd, int title, int walk, DVDLayoutReport *report)
 {
+    dvdLayoutCheckKept(dvd, NULL, title, walk, report);
+}
+
+void dvdLayoutCheckKept(struct dvd_reader_s *dvd, const char *device, int title, int walk, DVDLayoutReport *report)
+{
     memset(report, 0, sizeof *report);
     report->whole = 1;
     report->ifoSeconds = -1;
@@ -576,5 +626,5 @@ void dvdLayoutCheck(struct dvd_reader_s *dvd, int title, int walk, DVDLayoutRepo
     else if (title <= 0)
         checkWholeDisc(dvd, report);
     else
-        checkTitle(dvd, title, walk, report);
+        checkTitle(dvd, device, title, walk, report);
 }

@@ -19,7 +19,7 @@ extern "C" {
 struct dvd_reader_s;
 
 /* Whether reading is one of program chain pgc of title set set: the same cells, at the same
- * sectors, in the same order. */
+ * sectors, in the same order, and the same stated time. */
 int dvdTitleReadingFits(const DVDTitleReading *reading, int set, const pgc_t *pgc);
 
 /* Makes reading (zeroed, or one that fits the chain, which is completed) of program chain pgc of
@@ -27,9 +27,14 @@ int dvdTitleReadingFits(const DVDTitleReading *reading, int set, const pgc_t *pg
  * (DVDWalk...: a cell once walked is not walked again), the length, and, where mostSoundSectors is
  * above 0 and the sound is not known yet, where each sound stream starts and ends, reading at most
  * that many sectors for each. known, when given, keeps each cell's runs for the titles after (a
- * cell several titles play is walked once). 0 when a cell's first or last unit cannot be read. */
+ * cell several titles play is walked once). The length is the stated time unless the runs span
+ * another (dvdTitleHeldSeconds), read as far as walk asks: cells not walked (DVDWalkNone) leave it
+ * as it was. 0 when a cell's first or last unit cannot be read. */
 int dvdReadTitle(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, int walk,
                  long long mostSoundSectors, DVDCellTimes *known, DVDTitleReading *reading);
+
+/* Whether every unit of every cell of reading was read: its runs hold every restart of the clock. */
+int dvdTitleReadingWalked(const DVDTitleReading *reading);
 
 /* The reading kept for title of device (dvdTitleReadingPath) when there is one that fits the
  * chain; else 0 and reading empty. */

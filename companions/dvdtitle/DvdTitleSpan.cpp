@@ -4,10 +4,13 @@
 #include "DvdSoundTail.h"
 #include "DvdSubPictureCarry.h"
 
+#include "dvd_sound_ends.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 
@@ -37,6 +40,29 @@ void libraryMessage(void *priv, dvd_logger_level_t level, const char *format, va
         (*message)(line);
 }
 
+// A copy of reading that owns its cells and runs (freed by dvdTitleReadingFree); empty when there
+// is no room for it.
+DVDTitleReading copiedReading(const DVDTitleReading &reading)
+{
+    DVDTitleReading copy = reading;
+    copy.cellCount = 0;
+    copy.cells = static_cast<DVDReadingCell *>(std::calloc(std::size_t(std::max(reading.cellCount, 1)), sizeof(DVDReadingCell)));
+    if (!copy.cells)
+        return DVDTitleReading{};
+    for (int c = 0; c < reading.cellCount; ++c) {
+        DVDReadingCell &cell = copy.cells[c];
+        cell = reading.cells[c];
+        cell.runs = static_cast<DVDReadingRun *>(std::calloc(std::size_t(std::max(cell.runCount, 1)), sizeof(DVDReadingRun)));
+        if (!cell.runs) {
+            dvdTitleReadingFree(&copy);
+            return DVDTitleReading{};
+        }
+        std::copy(reading.cells[c].runs, reading.cells[c].runs + cell.runCount, cell.runs);
+        ++copy.cellCount;
+    }
+    return copy;
+}
+
 } // namespace
 
 DvdTitleSpan::~DvdTitleSpan()
@@ -54,11 +80,13 @@ void DvdTitleSpan::close()
         DVDClose(m_dvd);
     m_dvd = nullptr;
     m_runs.clear();
+    dvdTitleReadingFree(&m_reading);
+    m_reading = DVDTitleReading{};
     m_restartsFound = 0;
 }
 
 bool DvdTitleSpan::open(const std::string &device, int titleNumber,
-                        const std::function<void(const std::string &)> &message, std::string *why)
+                        const std::function<void(const std::string &)> &message, std::string *why, const Reading &from)
 {
     close();
     m_message = message;
@@ -80,7 +108,7 @@ bool DvdTitleSpan::open(const std::string &device, int titleNumber,
         close();
         return false;
     }
-    if (!readRuns(why)) {
+    if (!readRuns(from, device, titleNumber, why)) {
         close();
         return false;
     }
@@ -115,40 +143,22 @@ int64_t DvdTitleSpan::firstPictureTime() const
     return moved > first.startPts && moved - first.startPts <= kMostAhead ? moved : first.startPts;
 }
 
-bool DvdTitleSpan::readRuns(std::string *why)
+bool DvdTitleSpan::readRuns(const Reading &from, const std::string &device, int titleNumber, std::string *why)
 {
     // A picture lasts a 25th of a second in PAL, 1001/30000 in NTSC.
     m_pictureTicks = m_chain.vts->vtsi_mat->vts_video_attr.video_format == 1 ? 3600 : 3003;
     const pgc_t *pgc = m_chain.pgc;
-    int64_t clock = 0;   // where the run before ended, on the one clock
-    for (int i = 0; i < pgc->nr_of_cells && pgc->cell_playback; ++i) {
-        const cell_playback_t &cell = pgc->cell_playback[i];
-        if (cell.block_type == BLOCK_TYPE_ANGLE_BLOCK && cell.block_mode != BLOCK_MODE_FIRST_CELL)
-            continue;
-        DVDClockRuns runs;
-        if (!dvdCellClockRuns(m_vobs, cell.first_sector, cell.last_vobu_start_sector, dvdTimeSeconds(cell.playback_time),
-                              m_onDrive ? DVDWalkNone : DVDWalkUnborne, uint32_t(m_pictureTicks), &runs)) {
-            *why = "no navigation pack at the start or the end of cell " + std::to_string(i + 1);
-            return false;
-        }
-        for (int r = 0; r < runs.count; ++r) {
-            const DVDClockRun &found = runs.runs[r];
-            Run run;
-            run.cell = i + 1;
-            run.firstSector = found.firstSector;
-            run.lastSector = r + 1 < runs.count ? runs.runs[r + 1].firstSector - 1 : cell.last_sector;
-            run.lastUnitSector = found.lastUnitSector;
-            // The first run keeps its own clock; each later one goes on from where the one
-            // before ended, which for a title of one clock moves nothing.
-            run.shift = m_runs.empty() ? 0 : clock - int64_t(found.start);
-            run.startPts = int64_t(found.start) + run.shift;
-            run.endPts = picturesEnd(found.lastUnitSector, found.end, run.lastSector) + run.shift;
-            run.walked = runs.walked != 0;
-            clock = run.endPts;
-            m_runs.push_back(run);
-        }
-        dvdClockRunsFree(&runs);
+    if (from.given && dvdTitleReadingFits(from.given, m_chain.titleSet, pgc))
+        m_reading = copiedReading(*from.given);
+    else
+        dvdTitleReadingTake(device.c_str(), titleNumber, m_chain.titleSet, pgc, &m_reading);
+    const int walk = m_onDrive ? DVDWalkNone : from.fileWalk;
+    const long long soundSectors = !from.readSound ? 0 : m_onDrive ? DVDSoundWalkDriveSectors : DVDSoundWalkFileSectors;
+    if (!dvdReadTitle(m_dvd, m_chain.titleSet, m_chain.vts, pgc, walk, soundSectors, nullptr, &m_reading)) {
+        *why = unreadableCell();
+        return false;
     }
+    placeRuns();
     if (m_runs.empty()) {
         *why = "the title plays no cell";
         return false;
@@ -157,6 +167,72 @@ bool DvdTitleSpan::readRuns(std::string *why)
     m_soundIds = dvdSoundStreamIds(m_chain.vts, m_chain.pgc);
     findSoundCuts();
     return true;
+}
+
+std::string DvdTitleSpan::unreadableCell() const
+{
+    const pgc_t *pgc = m_chain.pgc;
+    if (pgc->nr_of_cells == 0 || !pgc->cell_playback)
+        return "the title plays no cell";
+    for (int i = 0; i < pgc->nr_of_cells && pgc->cell_playback; ++i) {
+        const cell_playback_t &cell = pgc->cell_playback[i];
+        DVDUnit unit;
+        if (!dvdReadUnit(m_vobs, cell.first_sector, &unit) || !dvdReadUnit(m_vobs, cell.last_vobu_start_sector, &unit))
+            return "no navigation pack at the start or the end of cell " + std::to_string(i + 1);
+    }
+    return "the title's cells cannot be read";
+}
+
+void DvdTitleSpan::placeRuns()
+{
+    const pgc_t *pgc = m_chain.pgc;
+    int64_t clock = 0;   // where the run before ended, on the one clock
+    for (int c = 0; c < m_reading.cellCount; ++c) {
+        const DVDReadingCell &cell = m_reading.cells[c];
+        if (cell.cell < 1 || cell.cell > pgc->nr_of_cells || !pgc->cell_playback)
+            continue;
+        for (int r = 0; r < cell.runCount; ++r) {
+            const DVDReadingRun &found = cell.runs[r];
+            Run run;
+            run.cell = cell.cell;
+            run.firstSector = found.firstSector;
+            run.lastSector = r + 1 < cell.runCount ? cell.runs[r + 1].firstSector - 1 : pgc->cell_playback[cell.cell - 1].last_sector;
+            run.lastUnitSector = found.lastUnitSector;
+            // The first run keeps its own clock; each later one goes on from where the one
+            // before ended, which for a title of one clock moves nothing.
+            run.shift = m_runs.empty() ? 0 : clock - int64_t(found.start);
+            run.startPts = int64_t(found.start) + run.shift;
+            run.endPts = picturesEnd(found.lastUnitSector, found.end, run.lastSector) + run.shift;
+            run.walked = found.walked != 0;
+            run.discStart = found.start;
+            run.discEnd = found.end;
+            clock = run.endPts;
+            m_runs.push_back(run);
+        }
+    }
+}
+
+DVDTitleReading DvdTitleSpan::reading() const
+{
+    DVDTitleReading found = copiedReading(m_reading);
+    for (int c = 0; c < found.cellCount; ++c) {
+        DVDReadingCell &cell = found.cells[c];
+        std::vector<DVDReadingRun> runs;
+        for (const Run &run : m_runs)
+            if (run.cell == cell.cell)
+                runs.push_back({run.firstSector, run.lastUnitSector, run.discStart, run.discEnd, run.walked ? 1 : 0});
+        auto *held = static_cast<DVDReadingRun *>(std::calloc(std::max<std::size_t>(runs.size(), 1), sizeof(DVDReadingRun)));
+        if (!held)
+            continue;
+        std::copy(runs.begin(), runs.end(), held);
+        std::free(cell.runs);
+        cell.runs = held;
+        cell.runCount = int(runs.size());
+    }
+    // A stretch found after a restart the reading did not hold makes the title that much longer.
+    if (m_restartsFound > 0)
+        found.seconds = std::max(found.seconds, seconds());
+    return found;
 }
 
 void DvdTitleSpan::findSoundCuts()
@@ -211,6 +287,8 @@ void DvdTitleSpan::splitRun(std::size_t index, const DVDUnit &lastOnClock, const
     move(next);
     next.firstSector = restart.sector;
     next.startPts = int64_t(restart.start) + next.shift;
+    next.discStart = restart.start;
+    run.discEnd = lastOnClock.end;
     for (std::size_t later = index + 1; later < m_runs.size(); ++later)
         move(m_runs[later]);
     m_runs.insert(m_runs.begin() + std::ptrdiff_t(index) + 1, next);
@@ -317,6 +395,9 @@ bool DvdTitleSpan::copySectors(std::size_t index, uint32_t from, uint32_t until,
     }
     if (*splitAt != 0)
         splitRun(index, follow.lastOnClock, restart, unitBefore);
+    // Read whole from its first unit to its end or to a restart: nothing is left to find in it.
+    if (from == run.firstSector && (*splitAt != 0 || until == run.lastSector + 1))
+        m_runs[index].walked = true;
     // The run's sound ends where the next run's starts: its last reads, as one.
     const std::vector<int64_t> &cuts = m_runs[index].soundCuts;
     const bool endsRun = *splitAt != 0 || until == run.lastSector + 1;

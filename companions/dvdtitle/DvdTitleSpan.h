@@ -3,6 +3,7 @@
 #include "DvdProgramChain.h"
 #include "DvdSoundTail.h"
 #include "dvd_clock_runs.h"
+#include "dvd_title_reading.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,10 @@
 // title's own clock then starts at its first picture: second S of the title is the presentation
 // time start + S.
 //
+// The runs are those of the title's one reading (dvd_title_reading.h): the span opens from a
+// reading it is given or the one kept for the title, and reads of the disc only what that
+// reading left unread; it gives the reading back with what its copies found.
+//
 // libdvdread may crash or hang on a damaged disc: this runs in a process of its own (the
 // companion program HVDVDTitleCopy), never inside the program or an engine's library.
 class DvdTitleSpan
@@ -31,10 +36,31 @@ public:
     DvdTitleSpan(const DvdTitleSpan &) = delete;
     DvdTitleSpan &operator=(const DvdTitleSpan &) = delete;
 
+    // What the title opens from: given, when it is a reading of the title's program chain, else
+    // the reading kept for the title (dvdTitleReadingTake), else a new one; completed by
+    // dvdReadTitle, which walks the cells it has not walked as far as fileWalk says (DVDWalk...;
+    // on a drive, which seeks for each unit, none) and, with readSound, reads where each sound
+    // stream starts and ends.
+    struct Reading
+    {
+        const DVDTitleReading *given = nullptr;
+        int fileWalk = DVDWalkUnborne;
+        bool readSound = false;
+    };
     // Opens the disc (a drive, a VIDEO_TS folder or an image) and the title; false with why.
     // Library messages go to message (libdvdread prints them otherwise).
     bool open(const std::string &device, int titleNumber, const std::function<void(const std::string &)> &message,
-              std::string *why);
+              std::string *why, const Reading &from);
+    bool open(const std::string &device, int titleNumber, const std::function<void(const std::string &)> &message,
+              std::string *why)
+    {
+        return open(device, titleNumber, message, why, Reading());
+    }
+    // The reading the title opened from, completed, with what the copies so far found: each
+    // restart of a clock found inside a cell a new run on the disc's own times, each run read
+    // whole walked, and the title's length the longer where a restart was found. The caller
+    // frees it (dvdTitleReadingFree).
+    DVDTitleReading reading() const;
 
     dvd_reader_t *disc() const { return m_dvd; }
     // Whether the disc is read from a drive, where the units of a cell are not walked one by one
@@ -103,8 +129,12 @@ private:
         // Where the next run's sound starts, moved, for each sound stream of the title, where
         // that run starts the clock again (-1: no cut); see DvdSoundTail.h.
         std::vector<int64_t> soundCuts;
-        // Its units were read when the title opened: no restart of its clock is left to find.
+        // Its units were read (when the title opened, or since): no restart of its clock is
+        // left to find.
         bool walked = true;
+        // Its first unit's start and its last unit's end as the disc has them.
+        uint32_t discStart = 0;
+        uint32_t discEnd = 0;
     };
     // Where the pictures of the unit at sector, up to lastSector, end as the disc has them: after
     // the last of them (one picture's time after its time stamp); the unit's own end (unitEnd)
@@ -114,7 +144,11 @@ private:
     // a unit may state a start before its first picture (where its sound starts earlier); every
     // time of the title's pictures counts from the picture itself.
     int64_t firstPictureTime() const;
-    bool readRuns(std::string *why);
+    bool readRuns(const Reading &from, const std::string &device, int titleNumber, std::string *why);
+    // Places the runs of m_reading's cells on the one clock.
+    void placeRuns();
+    // Why the title's cells cannot be read: the first whose first or last unit cannot be.
+    std::string unreadableCell() const;
     // Where each run that the next starts the clock again after cuts its sound.
     void findSoundCuts();
     // Where the run before next cuts its sound: where next's starts, for each sound stream.
@@ -139,6 +173,8 @@ private:
     dvd_reader_t *m_dvd = nullptr;
     DvdProgramChain m_chain;
     dvd_file_t *m_vobs = nullptr;
+    // The reading the title opened from (its runs as it held them; reading() adds the copies').
+    DVDTitleReading m_reading{};
     std::vector<Run> m_runs;
     std::vector<int> m_soundIds;
     DvdSoundSeam m_soundSeam = DvdSoundSeam::Timed;

@@ -8,6 +8,7 @@
 #include "discrecords/DVDLayoutReport.h"
 #include "dvd_language.h"
 #include "dvd_layout.h"
+#include "dvd_title_reading.h"
 #include "enginekit/DvdStreamIds.h"
 
 #include <dvdread/dvd_reader.h>
@@ -269,9 +270,18 @@ void ifoWalkTitleLengths(const char *path, const DVDInfoRecord *record, IfoTitle
             || entry->pgc_number > vts->vts_pgcit->nr_of_pgci_srp)
             continue;
         const pgc_t *pgc = vts->vts_pgcit->pgci_srp[entry->pgc_number - 1].pgc;
+        if (!pgc)
+            continue;
+        /* The title's reading, kept for the check before a pass and the copy, which then walk
+         * nothing; its sound is left to the check, so that the load stays short. */
+        DVDTitleReading reading;
+        memset(&reading, 0, sizeof reading);
+        const int read = dvdReadTitle(dvd, openSet, vts, pgc, DVDWalkEvery, 0, &known, &reading);
+        if (read)
+            dvdTitleReadingKeep(path, entry->title_number, &reading);
         const double stated = statedSeconds(entry);
-        const double held = pgc ? dvdTitleHeldSeconds(stated, dvdTitleDataSeconds(dvd, openSet, vts, pgc, DVDWalkEvery, &known))
-                                : stated;
+        const double held = dvdTitleHeldSeconds(stated, read ? dvdTitleDataSeconds(&reading) : -1);
+        dvdTitleReadingFree(&reading);
         if (held != stated)
             found(i, held, context);
     }

@@ -12,7 +12,9 @@ DVDInfoRecord *ifoReadRecord(const char *path);
 
 /* Walks every unit of the cells of each title of record, read from path, in this process: found
  * is told each title (its place in record) whose data hold another length than its records state
- * (dvdTitleHeldSeconds), as soon as it is known. A cell several titles play is walked once. */
+ * (dvdTitleHeldSeconds), as soon as it is known, and each title's reading is kept under path
+ * (dvd_title_reading.h) for the check before a pass and the title's copy, which then walk nothing.
+ * A cell several titles play is walked once. */
 typedef void (*IfoTitleLengthFound)(unsigned int index, double seconds, void *context);
 void ifoWalkTitleLengths(const char *path, const DVDInfoRecord *record, IfoTitleLengthFound found, void *context);
 /* Gives entry the length of seconds, to the frame. */

@@ -40,12 +40,14 @@ static void childCheck(int fd, void *argument)
     const LayoutRequest *request = argument;
     static const dvd_logger_cb logger = {quiet};
     dvd_reader_t *dvd = DVDOpen2(NULL, &logger, request->path);
-    /* A drive seeks for every navigation pack; its titles keep the time their IFO states. The
-     * check runs before any engine: it reads only the cells whose ends do not bear their time out,
-     * so that a disc whose reads hang holds the engines, which the user sees running and stops,
-     * and a long title is not walked twice (the title's facts walk every unit). */
+    /* The title's reading that the load's walk kept is taken, its cells not walked again, and its
+     * sound read and kept for the title's copy. Without one: a drive seeks for every navigation
+     * pack, so its titles keep the time their IFO states; from files the check runs before any
+     * engine and reads only the cells whose ends do not bear their time out, so that a disc whose
+     * reads hang holds the engines, which the user sees running and stops. */
     DVDLayoutReport report;
-    dvdLayoutCheck(dvd, request->title, dvdSourceIsDrive(request->path) ? DVDWalkNone : DVDWalkUnborne, &report);
+    dvdLayoutCheckKept(dvd, request->path, request->title, dvdSourceIsDrive(request->path) ? DVDWalkNone : DVDWalkUnborne,
+                       &report);
     if (dvd)
         DVDClose(dvd);
     _exit(isolatedWriteAll(fd, &report, sizeof report) ? 0 : 1);

@@ -3,6 +3,7 @@
 #include "DNMainInterface.h"
 #include "DNProgramIdentity.h"
 
+#include "core/platform/DNTitleReadingsFolder.h"
 #include "ui/mainwindow/DNWindow.h"
 #include "ui/progress/DNLoginManagerPower.h"
 
@@ -11,6 +12,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Set before the application object starts any thread.
+    DNSetTitleReadingsFolder();
     // The interface language is settled before the application object exists.
     configureApplicationLanguage();
 

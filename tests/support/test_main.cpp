@@ -1,4 +1,5 @@
 #include "core/platform/DNBackgroundWork.h"
+#include "core/platform/DNTitleReadingsFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,9 @@ class BackgroundWorkEndsWithItsTest : public ::testing::EmptyTestEventListener
 // while the statics they use are torn down.
 int main(int argc, char **argv)
 {
+    // As the program does, before any thread: each test's companions keep their title readings
+    // in the test's own run folder.
+    DNSetTitleReadingsFolder();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new BackgroundWorkEndsWithItsTest);
     const int result = RUN_ALL_TESTS();

@@ -6,6 +6,7 @@
 #include "DevtoolCommand.h"
 
 #include "core/log/DNLogSetUp.h"
+#include "core/platform/DNTitleReadingsFolder.h"
 #include "core/util/DNPrintableText.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,8 @@ const QList<QByteArray> &devtoolArgumentBytes()
 
 int main(int argc, char **argv)
 {
+    // As the program does, before any thread.
+    DNSetTitleReadingsFolder();
     QCoreApplication app(argc, argv);
     for (int i = 1; i < argc; ++i)
         argumentBytes << QByteArray(argv[i]);

@@ -53,9 +53,6 @@ struct ConvertState
     // Frames a second of the DVD title the pass reads (0: unknown, or no title): the frame of an
     // engine that counts none is read off its position with it.
     float titleFrameRate = 0;
-    // The whole DVD title's length as the pass's copy of it found it, where its clock starts again
-    // inside a cell that the disc's records do not tell of (DVDCopyFinding.h); 0: none found.
-    double copiedTitleSeconds = 0;
 };
 
 extern std::mutex ConvertMutex;

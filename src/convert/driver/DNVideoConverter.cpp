@@ -12,7 +12,6 @@
 #include "core/settings/DNMainWindowSetting.h"
 #include "core/settings/DNSetting.h"
 #include "core/util/DNNameText.h"
-#include "discrecords/DVDCopyFinding.h"
 
 #include <atomic>
 #include <cstdio>
@@ -327,10 +326,6 @@ void DNVideoConverterLogCallback(const char *line)
     const QString text = QString::fromUtf8(line);
     if (text.size() >= 7 && text.startsWith(QLatin1String("frame=")))
         return;
-    if (const double copied = dvdCopyFoundLength(line); copied > 0) {
-        std::lock_guard<std::mutex> lock(ConvertMutex);
-        state.copiedTitleSeconds = copied;
-    }
     noteEngineLine(text);
     DNRoughLogEngineLine(text);
 }

@@ -75,8 +75,11 @@ PassSource checkPassSource(NXBasicMediaNode *node, int titleIndex, int engineKin
         source.reason = ConvertFailureReason(ConvertFailureKind::DamagedDiscRecords, {layout.damagedRecords});
     source.suspectRecords = layout.suspectRecords;
     source.titleNumber = titleNumber;
+    source.device = path;
     if (!wholeDisc) {
-        source.title.seconds = titleSecondsToExpect(loadedTitleSeconds(*title), layout.ifoSeconds, layout.dataSeconds);
+        source.loadedSeconds = loadedTitleSeconds(*title);
+        source.ifoSeconds = layout.ifoSeconds;
+        source.title.seconds = titleSecondsToExpect(source.loadedSeconds, layout.ifoSeconds, layout.dataSeconds);
         source.title.soundEndsBefore = layout.soundEndsBefore;
         source.title.soundStartsAfter = layout.soundStartsAfter;
     }

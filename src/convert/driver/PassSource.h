@@ -39,6 +39,13 @@ struct PassSource
     // they concern: its number, 0 for the whole disc.
     QString suspectRecords;
     int titleNumber = 0;
+    // The drive, folder or image the engines are given; empty when the pass reads no disc.
+    QString device;
+    // The title's length as it was loaded and as its program chain states it now (-1: unknown),
+    // by which a length found after the check (the title's kept reading) is taken as the title's
+    // (titleSecondsToExpect).
+    double loadedSeconds = 0;
+    double ifoSeconds = -1;
 };
 
 // The ISO backup reads the whole disc, every other engine one title; items that are not a title

@@ -14,6 +14,7 @@
 #include "core/util/DNTimeText.h"
 #include "dvd/DNDVDGroupTitle.h"
 #include "dvd/DNDVDNode.h"
+#include "dvd/DVDKeptReading.h"
 #include "dvd/file/DNFileGroupNode.h"
 #include "profiles/DNProfile.h"
 #include "profiles/NXProfileValueCheck.h"
@@ -141,13 +142,14 @@ int settleOutput(std::unique_ptr<PassOutput> output, int result, NXBasicMediaNod
         output->discard();
         return result != 0 ? result : ConvertResultStopped;
     }
-    // The title's copy may have found more of it than its records tell (a clock that starts again
-    // inside a cell, on a drive): the output holds all of it.
+    // The title's readers may have found more of it than was known before the pass (the facts
+    // walking every unit, a copy on a drive a clock that starts again inside a cell) and kept it in
+    // the title's reading: the output holds all of it. Taken as the check's data are: records
+    // changed since the title was loaded keep its loaded length.
     TitleRead title = source.title;
-    {
-        std::lock_guard<std::mutex> lock(ConvertMutex);
-        title.seconds = std::max(title.seconds, convertState().copiedTitleSeconds);
-    }
+    if (source.titleNumber > 0)
+        title.seconds = std::max(title.seconds, titleSecondsToExpect(source.loadedSeconds, source.ifoSeconds,
+                                                                     keptDVDTitleSeconds(source.device, source.titleNumber)));
     if (request)
         request->titleRead = title;
     const ConvertFailureReason problem = output->verify(passCheckFor(node, titleIndex, engineKind, title));
@@ -222,7 +224,6 @@ int runPass(NXBasicMediaNode *node, int titleIndex, VideoConvertOptions options,
             return ConvertResultFailed;
         engineKind = convertState().engineKind;
         convertState().titleFrameRate = frameRate;
-        convertState().copiedTitleSeconds = 0;
     }
     const ConvertEngine *engine = convertEngineForKind(engineKind);
     if (!engine)

@@ -502,3 +502,82 @@ TEST(DvdTitleSpanBrokenChain, TheOpeningsWalkAndTheCopyFindTheSameRestarts)
         EXPECT_NEAR(walked, 6.0, 0.05);
     }
 }
+
+namespace {
+
+// A reading of one cell (the LPCM disc's title 2) as one run from the cell's first unit to its last,
+// walked or not, as a reading that found no restart in it holds it (a drive's opening does not
+// walk it). Its own copy of the cell and run.
+struct OneRunReading
+{
+    OneRunReading(const DVDTitleReading &read, bool walked)
+        : run(read.cells[0].runs[0])
+        , cell(read.cells[0])
+        , reading(read)
+    {
+        const DVDReadingRun &last = read.cells[0].runs[read.cells[0].runCount - 1];
+        run.lastUnitSector = last.lastUnitSector;
+        run.end = last.end;
+        run.walked = walked ? 1 : 0;
+        cell.runs = &run;
+        cell.runCount = 1;
+        reading.cells = &cell;
+        reading.cellCount = 1;
+    }
+    DVDReadingRun run;
+    DVDReadingCell cell;
+    DVDTitleReading reading;
+};
+
+} // namespace
+
+// A title opens from the reading it is given and reads of the disc only what that left unread: the
+// LPCM disc's title 2 (two programmes of 3 s in one cell, the clock starting again at 3 s, records
+// stating 3 s). Opened from a reading that walked its cell and found one run, the title is that run,
+// and its copy seeks no restart; opened from one that did not walk it (as a drive's opening reads
+// it), its copy finds the restart and gives the reading back with the cell's two runs on the disc's
+// own times, each read whole, as a walk of every unit finds them, and the title 6 s long.
+TEST(DvdTitleSpanFromAReading, ReadsOnlyWhatTheReadingLeftAndGivesBackWhatItFound)
+{
+    const std::string device = testsupport::fixturePath(QStringLiteral("restarts/lpcm")).toStdString();
+    std::string why;
+    DvdTitleSpan walkedEvery;
+    DvdTitleSpan::Reading every;
+    every.fileWalk = DVDWalkEvery;
+    ASSERT_TRUE(walkedEvery.open(device, 2, {}, &why, every)) << why;
+    DVDTitleReading walk = walkedEvery.reading();
+    ASSERT_EQ(walk.cellCount, 1);
+    ASSERT_EQ(walk.cells[0].runCount, 2);
+    EXPECT_NEAR(walk.seconds, 6.0, 0.05);
+
+    for (const bool walked : {true, false}) {
+        SCOPED_TRACE(walked ? "walked" : "not walked");
+        const OneRunReading given(walk, walked);
+        DvdTitleSpan title;
+        DvdTitleSpan::Reading from;
+        from.given = &given.reading;
+        ASSERT_TRUE(title.open(device, 2, {}, &why, from)) << why;
+        const Copied copied = copyOf(title, title.startTime(), 0);
+        EXPECT_TRUE(copied.end.toTitleEnd);
+        EXPECT_EQ(title.restartsFound(), walked ? 0 : 1);
+        EXPECT_NEAR(title.seconds(), walked ? 3.0 : 6.0, 0.05);
+        DVDTitleReading found = title.reading();
+        ASSERT_EQ(found.cellCount, 1);
+        if (walked) {
+            EXPECT_EQ(found.cells[0].runCount, 1);
+        } else {
+            ASSERT_EQ(found.cells[0].runCount, 2);
+            for (int r = 0; r < 2; ++r) {
+                const DVDReadingRun &run = found.cells[0].runs[r], &walkedRun = walk.cells[0].runs[r];
+                EXPECT_EQ(run.firstSector, walkedRun.firstSector) << r;
+                EXPECT_EQ(run.lastUnitSector, walkedRun.lastUnitSector) << r;
+                EXPECT_EQ(run.start, walkedRun.start) << r;
+                EXPECT_EQ(run.end, walkedRun.end) << r;
+                EXPECT_TRUE(run.walked) << r;
+            }
+            EXPECT_NEAR(found.seconds, 6.0, 0.05);
+        }
+        dvdTitleReadingFree(&found);
+    }
+    dvdTitleReadingFree(&walk);
+}

@@ -132,8 +132,9 @@ const Row kRows[] = {
     {"latesound/pal", 1, "PCGen_MPEG_MPEG2.plist", kWhole, 0, true, 500},
     // LPCM sound cut where the clock starts again inside a cell: a title whose units the title's
     // copy walks, and one whose records state the first programme's time alone (its cell's first
-    // and last units bear that out, so nothing is walked, as on a drive): the copy finds the
-    // restart as it reads, and the output is measured against the whole title it found.
+    // and last units bear that out, so only a walk of every unit finds the restart): the title's
+    // one reading holds it, and the output is measured against the whole title it found (loaded
+    // as a drive loads it, nothing walked: test_dvd_kept_reading.cpp).
     {"restarts/lpcm", 1, "iPod5_H264.plist", kWhole, 0, false, 150},
     {"restarts/lpcm", 2, "PCGen_MPEG_MPEG2.plist", kWhole, 0, false, 150},
     {"restarts/lpcm", 2, "iPod5_H264.plist", kWhole, 0, false, 150},

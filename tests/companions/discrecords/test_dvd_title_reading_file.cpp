@@ -1,0 +1,216 @@
+// A DVD title's reading as it is kept between the program and its companions: written and read back
+// whole, every figure as it was; a file cut short, damaged or made to mislead (counts past any disc,
+// runs outside their cell, numbers that are none) is no reading; and one disc is one file a title,
+// whether it is named by its folder, its VIDEO_TS folder or a link to either.
+#include "discrecords/DVDTitleReading.h"
+
+#include "support/titlereadingsfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// A reading of two cells, the first with a restart of its clock, with two sound streams: figures
+// that text would round (a third of a second, 20.52) and the largest a sector or a clock holds.
+struct SampleReading
+{
+    DVDReadingRun first[2] = {{0, 896, 48600, 948600, 1}, {897, 1554, 48600, 948600, 1}};
+    DVDReadingRun second[1] = {{1555, 4294967295u, 4294967000u, 4294967295u, 0}};
+    DVDReadingCell cells[2] = {{1, 0, 1554, 2, first}, {3, 1555, 4294967295u, 1, second}};
+    DVDTitleReading reading{};
+
+    SampleReading()
+    {
+        reading.titleSet = 2;
+        reading.cellCount = 2;
+        reading.cells = cells;
+        reading.statedSeconds = 20.52;
+        reading.seconds = 20.0 + 1.0 / 3.0;
+        reading.soundKnown = 1;
+        reading.soundStreams = 2;
+        reading.soundIds[0] = 0x80;
+        reading.soundIds[1] = 0xA1;
+        reading.soundStartsAfter[0] = 0;
+        reading.soundStartsAfter[1] = 1.0 / 3.0;
+        reading.soundEndsBefore[0] = -1;
+        reading.soundEndsBefore[1] = 2.0 + 1e-9;
+    }
+};
+
+void expectSame(const DVDTitleReading &read, const DVDTitleReading &written)
+{
+    EXPECT_EQ(read.titleSet, written.titleSet);
+    EXPECT_EQ(read.statedSeconds, written.statedSeconds);
+    EXPECT_EQ(read.seconds, written.seconds);
+    ASSERT_EQ(read.cellCount, written.cellCount);
+    for (int c = 0; c < written.cellCount; ++c) {
+        const DVDReadingCell &a = read.cells[c], &b = written.cells[c];
+        EXPECT_EQ(a.cell, b.cell);
+        EXPECT_EQ(a.firstSector, b.firstSector);
+        EXPECT_EQ(a.lastUnitSector, b.lastUnitSector);
+        ASSERT_EQ(a.runCount, b.runCount);
+        for (int r = 0; r < b.runCount; ++r) {
+            EXPECT_EQ(a.runs[r].firstSector, b.runs[r].firstSector);
+            EXPECT_EQ(a.runs[r].lastUnitSector, b.runs[r].lastUnitSector);
+            EXPECT_EQ(a.runs[r].start, b.runs[r].start);
+            EXPECT_EQ(a.runs[r].end, b.runs[r].end);
+            EXPECT_EQ(a.runs[r].walked, b.runs[r].walked);
+        }
+    }
+    EXPECT_EQ(read.soundKnown, written.soundKnown);
+    ASSERT_EQ(read.soundStreams, written.soundStreams);
+    for (int s = 0; s < written.soundStreams; ++s) {
+        EXPECT_EQ(read.soundIds[s], written.soundIds[s]);
+        EXPECT_EQ(read.soundStartsAfter[s], written.soundStartsAfter[s]);
+        EXPECT_EQ(read.soundEndsBefore[s], written.soundEndsBefore[s]);
+    }
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The sample's text with its first line that begins with from replaced by to; empty when it has
+// no such line.
+QByteArray replaced(QByteArray text, const QByteArray &from, const QByteArray &to)
+{
+    qsizetype at = text.startsWith(from) ? 0 : text.indexOf("\n" + from);
+    if (at < 0)
+        return {};
+    if (text.at(at) == '\n')
+        ++at;
+    return text.replace(at, text.indexOf('\n', at) - at, to);
+}
+
+} // namespace
+
+TEST(DVDTitleReadingFile, IsReadBackAsItWasWritten)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("title.reading"));
+    const SampleReading sample;
+    ASSERT_TRUE(dvdTitleReadingSave(path.toLocal8Bit().constData(), &sample.reading));
+    // Only its owner reads it, and nothing half written is left beside it.
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("title.reading")});
+
+    DVDTitleReading read;
+    ASSERT_TRUE(dvdTitleReadingLoad(path.toLocal8Bit().constData(), &read));
+    expectSame(read, sample.reading);
+    dvdTitleReadingFree(&read);
+
+    // Saved again over it (a reader that completed it), the file holds the new one.
+    SampleReading completed;
+    completed.reading.soundKnown = 0;
+    completed.reading.seconds = 3;
+    ASSERT_TRUE(dvdTitleReadingSave(path.toLocal8Bit().constData(), &completed.reading));
+    ASSERT_TRUE(dvdTitleReadingLoad(path.toLocal8Bit().constData(), &read));
+    expectSame(read, completed.reading);
+    dvdTitleReadingFree(&read);
+}
+
+TEST(DVDTitleReadingFile, WhatIsNotAWholeReadingIsRefused)
+{
+    QTemporaryDir folder;
+    const QString written = folder.filePath(QStringLiteral("written.reading"));
+    const SampleReading sample;
+    ASSERT_TRUE(dvdTitleReadingSave(written.toLocal8Bit().constData(), &sample.reading));
+    const QByteArray text = fileBytes(written);
+    ASSERT_TRUE(text.endsWith("end\n"));
+
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray()},
+        {"cut before its end line", text.left(text.lastIndexOf("end\n"))},
+        {"cut inside its end line", text.left(text.size() - 2)},
+        {"cut inside a run", text.left(text.indexOf("run 897") + 6)},
+        {"more after its end", text + "end\n"},
+        {"another heading", replaced(text, "talvane", "talvane title reading 2")},
+        {"more cells than a chain holds", replaced(text, "cells", "cells 256")},
+        {"more cells than it holds", replaced(text, "cells", "cells 3")},
+        {"a count past any number", replaced(text, "cells", "cells 99999999999999999999")},
+        {"fewer runs than it says", replaced(text, "cell 1", "cell 1 0 1554 3")},
+        {"more runs than a cell holds", replaced(text, "cell 1", "cell 1 0 1554 70000")},
+        {"a negative count", replaced(text, "cell 1", "cell 1 0 1554 -1")},
+        {"a run outside its cell", replaced(text, "run 897", "run 897 1600 48600 948600 1")},
+        {"runs out of order", replaced(text, "run 897", "run 500 1554 48600 948600 1")},
+        {"a sector past 32 bits", replaced(text, "run 897", "run 897 4294967296 48600 948600 1")},
+        {"cells out of order", replaced(text, "cell 3", "cell 1 1555 4294967295 1")},
+        {"more sound streams than a title holds", replaced(text, "sound", "sound 1 9")},
+        {"a length that is no number", replaced(text, "seconds", "seconds nan")},
+        {"a length past any title", replaced(text, "seconds", "seconds 1e300")},
+        {"a figure with more after it", replaced(text, "stated", "stated 20.52x")},
+        {"a word it does not know", replaced(text, "sound", "noise 1 2")},
+        {"a NUL inside", replaced(text, "set", QByteArray("set 2\0", 6))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.bytes.isEmpty() == (std::string(c.what) == "empty")) << "the case was not made";
+        const QString path = folder.filePath(QStringLiteral("damaged.reading"));
+        ASSERT_TRUE(writeBytes(path, c.bytes));
+        DVDTitleReading read;
+        read.cellCount = 7;
+        EXPECT_FALSE(dvdTitleReadingLoad(path.toLocal8Bit().constData(), &read));
+        EXPECT_EQ(read.cellCount, 0);
+        EXPECT_EQ(read.cells, nullptr);
+    }
+    DVDTitleReading none;
+    EXPECT_FALSE(dvdTitleReadingLoad(folder.filePath(QStringLiteral("missing.reading")).toLocal8Bit().constData(), &none));
+}
+
+TEST(DVDTitleReadingFile, OneDiscIsOneFileATitleHoweverItIsNamed)
+{
+    QTemporaryDir readings, discs;
+    const testsupport::TitleReadingsFolder kept(readings.path());
+    const QString disc = discs.filePath(QStringLiteral("disc")), other = discs.filePath(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(disc + QStringLiteral("/VIDEO_TS")) && QDir().mkpath(other + QStringLiteral("/VIDEO_TS")));
+    ASSERT_TRUE(QFile::link(disc, discs.filePath(QStringLiteral("link"))));
+    ASSERT_TRUE(QFile::link(disc + QStringLiteral("/VIDEO_TS"), discs.filePath(QStringLiteral("videots-link"))));
+
+    const auto pathOf = [](const QString &device, int title) {
+        char *path = dvdTitleReadingPath(device.toLocal8Bit().constData(), title);
+        const QString kept = path ? QString::fromLocal8Bit(path) : QString();
+        std::free(path);
+        return kept;
+    };
+    const QString reading = pathOf(disc, 1);
+    ASSERT_FALSE(reading.isEmpty());
+    EXPECT_EQ(QFileInfo(reading).absolutePath(), QDir(readings.path()).absolutePath());
+    for (const QString &name : {disc + QStringLiteral("/VIDEO_TS"), disc + QStringLiteral("/"),
+                                discs.filePath(QStringLiteral("link")), discs.filePath(QStringLiteral("videots-link")),
+                                discs.filePath(QStringLiteral("other/../disc/VIDEO_TS/"))}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(pathOf(name, 1), reading);
+    }
+    EXPECT_NE(pathOf(disc, 2), reading);
+    EXPECT_NE(pathOf(other, 1), reading);
+    EXPECT_NE(pathOf(other, 1), pathOf(disc, 2));
+    // What does not lead to a disc, and a title that is none, have no reading.
+    EXPECT_TRUE(pathOf(discs.filePath(QStringLiteral("missing")), 1).isEmpty());
+    EXPECT_TRUE(pathOf(disc, 0).isEmpty());
+
+    // Without the folder nothing is kept.
+    const testsupport::TitleReadingsFolder none{QString()};
+    EXPECT_TRUE(pathOf(disc, 1).isEmpty());
+}
