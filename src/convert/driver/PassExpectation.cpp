@@ -67,11 +67,6 @@ double titleSoundSeconds(const DNDVDTitle &title, const TitleRead &read)
     return soundEnd < end ? std::max(0.0, soundEnd - start) : -1;
 }
 
-// How far before a trim's start the copy of a trimmed part may start its picture: at the group of
-// pictures the start falls in, which a DVD's encoder closes within 18 pictures. Its sound then
-// starts that much later after its first picture than after the trim's start.
-constexpr double kTrimCopyLeadSeconds = 0.75;
-
 // Where the title's chosen sound starts in the part converted, from the part's start: the output's
 // sound need start no earlier (0: with the part's first picture). -1 when it is not known.
 double titleSoundStart(const DNDVDTitle &title, const TitleRead &read)
@@ -79,10 +74,8 @@ double titleSoundStart(const DNDVDTitle &title, const TitleRead &read)
     const auto startsAfter = read.soundStartsAfter.constFind(chosenSoundId(title));
     if (startsAfter == read.soundStartsAfter.constEnd())
         return -1;
-    if (!titleTrimmed(title))
-        return *startsAfter;
-    const double start = DNTrimmedSpan(title.length(), title.setting().get()).start;
-    return std::max(0.0, *startsAfter - start) + (start > 0 ? kTrimCopyLeadSeconds : 0);
+    const double start = titleTrimmed(title) ? DNTrimmedSpan(title.length(), title.setting().get()).start : 0;
+    return std::max(0.0, *startsAfter - start);
 }
 
 // Where a group's joined sound ends before its picture does: where its last title's sound ends
