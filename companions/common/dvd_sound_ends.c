@@ -104,6 +104,74 @@ static int readWholeUnit(dvd_file_t *file, uint32_t sector, long long mostSector
     return sectors;
 }
 
+/* Reads the title's units one by one, from its first forward (fromStart) or from its last back,
+ * until a packet of each of report's sound streams is found or mostSectors are read, and gives
+ * each stream found its place in seconds: with fromStart, how long after the title's first picture
+ * its first stamped packet starts, else how long before the end of its last picture its last one
+ * does (0 within the slack of either). A unit's own times place its packets, so a clock that
+ * starts again between units costs nothing; the seconds of the units between it and the title's
+ * start or end are added. Streams not found keep what seconds held. */
+static void walkSoundUnits(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc,
+                           long long mostSectors, const DVDLayoutReport *report, int fromStart, double *seconds)
+{
+    const int count = report->soundStreams;
+    const vobu_admap_t *map = vts->vts_vobu_admap;
+    if (count == 0 || !mapUsable(map) || !pgc->cell_playback)
+        return;
+    dvd_file_t *file = DVDOpenFile(dvd, set, DVD_READ_TITLE_VOBS);
+    unsigned char *unitBytes = malloc((size_t)MostUnitSectors * PackBytes);
+    const int units = (int)((map->last_byte + 1 - VOBU_ADMAP_SIZE) / 4);
+    const int step = fromStart ? 1 : -1;
+    int found[DVDLayoutMostSounds] = {0}, left = count;
+    /* The seconds of the title between the unit being read and the title's start or end. */
+    double beside = 0;
+    long long read = 0;
+    for (int c = fromStart ? 0 : pgc->nr_of_cells - 1; c >= 0 && c < pgc->nr_of_cells && left > 0 && file && unitBytes;
+         c += step) {
+        const cell_playback_t *cell = &pgc->cell_playback[c];
+        /* The cells of an angle block play side by side: the first one stands for the time. */
+        if (cell->block_type == BLOCK_TYPE_ANGLE_BLOCK && cell->block_mode != BLOCK_MODE_FIRST_CELL)
+            continue;
+        /* The units of an interleaved cell lie among those of the cells beside it: unwalked. */
+        int u = cell->interleaved ? -1 : unitIndex(map, fromStart ? cell->first_sector : cell->last_vobu_start_sector);
+        if (u < 0)
+            break;
+        for (; u >= 0 && u < units && map->vobu_start_sectors[u] >= cell->first_sector
+               && map->vobu_start_sectors[u] <= cell->last_vobu_start_sector && left > 0;
+             u += step) {
+            DVDUnit unit;
+            const int sectors = readWholeUnit(file, map->vobu_start_sectors[u], mostSectors, &read, unitBytes, &unit);
+            if (sectors == 0)
+                goto done;
+            int64_t stamps[DVDLayoutMostSounds];
+            for (int i = 0; i < count; ++i)
+                stamps[i] = INT64_MIN;
+            for (int s = 1; s < sectors; ++s)
+                soundInPack(unitBytes + (size_t)s * PackBytes, report->soundIds, found, count, fromStart, stamps);
+            for (int i = 0; i < count; ++i) {
+                if (found[i] || stamps[i] == INT64_MIN)
+                    continue;
+                /* Packets here that carry no time are taken to sound from the unit's start or to its
+                 * end; a first one stamped before the unit's start (a sound that starts before the
+                 * picture) from its start too. */
+                double within = 0;
+                if (stamps[i] >= 0)
+                    within = fromStart ? ((double)(uint32_t)stamps[i] - (double)unit.start) / 90000.0
+                                       : ((double)unit.end - (double)(uint32_t)stamps[i]) / 90000.0;
+                const double place = beside + (within > 0 ? within : 0);
+                seconds[i] = place >= (fromStart ? StartSlackSeconds : EndSlackSeconds) ? place : 0;
+                found[i] = 1;
+                --left;
+            }
+            beside += (unit.end - unit.start) / 90000.0;
+        }
+    }
+done:
+    free(unitBytes);
+    if (file)
+        DVDCloseFile(file);
+}
+
 void dvdSoundEnds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
                   DVDLayoutReport *report)
 {
@@ -117,105 +185,13 @@ void dvdSoundEnds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, co
         report->soundEndsBefore[count++] = -1;
     }
     report->soundStreams = count;
-    const vobu_admap_t *map = vts->vts_vobu_admap;
-    if (count == 0 || !mapUsable(map) || !pgc->cell_playback)
-        return;
-    dvd_file_t *file = DVDOpenFile(dvd, set, DVD_READ_TITLE_VOBS);
-    unsigned char *unitBytes = malloc((size_t)MostUnitSectors * PackBytes);
-    int found[DVDLayoutMostSounds] = {0}, left = count;
-    /* The seconds of the title after the unit being read. */
-    double after = 0;
-    long long read = 0;
-    for (int c = pgc->nr_of_cells - 1; c >= 0 && left > 0 && file && unitBytes; --c) {
-        const cell_playback_t *cell = &pgc->cell_playback[c];
-        /* The cells of an angle block play side by side: the first one stands for the time. */
-        if (cell->block_type == BLOCK_TYPE_ANGLE_BLOCK && cell->block_mode != BLOCK_MODE_FIRST_CELL)
-            continue;
-        /* The units of an interleaved cell lie among those of the cells beside it: unwalked. */
-        int u = cell->interleaved ? -1 : unitIndex(map, cell->last_vobu_start_sector);
-        if (u < 0)
-            break;
-        for (; u >= 0 && map->vobu_start_sectors[u] >= cell->first_sector && left > 0; --u) {
-            const uint32_t sector = map->vobu_start_sectors[u];
-            DVDUnit unit;
-            const int sectors = readWholeUnit(file, sector, mostSectors, &read, unitBytes, &unit);
-            if (sectors == 0)
-                goto done;
-            int64_t latest[DVDLayoutMostSounds];
-            for (int i = 0; i < count; ++i)
-                latest[i] = INT64_MIN;
-            for (int s = 1; s < sectors; ++s)
-                soundInPack(unitBytes + (size_t)s * PackBytes, report->soundIds, found, count, 0, latest);
-            for (int i = 0; i < count; ++i) {
-                if (found[i] || latest[i] == INT64_MIN)
-                    continue;
-                /* A stream whose packets here carry no time is taken to sound to the unit's end. */
-                const double within = latest[i] >= 0 ? ((double)unit.end - (double)(uint32_t)latest[i]) / 90000.0 : 0;
-                report->soundEndsBefore[i] = after + within >= EndSlackSeconds ? after + within : 0;
-                found[i] = 1;
-                --left;
-            }
-            after += (unit.end - unit.start) / 90000.0;
-        }
-    }
-done:
-    free(unitBytes);
-    if (file)
-        DVDCloseFile(file);
+    walkSoundUnits(dvd, set, vts, pgc, mostSectors, report, 0, report->soundEndsBefore);
 }
 
 void dvdSoundStarts(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
                     DVDLayoutReport *report)
 {
-    const int count = report->soundStreams;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < report->soundStreams; ++i)
         report->soundStartsAfter[i] = -1;
-    const vobu_admap_t *map = vts->vts_vobu_admap;
-    if (count == 0 || !mapUsable(map) || !pgc->cell_playback)
-        return;
-    dvd_file_t *file = DVDOpenFile(dvd, set, DVD_READ_TITLE_VOBS);
-    unsigned char *unitBytes = malloc((size_t)MostUnitSectors * PackBytes);
-    const int units = (int)((map->last_byte + 1 - VOBU_ADMAP_SIZE) / 4);
-    int found[DVDLayoutMostSounds] = {0}, left = count;
-    /* The seconds of the title before the unit being read. */
-    double before = 0;
-    long long read = 0;
-    for (int c = 0; c < pgc->nr_of_cells && left > 0 && file && unitBytes; ++c) {
-        const cell_playback_t *cell = &pgc->cell_playback[c];
-        /* The cells of an angle block play side by side: the first one stands for the time. */
-        if (cell->block_type == BLOCK_TYPE_ANGLE_BLOCK && cell->block_mode != BLOCK_MODE_FIRST_CELL)
-            continue;
-        /* The units of an interleaved cell lie among those of the cells beside it: unwalked. */
-        int u = cell->interleaved ? -1 : unitIndex(map, cell->first_sector);
-        if (u < 0)
-            break;
-        for (; u < units && map->vobu_start_sectors[u] <= cell->last_vobu_start_sector && left > 0; ++u) {
-            const uint32_t sector = map->vobu_start_sectors[u];
-            DVDUnit unit;
-            const int sectors = readWholeUnit(file, sector, mostSectors, &read, unitBytes, &unit);
-            if (sectors == 0)
-                goto done;
-            int64_t first[DVDLayoutMostSounds];
-            for (int i = 0; i < count; ++i)
-                first[i] = INT64_MIN;
-            for (int s = 1; s < sectors; ++s)
-                soundInPack(unitBytes + (size_t)s * PackBytes, report->soundIds, found, count, 1, first);
-            for (int i = 0; i < count; ++i) {
-                if (found[i] || first[i] == INT64_MIN)
-                    continue;
-                /* A stream whose packets here carry no time is taken to sound from the unit's start;
-                 * one stamped before it (a sound that starts before the picture) from there too. */
-                const double within = first[i] >= 0 ? ((double)(uint32_t)first[i] - (double)unit.start) / 90000.0 : 0;
-                const double after = before + (within > 0 ? within : 0);
-                report->soundStartsAfter[i] = after >= StartSlackSeconds ? after : 0;
-                found[i] = 1;
-                --left;
-            }
-            before += (unit.end - unit.start) / 90000.0;
-        }
-    }
-done:
-    free(unitBytes);
-    if (file)
-        DVDCloseFile(file);
+    walkSoundUnits(dvd, set, vts, pgc, mostSectors, report, 1, report->soundStartsAfter);
 }
