@@ -14,7 +14,9 @@ enum {
      * is damage. */
     MostUnitSectors = 1024,
     /* An MPEG-2 pack header: 14 bytes, then as many stuffing bytes as its last byte's low bits say. */
-    PackHeaderBytes = 14
+    PackHeaderBytes = 14,
+    /* Packs read at a time from a unit's start. */
+    StartChunkSectors = 8
 };
 
 /* Where a stream's last stamped packet starts tells where its sound ends to within a packet or two
@@ -88,20 +90,23 @@ static int mapUsable(const vobu_admap_t *map)
     return map && map->vobu_start_sectors && map->last_byte + 1 >= VOBU_ADMAP_SIZE + 4;
 }
 
-/* Reads the unit whose navigation pack is at sector whole into bytes (MostUnitSectors packs), its
- * times into unit, unless that takes read past mostSectors. Its sectors; 0 when it cannot be read,
- * is damaged, or is past the limit. */
-static int readWholeUnit(dvd_file_t *file, uint32_t sector, long long mostSectors, long long *read,
-                         unsigned char *bytes, DVDUnit *unit)
+/* The unit whose navigation pack is at sector: its times into unit, and its sectors; 0 when it
+ * cannot be read, is damaged, or reading it whole would take read past mostSectors. */
+static int unitAt(dvd_file_t *file, uint32_t sector, long long mostSectors, long long read, DVDUnit *unit)
 {
     if (!dvdReadUnit(file, sector, unit) || unit->next <= sector || unit->next - sector > MostUnitSectors
-        || unit->end < unit->start || *read + (unit->next - sector) > mostSectors)
+        || unit->end < unit->start || read + (unit->next - sector) > mostSectors)
         return 0;
-    const int sectors = (int)(unit->next - sector);
-    if (DVDReadBlocks(file, (int)sector, (size_t)sectors, bytes) != sectors)
-        return 0;
-    *read += sectors;
-    return sectors;
+    return (int)(unit->next - sector);
+}
+
+/* Whether each of count streams not found yet has a stamped packet among stamps. */
+static int allStamped(const int64_t *stamps, const int *found, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!found[i] && stamps[i] < 0)
+            return 0;
+    return 1;
 }
 
 /* Reads the title's units one by one, from its first forward (fromStart) or from its last back,
@@ -139,15 +144,28 @@ static void walkSoundUnits(struct dvd_reader_s *dvd, int set, const ifo_handle_t
         for (; u >= 0 && u < units && map->vobu_start_sectors[u] >= cell->first_sector
                && map->vobu_start_sectors[u] <= cell->last_vobu_start_sector && left > 0;
              u += step) {
+            const uint32_t sector = map->vobu_start_sectors[u];
             DVDUnit unit;
-            const int sectors = readWholeUnit(file, map->vobu_start_sectors[u], mostSectors, &read, unitBytes, &unit);
+            const int sectors = unitAt(file, sector, mostSectors, read, &unit);
             if (sectors == 0)
                 goto done;
             int64_t stamps[DVDLayoutMostSounds];
             for (int i = 0; i < count; ++i)
                 stamps[i] = INT64_MIN;
-            for (int s = 1; s < sectors; ++s)
-                soundInPack(unitBytes + (size_t)s * PackBytes, report->soundIds, found, count, fromStart, stamps);
+            /* Back from the end a unit's last packets are wanted: it is read whole. From the start
+             * it is read a few packs at a time until each stream looked for has a stamped packet in
+             * it (a unit's first packs hold the start of its sound): the check before a pass reads
+             * no more of a disc than it needs, so that one whose reads hang holds the engines, which
+             * the user sees at work and stops, not the check. */
+            const int chunk = fromStart ? StartChunkSectors : sectors;
+            for (int at = 0; at < sectors && !(fromStart && allStamped(stamps, found, count)); at += chunk) {
+                const int n = sectors - at < chunk ? sectors - at : chunk;
+                if (DVDReadBlocks(file, (int)(sector + (uint32_t)at), (size_t)n, unitBytes) != n)
+                    goto done;
+                read += n;
+                for (int s = at == 0 ? 1 : 0; s < n; ++s)
+                    soundInPack(unitBytes + (size_t)s * PackBytes, report->soundIds, found, count, fromStart, stamps);
+            }
             for (int i = 0; i < count; ++i) {
                 if (found[i] || stamps[i] == INT64_MIN)
                     continue;

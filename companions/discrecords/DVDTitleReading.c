@@ -8,6 +8,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,8 +102,8 @@ int dvdTitleReadingSave(const char *path, const DVDTitleReading *reading)
     char *temporary = NULL;
     if (asprintf(&temporary, "%s.XXXXXX", path) < 0)
         return 0;
-    /* mkstemp makes the file for its owner alone. */
-    const int fd = mkstemp(temporary);
+    /* The file is its owner's alone, and no engine a companion starts meanwhile inherits it. */
+    const int fd = mkostemp(temporary, O_CLOEXEC);
     FILE *file = fd >= 0 ? fdopen(fd, "w") : NULL;
     if (!file && fd >= 0)
         close(fd);
@@ -127,7 +128,7 @@ int dvdTitleReadingSave(const char *path, const DVDTitleReading *reading)
 /* The file's text, read to its end: NULL when it cannot be, or is longer than any reading. */
 static char *fileText(const char *path)
 {
-    FILE *file = fopen(path, "r");
+    FILE *file = fopen(path, "re");
     struct stat st;
     if (!file || fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MostFileBytes) {
         if (file)
