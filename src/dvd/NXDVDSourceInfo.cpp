@@ -31,3 +31,8 @@ QString NXDVDSourceInfo::playbackPath() const
         return QString();
     }
 }
+
+QString dvdEngineSourcePath(const NXDVDSourceInfo &source)
+{
+    return source.sourceType() == NXDVDSourceInfo::SourceDisc ? source.devicePath() : source.path();
+}

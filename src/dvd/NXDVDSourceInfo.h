@@ -44,3 +44,6 @@ private:
 };
 
 using NXDVDSourceInfoPtr = std::shared_ptr<NXDVDSourceInfo>;
+
+// What the engines are given to read the source: the drive of a disc, else the folder or image.
+QString dvdEngineSourcePath(const NXDVDSourceInfo &source);

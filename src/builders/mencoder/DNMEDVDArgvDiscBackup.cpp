@@ -62,8 +62,7 @@ Argument *DVD_To_DVD_MainBackup_ISO(NXBasicMediaNode *node, int titleIndex, Vide
     if (!source)
         AppendArgument(argument, "");
     else
-        AppendArgument(argument, source->sourceType() == NXDVDSourceInfo::SourceDisc ? source->devicePath()
-                                                                                      : source->path());
+        AppendArgument(argument, dvdEngineSourcePath(*source));
     AppendArgument(argument, backupOutputPath(build, QString()));
     AppendArgument(argument, "iso");
     build.expectedLength = build.title->length();

@@ -57,8 +57,7 @@ PassSource checkPassSource(NXBasicMediaNode *node, int titleIndex, int engineKin
     if (!title)
         return source;
     const NXDVDSourceInfoPtr &info = dvd->sourceInfo();
-    // What the engines are given: the drive of a disc, else the folder or image.
-    const QString path = info->sourceType() == NXDVDSourceInfo::SourceDisc ? info->devicePath() : info->path();
+    const QString path = dvdEngineSourcePath(*info);
     const bool wholeDisc = engineKind == ConvertEngineISOBackup;
     // The engines play a title by its number on the disc, which is not its place in the list
     // when the reader left a title out.

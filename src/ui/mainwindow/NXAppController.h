@@ -253,6 +253,9 @@ public:
     std::optional<QVariantMap> updaterConvert();
     void interruptConvert();
     void endConvert();
+    // Hands the window's thread the lengths the batch's passes found of its discs' titles
+    // (takeKeptDVDTitleLengths), and shows them.
+    void showFoundTitleLengths(const NXMediaList &batch);
     // Engine state code, from any thread; passed to the progress sheet.
     void convertStateChanged(int code);
     // The body of the library-copy thread: the existing .mp4/.m4v outputs.

@@ -15,11 +15,13 @@
 #include "core/settings/DNSetting.h"
 #include "core/util/DNNameText.h"
 #include "dvd/DNDVDNode.h"
+#include "dvd/DVDKeptReading.h"
 #include "dvd/file/DNFileGroupNode.h"
 #include "dvd/slideshow/DNGraphicsNode.h"
 #include "profiles/DNProfileKind.h"
 #include "profiles/DNProfileManager.h"
 #include "ui/controls/DNAlertSheet.h"
+#include "ui/medialist/NXMediaTableView.h"
 #include "ui/progress/NXProgressController.h"
 #include "ui/progress/NXProgressItemTimes.h"
 #include "ui/scripting/NXAppleScriptHandle.h"
@@ -414,8 +416,31 @@ void NXAppController::afterRunningBatch(std::function<void()> then)
     progressController->afterBatchEnds(std::move(then));
 }
 
+void NXAppController::showFoundTitleLengths(const NXMediaList &batch)
+{
+    QList<DNDVDNodePtr> discs;
+    for (const NXMediaNodePtr &entry : batch)
+        if (auto dvd = std::dynamic_pointer_cast<DNDVDNode>(entry))
+            discs.append(dvd);
+    // The items belong to the window's thread; the batch runs on its own.
+    QMetaObject::invokeMethod(
+        this,
+        [this, discs] {
+            bool changed = false;
+            for (const DNDVDNodePtr &dvd : discs)
+                changed = takeKeptDVDTitleLengths(*dvd) || changed;
+            if (changed && tableView)
+                tableView->reloadData();
+        },
+        Qt::QueuedConnection);
+}
+
 void NXAppController::endConvert()
 {
+    // A pass may have found a title longer than its disc's records tell (a copy on a drive reads
+    // every pack, where a clock that starts again inside a cell shows): the list, the editor and
+    // the trim fields show it as the engines read it.
+    showFoundTitleLengths(batch_);
     stopRequested_ = false;
     converting_ = false;
     batch_.clear();

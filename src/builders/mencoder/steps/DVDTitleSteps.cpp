@@ -8,6 +8,7 @@
 #include "core/model/DNTrimSeconds.h"
 #include "dvd/DNDVDGroupTitle.h"
 #include "dvd/DNDVDTExtSubtitle.h"
+#include "dvd/NXDVDSourceInfo.h"
 #include "profiles/DNProfile.h"
 #include "profiles/DNProfileKeepOrigin.h"
 
@@ -174,7 +175,7 @@ void writeDevice(DVDTitleBuild &build)
     if (!source)
         put(build, "");
     else
-        put(build, source->sourceType() == NXDVDSourceInfo::SourceDisc ? source->devicePath() : source->path());
+        put(build, dvdEngineSourcePath(*source));
 }
 
 void writeStart(DVDTitleBuild &build)
