@@ -394,6 +394,11 @@ double dvdRecordSeconds(const dvd_time_t *time)
     return hours * 3600.0 + minutes * 60.0 + seconds + frames / (rate == 1 ? 25.0 : 30.0);
 }
 
+int dvdCellPlayed(const cell_playback_t *cell)
+{
+    return cell->block_type != BLOCK_TYPE_ANGLE_BLOCK || cell->block_mode == BLOCK_MODE_FIRST_CELL;
+}
+
 uint32_t dvdPictureTicks(const ifo_handle_t *vts)
 {
     return vts->vtsi_mat->vts_video_attr.video_format == 1 ? 3600 : 3003;

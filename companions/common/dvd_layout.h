@@ -68,6 +68,10 @@ double dvdTitleHeldSeconds(double statedSeconds, double dataSeconds);
 /* The time an IFO's record gives (a program chain's, a cell's): -1 when it is no time. */
 double dvdRecordSeconds(const dvd_time_t *time);
 
+/* Whether a program chain plays cell: the cells of an angle block play side by side, and the first
+ * one stands for the block (its time, its sectors). */
+int dvdCellPlayed(const cell_playback_t *cell);
+
 /* A picture's time on the title set's clock (90 kHz): a 25th of a second in PAL, 1001/30000 in
  * NTSC. */
 uint32_t dvdPictureTicks(const ifo_handle_t *vts);

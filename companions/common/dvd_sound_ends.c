@@ -1,6 +1,7 @@
 #include "dvd_sound_ends.h"
 
 #include "dvd_clock_runs.h"
+#include "dvd_layout.h"
 #include "enginekit/DvdStreamIds.h"
 
 #include <dvdread/dvd_reader.h>
@@ -134,8 +135,7 @@ static void walkSoundUnits(struct dvd_reader_s *dvd, int set, const ifo_handle_t
     for (int c = fromStart ? 0 : pgc->nr_of_cells - 1; c >= 0 && c < pgc->nr_of_cells && left > 0 && file && unitBytes;
          c += step) {
         const cell_playback_t *cell = &pgc->cell_playback[c];
-        /* The cells of an angle block play side by side: the first one stands for the time. */
-        if (cell->block_type == BLOCK_TYPE_ANGLE_BLOCK && cell->block_mode != BLOCK_MODE_FIRST_CELL)
+        if (!dvdCellPlayed(cell))
             continue;
         /* The units of an interleaved cell lie among those of the cells beside it: unwalked. */
         int u = cell->interleaved ? -1 : unitIndex(map, fromStart ? cell->first_sector : cell->last_vobu_start_sector);

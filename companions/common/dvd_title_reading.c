@@ -8,12 +8,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-/* The cells of an angle block play side by side: the first one stands for the block. */
-static int played(const cell_playback_t *cell)
-{
-    return cell->block_type != BLOCK_TYPE_ANGLE_BLOCK || cell->block_mode == BLOCK_MODE_FIRST_CELL;
-}
-
 int dvdTitleReadingFits(const DVDTitleReading *reading, int set, const pgc_t *pgc)
 {
     if (!reading || !pgc || !pgc->cell_playback || reading->titleSet != set
@@ -22,7 +16,7 @@ int dvdTitleReadingFits(const DVDTitleReading *reading, int set, const pgc_t *pg
     int c = 0;
     for (int i = 0; i < pgc->nr_of_cells; ++i) {
         const cell_playback_t *cell = &pgc->cell_playback[i];
-        if (!played(cell))
+        if (!dvdCellPlayed(cell))
             continue;
         if (c >= reading->cellCount || reading->cells[c].cell != i + 1 || reading->cells[c].firstSector != cell->first_sector
             || reading->cells[c].lastUnitSector != cell->last_vobu_start_sector)
@@ -46,7 +40,7 @@ static int startReading(int set, const pgc_t *pgc, DVDTitleReading *reading)
         return 0;
     for (int i = 0; pgc->cell_playback && i < pgc->nr_of_cells; ++i) {
         const cell_playback_t *cell = &pgc->cell_playback[i];
-        if (played(cell))
+        if (dvdCellPlayed(cell))
             reading->cells[reading->cellCount++] =
                 (DVDReadingCell){i + 1, cell->first_sector, cell->last_vobu_start_sector, 0, NULL};
     }

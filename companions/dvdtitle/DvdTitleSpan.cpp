@@ -145,8 +145,7 @@ int64_t DvdTitleSpan::firstPictureTime() const
 
 bool DvdTitleSpan::readRuns(const Reading &from, const std::string &device, int titleNumber, std::string *why)
 {
-    // A picture lasts a 25th of a second in PAL, 1001/30000 in NTSC.
-    m_pictureTicks = m_chain.vts->vtsi_mat->vts_video_attr.video_format == 1 ? 3600 : 3003;
+    m_pictureTicks = dvdPictureTicks(m_chain.vts);
     const pgc_t *pgc = m_chain.pgc;
     if (from.given && dvdTitleReadingFits(from.given, m_chain.titleSet, pgc))
         m_reading = copiedReading(*from.given);
@@ -177,7 +176,8 @@ std::string DvdTitleSpan::unreadableCell() const
     for (int i = 0; i < pgc->nr_of_cells && pgc->cell_playback; ++i) {
         const cell_playback_t &cell = pgc->cell_playback[i];
         DVDUnit unit;
-        if (!dvdReadUnit(m_vobs, cell.first_sector, &unit) || !dvdReadUnit(m_vobs, cell.last_vobu_start_sector, &unit))
+        if (dvdCellPlayed(&cell)
+            && (!dvdReadUnit(m_vobs, cell.first_sector, &unit) || !dvdReadUnit(m_vobs, cell.last_vobu_start_sector, &unit)))
             return "no navigation pack at the start or the end of cell " + std::to_string(i + 1);
     }
     return "the title's cells cannot be read";

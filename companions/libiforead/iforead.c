@@ -93,7 +93,7 @@ static unsigned int titleSectors(const pgc_t *pgc)
     unsigned long long total = 0;
     for (int i = 0; pgc->cell_playback && i < pgc->nr_of_cells; ++i) {
         const cell_playback_t *cell = &pgc->cell_playback[i];
-        if (cell->block_type == BLOCK_TYPE_ANGLE_BLOCK && cell->block_mode != BLOCK_MODE_FIRST_CELL)
+        if (!dvdCellPlayed(cell))
             continue;
         if (cell->last_sector >= cell->first_sector)
             total += (unsigned long long)cell->last_sector - cell->first_sector + 1;
