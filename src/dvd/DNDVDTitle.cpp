@@ -76,3 +76,14 @@ DNDVDTVideoPtr DNDVDTitle::selectedVideoTrack() const
     const int i = setting_->videoIndex();
     return i >= 0 && i < videoTracks_.size() ? videoTracks_.at(i) : nullptr;
 }
+
+double titleRecordFrameRate(const DNDVDTitle &title)
+{
+    return title.fps() == 25.0f ? 25.0 : 30.0;
+}
+
+double loadedTitleSeconds(const DNDVDTitle &title)
+{
+    const double precise = double(title.frames()) / titleRecordFrameRate(title);
+    return title.frames() > 0 && int(precise) == title.length() ? precise : double(title.length());
+}

@@ -94,3 +94,10 @@ private:
 };
 
 using DNDVDTitlePtr = std::shared_ptr<DNDVDTitle>;
+
+// The rate the disc's records count a title's frames at: a nominal 25 or 30 a second, whatever
+// the exact rate.
+double titleRecordFrameRate(const DNDVDTitle &title);
+// The title's length as it was read when the disc was loaded, to the frame when the IFO's time
+// gave its frames; 0 when unknown.
+double loadedTitleSeconds(const DNDVDTitle &title);

@@ -29,14 +29,11 @@ bool takeKeptDVDTitleLengths(DNDVDNode &node)
     const QString device = dvdEngineSourcePath(*node.sourceInfo());
     bool changed = false;
     for (const DNDVDTitlePtr &title : node.titles()) {
-        // The records count frames at a nominal 25 or 30 a second, whatever the exact rate.
-        const double perSecond = title->fps() == 25.0f ? 25.0 : 30.0;
-        const double known = title->frames() > 0 ? double(title->frames()) / perSecond : double(title->length());
         const double kept = keptDVDTitleSeconds(device, title->titleNumber());
-        if (kept - known <= 1.0)
+        if (kept - loadedTitleSeconds(*title) <= 1.0)
             continue;
         title->setLength(int(kept));
-        title->setFrames(float(std::lround(kept * perSecond)));
+        title->setFrames(float(std::lround(kept * titleRecordFrameRate(*title))));
         changed = true;
     }
     return changed;

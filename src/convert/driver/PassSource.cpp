@@ -20,14 +20,6 @@ bool agree(double a, double b)
 
 } // namespace
 
-double loadedTitleSeconds(const DNDVDTitle &title)
-{
-    // The IFO counts frames at a nominal 25 or 30 a second, whatever the exact rate.
-    const double perSecond = title.fps() == 25.0f ? 25.0 : 30.0;
-    const double precise = double(title.frames()) / perSecond;
-    return title.frames() > 0 && int(precise) == title.length() ? precise : double(title.length());
-}
-
 double titleSecondsToExpect(double loadedSeconds, double ifoSeconds, double dataSeconds)
 {
     if (loadedSeconds <= 0)

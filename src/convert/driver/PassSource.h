@@ -57,10 +57,6 @@ PassSource checkPassSource(NXBasicMediaNode *node, int titleIndex, int engineKin
 // input or itself), then how the pass failed; on a sound disc, failure alone.
 ConvertFailureReason failureOverSource(const PassSource &source, const ConvertFailureReason &failure);
 
-// The title's length as it was read when the disc was loaded, to the frame when the IFO's time
-// gave its frames; 0 when unknown.
-double loadedTitleSeconds(const DNDVDTitle &title);
-
 // The length to expect of a title that was loadedSeconds long when the disc was loaded, whose
 // program chain now states ifoSeconds and whose cells' own data span dataSeconds (-1: unknown).
 // The IFO's time holds unless the data disagree with it; a title the IFO now gives another
