@@ -109,7 +109,7 @@ bool noteFullDisk(const PassOutput &output, NXBasicMediaNode *node, int titleInd
 
 // Refuses a pass whose title copy the temporary folder's disk cannot hold before a byte of it is
 // written: the copy would fill the disk after the disc was read for minutes. False when it fits
-// (or the disk cannot be asked).
+// (or the disk cannot be asked). Only a title of a DVD item has a copy (temporaryCopyBytes).
 bool refuseWithoutCopyRoom(NXBasicMediaNode *node, int titleIndex)
 {
     const qint64 needed = temporaryCopyBytes(node, titleIndex);
@@ -120,11 +120,13 @@ bool refuseWithoutCopyRoom(NXBasicMediaNode *node, int titleIndex)
     if (!storage.isValid() || !storage.isReady() || storage.bytesAvailable() >= needed)
         return false;
     const qint64 free = storage.bytesAvailable();
+    // The title as the list names it: by its number on the disc, not its place in the list.
+    const int titleNumber = static_cast<DNDVDNode *>(node)->titleAt(titleIndex)->titleNumber();
     DNRoughLog(QStringLiteral("The pass cannot run: the copy of title %@ needs about %@ bytes in %@, which has %@ "
                               "free."),
-               QString::number(titleIndex + 1), QString::number(needed), folder, QString::number(free));
+               QString::number(titleNumber), QString::number(needed), folder, QString::number(free));
     noteConvertFailure(ConvertFailureKind::TitleCopyNoRoom,
-                       {ConvertFailureDetail::number(titleIndex + 1), folder,
+                       {ConvertFailureDetail::number(titleNumber), folder,
                         ConvertFailureDetail::decimal(double(needed) / 1e6, 1),
                         ConvertFailureDetail::decimal(double(free) / 1e6, 1)});
     return true;

@@ -74,6 +74,25 @@ TEST(MatroskaCopyRoom, ATemporaryFolderThatCannotHoldTheCopyIsRefusedBeforeItIsW
     EXPECT_EQ(entriesIn(out.path()), QStringList());
 }
 
+// A title the list shows by another number than its place (the reader left a title before it out)
+// is named by its number on the disc, as the list names it.
+TEST(MatroskaCopyRoom, TheRefusalNamesTheTitleByItsNumberOnTheDisc)
+{
+    QTemporaryDir out, temporary;
+    useOutputFolder(out.path());
+    const DNDVDNodePtr node = discForMatroska();
+    ASSERT_TRUE(node);
+    const qint64 free = QStorageInfo(temporary.path()).bytesAvailable();
+    ASSERT_GT(free, 0);
+    node->titleAt(1)->setTitleNumber(1);
+    node->titleAt(1)->setDiscBytes(free + (qint64(1) << 30));
+
+    const TemporaryFolderAt at(temporary.path());
+    EXPECT_NE(DNVideoConverterStart(node.get(), 1, nullptr, nullptr), 0);
+    const QString reason = DNVideoConverterFailureReason().text();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("no space for the copy of title 1 on the disk of "))) << reason.toStdString();
+}
+
 // The records understate the title (as a title's cells may): the room is found short only as the
 // copy writes. The reason is the temporary folder's full disk, not the DVD the copy read.
 TEST(MatroskaCopyRoom, ATemporaryDiskThatFillsDuringTheCopyFailsThePassWithTheFullDisk)
