@@ -1,5 +1,6 @@
 #include "core/platform/DNBackgroundWork.h"
 #include "core/platform/DNTitleReadingsFolder.h"
+#include "support/ownhome.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,17 @@ class BackgroundWorkEndsWithItsTest : public ::testing::EmptyTestEventListener
 // while the statics they use are torn down.
 int main(int argc, char **argv)
 {
+    // First of all: nothing may read a setting or a folder before the test has its own.
+    if (!testsupport::takeOwnTestHome())
+        return 1;
+    ::testing::InitGoogleTest(&argc, argv);
+    // ctest lists the tests in the environment of whoever runs it, before it gives them theirs:
+    // a listing makes no folder (the run folder's start tidies, and logs, a killed run's).
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     // As the program does, before any thread: each test's companions keep their title readings
     // in the test's own run folder.
     DNSetTitleReadingsFolder();
-    ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new BackgroundWorkEndsWithItsTest);
     const int result = RUN_ALL_TESTS();
     DNWaitForBackgroundWork();
