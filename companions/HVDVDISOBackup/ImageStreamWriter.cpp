@@ -136,7 +136,8 @@ bool ImageStreamWriter::takeDirectory(bool last)
     const long long free = freeBytes(folder);
     if (free >= 0 && free < imageBytes())
         return failForRoom("the image does not fit");
-    m_fd = ::open(m_image.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // As any new file is made: the user's umask says who may read the image.
+    m_fd = ::open(m_image.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (m_fd < 0)
         return fail("cannot write " + m_output.string() + ": " + std::strerror(errno));
     m_directoryKnown = true;

@@ -124,7 +124,10 @@ int copy(int argc, char **argv)
         return 1;
     }
     title.setSoundSeam(seam);
-    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Made as any new file is, under the user's umask: the copy can be the output itself (the title
+    // stream backup of a whole title), which others on the machine may read as they read every
+    // output. A working copy lies in its pass's private folder.
+    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (out < 0) {
         say(dvdCopyEndLine(false, false, output + " cannot be written (" + std::strerror(errno) + ")"));
         return 1;

@@ -18,6 +18,8 @@
 #include <csignal>
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace {
 std::atomic<int> startedNotices{0};
 int countStarts(void *, int code)
@@ -110,6 +112,21 @@ TEST(ISOBackup, AnOutputNameAsLongAsAFileSystemTakesGetsItsImage)
     ASSERT_EQ(name.toUtf8().size(), 255);
     ASSERT_EQ(runBackup(testsupport::fixturePath(QStringLiteral("dvd/ntsc")), out.filePath(name), 10, countStarts), 0);
     EXPECT_EQ(leftovers(out.path()), QStringList{name});
+}
+
+// The image is made as any new file is: the user's umask says who may read it (a group that
+// shares its files gets it writable, as every other output).
+TEST(ISOBackup, TheImageTakesTheModeTheUmaskGivesANewFile)
+{
+    QTemporaryDir out;
+    const QString image = out.filePath(QStringLiteral("Disc.iso"));
+    const mode_t before = ::umask(002);
+    const int result = runBackup(testsupport::fixturePath(QStringLiteral("dvd/ntsc")), image, 10, countStarts);
+    ::umask(before);
+    ASSERT_EQ(result, 0);
+    struct stat made {};
+    ASSERT_EQ(::stat(QFile::encodeName(image).constData(), &made), 0);
+    EXPECT_EQ(made.st_mode & 07777, mode_t(0664)) << std::oct << (made.st_mode & 07777);
 }
 
 TEST(ISOBackupFailures, AnUnreadableSourceFailsAndLeavesNothing)

@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 const bool logFolderReady = [] {
     static QTemporaryDir dataHome;
@@ -188,6 +190,38 @@ TEST(PlayerDump, APlayerThatFailedOrWasStoppedIsNotRunAgainByTheRecords)
         EXPECT_FALSE(logged.contains(QLatin1String("reading the disc's records instead"))) << logged.toStdString();
         const QStringList left = QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         EXPECT_TRUE(left.isEmpty()) << left.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+// The title stream backup is made as any new file is, whole title or trim: the user's umask says
+// who may read it (with the usual 022, everyone: a media server, another account), never a private
+// working file's mode carried over to the output.
+TEST(PlayerDump, TheBackupTakesTheModeTheUmaskGivesANewFile)
+{
+    const struct
+    {
+        const char *name;
+        mode_t umask;
+        QStringList trim;   // the words that make it a trim; none for the whole title
+        mode_t mode;
+    } cases[] = {
+        {"the whole title, usual umask", 022, {}, 0644},
+        {"the whole title, umask of a shared group", 002, {}, 0664},
+        {"a trim, umask of a private group", 027, {QStringLiteral("-ss"), QStringLiteral("1"), QStringLiteral("-endpos"),
+                                                   QStringLiteral("2")},
+         0640},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir out;
+        const QString dump = out.filePath(QStringLiteral("Disc_T1.vob"));
+        const mode_t before = ::umask(c.umask);
+        const int result = runDump(dumpOf(QStringLiteral("dvd/ntsc"), dump) + c.trim, 2);
+        ::umask(before);
+        ASSERT_EQ(result, 0);
+        struct stat made {};
+        ASSERT_EQ(::stat(QFile::encodeName(dump).constData(), &made), 0);
+        EXPECT_EQ(made.st_mode & 07777, c.mode) << std::oct << (made.st_mode & 07777);
     }
 }
 
