@@ -288,7 +288,7 @@ int cutTrim(const DumpRun &run)
     cut.args = dvdTitleReadArgs(read);
     cut.args.insert(cut.args.begin(), "ffmpeg");
     cut.stop = {std::string(), SIGTERM, 800};
-    // Progress as mplayer's dump tells it; ffmpeg's words kept for its account.
+    // Progress told in the dump's lines, from ffmpeg's figures; ffmpeg's words kept for its account.
     auto lines = std::make_shared<OutputLineSplitter>();
     auto figures = std::make_shared<FFmpegProgress>();
     auto bytes = std::make_shared<long long>(0);

@@ -73,7 +73,7 @@ bool takeWords(std::string_view &text, std::initializer_list<std::string_view> w
 }
 } // namespace
 
-int parseMPlayerDumpLine(std::string_view line, int64_t &bytes, float &percent)
+int parsePlayerDumpLine(std::string_view line, int64_t &bytes, float &percent)
 {
     // "dump: %lld bytes written (~%f%%)", the numbers read within what they can mean.
     std::string_view text = line;
@@ -106,7 +106,7 @@ void DNMPlayer::onLine(std::string_view line)
 {
     int64_t bytes = m_dumpbytes.load();
     float percent = m_progress.load();
-    if (parseMPlayerDumpLine(line, bytes, percent) == 0)
+    if (parsePlayerDumpLine(line, bytes, percent) == 0)
         return;
     m_dumpbytes = bytes;
     if (percent >= 0 && percent <= 100)
@@ -171,11 +171,13 @@ int DNMPlayer::startMplayer(const QStringList &arguments, int endPos)
     }
 
     RunEnd end = runOnce(player, arguments);
-    // The disc's navigation leads from its first play through the title sets before the title;
-    // damage in one of them leaves mplayer's dvdnav:// without the title (it writes nothing and
-    // exits 0) even when the title's own title set is sound. dvd:// reads the title by the disc's
-    // records, from its own cells to its last, as the other engines read it. A player that
-    // failed or was ended is not run again.
+    // A title the player copies itself (its times plain seconds) is read by the disc's records
+    // whatever the input's words; one it leaves to mplayer (a time mplayer reads its own way)
+    // follows dvdnav://'s navigation from the disc's first play through the title sets before the
+    // title, and damage in one of them leaves it without the title (it writes nothing and exits 0)
+    // even when the title's own title set is sound. dvd:// reads the title by the disc's records,
+    // from its own cells to its last, as the other engines read it. A player that failed or was
+    // ended is not run again.
     QString byRecords;
     const QStringList again = readByRecords(arguments, &byRecords);
     if (end.started && !end.ending.stopped && !m_run.stopRequested() && end.ending.status == 0 && !end.titleStream
@@ -204,7 +206,8 @@ int DNMPlayer::startMplayer(const QStringList &arguments, int endPos)
                 ChildToolRun::tell(m_log.load(), line);
         if (!end.errorText.empty())
             ChildToolRun::tell(m_log.load(), QByteArray::fromStdString(end.errorText));
-        // The player runs as mplayer in its own process (HVPlayer becomes it).
+        // Named as the engine row names the dump's program (ConvertEngines.cpp): a run the player
+        // leaves to mplayer is mplayer in the player's own process (HVPlayer becomes it).
         ChildToolRun::tellSignalEnd(m_log.load(), "mplayer", ending);
         DNRoughLog(QStringLiteral("player dump failed with status %d"), ending.status);
         return ending.status;
@@ -227,7 +230,8 @@ int DNMPlayer::startMplayer(const QStringList &arguments, int endPos)
 
 void DNMPlayer::stopMPlayerDump()
 {
-    // mplayer closes its dump file on SIGTERM; SIGINT and SIGKILL follow if it lingers.
+    // The player ends its title copy on SIGTERM and leaves no part of the dump (mplayer, in the
+    // player's place, closes its dump file); SIGINT and SIGKILL follow if it lingers.
     m_run.requestStop({"", SIGTERM, 800});
 }
 

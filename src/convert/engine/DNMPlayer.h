@@ -72,7 +72,7 @@ private:
 
 // Reads a player dump line ("dump: 1892352 bytes written (~43.2%)"): returns how many of the two
 // figures it read (0, 1 for the byte count alone, 2), in the order bytes, percent.
-int parseMPlayerDumpLine(std::string_view line, int64_t &bytes, float &percent);
+int parsePlayerDumpLine(std::string_view line, int64_t &bytes, float &percent);
 
 // True when path holds an MPEG program stream (a pack header at its start), as a title dump is.
 bool isMPEGProgramStreamFile(const QString &path);

@@ -1,5 +1,5 @@
-// The player dump engine over the real player launcher (fws/HVPlayer) and mplayer, on the
-// authored DVDs.
+// The player dump engine over the real player launcher (fws/HVPlayer), which copies a DVD title
+// (a trim cut from the copy by ffmpeg), on the authored DVDs.
 #include "convert/engine/DNMPlayer.h"
 
 #include "core/log/DNLogger.h"
@@ -303,7 +303,7 @@ TEST(PlayerDump, ProgressLines)
     for (const Case &c : cases) {
         int64_t bytes = -1;
         float percent = -1;
-        EXPECT_EQ(parseMPlayerDumpLine(c.line, bytes, percent), c.read) << c.line;
+        EXPECT_EQ(parsePlayerDumpLine(c.line, bytes, percent), c.read) << c.line;
         EXPECT_EQ(bytes, c.bytes) << c.line;
         EXPECT_FLOAT_EQ(percent, c.percent) << c.line;
     }

@@ -47,7 +47,7 @@ void fuzzStatusLines(const uint8_t *data, size_t size)
         switch (parser) {
         case 1: ffmpeg.feedLine(line); break;
         case 2: handBrake.feedLine(line); break;
-        case 3: parseMPlayerDumpLine(line, bytes, percent); break;
+        case 3: parsePlayerDumpLine(line, bytes, percent); break;
         case 4: parseISOBackupProgress(line, progress); break;
         default: break;
         }
