@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,8 +34,11 @@ pid_t &owner()
 void removeOwnFolder()
 {
     // A forked child that exits through exit() runs this too: only the program that made it.
-    if (::getpid() == owner() && !ownFolder().isEmpty())
-        QDir(QFile::decodeName(ownFolder())).removeRecursively();
+    if (::getpid() != owner() || ownFolder().isEmpty())
+        return;
+    // Without Qt, whose own statics may be gone by now; what cannot go stays in the build's test home.
+    std::error_code error;
+    std::filesystem::remove_all(ownFolder().constData(), error);
 }
 
 } // namespace
