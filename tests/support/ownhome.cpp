@@ -72,6 +72,11 @@ bool takeOwnTestHome()
                     {"XDG_STATE_HOME", "state"}};
     for (const auto &f : kFolders) {
         const QByteArray path = folder + '/' + f.name;
+        // The suite gives <suite home>/<name> (tests/CMakeLists.txt); a folder a test program set
+        // for itself before main() (and hands on to the runs of itself it starts) is kept.
+        const QByteArray given = qgetenv(f.variable);
+        if (!given.isEmpty() && given != suiteHome + '/' + f.name)
+            continue;
         if (::mkdir(path.constData(), 0700) != 0 || ::setenv(f.variable, path.constData(), 1) != 0) {
             std::fprintf(stderr, "cannot make the test's %s: %s\n", path.constData(), std::strerror(errno));
             return false;

@@ -5,6 +5,7 @@
 // itself and of every process it starts, so tests running side by side never share a settings
 // file, a log or a list, and none finds what an earlier run left there. The folder goes when the
 // program ends. Called at the start of main(), before any thread (it sets environment variables).
+// A folder the test program set for itself before main() (a static of its own) stays its own.
 // Run by hand, without that name, a test program keeps the folders it was given. False where the
 // folder could not be made (the reason is printed).
 namespace testsupport {
