@@ -4,10 +4,11 @@
 // folder of its own beneath it and makes it the home, settings, data, cache and state folders of
 // itself and of every process it starts, so tests running side by side never share a settings
 // file, a log or a list, and none finds what an earlier run left there. The folder goes when the
-// program ends. Called at the start of main(), before any thread (it sets environment variables).
-// A folder the test program set for itself before main() (a static of its own) stays its own.
-// Run by hand, without that name, a test program keeps the folders it was given. False where the
-// folder could not be made (the reason is printed).
+// program ends (settings Qt writes back after the exit handlers stay, inside the build). A folder
+// the test program set for itself before main() (a static of its own) stays its own. Called at the
+// start of main(), before any thread (it sets environment variables). Run by hand, without that
+// name, a test program keeps the folders it was given. False where the folder could not be made
+// (the reason is printed).
 namespace testsupport {
 bool takeOwnTestHome();
 } // namespace testsupport
