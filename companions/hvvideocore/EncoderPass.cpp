@@ -218,7 +218,10 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     // Told as an output check's finding: the program reads it back and gives it in the user's words.
     const OutputProblem problem = checkPassOutput(plan);
     if (problem.found()) {
-        log(outputCheckLine(plan.writer == MEncoderWriter::MEncoder ? "mencoder" : "ffmpeg",
+        const std::string writer = plan.writer == MEncoderWriter::MEncoder ? "mencoder"
+            : plan.titleRead.ac3Frames.empty()                           ? "ffmpeg"
+                                                                         : nameOf(dvdTitleCopyProgram(dvdCompanionLibraryFolder()));
+        log(outputCheckLine(writer,
                             outputProblemSentence(problem)));
         return -1;
     }
@@ -307,9 +310,18 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
             m_readerFrames = -1;
             m_framesCappedByReader = mencoderOptionValue(plan.mencoder, "-ofps").empty();
         }
-        StageLine::Stage reader = engineStage("ffmpeg", kFFmpegPath, title.ffmpeg, progress, said.get());
+        // The title's AC-3 frames are read from the copy by the copy program (its progress as
+        // ffmpeg's), ffmpeg making its silent frames.
+        std::vector<std::string> frameWords = title.ac3Frames;
+        if (!frameWords.empty())
+            frameWords.emplace_back(kFFmpegPath);
+        StageLine::Stage reader = frameWords.empty()
+            ? engineStage("ffmpeg", kFFmpegPath, title.ffmpeg, progress, said.get())
+            : engineStage(nameOf(dvdTitleCopyProgram(dvdCompanionLibraryFolder())),
+                          dvdTitleCopyProgram(dvdCompanionLibraryFolder()), frameWords, progress, said.get());
         reader.writes = title.streamPath;
-        log("ffmpeg, reading the title's copy: " + joined(reader.args));
+        log(frameWords.empty() ? "ffmpeg, reading the title's copy: " + joined(reader.args)
+                               : "the title's AC-3 frames: " + joined(reader.args));
         add(std::move(reader), std::move(said));
     }
     if (!plan.mencoder.empty()) {
