@@ -20,7 +20,8 @@ std::string ruleDvdNoSound(Context &c);
 bool dvdSoundAloneCopied(const Context &c);
 
 // The AC-3 file of a sound of another kind than AC-3: AC-3 encoded by ffmpeg
-// (audio-through-ffmpeg) from the sound decoded in place. It is never copied into the file: MPEG
+// (audio-through-ffmpeg) from the sound decoded in place, in its own channels (up to 5.1, at
+// 448 kb/s where it has more than two). It is never copied into the file: MPEG
 // audio in a ".ac3", or LPCM that read as 10 s of noise for 3 s of title, is no file a player
 // reads as its name says.
 std::string ruleDvdAc3File(Context &c);

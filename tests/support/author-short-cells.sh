@@ -9,12 +9,13 @@
 #             drops the frame that runs over leaves a hole of 8 or 16 ms
 #   gaps      each sound 30 ms shorter than its picture: its last frame ends 8 ms (1 s) or 16 ms
 #             (2 s) before the next cell's sound starts
-# With CHANNELS 6 the sound is AC-3 5.1 at 448 kb/s (2: stereo at 192 kb/s, the default). Made by a
-# test for itself, in about a second.
+# With CHANNELS 6 the sound is 5.1 (2: stereo, the default); CODEC ac3 (the default: 192 kb/s
+# stereo, 448 kb/s 5.1) or dts. Made by a test for itself, in a few seconds.
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 
-if [ $# -lt 1 ] || [ $# -gt 3 ]; then echo "usage: $0 DEST [overlaps|gaps] [2|6]" >&2; exit 2; fi
+usage="usage: $0 DEST [overlaps|gaps] [2|6] [ac3|dts]"
+if [ $# -lt 1 ] || [ $# -gt 4 ]; then echo "$usage" >&2; exit 2; fi
 fixtures=$(cd "$(dirname "${BASH_SOURCE[0]}")/../fixtures" && pwd)
 dest=$(realpath -m "$1")
 # shellcheck source=../fixtures/dvd-authoring.sh
@@ -26,8 +27,13 @@ source "$fixtures/sets/beeps.sh"
 case ${2:-overlaps} in
   overlaps) ;;
   gaps) beeps_sound_past=-0.03 ;;
-  *) echo "usage: $0 DEST [overlaps|gaps] [2|6]" >&2; exit 2 ;;
+  *) echo "$usage" >&2; exit 2 ;;
 esac
+# shellcheck disable=SC2034  # read by beeps_title
+beeps_sound_codec=${4:-ac3}
+audio=""
+[ "$beeps_sound_codec" = dts ] && audio=' format="dts"'
+[ "$beeps_sound_codec" = ac3 ] || [ "$beeps_sound_codec" = dts ] || { echo "$usage" >&2; exit 2; }
 # shellcheck disable=SC2034
 beeps_channels=${3:-2}
 work=$dest/work
@@ -40,6 +46,6 @@ for i in "${!lengths[@]}"; do
   vobs+="<vob file=\"$work/t$((i + 1)).mpg\"/>"
 done
 author_titles_with beeps_title pal "$work" "short-cells disc" "${cells[@]}"
-beeps_xml pal "" "  <pgc>$vobs</pgc>" > "$work/dvd.xml"
+beeps_xml pal "$audio" "  <pgc>$vobs</pgc>" > "$work/dvd.xml"
 author_disc_xml pal "$dest" "$work"
 rm -rf "$work"

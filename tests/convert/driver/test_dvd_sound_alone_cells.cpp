@@ -7,7 +7,7 @@
 // the file's encoder delays every sound); the AC-3 file, which is the disc's own frames placed by
 // whole frames, within half a frame (and lasts the title within half a frame more). The AC-3 file
 // of an AC-3 title is the disc's frames, byte for byte, but for silent frames put into gaps, with
-// the disc's channels (5.1 too), rate and bit rate.
+// the disc's channels (5.1 too), rate and bit rate; that of a DTS 5.1 title is encoded in 5.1.
 
 #include "DriverTestSupport.h"
 
@@ -42,20 +42,23 @@ struct Row
     const char *profile;
     const char *cells;      // how the cells' sounds meet (author-short-cells.sh)
     int channels;           // the disc's sound's
-    bool discFrames;        // the output is the disc's AC-3 frames
+    const char *codec;      // the disc's sound's: ac3 or dts
+    bool discFrames;        // the output is the disc's AC-3 frames (else encoded)
     double inPlace;         // how far a beep may lie from its second
 };
 
 std::ostream &operator<<(std::ostream &out, const Row &row)
 {
-    return out << row.profile << " " << row.cells << " " << row.channels;
+    return out << row.profile << " " << row.cells << " " << row.channels << " " << row.codec;
 }
 
 const Row kRows[] = {
-    {"Music_AC3.plist", "overlaps", 2, true, kHalfFrame},
-    {"Music_AC3.plist", "gaps", 6, true, kHalfFrame},
-    {"Music_MP3.plist", "overlaps", 2, false, kInPlace},
-    {"Music_AAC.plist", "overlaps", 2, false, kInPlace},
+    {"Music_AC3.plist", "overlaps", 2, "ac3", true, kHalfFrame},
+    {"Music_AC3.plist", "gaps", 6, "ac3", true, kHalfFrame},
+    // Sound of another kind is encoded as AC-3, in its own channels.
+    {"Music_AC3.plist", "overlaps", 6, "dts", false, kInPlace},
+    {"Music_MP3.plist", "overlaps", 2, "ac3", false, kInPlace},
+    {"Music_AAC.plist", "overlaps", 2, "ac3", false, kInPlace},
 };
 
 using Frames = std::vector<QByteArray>;
@@ -117,7 +120,7 @@ TEST_P(DVDSoundAloneCells, KeepsTheTitlesTimeAtEveryCell)
     ASSERT_TRUE(disc.isValid());
     const testsupport::ProcessResult authored = testsupport::runProcess(QStringLiteral("bash"),
         {testsupport::sourceDir() + QStringLiteral("/tests/support/author-short-cells.sh"), disc.path(),
-         QString::fromLatin1(row.cells), QString::number(row.channels)});
+         QString::fromLatin1(row.cells), QString::number(row.channels), QString::fromLatin1(row.codec)});
     ASSERT_EQ(authored.exitCode, 0) << authored.output.toStdString();
 
     const DNDVDNodePtr node = loadDisc(disc.path(), QString::fromLatin1(row.profile));
@@ -149,15 +152,18 @@ TEST_P(DVDSoundAloneCells, KeepsTheTitlesTimeAtEveryCell)
         EXPECT_LE(late, delay.most + row.inPlace + kOnsetReadLate)
             << "the beep of second " << second << " at " << beeps[second] << " s";
     }
-    if (!row.discFrames)
+    if (QLatin1String(row.profile) != QLatin1String("Music_AC3.plist"))
         return;
 
-    // The disc's channels, rate and bit rate.
+    // The disc's channels and rate; its bit rate where its frames are copied, a DVD's for 5.1
+    // where they are encoded.
     const QJsonObject sound = testsupport::firstStream(testsupport::ffprobe(output), QStringLiteral("audio"));
     EXPECT_EQ(sound.value(QStringLiteral("codec_name")).toString(), QStringLiteral("ac3"));
     EXPECT_EQ(sound.value(QStringLiteral("channels")).toInt(), row.channels);
     EXPECT_EQ(sound.value(QStringLiteral("sample_rate")).toString().toInt(), 48000);
     EXPECT_EQ(sound.value(QStringLiteral("bit_rate")).toString().toInt(), row.channels == 6 ? 448000 : 192000);
+    if (!row.discFrames)
+        return;
 
     // Its frames are the disc's in the disc's order (the longest run of them the two share, as a
     // title's frames repeat: a beep's, a silence's), but for silent frames put into gaps and the
@@ -177,6 +183,6 @@ TEST_P(DVDSoundAloneCells, KeepsTheTitlesTimeAtEveryCell)
 INSTANTIATE_TEST_SUITE_P(SoundAloneProfiles, DVDSoundAloneCells, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row> &info) {
                              const std::string name = std::string(info.param.profile) + " " + info.param.cells + " "
-                                 + std::to_string(info.param.channels) + "ch";
+                                 + std::to_string(info.param.channels) + "ch " + info.param.codec;
                              return testsupport::testName(name.c_str());
                          });
