@@ -3,6 +3,7 @@
 #include "DvdAc3FrameCopy.h"
 #include "DvdPackTimes.h"
 #include "DvdSilentAc3Frame.h"
+#include "WholeWrite.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,20 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool writeAll(int fd, const unsigned char *data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= std::size_t(n);
-    }
-    return true;
-}
 
 // Reads a whole pack; false at the input's end (a part of a pack there is no pack).
 bool readPack(int fd, unsigned char *pack)
@@ -88,7 +75,7 @@ int copyAc3Frames(int argc, char **argv)
         int(substream), cut, seconds,
         [&ffmpeg](const unsigned char *header, std::string *why) { return dvdSilentAc3Frame(ffmpeg, header, why); },
         [out, &writeError](const unsigned char *data, std::size_t size) {
-            const bool written = writeAll(out, data, size);
+            const bool written = writeWhole(out, data, size);
             if (!written)
                 writeError = errno;
             return written;

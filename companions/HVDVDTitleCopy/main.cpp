@@ -32,6 +32,7 @@
 #include "DvdTitleFacts.h"
 #include "DvdTitleSpan.h"
 #include "TitleFacts.h"
+#include "WholeWrite.h"
 
 #include <cerrno>
 #include <csignal>
@@ -138,18 +139,7 @@ int copy(int argc, char **argv)
     const double fromTime = title.timeOfSecond(from);
     for (const int stream : announced)
         announce.push_back(dvdSubPictureAnnouncement(stream, fromTime));
-    const auto writeAll = [out](const unsigned char *data, std::size_t size) {
-        while (size > 0) {
-            const ssize_t n = ::write(out, data, size);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            data += n;
-            size -= std::size_t(n);
-        }
-        return true;
-    };
+    const auto writeAll = [out](const unsigned char *data, std::size_t size) { return writeWhole(out, data, size); };
     std::vector<DvdSubPictureCarry> carries;
     if (onScreenAt > 0)
         for (const int stream : announced)

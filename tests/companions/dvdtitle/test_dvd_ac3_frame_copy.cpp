@@ -4,6 +4,8 @@
 // stamp is the time of the first frame that starts in its packet, not of the frame its packet's
 // first bytes end.
 
+#include "DvdPackMaking.h"
+
 #include "dvdtitle/DvdAc3FrameCopy.h"
 #include "dvdtitle/DvdPackTimes.h"
 
@@ -15,7 +17,7 @@
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using dvdpacks::Bytes;
 
 constexpr double kFrame = 0.032;            // 1536 samples at 48 kHz
 constexpr std::size_t kFrameBytes = 256;    // 64 kb/s
@@ -40,35 +42,14 @@ int numberOf(const unsigned char *frame)
     return frame[8] << 8 | frame[9];
 }
 
-void appendStamp(Bytes &out, int64_t value)
-{
-    out.push_back(static_cast<unsigned char>(0x21 | ((value >> 29) & 0x0e)));
-    out.push_back(static_cast<unsigned char>(value >> 22));
-    out.push_back(static_cast<unsigned char>(0x01 | ((value >> 14) & 0xfe)));
-    out.push_back(static_cast<unsigned char>(value >> 7));
-    out.push_back(static_cast<unsigned char>(0x01 | ((value << 1) & 0xfe)));
-}
-
 // A pack holding one packet of sound stream 0x80 with data, stamped (when stamp >= 0) for the
-// frame that starts first bytes into it; then padding.
+// frame that starts first bytes into it.
 Bytes packOf(const Bytes &data, int64_t stamp, std::size_t first)
 {
-    Bytes pack{0, 0, 1, 0xba, 0x44, 0x00, 0x04, 0x00, 0x04, 0x01, 0x01, 0x89, 0xc3, 0xf8};
-    Bytes header{0x81, static_cast<unsigned char>(stamp >= 0 ? 0x80 : 0x00), 0};
-    if (stamp >= 0)
-        appendStamp(header, stamp);
-    header[2] = static_cast<unsigned char>(header.size() - 3);
     const std::size_t pointer = stamp >= 0 ? first + 1 : 0;
     Bytes payload{0x80, 0x01, static_cast<unsigned char>(pointer >> 8), static_cast<unsigned char>(pointer)};
     payload.insert(payload.end(), data.begin(), data.end());
-    const std::size_t length = header.size() + payload.size();
-    pack.insert(pack.end(), {0, 0, 1, 0xbd, static_cast<unsigned char>(length >> 8), static_cast<unsigned char>(length)});
-    pack.insert(pack.end(), header.begin(), header.end());
-    pack.insert(pack.end(), payload.begin(), payload.end());
-    const std::size_t padding = kDvdPackBytes - pack.size() - 6;
-    pack.insert(pack.end(), {0, 0, 1, 0xbe, static_cast<unsigned char>(padding >> 8), static_cast<unsigned char>(padding)});
-    pack.insert(pack.end(), padding, 0xff);
-    return pack;
+    return dvdpacks::packOf(0xbd, payload, stamp >= 0 ? std::optional<int64_t>(stamp) : std::nullopt);
 }
 
 using Cells = std::vector<std::vector<double>>;
@@ -151,6 +132,41 @@ const Row kRows[] = {
     {"a silent stretch of a second between cells is filled", cellsOf(2, 20, 1.0, kCut), 700, 0, 31, 0},
 };
 
+// What the copy wrote of the packs of cells, and its figures.
+struct Copied
+{
+    bool done = false;
+    std::string why;
+    Bytes file;
+    long silent = 0, leftOut = 0;
+    int silentMade = 0;   // silent frames asked for
+};
+
+Copied copyOf(const Cells &cells, std::size_t packetBytes, double seconds)
+{
+    Copied copied;
+    DvdAc3FrameCopy copy(
+        0x80, kCut, seconds,
+        [&copied](const unsigned char *header, std::string *) {
+            ++copied.silentMade;
+            Bytes silent(header, header + 8);
+            silent.resize(kFrameBytes, kSilentMark);
+            return silent;
+        },
+        [&copied](const unsigned char *data, std::size_t size) {
+            copied.file.insert(copied.file.end(), data, data + size);
+            return true;
+        });
+    copied.done = true;
+    for (const Bytes &pack : packsOf(cells, packetBytes))
+        copied.done = copied.done && copy.feed(pack.data());
+    copied.done = copied.done && copy.finish();
+    copied.why = copy.why();
+    copied.silent = copy.framesSilent();
+    copied.leftOut = copy.framesLeftOut();
+    return copied;
+}
+
 class DvdAc3FrameCopyTable : public ::testing::TestWithParam<Row>
 {
 };
@@ -160,30 +176,16 @@ class DvdAc3FrameCopyTable : public ::testing::TestWithParam<Row>
 TEST_P(DvdAc3FrameCopyTable, EveryFrameIsTheDiscsWithinHalfAFrameOfItsTime)
 {
     const Row &row = GetParam();
-    Bytes file;
-    int silentMade = 0;
-    DvdAc3FrameCopy copy(
-        0x80, kCut, row.seconds,
-        [&silentMade](const unsigned char *header, std::string *) {
-            ++silentMade;
-            Bytes silent(header, header + 8);
-            silent.resize(kFrameBytes, kSilentMark);
-            return silent;
-        },
-        [&file](const unsigned char *data, std::size_t size) {
-            file.insert(file.end(), data, data + size);
-            return true;
-        });
+    const Copied copied = copyOf(row.cells, row.packetBytes, row.seconds);
+    ASSERT_TRUE(copied.done) << copied.why;
+    const Bytes &file = copied.file;
     const std::vector<double> times = timesOf(row.cells);
-    for (const Bytes &pack : packsOf(row.cells, row.packetBytes))
-        ASSERT_TRUE(copy.feed(pack.data())) << copy.why();
-    ASSERT_TRUE(copy.finish()) << copy.why();
 
     ASSERT_EQ(file.size() % kFrameBytes, 0u);
     const std::size_t frames = file.size() / kFrameBytes;
-    EXPECT_EQ(copy.framesSilent(), row.silent);
-    EXPECT_EQ(copy.framesLeftOut(), row.leftOut);
-    EXPECT_LE(silentMade, 1) << "one silent frame is made for the stream's one layout";
+    EXPECT_EQ(copied.silent, row.silent);
+    EXPECT_EQ(copied.leftOut, row.leftOut);
+    EXPECT_LE(copied.silentMade, 1) << "one silent frame is made for the stream's one layout";
     int lastNumber = 0;
     for (std::size_t place = 0; place < frames; ++place) {
         const unsigned char *frame = &file[place * kFrameBytes];
@@ -211,21 +213,9 @@ TEST(DvdAc3FrameCopy, AStampBelongsToTheFirstFrameThatStartsInItsPacket)
     // Packets of 200 bytes: the second starts with the last 56 bytes of frame 1, and its stamp is
     // frame 2's, which lies 100 ms after frame 1 ends: three silent frames go between.
     const Cells cells{{kCut, kCut + kFrame + 0.1, kCut + 2 * kFrame + 0.1}};
-    Bytes file;
-    DvdAc3FrameCopy copy(
-        0x80, kCut, 0,
-        [](const unsigned char *header, std::string *) {
-            Bytes silent(header, header + 8);
-            silent.resize(kFrameBytes, kSilentMark);
-            return silent;
-        },
-        [&file](const unsigned char *data, std::size_t size) {
-            file.insert(file.end(), data, data + size);
-            return true;
-        });
-    for (const Bytes &pack : packsOf(cells, 200))
-        ASSERT_TRUE(copy.feed(pack.data()));
-    ASSERT_TRUE(copy.finish());
+    const Copied copied = copyOf(cells, 200, 0);
+    ASSERT_TRUE(copied.done);
+    const Bytes &file = copied.file;
     std::vector<int> numbers;
     for (std::size_t at = 0; at < file.size(); at += kFrameBytes)
         numbers.push_back(numberOf(&file[at]));
