@@ -218,11 +218,10 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     // Told as an output check's finding: the program reads it back and gives it in the user's words.
     const OutputProblem problem = checkPassOutput(plan);
     if (problem.found()) {
-        const std::string writer = plan.writer == MEncoderWriter::MEncoder ? "mencoder"
-            : plan.titleRead.ac3Frames.empty()                           ? "ffmpeg"
-                                                                         : nameOf(dvdTitleCopyProgram(dvdCompanionLibraryFolder()));
-        log(outputCheckLine(writer,
-                            outputProblemSentence(problem)));
+        std::string writer = plan.writer == MEncoderWriter::MEncoder ? "mencoder" : "ffmpeg";
+        if (!plan.titleRead.ac3Frames.empty())
+            writer = nameOf(dvdTitleCopyProgram(dvdCompanionLibraryFolder()));
+        log(outputCheckLine(writer, outputProblemSentence(problem)));
         return -1;
     }
     {
@@ -294,8 +293,9 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
     const MEncoderTitleRead &title = plan.titleRead;
     const bool sideBySide = plan.writer == MEncoderWriter::FFmpegBeside;
     if (!title.copy.copyPath.empty()) {
+        const std::string copyProgram = dvdTitleCopyProgram(dvdCompanionLibraryFolder());
         auto said = std::make_unique<StageWords>(StageKind::TitleCopy);
-        StageLine::Stage copy = dvdCopyStage(dvdTitleCopyProgram(dvdCompanionLibraryFolder()), title.copy, &said->copyEnd,
+        StageLine::Stage copy = dvdCopyStage(copyProgram, title.copy, &said->copyEnd,
                                              [this](const std::string &line) { log(line); });
         log("the title's copy: " + joined(copy.args));
         add(std::move(copy), std::move(said));
@@ -317,8 +317,7 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
             frameWords.emplace_back(kFFmpegPath);
         StageLine::Stage reader = frameWords.empty()
             ? engineStage("ffmpeg", kFFmpegPath, title.ffmpeg, progress, said.get())
-            : engineStage(nameOf(dvdTitleCopyProgram(dvdCompanionLibraryFolder())),
-                          dvdTitleCopyProgram(dvdCompanionLibraryFolder()), frameWords, progress, said.get());
+            : engineStage(nameOf(copyProgram), copyProgram, frameWords, progress, said.get());
         reader.writes = title.streamPath;
         log(frameWords.empty() ? "ffmpeg, reading the title's copy: " + joined(reader.args)
                                : "the title's AC-3 frames: " + joined(reader.args));

@@ -26,6 +26,7 @@ std::string ruleDvdAc3File(Context &c)
     // AC-3 holds up to 5.1; a sound of more channels than stereo gets a DVD's rate for them.
     constexpr int kMostChannels = 6;
     constexpr int kStereo = 2;
+    constexpr const char *kSurroundKbits = "448";
     if (!dvdSoundAloneCopied(c) || c.dvdSoundId < 0)
         return {};
     const auto at = std::find(c.dvd.audioStreamIds.begin(), c.dvd.audioStreamIds.end(), c.dvdSoundId);
@@ -35,7 +36,7 @@ std::string ruleDvdAc3File(Context &c)
     std::string note = "-oac copy -> -oac lavc";
     // mencoder mixes every sound down to its own default of stereo unless told the channels.
     if (channels > kStereo) {
-        options += ":abitrate=448";
+        options += std::string(":abitrate=") + kSurroundKbits;
         c.words.set("-channels", std::to_string(channels));
         note += " -channels " + std::to_string(channels);
     }

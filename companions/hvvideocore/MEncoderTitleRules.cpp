@@ -193,8 +193,9 @@ std::string ruleDvdTitleRead(Context &c)
     c.plan.temporaries.push_back(copy.copyPath);
 
     // The AC-3 file of an AC-3 track is the disc's frames, placed by whole frames by the copy
-    // program that reads the copy (dvdtitle/DvdAc3FrameCopy.h): its overlaps at the joins of cells
-    // come to it as the disc has them, for it to leave out where they add up.
+    // program that reads the copy (dvdtitle/DvdAc3FrameCopy.h). The copy cuts a stretch's sound
+    // where it runs into the next one's by half a frame or more, as for every reader that lays
+    // frames end to end; a smaller overlap comes as the disc has it, left out where they add up.
     if (dvdSoundAloneCopied(c) && dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Ac3 && c.plan.output != "/dev/null") {
         copy.soundEndToEnd = true;
         title.ac3Frames = dvdAc3FrameCopyArgs(copy.copyPath, c.dvdSoundId, read.cutTime, read.seconds, c.plan.output);
