@@ -2,11 +2,13 @@
 // the file is one of the disc's, byte for byte, or a silent frame put in a gap; each lies within
 // half a frame of its time on the copy's clock, however the cells' gaps and overlaps add up; a
 // stamp is the time of the first frame that starts in its packet, not of the frame its packet's
-// first bytes end.
+// first bytes end. The silent frame is ffmpeg's, of the stream's own shape; without one, the copy
+// ends saying why.
 
 #include "DvdPackMaking.h"
 
 #include "dvdtitle/DvdAc3FrameCopy.h"
+#include "dvdtitle/DvdSilentAc3Frame.h"
 #include "dvdtitle/DvdPackTimes.h"
 
 #include <gtest/gtest.h>
@@ -238,4 +240,41 @@ TEST(DvdAc3FrameCopy, TheChannelsOfAFrameAreNamedAsFFmpegTakesThem)
     };
     for (const auto &row : rows)
         EXPECT_EQ(dvdAc3ChannelNames(row.header.data()), row.names) << row.names;
+}
+
+TEST(DvdAc3FrameCopy, AGapWithoutASilentFrameEndsTheCopySayingWhy)
+{
+    Bytes file;
+    DvdAc3FrameCopy copy(
+        0x80, kCut, 0,
+        [](const unsigned char *, std::string *why) {
+            *why = "ffmpeg made no silent AC-3 frame";
+            return Bytes();
+        },
+        [&file](const unsigned char *data, std::size_t size) {
+            file.insert(file.end(), data, data + size);
+            return true;
+        });
+    bool going = true;
+    for (const Bytes &pack : packsOf(cellsOf(2, 5, 0.1, kCut), 700))
+        going = going && copy.feed(pack.data());
+    going = going && copy.finish();
+    EXPECT_FALSE(going);
+    EXPECT_EQ(copy.why(), "ffmpeg made no silent AC-3 frame");
+    EXPECT_EQ(file.size(), 5 * kFrameBytes) << "the first cell's frames, up to the gap";
+}
+
+TEST(DvdAc3FrameCopy, ASilentFrameIsMadeInTheFramesOwnLayoutRateAndSize)
+{
+    // 48 kHz, 448 kb/s (1792 bytes), 3/2 with LFE, as a DVD's 5.1.
+    const unsigned char header[] = {0x0b, 0x77, 0x00, 0x00, 0x1e, 0x40, 0xe1, 0x00};
+    std::string why;
+    const Bytes silent = dvdSilentAc3Frame("/usr/bin/ffmpeg", header, &why);
+    ASSERT_EQ(silent.size(), 1792u) << why;
+    EXPECT_EQ(dvdAc3ChannelNames(silent.data()), "FL+FR+FC+LFE+BL+BR");
+    EXPECT_EQ(silent[4], header[4]) << "its rate and size code";
+
+    const Bytes none = dvdSilentAc3Frame("/nonexistent/ffmpeg", header, &why);
+    EXPECT_TRUE(none.empty());
+    EXPECT_NE(why.find("ffmpeg"), std::string::npos) << why;
 }
