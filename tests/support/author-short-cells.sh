@@ -31,9 +31,11 @@ case ${2:-overlaps} in
 esac
 # shellcheck disable=SC2034  # read by beeps_title
 beeps_sound_codec=${4:-ac3}
-audio=""
-[ "$beeps_sound_codec" = dts ] && audio=' format="dts"'
-[ "$beeps_sound_codec" = ac3 ] || [ "$beeps_sound_codec" = dts ] || { echo "$usage" >&2; exit 2; }
+case $beeps_sound_codec in
+  ac3) audio="" ;;
+  dts) audio=' format="dts"' ;;
+  *) echo "$usage" >&2; exit 2 ;;
+esac
 # shellcheck disable=SC2034
 beeps_channels=${3:-2}
 work=$dest/work
