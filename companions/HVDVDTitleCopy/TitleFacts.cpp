@@ -86,6 +86,7 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
     facts.audioStreamIds = dvdSoundStreamIds(chain.vts, chain.pgc);
     facts.soundRates = dvdSoundRates(chain.vts, chain.pgc);
     facts.soundSampleBits = dvdSoundSampleBits(chain.vts, chain.pgc);
+    facts.soundChannels = dvdSoundChannels(chain.vts, chain.pgc);
     facts.subtitleStreams = dvdSubtitleStreams(chain.vts, chain.pgc);
     facts.audioLanguages = dvdSoundLanguages(chain.vts, chain.pgc);
     facts.subtitleLanguages = dvdSubtitleLanguages(chain.vts, chain.pgc);

@@ -14,6 +14,9 @@
 //       --sound end-to-end, the sound where a stretch's runs into the next one's is cut for an
 //       engine that lays its frames end to end (DvdSoundTail.h). With --chapters, where each
 //       chapter starts (seconds of the title, one a line) is written to PATH once the copy is done.
+//   HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG
+//       the AC-3 frames of a sound stream of a copy, as the disc has them, into a file that keeps
+//       the title's time (Ac3Frames.h).
 //
 // Both take the title's reading kept for the run (DVDTitleReading.h) and read only what it left
 // unread: the facts complete it (every unit from files, where each sound starts and ends) and keep
@@ -22,12 +25,14 @@
 // measure the output against. libdvdread's lines go to standard error. Exit status 0 when done,
 // 1 otherwise, 2 for words it does not take.
 
+#include "Ac3Frames.h"
 #include "DvdPackTimes.h"
 #include "DvdSubPictureAhead.h"
 #include "DvdSubPictureCarry.h"
 #include "DvdTitleFacts.h"
 #include "DvdTitleSpan.h"
 #include "TitleFacts.h"
+#include "WholeWrite.h"
 
 #include <cerrno>
 #include <csignal>
@@ -75,7 +80,8 @@ int usage()
 {
     std::fprintf(stderr, "usage: HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH]\n"
                          "       HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... "
-                         "[--on-screen-at TIME] [--sound end-to-end] [--chapters PATH]\n");
+                         "[--on-screen-at TIME] [--sound end-to-end] [--chapters PATH]\n"
+                         "       HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG\n");
     return 2;
 }
 
@@ -136,18 +142,7 @@ int copy(int argc, char **argv)
     const double fromTime = title.timeOfSecond(from);
     for (const int stream : announced)
         announce.push_back(dvdSubPictureAnnouncement(stream, fromTime));
-    const auto writeAll = [out](const unsigned char *data, std::size_t size) {
-        while (size > 0) {
-            const ssize_t n = ::write(out, data, size);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            data += n;
-            size -= std::size_t(n);
-        }
-        return true;
-    };
+    const auto writeAll = [out](const unsigned char *data, std::size_t size) { return writeWhole(out, data, size); };
     std::vector<DvdSubPictureCarry> carries;
     if (onScreenAt > 0)
         for (const int stream : announced)
@@ -221,5 +216,7 @@ int main(int argc, char **argv)
         return facts(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "copy") == 0)
         return copy(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "ac3") == 0)
+        return copyAc3Frames(argc, argv);
     return usage();
 }

@@ -71,6 +71,17 @@ std::vector<int> dvdSoundSampleBits(const ifo_handle_t *vts, const pgc_t *pgc)
     return bits;
 }
 
+std::vector<int> dvdSoundChannels(const ifo_handle_t *vts, const pgc_t *pgc)
+{
+    std::vector<int> channels;
+    const vtsi_mat_t *mat = vts->vtsi_mat;
+    for (int i = 0; mat && i < mat->nr_of_vts_audio_streams && i < 8; ++i) {
+        if (pgc->audio_control[i] & 0x8000)
+            channels.push_back(mat->vts_audio_attr[i].channels + 1);   // the title set counts from 0
+    }
+    return channels;
+}
+
 std::vector<int> dvdSubtitleStreams(const ifo_handle_t *vts, const pgc_t *pgc)
 {
     std::vector<int> streams;

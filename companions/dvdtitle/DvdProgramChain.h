@@ -31,6 +31,8 @@ std::vector<int> dvdSoundRates(const ifo_handle_t *vts, const pgc_t *pgc);
 // The bits of each sample of those streams that are LPCM (16, 20 or 24), 0 for a coded sound, in
 // the same order.
 std::vector<int> dvdSoundSampleBits(const ifo_handle_t *vts, const pgc_t *pgc);
+// The channels of each of those streams (2 for stereo, 6 for 5.1), in the same order.
+std::vector<int> dvdSoundChannels(const ifo_handle_t *vts, const pgc_t *pgc);
 
 // The sub-picture stream of each subtitle track the program chain carries, in the disc's order:
 // a track holds one stream per picture shape, and a wide picture takes the wide one.

@@ -86,10 +86,11 @@ std::string dvdTitleFactsText(const DvdTitleFacts &facts)
         const double before = i < facts.soundFramesBefore.size() ? facts.soundFramesBefore[i] : -1;
         const int sampleBits = i < facts.soundSampleBits.size() ? facts.soundSampleBits[i] : 0;
         const double endsBefore = i < facts.soundEndsBefore.size() ? facts.soundEndsBefore[i] : -1;
+        const int channels = i < facts.soundChannels.size() ? facts.soundChannels[i] : 0;
         text += line(kAudio, std::to_string(facts.audioStreamIds[i]) + " " + std::to_string(rate) + " "
                                  + std::to_string(bits) + " " + number(cut) + " " + number(before) + " "
                                  + std::to_string(sampleBits) + " " + number(endsBefore) + " "
-                                 + languageWord(facts.audioLanguages, i));
+                                 + std::to_string(channels) + " " + languageWord(facts.audioLanguages, i));
     }
     for (std::size_t i = 0; i < facts.subtitleStreams.size(); ++i)
         text += line(kSubtitle,
@@ -114,17 +115,18 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text)
         } else if (key == kAudio) {
             // "<stream id> <samples a second> <bits a second> <where a copy from the cut starts>
             // <where the frame before it starts> <bits an LPCM sample> <how long before the title's end
-            // its sound ends> <language>"
+            // its sound ends> <channels> <language>"
             const std::string words(value);
             char *rate = nullptr, *bits = nullptr, *cut = nullptr, *before = nullptr, *sampleBits = nullptr,
-                 *endsBefore = nullptr, *language = nullptr;
+                 *endsBefore = nullptr, *channels = nullptr, *language = nullptr;
             facts.audioStreamIds.push_back(int(std::strtol(words.c_str(), &rate, 10)));
             facts.soundRates.push_back(int(std::strtol(rate, &bits, 10)));
             facts.soundBitRates.push_back(std::strtol(bits, &cut, 10));
             facts.soundCutTimes.push_back(*cut ? std::strtod(cut, &before) : -1);
             facts.soundFramesBefore.push_back(before && *before ? std::strtod(before, &sampleBits) : -1);
             facts.soundSampleBits.push_back(sampleBits && *sampleBits ? int(std::strtol(sampleBits, &endsBefore, 10)) : 0);
-            facts.soundEndsBefore.push_back(endsBefore && *endsBefore ? std::strtod(endsBefore, &language) : -1);
+            facts.soundEndsBefore.push_back(endsBefore && *endsBefore ? std::strtod(endsBefore, &channels) : -1);
+            facts.soundChannels.push_back(channels && *channels ? int(std::strtol(channels, &language, 10)) : 0);
             facts.audioLanguages.push_back(languageOfWord(language));
         } else if (key == kSubtitle) {
             // "<sub-picture stream> <language>"
@@ -147,6 +149,7 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text)
         facts.soundRates.clear();
         facts.soundBitRates.clear();
         facts.soundSampleBits.clear();
+        facts.soundChannels.clear();
         facts.soundCutTimes.clear();
         facts.soundFramesBefore.clear();
         facts.soundEndsBefore.clear();

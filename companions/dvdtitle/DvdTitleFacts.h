@@ -23,6 +23,7 @@ struct DvdTitleFacts
     std::vector<int> soundRates;           // by track position: samples a second
     std::vector<long> soundBitRates;       // by track position: bits a second, 0 when unknown
     std::vector<int> soundSampleBits;      // by track position: an LPCM sample's bits, 0 for a coded sound
+    std::vector<int> soundChannels;        // by track position: its channels, 0 when unknown
     std::vector<int> subtitleStreams;      // by track position: the sub-picture stream
     // By track position: the language the disc names (a two-letter code), empty when none.
     std::vector<std::string> audioLanguages;

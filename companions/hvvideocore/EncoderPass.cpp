@@ -218,8 +218,10 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     // Told as an output check's finding: the program reads it back and gives it in the user's words.
     const OutputProblem problem = checkPassOutput(plan);
     if (problem.found()) {
-        log(outputCheckLine(plan.writer == MEncoderWriter::MEncoder ? "mencoder" : "ffmpeg",
-                            outputProblemSentence(problem)));
+        std::string writer = plan.writer == MEncoderWriter::MEncoder ? "mencoder" : "ffmpeg";
+        if (!plan.titleRead.ac3Frames.empty())
+            writer = nameOf(dvdTitleCopyProgram(dvdCompanionLibraryFolder()));
+        log(outputCheckLine(writer, outputProblemSentence(problem)));
         return -1;
     }
     {
@@ -291,8 +293,9 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
     const MEncoderTitleRead &title = plan.titleRead;
     const bool sideBySide = plan.writer == MEncoderWriter::FFmpegBeside;
     if (!title.copy.copyPath.empty()) {
+        const std::string copyProgram = dvdTitleCopyProgram(dvdCompanionLibraryFolder());
         auto said = std::make_unique<StageWords>(StageKind::TitleCopy);
-        StageLine::Stage copy = dvdCopyStage(dvdTitleCopyProgram(dvdCompanionLibraryFolder()), title.copy, &said->copyEnd,
+        StageLine::Stage copy = dvdCopyStage(copyProgram, title.copy, &said->copyEnd,
                                              [this](const std::string &line) { log(line); });
         log("the title's copy: " + joined(copy.args));
         add(std::move(copy), std::move(said));
@@ -307,9 +310,17 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
             m_readerFrames = -1;
             m_framesCappedByReader = mencoderOptionValue(plan.mencoder, "-ofps").empty();
         }
-        StageLine::Stage reader = engineStage("ffmpeg", kFFmpegPath, title.ffmpeg, progress, said.get());
+        // The title's AC-3 frames are read from the copy by the copy program (its progress as
+        // ffmpeg's), ffmpeg making its silent frames.
+        std::vector<std::string> frameWords = title.ac3Frames;
+        if (!frameWords.empty())
+            frameWords.emplace_back(kFFmpegPath);
+        StageLine::Stage reader = frameWords.empty()
+            ? engineStage("ffmpeg", kFFmpegPath, title.ffmpeg, progress, said.get())
+            : engineStage(nameOf(copyProgram), copyProgram, frameWords, progress, said.get());
         reader.writes = title.streamPath;
-        log("ffmpeg, reading the title's copy: " + joined(reader.args));
+        log(frameWords.empty() ? "ffmpeg, reading the title's copy: " + joined(reader.args)
+                               : "the title's AC-3 frames: " + joined(reader.args));
         add(std::move(reader), std::move(said));
     }
     if (!plan.mencoder.empty()) {

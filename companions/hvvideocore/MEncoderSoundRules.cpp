@@ -1,7 +1,5 @@
 #include "hvvideocore/MEncoderSoundRules.h"
 
-#include "dvdtitle/DvdSoundKinds.h"
-
 #include <algorithm>
 
 namespace mencoder_words {
@@ -25,17 +23,26 @@ bool dvdSoundAloneCopied(const Context &c)
 
 std::string ruleDvdAc3File(Context &c)
 {
+    // AC-3 holds up to 5.1; a sound of more channels than stereo gets a DVD's rate for them.
+    constexpr int kMostChannels = 6;
+    constexpr int kStereo = 2;
+    constexpr const char *kSurroundKbits = "448";
     if (!dvdSoundAloneCopied(c) || c.dvdSoundId < 0)
         return {};
-    std::string options = "acodec=ac3";
     const auto at = std::find(c.dvd.audioStreamIds.begin(), c.dvd.audioStreamIds.end(), c.dvdSoundId);
     const std::size_t position = std::size_t(at - c.dvd.audioStreamIds.begin());
-    if (dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Ac3 && position < c.dvd.soundBitRates.size()
-        && c.dvd.soundBitRates[position] > 0)
-        options += ":abitrate=" + std::to_string(c.dvd.soundBitRates[position] / 1000);
+    const int channels = position < c.dvd.soundChannels.size() ? std::min(c.dvd.soundChannels[position], kMostChannels) : 0;
+    std::string options = "acodec=ac3";
+    std::string note = "-oac copy -> -oac lavc";
+    // mencoder mixes every sound down to its own default of stereo unless told the channels.
+    if (channels > kStereo) {
+        options += std::string(":abitrate=") + kSurroundKbits;
+        c.words.set("-channels", std::to_string(channels));
+        note += " -channels " + std::to_string(channels);
+    }
     c.words.set("-oac", "lavc");
     c.words.set("-lavcopts", options);
-    return "-oac copy -> -oac lavc -lavcopts " + options;
+    return note + " -lavcopts " + options;
 }
 
 } // namespace mencoder_words

@@ -12,17 +12,18 @@ std::string ruleDvdNoSound(Context &c);
 
 // The words of a file of a DVD title's sound alone that copies the disc's sound (the AC-3 file).
 // Such a file keeps no times: its frames laid end to end lose the title's time where a cell's
-// sound ends short of the next one's start (an AC-3 frame of a cell's end that runs into the next
-// cell's sound is taken out of the copy, leaving a hole of up to a frame), so that a title of
-// twelve short cells lasted 17.89 s of its 18 and its last beep came 0.12 s early. Its sound is
-// read decoded instead, placed by its times as every encoded sound is (dvdtitle/DvdTitleRead.h),
-// and encoded afresh (ruleDvdAc3File).
+// sound ends short of the next one's start, so that a title of twelve short cells lasted 17.89 s
+// of its 18 and its last beep came 0.12 s early. An AC-3 track's frames are copied placed by
+// whole frames (dvdtitle/DvdAc3FrameCopy.h, planned with the title's reading); sound of another
+// kind is read decoded, placed by its times as every encoded sound is (dvdtitle/DvdTitleRead.h),
+// and encoded (ruleDvdAc3File).
 bool dvdSoundAloneCopied(const Context &c);
 
-// The AC-3 file of such a sound: AC-3 encoded by ffmpeg (audio-through-ffmpeg) from the sound
-// decoded in place, at the disc's own rate where its sound is AC-3 (192 kb/s otherwise). Sound of
-// another kind is never copied into it either: MPEG audio in a ".ac3", or LPCM that read as 10 s
-// of noise for 3 s of title, is no file a player reads as its name says.
+// The AC-3 file of a sound of another kind than AC-3: AC-3 encoded by ffmpeg
+// (audio-through-ffmpeg) from the sound decoded in place, in its own channels (up to 5.1, at
+// 448 kb/s where it has more than two). It is never copied into the file: MPEG
+// audio in a ".ac3", or LPCM that read as 10 s of noise for 3 s of title, is no file a player
+// reads as its name says.
 std::string ruleDvdAc3File(Context &c);
 
 } // namespace mencoder_words

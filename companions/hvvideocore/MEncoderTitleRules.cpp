@@ -1,6 +1,7 @@
 #include "hvvideocore/MEncoderTitleRules.h"
 #include "hvvideocore/MEncoderSoundRules.h"
 
+#include "dvdtitle/DvdAc3FrameCopy.h"
 #include "dvdtitle/DvdSoundKinds.h"
 #include "dvdtitle/DvdSpanRule.h"
 #include "dvdtitle/DvdTitleRead.h"
@@ -190,6 +191,18 @@ std::string ruleDvdTitleRead(Context &c)
         return {};
     }
     c.plan.temporaries.push_back(copy.copyPath);
+
+    // The AC-3 file of an AC-3 track is the disc's frames, placed by whole frames by the copy
+    // program that reads the copy (dvdtitle/DvdAc3FrameCopy.h). The copy cuts a stretch's sound
+    // where it runs into the next one's by half a frame or more, as for every reader that lays
+    // frames end to end; a smaller overlap comes as the disc has it, left out where they add up.
+    if (dvdSoundAloneCopied(c) && dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Ac3 && c.plan.output != "/dev/null") {
+        copy.soundEndToEnd = true;
+        title.ac3Frames = dvdAc3FrameCopyArgs(copy.copyPath, c.dvdSoundId, read.cutTime, read.seconds, c.plan.output);
+        c.plan.writer = MEncoderWriter::TitleReader;
+        c.words.list.clear();
+        return before + " -> the title's AC-3 frames: " + joined(title.ac3Frames);
+    }
 
     // Nothing to encode: ffmpeg copies the title's streams into the output itself.
     if (copiesPicture && copiesSound && c.plan.output != "/dev/null") {

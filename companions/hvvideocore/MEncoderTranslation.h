@@ -97,6 +97,10 @@ struct MEncoderTitleRead
     DvdCopyRequest copy;               // copy.copyPath empty: the pass reads no DVD title
     std::vector<std::string> ffmpeg;   // ffmpeg's words, program word excluded
     std::string streamPath;            // what ffmpeg writes for mencoder; empty: it writes the output
+    // Not empty: the title copy program reads the copy in ffmpeg's place, and writes the output of
+    // the title's AC-3 frames (dvdtitle/DvdAc3FrameCopy.h): its words after the program word, the
+    // ffmpeg that makes silent frames still to come.
+    std::vector<std::string> ac3Frames;
 };
 
 // Which engine of a pass writes its output file: the pass finishes that engine's file (an AVI's

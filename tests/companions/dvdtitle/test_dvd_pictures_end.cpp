@@ -3,6 +3,8 @@
 // puts every later cell one picture early, on top of the last picture of the cell before. And
 // where they begin: the time a title's pictures count from, whatever its first unit states.
 
+#include "DvdPackMaking.h"
+
 #include "dvdtitle/DvdPackTimes.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +17,7 @@ namespace {
 
 constexpr int64_t kPal = 3600;   // a PAL picture's ticks
 
-using Bytes = std::vector<unsigned char>;
+using dvdpacks::Bytes;
 
 // One picture of the video stream: its temporal reference, whether a group begins with it, and
 // the time stamp of the packet it begins in.
@@ -25,15 +27,6 @@ struct Picture
     bool opensGroup = false;
     std::optional<int64_t> pts;
 };
-
-void appendStamp(Bytes &out, int64_t pts)
-{
-    out.push_back(static_cast<unsigned char>(0x21 | ((pts >> 29) & 0x0e)));
-    out.push_back(static_cast<unsigned char>(pts >> 22));
-    out.push_back(static_cast<unsigned char>(0x01 | ((pts >> 14) & 0xfe)));
-    out.push_back(static_cast<unsigned char>(pts >> 7));
-    out.push_back(static_cast<unsigned char>(0x01 | ((pts << 1) & 0xfe)));
-}
 
 // One 2048-byte pack holding one video packet: the pictures' headers with some data after each.
 Bytes packOf(const std::vector<Picture> &pictures, std::optional<int64_t> pts)
@@ -47,19 +40,7 @@ Bytes packOf(const std::vector<Picture> &pictures, std::optional<int64_t> pts)
                                        static_cast<unsigned char>(((picture.place & 3) << 6) | (type << 3)), 0xff, 0xf8});
         payload.insert(payload.end(), 40, 0xaa);
     }
-    Bytes pack{0, 0, 1, 0xba, 0x44, 0x00, 0x04, 0x00, 0x04, 0x01, 0x01, 0x89, 0xc3, 0xf8};
-    Bytes header{0x81, static_cast<unsigned char>(pts ? 0x80 : 0x00), static_cast<unsigned char>(pts ? 5 : 0)};
-    if (pts)
-        appendStamp(header, *pts);
-    const std::size_t length = header.size() + payload.size();
-    pack.insert(pack.end(), {0, 0, 1, 0xe0, static_cast<unsigned char>(length >> 8), static_cast<unsigned char>(length)});
-    pack.insert(pack.end(), header.begin(), header.end());
-    pack.insert(pack.end(), payload.begin(), payload.end());
-    // The rest is a padding packet, as a DVD pack's is.
-    const std::size_t padding = kDvdPackBytes - pack.size() - 6;
-    pack.insert(pack.end(), {0, 0, 1, 0xbe, static_cast<unsigned char>(padding >> 8), static_cast<unsigned char>(padding)});
-    pack.insert(pack.end(), padding, 0xff);
-    return pack;
+    return dvdpacks::packOf(0xe0, payload, pts);
 }
 
 // Each pack's pictures and the stamp of its packet.

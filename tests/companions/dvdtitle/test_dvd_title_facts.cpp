@@ -20,6 +20,7 @@ DvdTitleFacts dtsTitle()
     facts.soundRates = {48000, 96000, 48000};
     facts.soundBitRates = {768000, 192000, 2304000};
     facts.soundSampleBits = {0, 0, 24};
+    facts.soundChannels = {6, 2, 1};
     facts.subtitleStreams = {0, 3};
     // The disc names no language for the AC-3 track nor the second subtitle.
     facts.audioLanguages = {"en", "", "fr"};
@@ -47,6 +48,7 @@ TEST(DvdTitleFactsLines, EveryFactComesBackAsItWasTold)
     EXPECT_EQ(read.soundRates, told.soundRates);
     EXPECT_EQ(read.soundBitRates, told.soundBitRates);
     EXPECT_EQ(read.soundSampleBits, told.soundSampleBits);
+    EXPECT_EQ(read.soundChannels, told.soundChannels);
     EXPECT_EQ(read.subtitleStreams, told.subtitleStreams);
     EXPECT_EQ(read.audioLanguages, told.audioLanguages);
     EXPECT_EQ(read.subtitleLanguages, told.subtitleLanguages);

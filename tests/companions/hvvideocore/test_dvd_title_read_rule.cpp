@@ -58,6 +58,7 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
         std::string reader;
         double from, until;   // the copy's span of the title
         long copiedBytes;     // the copied sound's rate given to the AVI, 0: none
+        std::string ac3Frames = "";   // the copy program's words that write the AC-3 frames, "": none
     };
     const Case cases[] = {
         {"a whole title, its sound encoded: decoded sound from the first picture",
@@ -125,15 +126,13 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "/tmp/t/part3.nut -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -o /o/x.avi -audio-delay 0.004 "
          "-demuxer lavf -noskip -aspect 4:3 -mc 0",
          "", kHead + kDecoded + "-map 0:i:0x1c0? -c:a:0 copy -ss 2.54 -t 3 -f nut /tmp/t/part3.nut", 1, 6, 24000},
-        {"sound alone: the picture only counted, not decoded; the sound decoded in place, as a file of sound "
-         "alone keeps no times to place it by, and AC-3 encoded again at the disc's rate",
-         "dvdnav://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 0 -o /o/m.ac3",
-         "/tmp/t/part3.nut -ovc frameno -of avi -oac pcm -o /tmp/t/part4.avi -demuxer lavf -noskip -aspect 4:3 "
-         "-audio-preload 0",
-         "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -i /tmp/t/part4.avi -map 0:a:0 -vn -c:a ac3 "
-         "-b:a 192k -f ac3 /o/m.ac3",
-         kCopiedHead + "-map 0:v:0 -c:v copy -map 0:i:0x80? " + kSoundAt0 + "73920 -ss 1.54 -f nut /tmp/t/part3.nut", 0,
-         0, 0},
+        {"sound alone of AC-3: the copy program writes the disc's frames from the span's first picture, placed "
+         "by whole frames; neither ffmpeg nor mencoder reads the title",
+         "dvdnav://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 0 -o /o/m.ac3", "", "", "", 0, 0, 0,
+         "ac3 /tmp/t/part2.vob 128 1.540000 0.000000 /o/m.ac3"},
+        {"sound alone of AC-3, trimmed: the frames of the span's length",
+         "dvdnav://1 -dvd-device /d -ss 2 -ovc frameno -of rawaudio -oac copy -aid 0 -o /o/m.ac3 -endpos 3", "", "", "",
+         1, 6, 0, "ac3 /tmp/t/part2.vob 128 2.540000 3.000000 /o/m.ac3"},
         {"sound alone of MPEG audio: decoded in place, encoded as AC-3 at the encoder's rate",
          "dvdnav://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 1 -o /o/m.ac3",
          "/tmp/t/part3.nut -ovc frameno -of avi -oac pcm -o /tmp/t/part4.avi -demuxer lavf -noskip -aspect 4:3 "
@@ -192,6 +191,7 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
         EXPECT_EQ(joinedWords(plan.mencoder), c.mencoder);
         EXPECT_EQ(joinedWords(plan.ffmpeg), c.finish);
         EXPECT_EQ(joinedWords(plan.titleRead.ffmpeg), c.reader);
+        EXPECT_EQ(joinedWords(plan.titleRead.ac3Frames), c.ac3Frames);
         EXPECT_EQ(plan.titleRead.copy.device, mencoderOptionValue(split(c.vector), "-dvd-device"));
         EXPECT_EQ(plan.titleRead.copy.copyPath, "/tmp/t/part2.vob");
         EXPECT_DOUBLE_EQ(plan.titleRead.copy.fromSeconds, c.from);

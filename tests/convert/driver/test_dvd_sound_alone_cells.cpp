@@ -1,17 +1,25 @@
 // The profiles that write a DVD title's sound alone, on a title of twelve short cells that
-// beeps at every whole second (tests/support/author-short-cells.sh, authored by the test): the
-// cells' sounds overlap at every join, and a copy that lays the sound's frames end to end loses a
-// few milliseconds there each time. The file keeps the title's time at every cell: it lasts the
-// title's length within a picture (its sound's, which runs a little past the last picture), and
-// every beep lies within 15 ms of its second (as late as the file's encoder delays every sound).
+// beeps at every whole second (tests/support/author-short-cells.sh, authored by the test), cells
+// authored apart: their sounds overlap at every join, or leave a gap there, and a copy that lays
+// the sound's frames end to end loses or gains a few milliseconds each time. The file keeps the
+// title's time at every cell: it lasts the title's length within a picture (its sound's, which
+// runs a little past the last picture), and every beep lies within 15 ms of its second (as late as
+// the file's encoder delays every sound); the AC-3 file, which is the disc's own frames placed by
+// whole frames, within half a frame (and lasts the title within half a frame more). The AC-3 file
+// of an AC-3 title is the disc's frames, byte for byte, but for silent frames put into gaps, with
+// the disc's channels (5.1 too), rate and bit rate; that of a DTS 5.1 title is encoded in 5.1.
 
 #include "DriverTestSupport.h"
 
+#include "support/ffprobe.h"
 #include "support/onsets.h"
 #include "support/paths.h"
 #include "support/testname.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <ostream>
 
 using namespace drivertest;
 
@@ -22,13 +30,84 @@ constexpr double kPicture = 0.04;      // PAL
 // The last cell's sound runs on past its last picture by the rest of its encoder's last frame.
 constexpr double kSoundPastPictures = 0.019;
 constexpr double kBeepHz = 1000;
-// How far a beep may lie from where the disc puts it, and how late the measure may read its start.
+// How far an encoded sound's beep may lie from where the disc puts it, and how late the measure
+// may read its start.
 constexpr double kInPlace = 0.015;
 constexpr double kOnsetReadLate = 0.005;
+// Half an AC-3 frame (1536 samples at 48 kHz): how far the disc's frames may lie from their time.
+constexpr double kHalfFrame = 0.016;
 
-const char *const kProfiles[] = {"Music_AC3.plist", "Music_MP3.plist", "Music_AAC.plist"};
+struct Row
+{
+    const char *profile;
+    const char *cells;      // how the cells' sounds meet (author-short-cells.sh)
+    int channels;           // the disc's sound's
+    const char *codec;      // the disc's sound's: ac3 or dts
+    bool discFrames;        // the output is the disc's AC-3 frames (else encoded)
+    double inPlace;         // how far a beep may lie from its second
+};
 
-class DVDSoundAloneCells : public LoggedConversionTest<const char *>
+std::ostream &operator<<(std::ostream &out, const Row &row)
+{
+    return out << row.profile << " " << row.cells << " " << row.channels << " " << row.codec;
+}
+
+const Row kRows[] = {
+    {"Music_AC3.plist", "overlaps", 2, "ac3", true, kHalfFrame},
+    {"Music_AC3.plist", "gaps", 6, "ac3", true, kHalfFrame},
+    // Sound of another kind is encoded as AC-3, in its own channels.
+    {"Music_AC3.plist", "overlaps", 6, "dts", false, kInPlace},
+    {"Music_MP3.plist", "overlaps", 2, "ac3", false, kInPlace},
+    {"Music_AAC.plist", "overlaps", 2, "ac3", false, kInPlace},
+};
+
+using Frames = std::vector<QByteArray>;
+
+// The AC-3 frames of data laid end to end (48 kHz: a frame of k kb/s holds 4k bytes).
+Frames ac3FramesOf(const QByteArray &data)
+{
+    static const int kKbits[] = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 448, 512, 576, 640};
+    Frames frames;
+    for (qsizetype at = 0; at + 6 <= data.size();) {
+        const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(data[at + i]); };
+        const int sizeCode = byte(4) & 0x3f;
+        if (byte(0) != 0x0b || byte(1) != 0x77 || (byte(4) >> 6) != 0 || sizeCode >= 38)
+            return {};
+        const qsizetype size = 4 * kKbits[sizeCode / 2];
+        frames.push_back(data.mid(at, size));
+        at += size;
+    }
+    return frames;
+}
+
+// The disc's AC-3 frames in the order of its title's cells, as its program stream holds them.
+Frames discFramesOf(const QString &disc, const QString &work)
+{
+    const QString data = work + QStringLiteral("/disc.ac3");
+    const testsupport::ProcessResult read = testsupport::runProcess(QStringLiteral("ffmpeg"),
+        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+         QStringLiteral("-i"), disc + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), QStringLiteral("-map"),
+         QStringLiteral("0:a:0"), QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"),
+         QStringLiteral("data"), data});
+    if (read.exitCode != 0)
+        return {};
+    QFile file(data);
+    return file.open(QIODevice::ReadOnly) ? ac3FramesOf(file.readAll()) : Frames();
+}
+
+// How many frames a and b share in the same order (the longest common subsequence).
+std::size_t sharedRunLength(const Frames &a, const Frames &b)
+{
+    std::vector<std::size_t> before(b.size() + 1, 0), row(b.size() + 1, 0);
+    for (const QByteArray &frame : a) {
+        for (std::size_t j = 0; j < b.size(); ++j)
+            row[j + 1] = frame == b[j] ? before[j] + 1 : std::max(before[j + 1], row[j]);
+        std::swap(before, row);
+    }
+    return before[b.size()];
+}
+
+class DVDSoundAloneCells : public LoggedConversionTest<Row>
 {
 };
 
@@ -36,13 +115,15 @@ class DVDSoundAloneCells : public LoggedConversionTest<const char *>
 
 TEST_P(DVDSoundAloneCells, KeepsTheTitlesTimeAtEveryCell)
 {
+    const Row &row = GetParam();
     QTemporaryDir disc;
     ASSERT_TRUE(disc.isValid());
     const testsupport::ProcessResult authored = testsupport::runProcess(QStringLiteral("bash"),
-        {testsupport::sourceDir() + QStringLiteral("/tests/support/author-short-cells.sh"), disc.path()});
+        {testsupport::sourceDir() + QStringLiteral("/tests/support/author-short-cells.sh"), disc.path(),
+         QString::fromLatin1(row.cells), QString::number(row.channels), QString::fromLatin1(row.codec)});
     ASSERT_EQ(authored.exitCode, 0) << authored.output.toStdString();
 
-    const DNDVDNodePtr node = loadDisc(disc.path(), QString::fromLatin1(GetParam()));
+    const DNDVDNodePtr node = loadDisc(disc.path(), QString::fromLatin1(row.profile));
     ASSERT_TRUE(node);
     ASSERT_EQ(node->titles().size(), 1);
     const DNDVDTitlePtr title = node->titleAt(0);
@@ -57,21 +138,51 @@ TEST_P(DVDSoundAloneCells, KeepsTheTitlesTimeAtEveryCell)
     const testsupport::EncoderDelayRange delay = testsupport::soundEncoderDelayRange(output);
     const std::optional<double> end = testsupport::soundEndOf(output);
     ASSERT_TRUE(end);
-    // The title's length within a picture: its pictures', up to where its sound ends.
-    EXPECT_GE(*end - delay.most, kTitleSeconds - kPicture) << "the sound ends at " << *end << " s";
-    EXPECT_LE(*end - delay.most, kTitleSeconds + kSoundPastPictures + kPicture) << "the sound ends at " << *end << " s";
+    // The title's length within a picture: its pictures', up to where its sound ends; the disc's
+    // frames within half a frame more.
+    const double endSlack = kPicture + (row.discFrames ? kHalfFrame : 0);
+    EXPECT_GE(*end - delay.most, kTitleSeconds - endSlack) << "the sound ends at " << *end << " s";
+    EXPECT_LE(*end - delay.most, kTitleSeconds + kSoundPastPictures + endSlack) << "the sound ends at " << *end << " s";
 
     const std::vector<double> beeps = testsupport::pitchStarts(output, kBeepHz);
     ASSERT_EQ(beeps.size(), std::size_t(kTitleSeconds)) << "beeps heard";
     for (std::size_t second = 0; second < beeps.size(); ++second) {
         const double late = beeps[second] - double(second);
-        EXPECT_GE(late, delay.least - kInPlace) << "the beep of second " << second << " at " << beeps[second] << " s";
-        EXPECT_LE(late, delay.most + kInPlace + kOnsetReadLate)
+        EXPECT_GE(late, delay.least - row.inPlace) << "the beep of second " << second << " at " << beeps[second] << " s";
+        EXPECT_LE(late, delay.most + row.inPlace + kOnsetReadLate)
             << "the beep of second " << second << " at " << beeps[second] << " s";
     }
+    if (QLatin1String(row.profile) != QLatin1String("Music_AC3.plist"))
+        return;
+
+    // The disc's channels and rate; its bit rate where its frames are copied, a DVD's for 5.1
+    // where they are encoded.
+    const QJsonObject sound = testsupport::firstStream(testsupport::ffprobe(output), QStringLiteral("audio"));
+    EXPECT_EQ(sound.value(QStringLiteral("codec_name")).toString(), QStringLiteral("ac3"));
+    EXPECT_EQ(sound.value(QStringLiteral("channels")).toInt(), row.channels);
+    EXPECT_EQ(sound.value(QStringLiteral("sample_rate")).toString().toInt(), 48000);
+    EXPECT_EQ(sound.value(QStringLiteral("bit_rate")).toString().toInt(), row.channels == 6 ? 448000 : 192000);
+    if (!row.discFrames)
+        return;
+
+    // Its frames are the disc's in the disc's order (the longest run of them the two share, as a
+    // title's frames repeat: a beep's, a silence's), but for silent frames put into gaps and the
+    // frames overlaps leave out: at most one a join of cells.
+    const Frames discFrames = discFramesOf(disc.path(), disc.path());
+    ASSERT_FALSE(discFrames.empty());
+    QFile file(output);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Frames outputFrames = ac3FramesOf(file.readAll());
+    ASSERT_FALSE(outputFrames.empty()) << "the output is AC-3 frames end to end";
+    constexpr std::size_t kJoins = 11;
+    const std::size_t shared = sharedRunLength(outputFrames, discFrames);
+    EXPECT_LE(outputFrames.size() - shared, kJoins) << "frames that are not the disc's";
+    EXPECT_LE(discFrames.size() - shared, kJoins) << "of the disc's " << discFrames.size() << " frames, left out";
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundAloneProfiles, DVDSoundAloneCells, ::testing::ValuesIn(kProfiles),
-                         [](const ::testing::TestParamInfo<const char *> &info) {
-                             return testsupport::testName(info.param);
+INSTANTIATE_TEST_SUITE_P(SoundAloneProfiles, DVDSoundAloneCells, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row> &info) {
+                             const std::string name = std::string(info.param.profile) + " " + info.param.cells + " "
+                                 + std::to_string(info.param.channels) + "ch " + info.param.codec;
+                             return testsupport::testName(name.c_str());
                          });
