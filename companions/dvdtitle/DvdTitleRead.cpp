@@ -147,15 +147,15 @@ void addPicture(std::vector<std::string> &args, const DvdTitleRead &read)
     add(args, {"-filter_complex", graph, "-map", "[picture]"});
 }
 
-// The filter that lays a decoded sound's frames end to end where its stamps move by a frame or
-// less for one frame only. The program stream's reader gives the stamp of a pack to the frame that
-// starts in its last few bytes rather than to the next one, which is a frame later (an AC-3 track
-// at 192 kb/s every few seconds): placed by its stamp, that frame left a frame's silence behind it
-// and the next one was cut by as much. A frame whose stamp moves follows on from the one before
-// it; the next frame's stamp says whether the move was real (it moves as much: a gap or an overlap
-// where one cell gives way to the next, kept from there) or the stamp's alone (it is in line
-// again). A move of more than a frame (sound that stops and starts again, a clock that restarts)
-// is taken at once.
+// The filter that lays a decoded sound's frame after the one before it where its stamp alone is a
+// frame off. The program stream's reader gives the stamp of a pack to the frame that starts in its
+// last few bytes rather than to the next one, whose stamp it is (an AC-3 track's, every few
+// seconds): placed by that stamp, the frame left a frame's silence before it and the next one was
+// cut by as much, 30 ms of the sound lost. A frame whose stamp moves by one frame follows on from
+// the one before it, and the next frame's stamp says whether the move was real (it moves as much,
+// and is kept from there) or the reader's alone (it is in line again). Any other move (a gap or an
+// overlap where one cell gives way to the next, sound that stops and starts again, a clock that
+// restarts) is the disc's, taken at once.
 std::string soundFollowOnFilter()
 {
     // Kept from frame to frame: 0, where the frame after the last one handed on starts; 1, how
@@ -163,8 +163,8 @@ std::string soundFollowOnFilter()
     // time. In seconds.
     const std::string tolerance = secondsWord(kStampTolerance);
     const std::string moved = "(T-ld(0))";
-    const std::string ownStamp = "eq(N,0)+lt(abs" + moved + "," + tolerance + ")+gt(abs" + moved + ",S/SR+"
-        + tolerance + ")+ld(2)*lt(abs(" + moved + "-ld(1))," + tolerance + ")";
+    const std::string ownStamp = "eq(N,0)+gt(abs(abs" + moved + "-S/SR)," + tolerance + ")+ld(2)*lt(abs(" + moved
+        + "-ld(1))," + tolerance + ")";
     const std::string expression = "st(3,if(" + ownStamp + ",T,ld(0)))+st(2,lt(ld(3),T-" + tolerance
         + ")+gt(ld(3),T+" + tolerance + "))+st(1," + moved + ")+st(0,ld(3)+S/SR)";
     // Each store gives the value stored: only the time (3) is handed on.
