@@ -12,6 +12,7 @@
 #include "DriverTestSupport.h"
 
 #include "support/onsets.h"
+#include "support/paldisc.h"
 #include "support/testname.h"
 
 #include <QFile>
@@ -104,25 +105,13 @@ QString authorLpcmDisc(QTemporaryDir &work, int sampleBits)
         ADD_FAILURE() << "ffmpeg: " << made.output.toStdString();
         return QString();
     }
-    const QString xml = work.filePath(QStringLiteral("dvd.xml"));
-    QFile file(xml);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(QStringLiteral("<dvdauthor><vmgm><fpc>jump title 1;</fpc></vmgm><titleset><titles>"
-                              "<video format=\"pal\" aspect=\"16:9\" widescreen=\"nopanscan\"/><audio lang=\"en\"/>"
-                              "<pgc><vob file=\"%1\" chapters=\"0\"/></pgc><pgc><vob file=\"%1\" chapters=\"0\"/></pgc>"
-                              "</titles></titleset></dvdauthor>")
-                   .arg(title)
-                   .toUtf8());
-    file.close();
     const QString disc = work.filePath(QStringLiteral("disc"));
-    // Its multiplexer's sound times move back by a few milliseconds here and there, which dvdauthor
-    // warns of on every pack; the title plays.
-    const testsupport::ProcessResult authored = testsupport::runProcess(QStringLiteral("env"),
-        {QStringLiteral("VIDEO_FORMAT=PAL"), QStringLiteral("dvdauthor"), QStringLiteral("-o"), disc,
-         QStringLiteral("-x"), xml});
-    if (authored.exitCode != 0) {
-        ADD_FAILURE() << "dvdauthor: " << authored.output.right(2000).toStdString();
+    const QString why = testsupport::authorPalDisc(disc, work.path(),
+        QStringLiteral("<video format=\"pal\" aspect=\"16:9\" widescreen=\"nopanscan\"/><audio lang=\"en\"/>"
+                       "<pgc><vob file=\"%1\" chapters=\"0\"/></pgc><pgc><vob file=\"%1\" chapters=\"0\"/></pgc>")
+            .arg(title));
+    if (!why.isEmpty()) {
+        ADD_FAILURE() << why.toStdString();
         return QString();
     }
     if (sampleBits > 16 && !startFirstUnitEarly(disc + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"))) {

@@ -7,9 +7,9 @@
 
 #include "DriverTestSupport.h"
 
+#include "support/paldisc.h"
 #include "support/testname.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -59,12 +59,6 @@ const Row kRows[] = {
     {"PCGen_AVI_MP3_Audio.plist", 150},
 };
 
-bool writeFile(const QString &path, const QString &text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
-}
-
 // The disc's folder, authored on first use; empty (with a failure) when it could not be.
 QString toneDisc()
 {
@@ -84,18 +78,13 @@ QString toneDisc()
             ADD_FAILURE() << "ffmpeg: " << made.output.toStdString();
             return QString();
         }
-        const QString xml = work.filePath(QStringLiteral("dvd.xml"));
-        if (!writeFile(xml, QStringLiteral("<dvdauthor><vmgm><fpc>jump title 1;</fpc></vmgm><titleset><titles>"
-                                           "<video format=\"pal\" aspect=\"4:3\"/><audio lang=\"en\"/>"
-                                           "<pgc><vob file=\"%1\" chapters=\"0\"/></pgc></titles></titleset></dvdauthor>")
-                                .arg(title)))
-            return QString();
         const QString disc = work.filePath(QStringLiteral("disc"));
-        const testsupport::ProcessResult authored = testsupport::runProcess(QStringLiteral("env"),
-            {QStringLiteral("VIDEO_FORMAT=PAL"), QStringLiteral("dvdauthor"), QStringLiteral("-o"), disc,
-             QStringLiteral("-x"), xml});
-        if (authored.exitCode != 0) {
-            ADD_FAILURE() << "dvdauthor: " << authored.output.right(2000).toStdString();
+        const QString why = testsupport::authorPalDisc(disc, work.path(),
+            QStringLiteral("<video format=\"pal\" aspect=\"4:3\"/><audio lang=\"en\"/>"
+                           "<pgc><vob file=\"%1\" chapters=\"0\"/></pgc>")
+                .arg(title));
+        if (!why.isEmpty()) {
+            ADD_FAILURE() << why.toStdString();
             return QString();
         }
         return disc;
