@@ -15,6 +15,9 @@ namespace {
 // of cells (a few milliseconds where one part of a title gives way to the next) is cut or filled
 // once it reaches it, so that the sound never drifts further from its picture.
 constexpr double kSoundPlaceSlack = 0.005;
+// Two stamps of a decoded sound this close say the same time (a 90 kHz stamp against the sample
+// count of the frames before it).
+constexpr double kStampTolerance = 0.001;
 
 std::string hexWord(int value)
 {
@@ -144,14 +147,44 @@ void addPicture(std::vector<std::string> &args, const DvdTitleRead &read)
     add(args, {"-filter_complex", graph, "-map", "[picture]"});
 }
 
+// The filter that lays a decoded sound's frame after the one before it where its stamp alone is a
+// frame off. The program stream's reader gives the stamp of a pack to the frame that starts in its
+// last few bytes rather than to the next one, whose stamp it is (an AC-3 track's, every few
+// seconds): placed by that stamp, the frame left a frame's silence before it and the next one was
+// cut by as much, 30 ms of the sound lost. A frame whose stamp moves by one frame follows on from
+// the one before it, and the next frame's stamp says whether the move was real (it moves as much,
+// and is kept from there) or the reader's alone (it is in line again). Any other move (a gap or an
+// overlap where one cell gives way to the next, sound that stops and starts again, a clock that
+// restarts) is the disc's, taken at once.
+std::string soundFollowOnFilter()
+{
+    // Kept from frame to frame: 0, where the frame after the last one handed on starts; 1, how
+    // far the last frame's stamp moved; 2, whether that frame was held in line; 3, this frame's
+    // time. In seconds.
+    const std::string tolerance = secondsWord(kStampTolerance);
+    const std::string moved = "(T-ld(0))";
+    const std::string ownStamp = "eq(N,0)+gt(abs(abs" + moved + "-S/SR)," + tolerance + ")+ld(2)*lt(abs(" + moved
+        + "-ld(1))," + tolerance + ")";
+    const std::string expression = "st(3,if(" + ownStamp + ",T,ld(0)))+st(2,lt(ld(3),T-" + tolerance
+        + ")+gt(ld(3),T+" + tolerance + "))+st(1," + moved + ")+st(0,ld(3)+S/SR)";
+    // Each store gives the value stored: only the time (3) is handed on.
+    std::string escaped;
+    for (const char c : "0*(" + expression + ")+ld(3)/TB") {
+        if (c == ',')
+            escaped += '\\';
+        escaped += c;
+    }
+    return "asetpts=" + escaped;
+}
+
 // The filter that starts decoded sound i of read at the span's first picture: silence before a
 // sound that starts later, one that started earlier cut there.
 std::string soundPlaceFilter(const DvdTitleRead &read, std::size_t i)
 {
     const int rate = i < read.soundRates.size() && read.soundRates[i] > 0 ? read.soundRates[i] : 48000;
     const long long firstSample = std::llround(read.cutTime * rate);
-    return "aresample=async=1:min_hard_comp=" + secondsWord(kSoundPlaceSlack) + ":first_pts="
-        + std::to_string(firstSample);
+    return soundFollowOnFilter() + ",aresample=async=1:min_hard_comp=" + secondsWord(kSoundPlaceSlack)
+        + ":first_pts=" + std::to_string(firstSample);
 }
 
 } // namespace

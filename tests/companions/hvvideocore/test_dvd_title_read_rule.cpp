@@ -37,7 +37,13 @@ const std::string kHead = "-nostdin -hide_banner -nostats -v error -progress pip
 const std::string kCopiedHead =
     "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -fflags +genpts -copyts -i /tmp/t/part2.vob ";
 const std::string kDecoded = "-map 0:v:0 -c:v rawvideo -fps_mode cfr ";
-const std::string kSoundAt0 = "-c:a:0 pcm_s16le -filter:a:0 aresample=async=1:min_hard_comp=0.005:first_pts=";
+// A decoded sound's frame follows on from the one before it where its stamp alone is a frame off,
+// from where the span starts.
+const std::string kSoundAt0 = "-c:a:0 pcm_s16le -filter:a:0 "
+                              "asetpts=0*(st(3\\,if(eq(N\\,0)+gt(abs(abs(T-ld(0))-S/SR)\\,0.001)+ld(2)*lt(abs((T-ld(0))-l"
+                              "d(1))\\,0.001)\\,T\\,ld(0)))+st(2\\,lt(ld(3)\\,T-0.001)+gt(ld(3)\\,T+0.001))+st(1\\,(T-ld("
+                              "0)))+st(0\\,ld(3)+S/SR))+ld(3)/TB"
+                              ",aresample=async=1:min_hard_comp=0.005:first_pts=";
 // ffmpeg draws sub-picture stream 2 onto the picture it decodes, in the title set's colours.
 const std::string kDrawnHead = "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -ifo_palette /tmp/t/part1.ifo "
                                "-copyts -i /tmp/t/part2.vob ";

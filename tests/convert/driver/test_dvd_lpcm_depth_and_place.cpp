@@ -5,11 +5,14 @@
 // two 3 s PAL titles whose 770 Hz tone starts with the picture, is authored here, once a run,
 // small: no fixture set holds 24-bit LPCM. Its first unit states a start 75 ms before its first
 // picture, as a unit whose sound starts earlier may: the title's times count from its picture all
-// the same (the tone came 75 ms late).
+// the same (the tone came 75 ms late). A plain disc of 16-bit LPCM, whose first unit and picture
+// start together (authored as the 24-bit one, its unit left as it is), keeps its tone at its
+// picture in the MPEG-2 and in the AVI, whole and trimmed.
 
 #include "DriverTestSupport.h"
 
 #include "support/onsets.h"
+#include "support/paldisc.h"
 #include "support/testname.h"
 
 #include <QFile>
@@ -29,17 +32,23 @@ constexpr double kInStep = 0.015;
 // How far before its first picture the title's first unit says it starts, in 90 kHz ticks.
 constexpr quint32 kUnitStartsEarly = 6750;
 
+// The span of the first title a row converts when it is trimmed.
+constexpr double kTrimStart = 1;
+constexpr double kTrimSeconds = 1;
+
 struct Row
 {
     const char *profile;
     const char *soundCodec;   // ffprobe's name of the output's sound
-    int sampleBits;           // what each sample keeps
+    int sampleBits;           // the disc's and what each sample keeps: 24 (the disc whose unit starts early) or 16
     bool merged = false;      // the disc's titles merged into one file, else its first alone
+    bool trimmed = false;     // the first title's span from kTrimStart, else the whole title
 };
 
 std::string rowName(const Row &row)
 {
-    return testsupport::testName(row.profile) + (row.merged ? "_merged" : "");
+    return testsupport::testName(row.profile) + (row.sampleBits > 16 ? "" : "_16bits") + (row.merged ? "_merged" : "")
+        + (row.trimmed ? "_trimmed" : "");
 }
 
 void PrintTo(const Row &row, std::ostream *out)
@@ -51,6 +60,9 @@ const Row kRows[] = {
     {"PCGen_MPEG_MPEG2.plist", "pcm_dvd", 24},
     {"PCGen_AVI_Copy_Audio.plist", "pcm_s24le", 24},
     {"PCGen_MPEG_MPEG2.plist", "pcm_dvd", 24, true},
+    {"PCGen_MPEG_MPEG2.plist", "pcm_dvd", 16},
+    {"PCGen_AVI_Copy_Audio.plist", "pcm_s16le", 16},
+    {"PCGen_AVI_Copy_Audio.plist", "pcm_s16le", 16, false, true},
 };
 
 // Makes the first unit of vob (its navigation pack, the first pack) state that it starts
@@ -75,53 +87,49 @@ bool startFirstUnitEarly(const QString &vob)
     return file.seek(0) && file.write(pack) == pack.size();
 }
 
-// The disc's folder, authored on first use; empty (with a failure) when it could not be.
-QString lpcmDisc()
+// The disc's folder, its LPCM of sampleBits (24: its first unit starting early), authored on first
+// use; empty (with a failure) when it could not be.
+QString authorLpcmDisc(QTemporaryDir &work, int sampleBits)
 {
-    static QTemporaryDir work;
-    static const QString disc = [] {
-        const QString title = work.filePath(QStringLiteral("t.mpg"));
-        const QString picture = QStringLiteral("testsrc2=size=720x576:rate=25:duration=%1").arg(kSeconds);
-        const QString tone = QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2").arg(kPitch).arg(kSeconds);
-        const testsupport::ProcessResult made = testsupport::runProcess(QStringLiteral("ffmpeg"),
-            {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-             QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), picture, QStringLiteral("-f"),
-             QStringLiteral("lavfi"), QStringLiteral("-i"), tone, QStringLiteral("-target"), QStringLiteral("pal-dvd"),
-             QStringLiteral("-aspect"), QStringLiteral("16:9"), QStringLiteral("-b:v"), QStringLiteral("3000k"),
-             QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-c:a"), QStringLiteral("pcm_dvd"),
-             QStringLiteral("-sample_fmt"), QStringLiteral("s32"), title});
-        if (made.exitCode != 0) {
-            ADD_FAILURE() << "ffmpeg: " << made.output.toStdString();
-            return QString();
-        }
-        const QString xml = work.filePath(QStringLiteral("dvd.xml"));
-        QFile file(xml);
-        if (!file.open(QIODevice::WriteOnly))
-            return QString();
-        file.write(QStringLiteral("<dvdauthor><vmgm><fpc>jump title 1;</fpc></vmgm><titleset><titles>"
-                                  "<video format=\"pal\" aspect=\"16:9\" widescreen=\"nopanscan\"/><audio lang=\"en\"/>"
-                                  "<pgc><vob file=\"%1\" chapters=\"0\"/></pgc><pgc><vob file=\"%1\" chapters=\"0\"/></pgc>"
-                                  "</titles></titleset></dvdauthor>")
-                       .arg(title)
-                       .toUtf8());
-        file.close();
-        const QString disc = work.filePath(QStringLiteral("disc"));
-        // Its multiplexer's sound times move back by a few milliseconds here and there, which dvdauthor
-        // warns of on every pack; the title plays.
-        const testsupport::ProcessResult authored = testsupport::runProcess(QStringLiteral("env"),
-            {QStringLiteral("VIDEO_FORMAT=PAL"), QStringLiteral("dvdauthor"), QStringLiteral("-o"), disc,
-             QStringLiteral("-x"), xml});
-        if (authored.exitCode != 0) {
-            ADD_FAILURE() << "dvdauthor: " << authored.output.right(2000).toStdString();
-            return QString();
-        }
-        if (!startFirstUnitEarly(disc + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"))) {
-            ADD_FAILURE() << "the title's first unit cannot be changed";
-            return QString();
-        }
-        return disc;
-    }();
+    const QString title = work.filePath(QStringLiteral("t.mpg"));
+    const QString picture = QStringLiteral("testsrc2=size=720x576:rate=25:duration=%1").arg(kSeconds);
+    const QString tone = QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2").arg(kPitch).arg(kSeconds);
+    const testsupport::ProcessResult made = testsupport::runProcess(QStringLiteral("ffmpeg"),
+        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), picture, QStringLiteral("-f"),
+         QStringLiteral("lavfi"), QStringLiteral("-i"), tone, QStringLiteral("-target"), QStringLiteral("pal-dvd"),
+         QStringLiteral("-aspect"), QStringLiteral("16:9"), QStringLiteral("-b:v"), QStringLiteral("3000k"),
+         QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-c:a"), QStringLiteral("pcm_dvd"),
+         QStringLiteral("-sample_fmt"), sampleBits > 16 ? QStringLiteral("s32") : QStringLiteral("s16"), title});
+    if (made.exitCode != 0) {
+        ADD_FAILURE() << "ffmpeg: " << made.output.toStdString();
+        return QString();
+    }
+    const QString disc = work.filePath(QStringLiteral("disc"));
+    const QString why = testsupport::authorPalDisc(disc, work.path(),
+        QStringLiteral("<video format=\"pal\" aspect=\"16:9\" widescreen=\"nopanscan\"/><audio lang=\"en\"/>"
+                       "<pgc><vob file=\"%1\" chapters=\"0\"/></pgc><pgc><vob file=\"%1\" chapters=\"0\"/></pgc>")
+            .arg(title));
+    if (!why.isEmpty()) {
+        ADD_FAILURE() << why.toStdString();
+        return QString();
+    }
+    if (sampleBits > 16 && !startFirstUnitEarly(disc + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"))) {
+        ADD_FAILURE() << "the title's first unit cannot be changed";
+        return QString();
+    }
     return disc;
+}
+
+QString lpcmDisc(int sampleBits)
+{
+    static QTemporaryDir deepWork, plainWork;
+    if (sampleBits > 16) {
+        static const QString deep = authorLpcmDisc(deepWork, sampleBits);
+        return deep;
+    }
+    static const QString plain = authorLpcmDisc(plainWork, sampleBits);
+    return plain;
 }
 
 // The share of the samples of path's first sound whose bits below the 16 highest are not all 0:
@@ -160,10 +168,12 @@ using DVDLpcmKept = LoggedConversionTest<Row>;
 TEST_P(DVDLpcmKept, KeepsTheDiscsDepthAndTheToneWithItsPicture)
 {
     const Row &row = GetParam();
-    const QString disc = lpcmDisc();
+    const QString disc = lpcmDisc(row.sampleBits);
     ASSERT_FALSE(disc.isEmpty());
     const QString vob = disc + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB");
-    ASSERT_GT(shareWithLowBits(vob), 0.5) << "the disc's LPCM is not of 24 bits";
+    if (row.sampleBits > 16) {
+        ASSERT_GT(shareWithLowBits(vob), 0.5) << "the disc's LPCM is not of 24 bits";
+    }
 
     const DNDVDNodePtr node = loadDisc(disc, QString::fromLatin1(row.profile));
     ASSERT_TRUE(node);
@@ -171,6 +181,8 @@ TEST_P(DVDLpcmKept, KeepsTheDiscsDepthAndTheToneWithItsPicture)
     if (row.merged) {
         output = convertEveryTitleMerged(node);
     } else {
+        if (row.trimmed)
+            trimTitle(node->titleAt(0), kTrimStart, kTrimSeconds);
         StateLog log;
         ASSERT_EQ(DNVideoConverterStart(node.get(), 0, StateLog::callback, &log), 0)
             << DNVideoConverterFailureReason().text().toStdString() << "\n"
@@ -183,14 +195,18 @@ TEST_P(DVDLpcmKept, KeepsTheDiscsDepthAndTheToneWithItsPicture)
     const QJsonObject probe = testsupport::ffprobe(output);
     EXPECT_EQ(codecsOf(probe, QStringLiteral("audio")), QStringList{QLatin1String(row.soundCodec)});
     const testsupport::DecodedSpan sound = testsupport::decodedSpan(output, QStringLiteral("a"));
-    EXPECT_NEAR(sound.seconds(), kSeconds * (row.merged ? 2 : 1), 0.15);
-    EXPECT_EQ(firstStream(probe, QStringLiteral("audio")).value(QStringLiteral("bits_per_raw_sample")).toString(),
-              QString::number(row.sampleBits));
+    EXPECT_NEAR(sound.seconds(), row.trimmed ? kTrimSeconds : kSeconds * (row.merged ? 2 : 1), 0.15);
+    // PCM of 16 bits says so by its codec's name alone.
+    if (QLatin1String(row.soundCodec) != QLatin1String("pcm_s16le")) {
+        EXPECT_EQ(firstStream(probe, QStringLiteral("audio")).value(QStringLiteral("bits_per_raw_sample")).toString(),
+                  QString::number(row.sampleBits));
+    }
     // Every bit the disc has: the samples' lowest bits are the disc's, not 0.
     EXPECT_NEAR(shareWithLowBits(output), shareWithLowBits(vob), 0.01);
 
-    // The tone where the disc puts it against the picture.
-    const std::optional<double> onDisc = toneAfterPicture(vob);
+    // The tone where the disc puts it against the picture; a trim's from its first picture, where
+    // the tone already sounds.
+    const std::optional<double> onDisc = row.trimmed ? std::optional<double>(0) : toneAfterPicture(vob);
     const std::optional<double> copied = toneAfterPicture(output);
     ASSERT_TRUE(onDisc);
     ASSERT_TRUE(copied) << "the tone is never heard";
