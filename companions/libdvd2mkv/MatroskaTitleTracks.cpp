@@ -38,6 +38,10 @@ std::string seconds(double value)
     return text;
 }
 
+// An AC-3 frame, 1536 samples at 48 kHz: the longest of a DVD's sound frames that are copied
+// (MPEG audio's are 24 ms).
+constexpr double kLongestCopiedFrame = 0.032;
+
 std::string milliseconds(double seconds)
 {
     return std::to_string(std::llround(seconds * 1000));
@@ -123,6 +127,8 @@ std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
         !remux.subtitleLanguages.empty() && !remux.titleSetInfo.empty() && !remux.paletteWords.empty();
     if (recolour)
         args.insert(args.end(), {"-ifo_palette", remux.titleSetInfo});
+    if (remux.partFrom > 0)
+        args.insert(args.end(), {"-itsoffset", seconds(kLongestCopiedFrame)});
     args.insert(args.end(), {"-i", remux.handBrakeFile});
     int inputs = 1;
     const int chapters = remux.chaptersFile.empty() ? -1 : inputs++;
@@ -136,9 +142,13 @@ std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
         // (-seek_timestamp: the copy's own times, not counted from its first).
         args.insert(args.end(), {"-seek_timestamp", "1"});
         if (remux.partFrom > 0) {
-            // ffmpeg's seek lands early in a program stream; the frames copied before the part's
-            // start are left out below.
-            args.insert(args.end(), {"-ss", seconds(remux.copyFrom), "-itsoffset", seconds(remux.pictureStart)});
+            // ffmpeg's seek lands early in a program stream; the frames copied that start before
+            // the frame the part's start falls in are left out below (a beep at the part's first
+            // picture kept whole, not a frame late). ffmpeg leaves out whatever would come before
+            // the output's start: HandBrakeCLI's file comes that frame later, and the output is
+            // dated that frame earlier again.
+            args.insert(args.end(), {"-ss", seconds(remux.copyFrom - kLongestCopiedFrame), "-itsoffset",
+                                     seconds(remux.pictureStart)});
         } else {
             // The whole of it, the frame the first picture falls in too.
             args.insert(args.end(), {"-itsoffset", seconds(remux.pictureStart - remux.copyFrom)});
@@ -178,6 +188,9 @@ std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
     args.insert(args.end(), codecs.begin(), codecs.end());
     if (remux.seconds > 0)
         args.insert(args.end(), {"-t", seconds(remux.seconds)});
+    // The part's first picture at 0, the sound of the frame it falls in a little before it.
+    if (remux.partFrom > 0)
+        args.insert(args.end(), {"-output_ts_offset", seconds(-kLongestCopiedFrame), "-avoid_negative_ts", "disabled"});
     args.insert(args.end(), {"-f", "matroska", remux.output});
     return args;
 }

@@ -506,6 +506,9 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         logLine("stopped before the end of the backup");
         return kStoppedStatus;
     }
+    // HandBrakeCLI may end well with its file cut short where the disk filled.
+    if (rc == 0 && workDoneError <= 0 && folder.tellIfFull())
+        return 1;
     if (rc != 0 || (workDoneError > 0)) {
         // HandBrakeCLI's own words, as it wrote them, then the status they ended with.
         // HandBrakeCLI's words name its input and output as the user knows them.

@@ -78,13 +78,16 @@ double durationOf(const QString &path)
     return testsupport::durationOf(testsupport::ffprobe(path));
 }
 
-// A 32x24 grey picture of the frame at second t.
+// A 32x24 grey picture of the frame t seconds after path's first picture (a file may start its
+// sound a little before it).
 QByteArray smallFrame(const QString &path, double t, const QString &folder)
 {
     const QString raw = folder + QStringLiteral("/frame-%1.gray").arg(t);
+    const double at = testsupport::decodedSpan(path, QStringLiteral("v")).start + t;
     testsupport::runProcess(QStringLiteral("/usr/bin/ffmpeg"),
                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                             QStringLiteral("-ss"), QString::number(t), QStringLiteral("-i"), path,
+                             QStringLiteral("-seek_timestamp"), QStringLiteral("1"), QStringLiteral("-ss"),
+                             QString::number(at), QStringLiteral("-i"), path,
                              QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-vf"),
                              QStringLiteral("scale=32:24,format=gray"), QStringLiteral("-f"),
                              QStringLiteral("rawvideo"), raw});
@@ -341,9 +344,9 @@ TEST(MatroskaBackupHandBrakeFailure, LogsHandBrakesLastErrorLineThenItsStatus)
     EXPECT_TRUE(QDir(out.path()).isEmpty());
 }
 
-// Every write of the pass that finds the temporary disk full is told as that full disk: here the
-// chapters file, written after HandBrakeCLI's file (a stand-in, which fills the disk after its
-// file) filled the disk. Nothing is left there.
+// Every write of the pass that finds the temporary disk full is told as that full disk: here
+// HandBrakeCLI (a stand-in) ends well after its file filled the disk, and the chapters file written
+// after it finds no room. Nothing is left there.
 TEST(MatroskaBackupFullDisk, TheChaptersWrittenToAFullDiskTellTheFullDisk)
 {
     QTemporaryDir work, out;
