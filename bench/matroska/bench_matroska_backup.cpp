@@ -27,18 +27,6 @@ namespace {
 const QString kDevtool = QStringLiteral(TALVANE_BUILD_DIR "/bin/talvane-devtool");
 const QString kProfile = QStringLiteral("DVDBackupMKV.plist");
 
-bool author(const QString &mediaDir)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("bash"), {QStringLiteral(TALVANE_SOURCE_DIR "/tests/fixtures/make-long-title.sh"), mediaDir});
-    const bool ok = process.waitForStarted() && process.waitForFinished(-1)
-        && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (!ok)
-        std::fprintf(stderr, "authoring failed:\n%s\n", process.readAll().right(2000).constData());
-    return ok;
-}
-
 // HandBrakeCLI's words for the builder's vector of the title (the developer aid prints it), as the
 // companion translates them, writing into folder; empty when the vector cannot be had.
 QStringList handBrakeWords(const QString &source, const QString &folder)
@@ -79,8 +67,13 @@ int main(int argc, char **argv)
     const QStringList arguments = app.arguments().mid(1);
     const QString mediaDir = arguments.value(0, QStringLiteral(TALVANE_BUILD_DIR "/bench-media"));
     const int runs = std::max(1, arguments.value(1, QStringLiteral("5")).toInt());
-    if (!author(mediaDir))
+    const RunFigures authored = measureRun(
+        QStringLiteral("bash"), {QStringLiteral(TALVANE_SOURCE_DIR "/tests/fixtures/make-long-title.sh"), mediaDir},
+        QProcessEnvironment::systemEnvironment());
+    if (!authored.ok) {
+        std::fprintf(stderr, "authoring failed:\n%s\n", authored.errors.right(2000).constData());
         return 1;
+    }
     const QString source = mediaDir + QStringLiteral("/dvd/long");
     QTemporaryDir handFolder;
     const QStringList words = handBrakeWords(source, handFolder.path());
