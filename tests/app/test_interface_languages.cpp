@@ -39,6 +39,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -141,8 +142,13 @@ QStringList cutTexts(const QWidget *root)
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
             shown = button->text();
         } else if (const auto *field = qobject_cast<const QLineEdit *>(widget)) {
-            // An empty field's hint at what to type is read whole.
-            const QString hint = field->text().isEmpty() ? field->placeholderText() : QString();
+            // An empty field's hint at what to type is read whole. A folder in the home is measured
+            // from the home: how long the home's own path is belongs to the user's machine (the
+            // suite's home lies deep in the build tree), not to the text of the language.
+            QString hint = field->text().isEmpty() ? field->placeholderText() : QString();
+            const QString home = QDir::homePath() + QLatin1Char('/');
+            if (hint.startsWith(home))
+                hint = QStringLiteral("~/") + hint.mid(home.size());
             const int room = field->width() - placeholderMargins(field);
             if (!hint.isEmpty() && field->fontMetrics().horizontalAdvance(hint) > room)
                 cut << QStringLiteral("%1 placeholder \"%2\" %3 wide, needs %4")
