@@ -1,7 +1,7 @@
 #include "dvd_sound_ends.h"
 
+#include "dvd_cells.h"
 #include "dvd_clock_runs.h"
-#include "dvd_layout.h"
 #include "enginekit/DvdStreamIds.h"
 
 #include <dvdread/dvd_reader.h>
@@ -28,6 +28,10 @@ static const double EndSlackSeconds = 0.5;
  * unit starts with its first picture give or take a picture or two: a sound that starts less than
  * this after the unit's start starts with the picture. */
 static const double StartSlackSeconds = 0.1;
+/* A stretch without a packet of a stream shorter than this is no silence worth naming: a sound of
+ * few bits may go a unit without a packet starting in it, and the check of an output counts a
+ * shorter gap in its sound as sound anyway. */
+static const double LeastSilenceSeconds = 1.0;
 
 /* The presentation time stamp of the PES packet whose header starts at packet (its start code),
  * 90 kHz, all 33 bits (a unit's navigation pack gives its times in the low 32); -1 when it has
@@ -212,4 +216,92 @@ void dvdSoundStarts(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, 
     for (int i = 0; i < report->soundStreams; ++i)
         report->soundStartsAfter[i] = -1;
     walkSoundUnits(dvd, set, vts, pgc, mostSectors, report, 1, report->soundStartsAfter);
+}
+
+/* Whether each of count streams has a packet, stamped or not, among stamps. */
+static int allPresent(const int64_t *stamps, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (stamps[i] == INT64_MIN)
+            return 0;
+    return 1;
+}
+
+/* Names the silence of stream from from to to, where it is long enough and there is room. */
+static void noteSilence(DVDLayoutReport *report, int stream, double from, double to)
+{
+    if (to - from < LeastSilenceSeconds || report->soundSilences >= DVDLayoutMostSilences)
+        return;
+    report->silences[report->soundSilences++] = (DVDSoundSilence){stream, from, to};
+}
+
+void dvdSoundSilences(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
+                      DVDLayoutReport *report)
+{
+    report->soundSilences = 0;
+    const int count = report->soundStreams;
+    const vobu_admap_t *map = vts->vts_vobu_admap;
+    if (count == 0 || !mapUsable(map) || !pgc->cell_playback)
+        return;
+    dvd_file_t *file = DVDOpenFile(dvd, set, DVD_READ_TITLE_VOBS);
+    unsigned char *unitBytes = malloc((size_t)StartChunkSectors * PackBytes);
+    const int units = (int)((map->last_byte + 1 - VOBU_ADMAP_SIZE) / 4);
+    const int none[DVDLayoutMostSounds] = {0};
+    /* Per stream: it was heard, and since when (in seconds of the title) it has been silent; -1
+     * while it sounds. */
+    int heard[DVDLayoutMostSounds] = {0};
+    double silentSince[DVDLayoutMostSounds];
+    for (int i = 0; i < count; ++i)
+        silentSince[i] = -1;
+    double at = 0;
+    long long read = 0;
+    for (int c = 0; c < pgc->nr_of_cells && file && unitBytes; ++c) {
+        const cell_playback_t *cell = &pgc->cell_playback[c];
+        if (!dvdCellPlayed(cell))
+            continue;
+        /* The units of an interleaved cell lie among those of the cells beside it: unwalked. */
+        int u = cell->interleaved ? -1 : unitIndex(map, cell->first_sector);
+        if (u < 0)
+            break;
+        for (; u < units && map->vobu_start_sectors[u] >= cell->first_sector
+               && map->vobu_start_sectors[u] <= cell->last_vobu_start_sector;
+             ++u) {
+            const uint32_t sector = map->vobu_start_sectors[u];
+            DVDUnit unit;
+            const int sectors = unitAt(file, sector, mostSectors, read, &unit);
+            if (sectors == 0)
+                goto done;
+            int64_t stamps[DVDLayoutMostSounds];
+            for (int i = 0; i < count; ++i)
+                stamps[i] = INT64_MIN;
+            /* A unit's first packs hold a packet of every stream that sounds in it: it is read a few
+             * packs at a time until each has one, and whole only where one has none. */
+            for (int from = 0; from < sectors && !allPresent(stamps, count); from += StartChunkSectors) {
+                const int n = sectors - from < StartChunkSectors ? sectors - from : StartChunkSectors;
+                if (DVDReadBlocks(file, (int)(sector + (uint32_t)from), (size_t)n, unitBytes) != n)
+                    goto done;
+                read += n;
+                for (int s = from == 0 ? 1 : 0; s < n; ++s)
+                    soundInPack(unitBytes + (size_t)s * PackBytes, report->soundIds, none, count, 1, stamps);
+            }
+            for (int i = 0; i < count; ++i) {
+                if (stamps[i] == INT64_MIN) {
+                    if (silentSince[i] < 0)
+                        silentSince[i] = at;
+                    continue;
+                }
+                /* Silence before a stream's first packet is where it starts, after its last where
+                 * it ends: only a stretch between two of its packets is named here. */
+                if (heard[i] && silentSince[i] >= 0)
+                    noteSilence(report, i, silentSince[i], at);
+                heard[i] = 1;
+                silentSince[i] = -1;
+            }
+            at += (unit.end - unit.start) / 90000.0;
+        }
+    }
+done:
+    free(unitBytes);
+    if (file)
+        DVDCloseFile(file);
 }
