@@ -134,10 +134,7 @@ OutputProblem problemAfterPass(const QString &output, int title)
     const DNDVDNodePtr node = loadTitles(QStringLiteral("PCGen_MPEG_MPEG2.plist"));
     if (!node)
         return {OutputProblemKind::NotWritten, "no disc", {}, {}};
-    const PassSource read = checkPassSource(node.get(), title - 1, ConvertEngineMEncoder);
-    EXPECT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
-    const PassCheck check = passCheckFor(node.get(), title - 1, ConvertEngineMEncoder, read.title);
-    return findOutputProblem(readOutputToEnd(QFile::encodeName(output).toStdString()), check.media);
+    return problemAfterDVDPass(node, title - 1, output);
 }
 
 } // namespace
