@@ -52,6 +52,7 @@ bool probeMedia(const std::string &path, MediaProbeResult &result, std::string &
             break;
         case AVMEDIA_TYPE_SUBTITLE:
             ++result.subtitleStreams;
+            result.subtitleDispositions.push_back(context->streams[i]->disposition);
             break;
         default:
             break;

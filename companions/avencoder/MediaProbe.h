@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // What libavformat reads of a media file. Shared by the encoder and Matroska companions, which
 // both check their outputs with it before they report success.
@@ -15,6 +16,8 @@ struct MediaProbeResult
     int width = 0;
     int height = 0;
     double videoStartSeconds = 0;   // where the first video stream's first picture lies; 0 when unknown
+    // Each subtitle stream's flags (libavformat's AV_DISPOSITION_*), in the file's order.
+    std::vector<int> subtitleDispositions;
 };
 
 // Opens path and reads its streams; false with why set when libavformat cannot read it.

@@ -1,6 +1,7 @@
 #include "libdvd2mkv/HandBrakeArguments.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 HandBrakeTranslation translateHandBrakeArguments(const std::vector<std::string> &argv, int endpos)
 {
@@ -34,13 +35,47 @@ HandBrakeTranslation translateHandBrakeArguments(const std::vector<std::string> 
     return out;
 }
 
-std::vector<std::string> handBrakeArgumentsReadingCopy(std::vector<std::string> arguments, const std::string &copyPath)
+std::string tracksInStreamOrder(const std::string &discList, const std::vector<int> &order)
 {
-    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
-        if (arguments[i] == "-i")
-            arguments[++i] = copyPath;
-        else if (arguments[i] == "-t")
-            arguments[++i] = "1";
+    std::string list;
+    std::size_t at = 0;
+    while (at < discList.size()) {
+        const std::size_t comma = std::min(discList.find(',', at), discList.size());
+        std::string word = discList.substr(at, comma - at);
+        const int track = std::atoi(word.c_str());
+        if (track >= 1 && std::size_t(track) <= order.size()) {
+            // Its place: the tracks listed before it, and those of the same id before it on the disc.
+            const int id = order[std::size_t(track) - 1];
+            int place = 1;
+            for (std::size_t other = 0; other < order.size(); ++other)
+                place += order[other] < id || (order[other] == id && other + 1 < std::size_t(track));
+            word = std::to_string(place);
+        }
+        list += (list.empty() ? "" : ",") + word;
+        at = comma + 1;
     }
+    return list;
+}
+
+std::vector<std::string> handBrakeArgumentsReadingCopy(std::vector<std::string> arguments, const std::string &copyPath,
+                                                       const std::vector<int> &subtitleOrder)
+{
+    bool sound = false;
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "-i") {
+            arguments[++i] = copyPath;
+        } else if (arguments[i] == "-t") {
+            arguments[++i] = "1";
+        } else if (arguments[i] == "-a" || arguments[i] == "--audio") {
+            arguments[++i] = "none";
+            sound = true;
+        } else if (arguments[i] == "-s" || arguments[i] == "--subtitle") {
+            arguments[i + 1] = tracksInStreamOrder(arguments[i + 1], subtitleOrder);
+            ++i;
+        }
+    }
+    // Without a list HandBrakeCLI would take the first sound it lists.
+    if (!sound)
+        arguments.insert(std::find(arguments.begin(), arguments.end(), "-o"), {"-a", "none"});
     return arguments;
 }

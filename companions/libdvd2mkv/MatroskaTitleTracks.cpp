@@ -38,6 +38,10 @@ std::string seconds(double value)
     return text;
 }
 
+// An AC-3 frame, 1536 samples at 48 kHz: the longest of a DVD's sound frames that are copied
+// (MPEG audio's are 24 ms).
+constexpr double kLongestCopiedFrame = 0.032;
+
 std::string milliseconds(double seconds)
 {
     return std::to_string(std::llround(seconds * 1000));
@@ -123,38 +127,52 @@ std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
         !remux.subtitleLanguages.empty() && !remux.titleSetInfo.empty() && !remux.paletteWords.empty();
     if (recolour)
         args.insert(args.end(), {"-ifo_palette", remux.titleSetInfo});
+    if (remux.partFrom > 0)
+        args.insert(args.end(), {"-itsoffset", seconds(kLongestCopiedFrame)});
     args.insert(args.end(), {"-i", remux.handBrakeFile});
     int inputs = 1;
     const int chapters = remux.chaptersFile.empty() ? -1 : inputs++;
     if (chapters >= 0)
         args.insert(args.end(), {"-f", "ffmetadata", "-i", remux.chaptersFile});
-    const bool lpcm =
-        std::any_of(remux.sounds.begin(), remux.sounds.end(), [](const auto &sound) { return sound.lpcmId >= 0; });
-    const int copy = lpcm ? inputs++ : -1;
-    if (lpcm) {
-        // Its times as they stand: HandBrakeCLI's first picture is the copy's picture at copyFrom.
-        args.insert(args.end(), {"-seek_timestamp", "1", "-ss", seconds(remux.copyFrom)});
-        if (remux.seconds > 0)
-            args.insert(args.end(), {"-t", seconds(remux.seconds)});
-        // The AAC encoder's own delay is dated before it, as HandBrakeCLI dates it.
-        args.insert(args.end(), {"-itsoffset", seconds(remux.pictureStart)});
+    const bool sound =
+        std::any_of(remux.sounds.begin(), remux.sounds.end(), [](const auto &sound) { return sound.copyId >= 0; });
+    const int copy = sound ? inputs++ : -1;
+    if (sound) {
+        // Its times as they stand: HandBrakeCLI's first picture is the copy's picture at copyFrom
+        // (-seek_timestamp: the copy's own times, not counted from its first).
+        args.insert(args.end(), {"-seek_timestamp", "1"});
+        if (remux.partFrom > 0) {
+            // ffmpeg's seek lands early in a program stream; the frames copied that start before
+            // the frame the part's start falls in are left out below (a beep at the part's first
+            // picture kept whole, not a frame late). ffmpeg leaves out whatever would come before
+            // the output's start: HandBrakeCLI's file comes that frame later, and the output is
+            // dated that frame earlier again.
+            args.insert(args.end(), {"-ss", seconds(remux.copyFrom - kLongestCopiedFrame), "-itsoffset",
+                                     seconds(remux.pictureStart)});
+        } else {
+            // The whole of it, the frame the first picture falls in too.
+            args.insert(args.end(), {"-itsoffset", seconds(remux.pictureStart - remux.copyFrom)});
+        }
         args.insert(args.end(), {"-i", remux.titleCopy});
     }
     args.insert(args.end(),
                 {"-map", "0:v", "-map_metadata", "0", "-map_chapters", std::to_string(chapters >= 0 ? chapters : 0)});
     std::vector<std::string> codecs{"-c", "copy"};
-    for (std::size_t i = 0; i < remux.sounds.size(); ++i) {
-        const MatroskaRemux::Sound &sound = remux.sounds[i];
-        const std::string index = std::to_string(i);
-        if (sound.lpcmId >= 0) {
-            args.insert(args.end(), {"-map", std::to_string(copy) + ":i:" + std::to_string(sound.lpcmId)});
+    int taken = 0;
+    for (const MatroskaRemux::Sound &track : remux.sounds) {
+        if (track.copyId < 0)
+            continue;
+        const std::string index = std::to_string(taken++);
+        args.insert(args.end(), {"-map", std::to_string(copy) + ":i:" + std::to_string(track.copyId)});
+        if (track.encode)
             codecs.insert(codecs.end(), {"-c:a:" + index, "aac", "-b:a:" + index, "160k"});
-        } else {
-            args.insert(args.end(), {"-map", "0:a:" + index + "?"});
-        }
-        const std::string code = matroskaLanguageCode(sound.language);
+        else if (remux.partFrom > 0)
+            codecs.insert(codecs.end(), {"-copypriorss:a:" + index, "0"});
+        const std::string code = matroskaLanguageCode(track.language);
         if (!code.empty())
             codecs.insert(codecs.end(), {"-metadata:s:a:" + index, "language=" + code});
+        if (!track.disposition.empty())
+            codecs.insert(codecs.end(), {"-disposition:a:" + index, track.disposition});
     }
     args.insert(args.end(), {"-map", "0:s?"});
     if (recolour)
@@ -164,7 +182,15 @@ std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
         if (!code.empty())
             codecs.insert(codecs.end(), {"-metadata:s:s:" + std::to_string(i), "language=" + code});
     }
+    for (std::size_t i = 0; i < remux.subtitleDispositions.size(); ++i)
+        if (!remux.subtitleDispositions[i].empty())
+            codecs.insert(codecs.end(), {"-disposition:s:" + std::to_string(i), remux.subtitleDispositions[i]});
     args.insert(args.end(), codecs.begin(), codecs.end());
+    if (remux.seconds > 0)
+        args.insert(args.end(), {"-t", seconds(remux.seconds)});
+    // The part's first picture at 0, the sound of the frame it falls in a little before it.
+    if (remux.partFrom > 0)
+        args.insert(args.end(), {"-output_ts_offset", seconds(-kLongestCopiedFrame), "-avoid_negative_ts", "disabled"});
     args.insert(args.end(), {"-f", "matroska", remux.output});
     return args;
 }

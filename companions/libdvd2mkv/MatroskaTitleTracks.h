@@ -29,27 +29,37 @@ std::vector<int> trackPositions(const std::string &list);
 // title set's first program chain's), in its conversion to RGB. Empty when the file holds none.
 std::string ifoPaletteWords(const std::string &ifoPath);
 
-// What ffmpeg makes the backup of: HandBrakeCLI's file, its streams copied, with the chapters
-// and each track's language put back. HandBrakeCLI reads DVD LPCM (of the disc or of the copy) late
-// by 30 to 60 ms and drifting; a track of LPCM is encoded by ffmpeg from the title's copy instead,
-// as AAC, as HandBrakeCLI encodes a sound it cannot copy.
+// What ffmpeg makes the backup of: HandBrakeCLI's file (its pictures and subtitles, copied), with
+// the chapters and each track's language put back and each track's flags, and every sound track
+// taken from the title's copy in the vector's order, on the copy's own clock: the copy holds the
+// disc's sound as the disc times it (a cell without sound, a sound that starts after the picture),
+// and HandBrakeCLI stops reading a program stream where a sound falls silent for a cell. A sound
+// HandBrakeCLI would pass through (AC-3, DTS, MPEG audio) is copied unchanged. HandBrakeCLI reads
+// DVD LPCM (of the disc or of the copy) late by 30 to 60 ms and drifting; it is encoded by ffmpeg,
+// as AAC, as HandBrakeCLI encodes a sound it cannot pass through.
 struct MatroskaRemux
 {
     struct Sound
     {
         std::string language;   // two letters, empty: none
-        int lpcmId = -1;        // ffmpeg's id of the copy's LPCM stream; -1: HandBrakeCLI's track
+        int copyId = -1;        // ffmpeg's id of the track's stream in the copy
+        bool encode = false;    // LPCM: encoded to AAC; otherwise copied
+        // Its flags as ffmpeg's -disposition takes them ("default", "0" for none); empty: as
+        // ffmpeg gives them.
+        std::string disposition;
     };
     std::string handBrakeFile;
     std::string chaptersFile;   // empty: none
-    std::string titleCopy;      // the copy, read for LPCM tracks
+    std::string titleCopy;      // the copy, read for the sound
     double copyFrom = 0;        // where HandBrakeCLI's first picture lies on the copy's clock
+    double partFrom = 0;        // where the part starts in the title, 0: at its start
     double seconds = 0;         // the part's length, 0: to the copy's end
-    // Where HandBrakeCLI's first picture lies in its file: HandBrakeCLI starts the picture later by
-    // the delay of the AAC it encodes, and an LPCM track's sound starts there too.
+    // Where HandBrakeCLI's first picture lies in its file: the sound's times count from there.
     double pictureStart = 0;
-    std::vector<Sound> sounds;  // in HandBrakeCLI's order
+    std::vector<Sound> sounds;  // in the vector's order
     std::vector<std::string> subtitleLanguages;
+    // Each subtitle track's flags in HandBrakeCLI's file, as Sound::disposition.
+    std::vector<std::string> subtitleDispositions;
     // HandBrakeCLI's subtitles of a program stream carry its own colours: they are drawn again in
     // the title set's (its information file, and those colours as ifoPaletteWords gives them).
     std::string titleSetInfo;

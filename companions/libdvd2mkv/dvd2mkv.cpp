@@ -1,8 +1,9 @@
 // The Matroska backup companion: runs HandBrakeCLI for the backup builder's vector and reports
 // its "--json" progress through the callback the bridge registers, and its own lines (why a job
 // failed among them) through the log callback. HandBrakeCLI reads the title's copy, as the other
-// roads read a title (TitleCopyInput.h); ffmpeg then gives its Matroska file the title's chapters
-// and the tracks' languages (MatroskaTitleTracks.h).
+// roads read a title (TitleCopyInput.h), for its pictures and subtitles; ffmpeg then gives its
+// Matroska file the title's sound from the copy, the chapters and the tracks' languages
+// (MatroskaTitleTracks.h).
 
 #include "MediaProbe.h"
 #include "dvdtitle/DvdSoundKinds.h"
@@ -24,6 +25,10 @@
 #include "libdvd2mkv/HandBrakeJsonStream.h"
 #include "libdvd2mkv/MatroskaTitleTracks.h"
 #include "libdvd2mkv/TitleCopyInput.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 #include <algorithm>
 #include <atomic>
@@ -144,10 +149,13 @@ public:
     const std::string &path() const { return m_path; }
     // Told when a step failed, before the folder goes and its room with it: the title's copy or
     // HandBrakeCLI's file that found no room names only a working file the user never sees.
-    void tellIfFull() const
+    // True when it was.
+    bool tellIfFull() const
     {
-        if (!m_path.empty() && diskIsFull(m_path))
-            logLine(fullTemporaryDiskLine(std::filesystem::path(m_path).parent_path().string()));
+        if (m_path.empty() || !diskIsFull(m_path))
+            return false;
+        logLine(fullTemporaryDiskLine(std::filesystem::path(m_path).parent_path().string()));
+        return true;
     }
 
 private:
@@ -181,18 +189,35 @@ std::vector<std::size_t> tracksTaken(const std::string &list, std::size_t count,
     return taken;
 }
 
+// A stream's flags (AV_DISPOSITION_*) as ffmpeg's -disposition takes them: "0" for none.
+std::string dispositionWords(int flags)
+{
+    std::string words;
+    for (int bit = 1; bit > 0 && bit <= flags; bit <<= 1)
+        if (const char *name = (flags & bit) ? av_disposition_to_string(bit) : nullptr)
+            words += (words.empty() ? "" : "+") + std::string(name);
+    return words.empty() ? "0" : words;
+}
+
+std::string dispositionAt(const std::vector<int> &flags, std::size_t at)
+{
+    return at < flags.size() ? dispositionWords(flags[at]) : std::string();
+}
+
 // ffmpeg copies HandBrakeCLI's file to the output with the title's chapters (of the part
-// converted) and the languages of the tracks taken. 0 when done; otherwise why is told.
+// converted), the languages of the tracks taken and the flags HandBrakeCLI gave them. 0 when done;
+// otherwise why is told (a full temporary disk as such).
 int putBackChapterAndLanguages(const TitleCopyInput &title, const std::string &handBrakeOutput,
-                               const std::string &folder, int startAt, int stopAt, const std::string &audio,
+                               const PassFolder &folder, int startAt, int stopAt, const std::string &audio,
                                const std::string &subtitles, const std::string &output)
 {
     std::string chaptersFile;
     const std::string chapters = ffmetadataChapters(title.chapterStarts, startAt, stopAt, title.facts.seconds);
     if (!chapters.empty()) {
-        chaptersFile = folder + "/chapters.txt";
+        chaptersFile = folder.path() + "/chapters.txt";
         if (!writeFileText(chaptersFile, chapters)) {
-            logLine("cannot write the chapters into " + chaptersFile);
+            if (!folder.tellIfFull())
+                logLine("cannot write the chapters into " + chaptersFile);
             return 1;
         }
     }
@@ -202,22 +227,30 @@ int putBackChapterAndLanguages(const TitleCopyInput &title, const std::string &h
     remux.chaptersFile = chaptersFile;
     remux.titleCopy = title.copyPath;
     remux.copyFrom = facts.cutTime + startAt;
+    remux.partFrom = startAt;
     remux.seconds = stopAt;
     MediaProbeResult written;
     std::string unread;
-    remux.pictureStart = probeMedia(handBrakeOutput, written, unread) ? written.videoStartSeconds : 0;
+    if (probeMedia(handBrakeOutput, written, unread))
+        remux.pictureStart = written.videoStartSeconds;
+    // The sound from the copy, each track the disc's by its number in the vector.
     for (const std::size_t track : tracksTaken(audio, facts.audioStreamIds.size(), true)) {
         MatroskaRemux::Sound sound;
         if (track < facts.audioStreamIds.size()) {
             sound.language = track < facts.audioLanguages.size() ? facts.audioLanguages[track] : std::string();
-            if (dvdSoundKindOf(facts.audioStreamIds[track]) == DvdSoundKind::Lpcm)
-                sound.lpcmId = dvdSoundFFmpegId(facts.audioStreamIds[track]);
+            sound.copyId = dvdSoundFFmpegId(facts.audioStreamIds[track]);
+            sound.encode = dvdSoundKindOf(facts.audioStreamIds[track]) == DvdSoundKind::Lpcm;
         }
+        // As HandBrakeCLI marks the tracks it writes: its first sound track shown by default.
+        sound.disposition = remux.sounds.empty() ? "default" : "0";
         remux.sounds.push_back(sound);
     }
-    for (const std::size_t track : tracksTaken(subtitles, facts.subtitleStreams.size(), false))
+    for (const std::size_t track : tracksTaken(subtitles, facts.subtitleStreams.size(), false)) {
+        remux.subtitleDispositions.push_back(dispositionAt(written.subtitleDispositions,
+                                                           remux.subtitleLanguages.size()));
         remux.subtitleLanguages.push_back(track < facts.subtitleLanguages.size() ? facts.subtitleLanguages[track]
                                                                                  : std::string());
+    }
     remux.titleSetInfo = title.titleSetInfo;
     remux.paletteWords = ifoPaletteWords(title.titleSetInfo);
     remux.output = output;
@@ -349,7 +382,8 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
     // HandBrakeCLI writes into the pass's folder; the chapters and languages put back, the file
     // goes to the output.
     const std::string handBrakeOutput = folder.path() + "/handbrake.mkv";
-    std::vector<std::string> handBrakeWords = handBrakeArgumentsReadingCopy(a, title.copyPath);
+    std::vector<std::string> handBrakeWords =
+        handBrakeArgumentsReadingCopy(a, title.copyPath, title.facts.subtitleStreams);
     const auto o = std::find(handBrakeWords.begin(), handBrakeWords.end(), "-o");
     if (o != handBrakeWords.end() && o + 1 != handBrakeWords.end())
         *(o + 1) = handBrakeOutput;
@@ -472,6 +506,9 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         logLine("stopped before the end of the backup");
         return kStoppedStatus;
     }
+    // HandBrakeCLI may end well with its file cut short where the disk filled.
+    if (rc == 0 && workDoneError <= 0 && folder.tellIfFull())
+        return 1;
     if (rc != 0 || (workDoneError > 0)) {
         // HandBrakeCLI's own words, as it wrote them, then the status they ended with.
         // HandBrakeCLI's words name its input and output as the user knows them.
@@ -487,7 +524,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         folder.tellIfFull();
         return rc != 0 ? rc : workDoneError;
     }
-    if (const int status = putBackChapterAndLanguages(title, handBrakeOutput, folder.path(), startAt, stopAt,
+    if (const int status = putBackChapterAndLanguages(title, handBrakeOutput, folder, startAt, stopAt,
                                                       valueAfter(a, "-a"), valueAfter(a, "-s"), output);
         status != 0) {
         removeOutput(output);

@@ -108,22 +108,31 @@ bool noteFullDisk(const PassOutput &output, NXBasicMediaNode *node, int titleInd
 }
 
 // Refuses a pass whose title copy the temporary folder's disk cannot hold before a byte of it is
-// written: the copy would fill the disk after the disc was read for minutes. False when it fits
-// (or the disk cannot be asked). Only a title of a DVD item has a copy (temporaryCopyBytes).
-bool refuseWithoutCopyRoom(NXBasicMediaNode *node, int titleIndex)
+// written: the copy would fill the disk after the disc was read for minutes. The engine's own
+// file stands beside the copy there until the output is written from it, and the output too where
+// the output folder lies on the same disk. False when it fits (or the disk cannot be asked). Only
+// a title of a DVD item has a copy (temporaryCopyBytes).
+bool refuseWithoutCopyRoom(NXBasicMediaNode *node, int titleIndex, const QString &outputPath)
 {
-    const qint64 needed = temporaryCopyBytes(node, titleIndex);
-    if (needed <= 0)
+    const qint64 copy = temporaryCopyBytes(node, titleIndex);
+    if (copy <= 0)
         return false;
     const QString folder = QDir::tempPath();
     const QStorageInfo storage(folder);
-    if (!storage.isValid() || !storage.isReady() || storage.bytesAvailable() >= needed)
+    if (!storage.isValid() || !storage.isReady())
+        return false;
+    const qint64 engineFile = estimatedOutputBytes(node, titleIndex);
+    qint64 needed = copy + engineFile;
+    const QStorageInfo outputDisk(QFileInfo(outputPath).path());
+    if (outputDisk.isValid() && outputDisk.device() == storage.device())
+        needed += engineFile;
+    if (storage.bytesAvailable() >= needed)
         return false;
     const qint64 free = storage.bytesAvailable();
     // The title as the list names it: by its number on the disc, not its place in the list.
     const int titleNumber = static_cast<DNDVDNode *>(node)->titleAt(titleIndex)->titleNumber();
-    DNRoughLog(QStringLiteral("The pass cannot run: the copy of title %@ needs about %@ bytes in %@, which has %@ "
-                              "free."),
+    DNRoughLog(QStringLiteral("The pass cannot run: the copy of title %@ and what is made of it need about %@ bytes "
+                              "in %@, which has %@ free."),
                QString::number(titleNumber), QString::number(needed), folder, QString::number(free));
     noteConvertFailure(ConvertFailureKind::TitleCopyNoRoom,
                        {ConvertFailureDetail::number(titleNumber), folder,
@@ -241,7 +250,7 @@ int runPass(NXBasicMediaNode *node, int titleIndex, VideoConvertOptions options,
     }
     if (request)
         request->titleRead = source.title;
-    if (refuseWithoutCopyRoom(node, titleIndex))
+    if (refuseWithoutCopyRoom(node, titleIndex, output->finalPath()))
         return ConvertResultFailed;
 
     QElapsedTimer clock;

@@ -4,6 +4,7 @@
 #include "support/paths.h"
 #include "support/privatemounts.h"
 #include "support/process.h"
+#include "support/smallfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,13 +78,16 @@ double durationOf(const QString &path)
     return testsupport::durationOf(testsupport::ffprobe(path));
 }
 
-// A 32x24 grey picture of the frame at second t.
+// A 32x24 grey picture of the frame t seconds after path's first picture (a file may start its
+// sound a little before it).
 QByteArray smallFrame(const QString &path, double t, const QString &folder)
 {
     const QString raw = folder + QStringLiteral("/frame-%1.gray").arg(t);
+    const double at = testsupport::decodedSpan(path, QStringLiteral("v")).start + t;
     testsupport::runProcess(QStringLiteral("/usr/bin/ffmpeg"),
                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                             QStringLiteral("-ss"), QString::number(t), QStringLiteral("-i"), path,
+                             QStringLiteral("-seek_timestamp"), QStringLiteral("1"), QStringLiteral("-ss"),
+                             QString::number(at), QStringLiteral("-i"), path,
                              QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-vf"),
                              QStringLiteral("scale=32:24,format=gray"), QStringLiteral("-f"),
                              QStringLiteral("rawvideo"), raw});
@@ -137,7 +141,8 @@ TEST_F(MatroskaBackup, KeepsTheVideoAndEveryAudioTrackOfTheTitle)
 
 // HandBrakeCLI reads the title's copy, which names neither chapters nor languages: the backup has
 // the disc's all the same (title 2: chapters at 0, 4.2 and 7.2 s; sound "en" and "fr", subtitle
-// "en"), in Matroska's codes.
+// "en"), in Matroska's codes. Only the first sound track is shown by default, as HandBrakeCLI
+// marks them; the subtitle, which the disc keeps off, is not.
 TEST_F(MatroskaBackup, KeepsTheTitlesChaptersAndLanguages)
 {
     ASSERT_EQ(wholeResult, 0);
@@ -147,9 +152,12 @@ TEST_F(MatroskaBackup, KeepsTheTitlesChaptersAndLanguages)
         const QJsonObject s = stream.toObject();
         if (s.value(QStringLiteral("codec_type")).toString() != QLatin1String("video"))
             languages << s.value(QStringLiteral("codec_type")).toString() + QLatin1Char(' ')
-                    + s.value(QStringLiteral("tags")).toObject().value(QStringLiteral("language")).toString();
+                    + s.value(QStringLiteral("tags")).toObject().value(QStringLiteral("language")).toString()
+                    + (s.value(QStringLiteral("disposition")).toObject().value(QStringLiteral("default")).toInt()
+                           ? QStringLiteral(" default")
+                           : QString());
     }
-    EXPECT_EQ(languages.join(QStringLiteral(", ")).toStdString(), "audio eng, audio fre, subtitle eng");
+    EXPECT_EQ(languages.join(QStringLiteral(", ")).toStdString(), "audio eng default, audio fre, subtitle eng");
     std::vector<double> starts;
     for (const QJsonValue &chapter : probe.value(QStringLiteral("chapters")).toArray())
         starts.push_back(chapter.toObject().value(QStringLiteral("start_time")).toString().toDouble());
@@ -333,6 +341,42 @@ TEST(MatroskaBackupHandBrakeFailure, LogsHandBrakesLastErrorLineThenItsStatus)
         << logged.last().toStdString();
     EXPECT_TRUE(logged.at(logged.size() - 2).endsWith(QString::fromLatin1(errorLine)))
         << logged.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
+}
+
+// Every write of the pass that finds the temporary disk full is told as that full disk: here
+// HandBrakeCLI (a stand-in) ends well after its file filled the disk, and the chapters file written
+// after it finds no room. Nothing is left there.
+TEST(MatroskaBackupFullDisk, TheChaptersWrittenToAFullDiskTellTheFullDisk)
+{
+    QTemporaryDir work, out;
+    testsupport::PrivateMounts mounts;
+    if (!mounts.replaceWithScript(QStringLiteral("/usr/bin/HandBrakeCLI"),
+                                  "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && out=\"$2\"; shift; done\n"
+                                  "echo file > \"$out\"\n"
+                                  "head -c 1000000000 /dev/zero > \"$TMPDIR/filler\" 2>/dev/null\n"
+                                  "exit 0\n",
+                                  work.path()))
+        GTEST_SKIP() << "stand-ins need the right to mount: " << mounts.why().toStdString();
+    const testsupport::SmallFileSystem disk(48 << 20);
+    ASSERT_TRUE(disk.isValid());
+    if (!disk.isMounted())
+        GTEST_SKIP() << "a small file system needs the right to mount here";
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(disk.path()));
+    {
+        std::lock_guard<std::mutex> lock(loggedLock);
+        logged.clear();
+    }
+    EXPECT_NE(runBackup(backupVector(out.filePath(QStringLiteral("x.mkv"))), 0, countStarts, keepLoggedLine), 0);
+    DVD2MKV_Unload();
+    qputenv("TMPDIR", saved);
+    std::lock_guard<std::mutex> lock(loggedLock);
+    ASSERT_FALSE(logged.isEmpty());
+    EXPECT_EQ(logged.last().toStdString(), "dvd2mkv: the disk of the temporary folder " + disk.path().toStdString()
+                                               + " is full")
+        << logged.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QDir(disk.path()).isEmpty());
     EXPECT_TRUE(QDir(out.path()).isEmpty());
 }
 
