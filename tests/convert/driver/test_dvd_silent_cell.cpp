@@ -71,6 +71,21 @@ DNDVDNodePtr loadTitles(const QString &profile)
     return node;
 }
 
+// Nothing sounds in the silent cell: no beep starts within half a second of one of its flashes
+// (sound of another cell moved into the silence brings its beeps with it, which a check of each
+// flash's nearest beep takes for the flash's own).
+void expectNothingHeardInTheSilentCell(const QString &output)
+{
+    constexpr double kReach = 0.5;
+    const std::vector<double> pictures = testsupport::pictureTimesOf(output);
+    ASSERT_FALSE(pictures.empty());
+    for (const double start : testsupport::pitchStarts(output, kBeepHz)) {
+        const double at = start - pictures.front();
+        EXPECT_FALSE(at > kCellSeconds - kReach && at < 2 * kCellSeconds - kReach)
+            << "a beep at " << at << " s, in the cell the disc has silent";
+    }
+}
+
 class DVDSilentCell : public ::testing::TestWithParam<const char *>
 {
 };
@@ -104,6 +119,7 @@ TEST_P(DVDSilentCell, TheWholeTitleIsWrittenAndKept)
         expected.push_back({double(flash), double(flash), kSilentMiddle});
     expectFlashesAndBeeps(output, expected,
                           [](const ExpectedFlash &) -> const BeepOffset & { return discBeeps(); });
+    expectNothingHeardInTheSilentCell(output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, DVDSilentCell,
