@@ -52,8 +52,10 @@ std::vector<unsigned char> DvdSoundGapFill::before(const unsigned char *pack)
             return;
         }
         const int64_t gap = packet.pts - m_end;
+        // Whole frames that end before the sound does again: one that ran into it would hold
+        // every sound after it late by the overlap, in a reader that lays frames end to end.
         if (m_end >= 0 && gap >= m_frameTicks) {
-            const std::vector<unsigned char> filled = silence(m_end, std::llround(double(gap) / double(m_frameTicks)));
+            const std::vector<unsigned char> filled = silence(m_end, gap / m_frameTicks);
             packs.insert(packs.end(), filled.begin(), filled.end());
         }
         m_end = packet.pts + frames * m_frameTicks;

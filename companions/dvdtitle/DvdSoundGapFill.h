@@ -12,9 +12,9 @@
 // and stamps a packet by the first frame that starts in it, so the first frames after a gap that
 // share a packet with the last ones before it are heard right after them (a beep of the cell after
 // a silent one came out six seconds early, in the silence). Silent frames of the stream's own
-// layout, rate and size, each dated, go in from where its last frame ends to within half a frame
-// of where its next one starts; the sound around them is left as it is. A gap shorter than a
-// frame, where the cells of a title join, is left to the engine.
+// layout, rate and size, each dated, go in from where its last frame ends, as many whole frames
+// as end before its next one starts; the sound around them is left as it is. What is left, less
+// than a frame, is the engine's, as a gap where the cells of a title join is.
 //
 // Standard library only (the silent frame comes from the caller: DvdSilentAc3Frame.h).
 class DvdSoundGapFill
