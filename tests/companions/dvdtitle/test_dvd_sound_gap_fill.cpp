@@ -19,17 +19,15 @@ namespace {
 using dvdpacks::Bytes;
 
 constexpr int64_t kFrameTicks = 2880;       // 1536 samples at 48 kHz
-constexpr std::size_t kFrameBytes = 256;    // 64 kb/s
+constexpr std::size_t kFrameBytes = dvdpacks::kAc3FrameBytes;
 constexpr unsigned char kSilentMark = 0xee;
 constexpr int64_t kStart = 90000;
 
-// A pack holding one frame of sound stream 0x80 (48 kHz, 64 kb/s, 3/2 with LFE), stamped.
+// A pack holding one frame of sound stream 0x80, stamped.
 Bytes framePackAt(int64_t stamp)
 {
     Bytes payload{0x80, 0x01, 0x00, 0x01};
-    Bytes frame(kFrameBytes, 0x11);
-    const Bytes header{0x0b, 0x77, 0x00, 0x00, 0x08, 0x40, 0xe1, 0x00};
-    std::copy(header.begin(), header.end(), frame.begin());
+    const Bytes frame = dvdpacks::ac3FrameOf(0x11);
     payload.insert(payload.end(), frame.begin(), frame.end());
     return dvdpacks::packOf(0xbd, payload, stamp);
 }
