@@ -4,7 +4,7 @@
 //       the title's facts and those of the span from second START (DvdTitleFacts.h), on standard
 //       output; the title set's information file copied to PATH.
 //   HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... [--on-screen-at TIME]
-//                       [--sound end-to-end] [--chapters PATH]
+//                       [--sound end-to-end] [--chapters PATH] [--fill-silence FFMPEG]
 //       the title's data from second FROM until second UNTIL of the title (0: to its end) into
 //       OUTPUT (a FIFO an engine reads, or a file), sub-picture STREAM announced at the start; its end on
 //       standard output ("done ...", "failed ..."). A reader that goes ends the copy (SIGPIPE).
@@ -14,6 +14,8 @@
 //       --sound end-to-end, the sound where a stretch's runs into the next one's is cut for an
 //       engine that lays its frames end to end (DvdSoundTail.h). With --chapters, where each
 //       chapter starts (seconds of the title, one a line) is written to PATH once the copy is done.
+//       With --fill-silence, where an AC-3 stream has no sound for a frame or more, silent frames
+//       FFMPEG makes go in (DvdSoundGapFill.h).
 //   HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG
 //       the AC-3 frames of a sound stream of a copy, as the disc has them, into a file that keeps
 //       the title's time (Ac3Frames.h).
@@ -27,6 +29,8 @@
 
 #include "Ac3Frames.h"
 #include "DvdPackTimes.h"
+#include "DvdSilentAc3Frame.h"
+#include "DvdSoundGapFill.h"
 #include "DvdSubPictureAhead.h"
 #include "DvdSubPictureCarry.h"
 #include "DvdTitleFacts.h"
@@ -39,6 +43,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +85,7 @@ int usage()
 {
     std::fprintf(stderr, "usage: HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH]\n"
                          "       HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... "
-                         "[--on-screen-at TIME] [--sound end-to-end] [--chapters PATH]\n"
+                         "[--on-screen-at TIME] [--sound end-to-end] [--chapters PATH] [--fill-silence FFMPEG]\n"
                          "       HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG\n");
     return 2;
 }
@@ -110,10 +115,12 @@ int copy(int argc, char **argv)
     std::vector<int> announced;
     double onScreenAt = 0;
     DvdSoundSeam seam = DvdSoundSeam::Timed;
-    std::string chapters;
+    std::string chapters, silenceMaker;
     for (int i = 7; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--chapters") == 0)
             chapters = argv[i + 1];
+        else if (std::strcmp(argv[i], "--fill-silence") == 0)
+            silenceMaker = argv[i + 1];
         else if (std::strcmp(argv[i], "--announce") == 0)
             announced.push_back(std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--sound") == 0 && std::strcmp(argv[i + 1], "end-to-end") == 0)
@@ -165,12 +172,26 @@ int copy(int argc, char **argv)
         const std::vector<unsigned char> held = ahead->rest();
         return writeAll(held.data(), held.size()) && writeAll(data + at, size - at);
     };
-    // Each pack as it goes, after the sub-pictures carried to where the span starts.
+    // Each AC-3 stream's gaps filled with silence, when asked.
+    std::vector<DvdSoundGapFill> fills;
+    if (!silenceMaker.empty())
+        for (int stream = 0; stream < kDvdSoundStreamsPerKind; ++stream)
+            fills.emplace_back(kDvdFirstAc3 + stream, [&silenceMaker](const unsigned char *header, std::string *failed) {
+                return dvdSilentAc3Frame(silenceMaker, header, failed);
+            });
+    // What goes before each pack: the sub-pictures carried to where the span starts, the silence
+    // of a gap that ends there.
+    std::vector<std::function<std::vector<unsigned char>(const unsigned char *)>> befores;
+    for (DvdSubPictureCarry &carry : carries)
+        befores.emplace_back([&carry](const unsigned char *pack) { return carry.before(pack); });
+    for (DvdSoundGapFill &fill : fills)
+        befores.emplace_back([&fill](const unsigned char *pack) { return fill.before(pack); });
+    // Each pack as it goes, after what goes before it.
     const auto write = [&](const unsigned char *data, std::size_t size) {
         std::size_t written = 0;
-        for (std::size_t at = 0; !carries.empty() && at + kDvdPackBytes <= size; at += kDvdPackBytes) {
-            for (DvdSubPictureCarry &carry : carries) {
-                const std::vector<unsigned char> packs = carry.before(data + at);
+        for (std::size_t at = 0; !befores.empty() && at + kDvdPackBytes <= size; at += kDvdPackBytes) {
+            for (const auto &before : befores) {
+                const std::vector<unsigned char> packs = before(data + at);
                 if (packs.empty())
                     continue;
                 if (!put(data + written, at - written) || !put(packs.data(), packs.size()))
@@ -189,6 +210,10 @@ int copy(int argc, char **argv)
             why = output + " cannot be written (" + std::strerror(errno) + ")";
         }
     }
+    // A gap left without its silence is the engine's to lay end to end, as before; said.
+    for (const DvdSoundGapFill &fill : fills)
+        if (!fill.why().empty())
+            std::fprintf(stderr, "a gap in the sound is left unfilled: %s\n", fill.why().c_str());
     const bool closed = ::close(out) == 0;
     if (done && !closed && !end.readerLeft)
         why = output + " cannot be written (" + std::strerror(errno) + ")";

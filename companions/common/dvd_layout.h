@@ -21,10 +21,8 @@
  * child).
  */
 #include "discrecords/DVDLayoutReport.h"
-#include "discrecords/DVDTitleReading.h"
-#include "dvd_clock_runs.h"
-
-#include <dvdread/ifo_types.h>
+#include "dvd_cells.h"
+#include "dvd_title_reading.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -38,48 +36,6 @@ void dvdLayoutCheck(struct dvd_reader_s *dvd, int title, int walk, DVDLayoutRepo
  * what it lacks (the sound) is read; the reading then made or completed is kept for the next
  * reader. Without a kept reading the title is read as walk says (a drive: no cell walked). */
 void dvdLayoutCheckKept(struct dvd_reader_s *dvd, const char *device, int title, int walk, DVDLayoutReport *report);
-
-/* The runs of each cell walked so far, so that a cell several titles play is walked once: zeroed
- * to start, freed with dvdCellTimesFree. */
-typedef struct
-{
-    struct DVDCellTime *cells;
-    int count;
-} DVDCellTimes;
-void dvdCellTimesFree(DVDCellTimes *times);
-
-/* The runs of one clock of cell (of title set set, in its title VOBs vobs, pictures of
- * pictureTicks) as walk says (dvdCellClockRuns), taken from known where it holds them read as far,
- * else read and, where known is given, kept there. 0 when the cell's first or last unit cannot be
- * read. Free runs with dvdClockRunsFree. */
-int dvdCellRuns(struct dvd_file_s *vobs, int set, const cell_playback_t *cell, int walk, uint32_t pictureTicks,
-                DVDCellTimes *known, DVDClockRuns *runs);
-
-/* The time a title's cells span by their navigation packs, as its reading holds their runs, a
- * clock that starts again inside a cell counted; -1 when one cannot tell (a cell not read). */
-double dvdTitleDataSeconds(const DVDTitleReading *reading);
-
-/* A title's length: the time its program chain states (statedSeconds), unless its cells' own
- * data span another (dataSeconds; below 0 unknown) by more than a second: a damaged IFO, or a
- * clock that starts again inside a cell, which the records do not tell. The engines read the
- * data. */
-double dvdTitleHeldSeconds(double statedSeconds, double dataSeconds);
-
-/* The time an IFO's record gives (a program chain's, a cell's): -1 when it is no time. */
-double dvdRecordSeconds(const dvd_time_t *time);
-
-/* Whether a program chain plays cell: the cells of an angle block play side by side, and the first
- * one stands for the block (its time, its sectors). */
-int dvdCellPlayed(const cell_playback_t *cell);
-
-/* A picture's time on the title set's clock (90 kHz): a 25th of a second in PAL, 1001/30000 in
- * NTSC. */
-uint32_t dvdPictureTicks(const ifo_handle_t *vts);
-
-/* Fills report's sound streams for program chain pgc of title set set, whose information is vts:
- * where each starts (dvdSoundStarts) and ends (dvdSoundEnds), reading at most mostSectors for each. */
-void dvdTitleSound(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
-                   DVDLayoutReport *report);
 
 #ifdef __cplusplus
 }

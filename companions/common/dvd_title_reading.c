@@ -1,12 +1,40 @@
 #include "dvd_title_reading.h"
 
+#include "dvd_cells.h"
 #include "dvd_clock_runs.h"
-#include "dvd_layout.h"
+#include "dvd_sound_ends.h"
 
 #include <dvdread/dvd_reader.h>
 
 #include <stdlib.h>
 #include <string.h>
+
+/* The runs of each cell added up: the only way a restart inside a cell that bears its stated time
+ * out shows is a walk of its every unit (a small read a unit, about two a second of a title, from
+ * files), which the reading's runs hold where it was made. */
+double dvdTitleDataSeconds(const DVDTitleReading *reading)
+{
+    double total = 0;
+    for (int c = 0; c < reading->cellCount && total >= 0; ++c) {
+        const DVDReadingCell *cell = &reading->cells[c];
+        if (cell->runCount == 0)
+            return -1;
+        for (int r = 0; r < cell->runCount && total >= 0; ++r)
+            total = cell->runs[r].end > cell->runs[r].start ? total + (cell->runs[r].end - cell->runs[r].start) / 90000.0
+                                                            : -1;
+    }
+    return reading->cellCount > 0 ? total : -1;
+}
+
+void dvdTitleSound(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
+                   DVDLayoutReport *report)
+{
+    for (int i = 0; i < DVDLayoutMostSounds; ++i)
+        report->soundStartsAfter[i] = -1;
+    dvdSoundEnds(dvd, set, vts, pgc, mostSectors, report);
+    dvdSoundStarts(dvd, set, vts, pgc, mostSectors, report);
+    dvdSoundSilences(dvd, set, vts, pgc, mostSectors, report);
+}
 
 int dvdTitleReadingFits(const DVDTitleReading *reading, int set, const pgc_t *pgc)
 {
@@ -137,6 +165,10 @@ int dvdReadTitle(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, con
             reading->soundStartsAfter[i] = sound.soundStartsAfter[i];
             reading->soundEndsBefore[i] = sound.soundEndsBefore[i];
         }
+        reading->silenceCount = 0;
+        for (int i = 0; i < sound.soundSilences && i < DVDReadingMostSilences; ++i)
+            if (sound.silences[i].stream < reading->soundStreams)
+                reading->silences[reading->silenceCount++] = sound.silences[i];
         reading->soundKnown = 1;
     }
     return ok;

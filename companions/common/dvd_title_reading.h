@@ -2,13 +2,15 @@
 /*
  * The one reading of a DVD title (discrecords/DVDTitleReading.h) made from the disc: its cells'
  * stretches of one clock by the walk's rule (dvd_clock_runs.h), its length, and where each sound
- * stream starts (read forward from the title's first unit) and ends (dvd_sound_ends.h). Every
- * reader of a title makes or completes it here and keeps it for the next one.
+ * stream starts (read forward from the title's first unit), ends and falls silent
+ * (dvd_sound_ends.h), all on the cells' rules (dvd_cells.h). Every reader of a title makes or
+ * completes it here and keeps it for the next one; the layout check (dvd_layout.h) takes it.
  *
  * Plain C over libdvdread, so that every companion can build it.
  */
+#include "discrecords/DVDLayoutReport.h"
 #include "discrecords/DVDTitleReading.h"
-#include "dvd_layout.h"
+#include "dvd_cells.h"
 
 #include <dvdread/ifo_types.h>
 
@@ -32,6 +34,16 @@ int dvdTitleReadingFits(const DVDTitleReading *reading, int set, const pgc_t *pg
  * as it was. 0 when a cell's first or last unit cannot be read. */
 int dvdReadTitle(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, int walk,
                  long long mostSoundSectors, DVDCellTimes *known, DVDTitleReading *reading);
+
+/* The time a title's cells span by their navigation packs, as its reading holds their runs, a
+ * clock that starts again inside a cell counted; -1 when one cannot tell (a cell not read). */
+double dvdTitleDataSeconds(const DVDTitleReading *reading);
+
+/* Fills report's sound streams for program chain pgc of title set set, whose information is vts:
+ * where each starts (dvdSoundStarts), ends (dvdSoundEnds) and falls silent between
+ * (dvdSoundSilences), reading at most mostSectors for each. */
+void dvdTitleSound(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
+                   DVDLayoutReport *report);
 
 /* Whether every unit of every cell of reading was read: its runs hold every restart of the clock. */
 int dvdTitleReadingWalked(const DVDTitleReading *reading);

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 /* The first line of a reading; a file of another version is not one. */
-static const char Heading[] = "talvane title reading 1";
+static const char Heading[] = "talvane title reading 2";
 
 enum {
     /* A program chain plays at most 255 cells. */
@@ -24,7 +24,9 @@ enum {
     /* Far more than the most runs take as text: a longer file is not a reading. */
     MostFileBytes = 16 * 1024 * 1024,
     /* No DVD title lasts longer. */
-    MostSeconds = 100 * 3600
+    MostSeconds = 100 * 3600,
+    /* No unit of a DVD's data spans more. */
+    MostUnitSeconds = 1
 };
 
 /* The numbers are written and read in the C locale: a program that set the user's locale (a comma
@@ -90,6 +92,10 @@ static int writeReading(FILE *file, const DVDTitleReading *reading)
     for (int s = 0; s < reading->soundStreams && s < DVDReadingMostSounds; ++s)
         fprintf(file, "stream %d %.17g %.17g\n", reading->soundIds[s], reading->soundStartsAfter[s],
                 reading->soundEndsBefore[s]);
+    fprintf(file, "silences %d\n", reading->silenceCount);
+    for (int s = 0; s < reading->silenceCount && s < DVDReadingMostSilences; ++s)
+        fprintf(file, "silence %d %.17g %.17g\n", reading->silences[s].stream, reading->silences[s].from,
+                reading->silences[s].to);
     fprintf(file, "end\n");
     return !ferror(file);
 }
@@ -97,7 +103,8 @@ static int writeReading(FILE *file, const DVDTitleReading *reading)
 int dvdTitleReadingSave(const char *path, const DVDTitleReading *reading)
 {
     if (!path || !reading || reading->cellCount < 0 || reading->cellCount > MostCells || reading->soundStreams < 0
-        || reading->soundStreams > DVDReadingMostSounds)
+        || reading->soundStreams > DVDReadingMostSounds || reading->silenceCount < 0
+        || reading->silenceCount > DVDReadingMostSilences)
         return 0;
     char *temporary = NULL;
     if (asprintf(&temporary, "%s.XXXXXX", path) < 0)
@@ -125,22 +132,32 @@ int dvdTitleReadingSave(const char *path, const DVDTitleReading *reading)
     return ok;
 }
 
-/* The file's text, read to its end: NULL when it cannot be, or is longer than any reading. */
+/* The file's text, read to its end: NULL when it cannot be, or is longer than any reading. Whatever
+ * lies at path is untrusted: it is opened so that a link is not followed and a FIFO or a device
+ * does not hold the reader, and read only when it is a plain file. */
 static char *fileText(const char *path)
 {
-    FILE *file = fopen(path, "re");
+    const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     struct stat st;
-    if (!file || fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MostFileBytes) {
-        if (file)
-            fclose(file);
+    if (fd < 0)
+        return NULL;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MostFileBytes) {
+        close(fd);
         return NULL;
     }
     const size_t want = (size_t)st.st_size;
     char *text = malloc(want + 1);
-    const size_t size = text ? fread(text, 1, want, file) : 0;
-    const int bad = ferror(file) || size != want;
-    fclose(file);
-    if (!text || bad) {
+    size_t size = 0;
+    while (text && size < want) {
+        const ssize_t got = read(fd, text + size, want - size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        size += (size_t)got;
+    }
+    close(fd);
+    if (!text || size != want) {
         free(text);
         return NULL;
     }
@@ -272,17 +289,29 @@ static int readCell(Lines *lines, DVDReadingCell *cell)
     return runsFit(cell);
 }
 
+/* The longest time the cells of reading can hold: every unit of a cell holds at least its
+ * navigation pack and lasts at most a second, so a cell lasts no longer than a second a sector
+ * from its first unit to its last. A length past it is no title's. */
+static double mostSecondsOfCells(const DVDTitleReading *reading)
+{
+    double sectors = 0;
+    for (int c = 0; c < reading->cellCount; ++c)
+        sectors += (double)reading->cells[c].lastUnitSector - reading->cells[c].firstSector + 1;
+    return sectors * MostUnitSeconds;
+}
+
 static int readReading(Lines *lines, DVDTitleReading *reading)
 {
     if (!line(lines, Heading) || !lineEnds(lines) || !line(lines, "set") || !integer(lines, 1, 99, &reading->titleSet)
         || !lineEnds(lines) || !line(lines, "stated") || !seconds(lines, -1, &reading->statedSeconds) || !lineEnds(lines)
         || !line(lines, "seconds") || !seconds(lines, -1, &reading->seconds) || !lineEnds(lines) || !line(lines, "cells"))
         return 0;
+    /* A title plays at least one cell. */
     int count = 0;
-    if (!integer(lines, 0, MostCells, &count) || !lineEnds(lines))
+    if (!integer(lines, 1, MostCells, &count) || !lineEnds(lines))
         return 0;
-    reading->cells = count ? calloc((size_t)count, sizeof *reading->cells) : NULL;
-    if (count && !reading->cells)
+    reading->cells = calloc((size_t)count, sizeof *reading->cells);
+    if (!reading->cells)
         return 0;
     for (; reading->cellCount < count; ++reading->cellCount)
         if (!readCell(lines, &reading->cells[reading->cellCount])) {
@@ -292,6 +321,8 @@ static int readReading(Lines *lines, DVDTitleReading *reading)
     for (int c = 1; c < reading->cellCount; ++c)
         if (reading->cells[c].cell <= reading->cells[c - 1].cell)
             return 0;
+    if (reading->seconds > mostSecondsOfCells(reading))
+        return 0;
     if (!line(lines, "sound") || !integer(lines, 0, 1, &reading->soundKnown)
         || !integer(lines, 0, DVDReadingMostSounds, &reading->soundStreams) || !lineEnds(lines))
         return 0;
@@ -299,6 +330,14 @@ static int readReading(Lines *lines, DVDTitleReading *reading)
         if (!line(lines, "stream") || !integer(lines, 0, 255, &reading->soundIds[s])
             || !seconds(lines, -1, &reading->soundStartsAfter[s]) || !seconds(lines, -1, &reading->soundEndsBefore[s])
             || !lineEnds(lines))
+            return 0;
+    if (!line(lines, "silences") || !integer(lines, 0, DVDReadingMostSilences, &reading->silenceCount) || !lineEnds(lines))
+        return 0;
+    /* Each stretch of a stream the reading names, not empty. */
+    for (int s = 0; s < reading->silenceCount; ++s)
+        if (!line(lines, "silence") || !integer(lines, 0, reading->soundStreams - 1, &reading->silences[s].stream)
+            || !seconds(lines, 0, &reading->silences[s].from) || !seconds(lines, 0, &reading->silences[s].to)
+            || !lineEnds(lines) || reading->silences[s].to <= reading->silences[s].from)
             return 0;
     /* Written whole or not at all: a reading ends with its end line, and nothing follows it. */
     return line(lines, "end") && lineEnds(lines) && !*lines->next;
@@ -318,6 +357,12 @@ int dvdTitleReadingLoad(const char *path, DVDTitleReading *reading)
     if (!ok)
         dvdTitleReadingFree(reading);
     return ok;
+}
+
+double dvdTitleHeldSeconds(double statedSeconds, double dataSeconds)
+{
+    return dataSeconds > 0 && (dataSeconds - statedSeconds > 1.0 || statedSeconds - dataSeconds > 1.0) ? dataSeconds
+                                                                                                       : statedSeconds;
 }
 
 void dvdTitleReadingFree(DVDTitleReading *reading)

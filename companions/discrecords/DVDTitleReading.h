@@ -17,6 +17,8 @@
  * Plain C, no libdvdread: the program and every companion that reads a title link it.
  */
 
+#include "DVDLayoutReport.h"
+
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -27,7 +29,7 @@ extern "C" {
  * reader reads the disc for itself and keeps nothing. */
 #define DVD_TITLE_READINGS_ENV "TALVANE_TITLE_READINGS"
 
-enum { DVDReadingMostSounds = 8 };
+enum { DVDReadingMostSounds = 8, DVDReadingMostSilences = DVDLayoutMostSilences };
 
 /* A stretch of one clock in a cell, on the disc's own times (90 kHz). */
 typedef struct
@@ -69,6 +71,10 @@ typedef struct
      * sounds to the end); -1 where it was not found. */
     double soundStartsAfter[DVDReadingMostSounds];
     double soundEndsBefore[DVDReadingMostSounds];
+    /* Where a stream has no packet between its start and its end: the stream's place above, and
+     * the stretch's start and end in seconds of the title. */
+    int silenceCount;
+    DVDSoundSilence silences[DVDReadingMostSilences];
 } DVDTitleReading;
 
 /* Where the reading of title (from 1) of device is kept: a new string the caller frees, NULL when
@@ -81,6 +87,18 @@ int dvdTitleReadingSave(const char *path, const DVDTitleReading *reading);
  * (the file is untrusted: every count is checked). */
 int dvdTitleReadingLoad(const char *path, DVDTitleReading *reading);
 void dvdTitleReadingFree(DVDTitleReading *reading);
+
+/* A title's length: the time its program chain states (statedSeconds), unless its cells' own
+ * data span another (dataSeconds; below 0 unknown) by more than a second: a damaged IFO, or a
+ * clock that starts again inside a cell, which the records do not tell. The engines read the
+ * data. The one rule of every reader of a title's length: the reading's, the load's and the check
+ * after a pass. */
+double dvdTitleHeldSeconds(double statedSeconds, double dataSeconds);
+
+/* The structure reader's kept_dvd_title_seconds(path, title): the length the reading kept for title
+ * (from 1) of the disc at path holds, once its cells are checked against those the disc's records
+ * give now (a drive keeps its path when another disc is put in); 0 when none is kept that fits. */
+typedef double (*DVDKeptTitleSecondsFunction)(const char *path, int title);
 
 #ifdef __cplusplus
 }

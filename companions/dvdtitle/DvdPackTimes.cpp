@@ -194,3 +194,51 @@ void placeDvdPackTimes(unsigned char *pack, int64_t ticks, int64_t earliest, int
             writeStamp(header + 8, dts);
     });
 }
+
+std::vector<unsigned char> dvdPrivateStreamPacks(int64_t pts, const std::vector<unsigned char> &data,
+                                                 const std::function<std::vector<unsigned char>(bool first)> &head)
+{
+    // The pack header (a clock reference of 0, the DVD's multiplex rate, no stuffing), what a
+    // packet with a time stamp adds before its data, and the padding packet's header.
+    constexpr unsigned char kPackHeader[] = {0, 0, 1, 0xBA, 0x44, 0, 0x04, 0, 0x04, 0x01, 0x01, 0x89, 0xC3, 0xF8};
+    constexpr unsigned kStampedPesHeaderBytes = 6 + 3 + 5;
+    constexpr unsigned kPaddingHeaderBytes = 6;
+    std::vector<unsigned char> packs;
+    std::size_t sent = 0;
+    do {
+        const bool stamped = sent == 0;
+        const std::vector<unsigned char> lead = head(stamped);
+        const std::size_t room = kDvdPackBytes - sizeof kPackHeader - kStampedPesHeaderBytes - lead.size() - kPaddingHeaderBytes;
+        const std::size_t chunk = std::min(data.size() - sent, room);
+        const std::size_t start = packs.size();
+        packs.resize(start + kDvdPackBytes, 0);
+        unsigned char *p = packs.data() + start;
+        std::memcpy(p, kPackHeader, sizeof kPackHeader);
+        unsigned at = sizeof kPackHeader;
+        const unsigned pesLength = 3 + (stamped ? 5 : 0) + unsigned(lead.size() + chunk);
+        const unsigned char pes[] = {0, 0, 1, static_cast<unsigned char>(kDvdPrivateStream1),
+                                     static_cast<unsigned char>(pesLength >> 8), static_cast<unsigned char>(pesLength & 0xff),
+                                     0x81, static_cast<unsigned char>(stamped ? 0x80 : 0x00),
+                                     static_cast<unsigned char>(stamped ? 5 : 0)};
+        std::memcpy(p + at, pes, sizeof pes);
+        at += sizeof pes;
+        if (stamped) {
+            p[at] = 0x21;
+            writeStamp(p + at, pts);
+            at += 5;
+        }
+        std::memcpy(p + at, lead.data(), lead.size());
+        at += unsigned(lead.size());
+        if (chunk > 0)
+            std::memcpy(p + at, data.data() + sent, chunk);
+        at += unsigned(chunk);
+        sent += chunk;
+        // The rest of the pack is a padding packet.
+        const unsigned rest = kDvdPackBytes - at - kPaddingHeaderBytes;
+        const unsigned char padding[] = {0, 0, 1, static_cast<unsigned char>(kDvdPaddingStream),
+                                         static_cast<unsigned char>(rest >> 8), static_cast<unsigned char>(rest & 0xff)};
+        std::memcpy(p + at, padding, sizeof padding);
+        std::memset(p + at + kPaddingHeaderBytes, 0xFF, rest);
+    } while (sent < data.size());
+    return packs;
+}

@@ -52,3 +52,10 @@ int64_t dvdFirstPictureTime(const std::vector<unsigned char> &packs, int64_t pic
 // counts that packet on from the one before, as it does for the many packets a disc leaves
 // unstamped.
 void placeDvdPackTimes(unsigned char *pack, int64_t ticks, int64_t earliest, int64_t latest);
+
+// Packs that carry data in private stream 1 packets dated pts (90 kHz), for a copy to put in: the
+// first packet stamped, each beginning with the bytes head gives for it (whether it is the first),
+// as much of data as fits after them, each pack filled up with padding. A pack's clock reference
+// is 0: readers of a copy go by the packets' own time stamps.
+std::vector<unsigned char> dvdPrivateStreamPacks(int64_t pts, const std::vector<unsigned char> &data,
+                                                 const std::function<std::vector<unsigned char>(bool first)> &head);

@@ -10,13 +10,6 @@ namespace {
 
 // A sub-picture display control sequence counts its delay in units of 1024 ticks.
 constexpr int64_t kDelayTicks = 1024;
-// The pack header (a clock reference of 0: readers of a copy go by the packets' own time stamps,
-// the DVD's multiplex rate, no stuffing) and what a packet with a time stamp adds before the unit.
-constexpr unsigned kPackHeaderBytes = 14;
-constexpr unsigned kPaddingHeaderBytes = 6;
-constexpr unsigned kStampedPesHeaderBytes = 6 + 3 + 5 + 1;
-constexpr unsigned kUnitBytesPerPack = kDvdPackBytes - kPackHeaderBytes - kStampedPesHeaderBytes - kPaddingHeaderBytes;
-
 unsigned word(const std::vector<unsigned char> &unit, std::size_t at)
 {
     return at + 1 < unit.size() ? (unsigned(unit[at]) << 8) | unit[at + 1] : 0;
@@ -69,47 +62,9 @@ int64_t movedDelay(int64_t units, int64_t shift, int64_t pictureTicks)
 
 std::vector<unsigned char> dvdSubPicturePacks(int stream, int64_t pts, const std::vector<unsigned char> &unit)
 {
-    std::vector<unsigned char> packs;
-    std::size_t sent = 0;
-    do {
-        const std::size_t start = packs.size();
-        packs.resize(start + kDvdPackBytes, 0);
-        unsigned char *p = packs.data() + start;
-        const unsigned char header[] = {0, 0, 1, 0xBA, 0x44, 0, 0x04, 0, 0x04, 0x01, 0x01, 0x89, 0xC3, 0xF8};
-        std::memcpy(p, header, sizeof header);
-        unsigned at = sizeof header;
-        const bool stamped = sent == 0;
-        const std::size_t chunk = std::min<std::size_t>(unit.size() - sent, kUnitBytesPerPack);
-        const unsigned pesLength = 3 + (stamped ? 5 : 0) + 1 + unsigned(chunk);
-        const unsigned char pes[] = {0, 0, 1, static_cast<unsigned char>(kDvdPrivateStream1), static_cast<unsigned char>(pesLength >> 8),
-                                     static_cast<unsigned char>(pesLength & 0xff), 0x81,
-                                     static_cast<unsigned char>(stamped ? 0x80 : 0x00),
-                                     static_cast<unsigned char>(stamped ? 5 : 0)};
-        std::memcpy(p + at, pes, sizeof pes);
-        at += sizeof pes;
-        if (stamped) {
-            const int64_t value = pts & ((int64_t(1) << 33) - 1);
-            const unsigned char stamp[] = {static_cast<unsigned char>(0x21 | ((value >> 29) & 0x0e)),
-                                           static_cast<unsigned char>((value >> 22) & 0xff),
-                                           static_cast<unsigned char>(((value >> 14) & 0xfe) | 0x01),
-                                           static_cast<unsigned char>((value >> 7) & 0xff),
-                                           static_cast<unsigned char>(((value << 1) & 0xfe) | 0x01)};
-            std::memcpy(p + at, stamp, sizeof stamp);
-            at += sizeof stamp;
-        }
-        p[at++] = static_cast<unsigned char>(dvdSubPictureSubstream(stream));
-        if (chunk > 0)
-            std::memcpy(p + at, unit.data() + sent, chunk);
-        at += unsigned(chunk);
-        sent += chunk;
-        // The rest of the pack is a padding packet.
-        const unsigned rest = kDvdPackBytes - at - kPaddingHeaderBytes;
-        const unsigned char padding[] = {0, 0, 1, static_cast<unsigned char>(kDvdPaddingStream), static_cast<unsigned char>(rest >> 8),
-                                         static_cast<unsigned char>(rest & 0xff)};
-        std::memcpy(p + at, padding, sizeof padding);
-        std::memset(p + at + kPaddingHeaderBytes, 0xFF, rest);
-    } while (sent < unit.size());
-    return packs;
+    return dvdPrivateStreamPacks(pts, unit, [stream](bool) {
+        return std::vector<unsigned char>{static_cast<unsigned char>(dvdSubPictureSubstream(stream))};
+    });
 }
 
 std::vector<unsigned char> dvdSubPictureFrom(const std::vector<unsigned char> &unit, int64_t ticks,

@@ -135,6 +135,8 @@ std::vector<std::string> dvdCopyArguments(const DvdCopyRequest &request)
         args.insert(args.end(), {"--on-screen-at", secondsWord(request.onScreenAt)});
     if (request.soundEndToEnd)
         args.insert(args.end(), {"--sound", "end-to-end"});
+    if (!request.silenceMaker.empty())
+        args.insert(args.end(), {"--fill-silence", request.silenceMaker});
     if (!request.chaptersPath.empty())
         args.insert(args.end(), {"--chapters", request.chaptersPath});
     return args;

@@ -295,7 +295,10 @@ int EncoderPass::runLine(const MEncoderPlan &plan)
     if (!title.copy.copyPath.empty()) {
         const std::string copyProgram = dvdTitleCopyProgram(dvdCompanionLibraryFolder());
         auto said = std::make_unique<StageWords>(StageKind::TitleCopy);
-        StageLine::Stage copy = dvdCopyStage(copyProgram, title.copy, &said->copyEnd,
+        DvdCopyRequest request = title.copy;
+        if (title.fillsSoundGaps)
+            request.silenceMaker = kFFmpegPath;
+        StageLine::Stage copy = dvdCopyStage(copyProgram, request, &said->copyEnd,
                                              [this](const std::string &line) { log(line); });
         log("the title's copy: " + joined(copy.args));
         add(std::move(copy), std::move(said));

@@ -184,6 +184,9 @@ std::string ruleDvdTitleRead(Context &c)
     DvdCopyRequest &copy = title.copy;
     copy = dvdCopyRequestOf(c.dvdDevice, c.dvdTitleNumber, span, read.subPictureStreams, read.cutTime);
     copy.soundEndToEnd = read.sound == DvdTitleRead::Sound::Copied;
+    // A program stream's writer packs the copied frames one after the other: the sound after a
+    // gap (a cell without sound) would follow on from the sound before it, in the silence.
+    title.fillsSoundGaps = copy.soundEndToEnd && c.words.value("-of") == "mpeg";
     copy.copyPath = c.environment.temporaryPath(".vob");
     read.copyPath = copy.copyPath;
     if (copy.copyPath.empty()) {

@@ -101,6 +101,9 @@ struct MEncoderTitleRead
     // the title's AC-3 frames (dvdtitle/DvdAc3FrameCopy.h): its words after the program word, the
     // ffmpeg that makes silent frames still to come.
     std::vector<std::string> ac3Frames;
+    // The copy puts silent frames where the copied AC-3 sound has a gap (dvdtitle/DvdSoundGapFill.h),
+    // made by the ffmpeg of the pass.
+    bool fillsSoundGaps = false;
 };
 
 // Which engine of a pass writes its output file: the pass finishes that engine's file (an AVI's

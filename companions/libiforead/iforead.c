@@ -242,13 +242,6 @@ static DVDInfoRecord *readRecord(dvd_reader_t *dvd, const char *path)
     return record;
 }
 
-/* The length the records state for entry, to the frame. */
-static double statedSeconds(const DVDInfoTitleEntry *entry)
-{
-    const int perSecond = entry->frame_rate == 1 ? 25 : 30;
-    return (double)entry->frames / perSecond;
-}
-
 void ifoWalkTitleLengths(const char *path, const DVDInfoRecord *record, IfoTitleLengthFound found, void *context)
 {
     static const dvd_logger_cb logger = { dvdreadLog };
@@ -276,14 +269,14 @@ void ifoWalkTitleLengths(const char *path, const DVDInfoRecord *record, IfoTitle
          * nothing; its sound is left to the check, so that the load stays short. */
         DVDTitleReading reading;
         memset(&reading, 0, sizeof reading);
+        /* The title's length is the one its reading holds (dvdTitleHeldSeconds), found where it is
+         * not the time the records state. */
         const int read = dvdReadTitle(dvd, openSet, vts, pgc, DVDWalkEvery, 0, &known, &reading);
         if (read)
             dvdTitleReadingKeep(path, entry->title_number, &reading);
-        const double stated = statedSeconds(entry);
-        const double held = dvdTitleHeldSeconds(stated, read ? dvdTitleDataSeconds(&reading) : -1);
+        if (read && reading.seconds != reading.statedSeconds)
+            found(i, reading.seconds, context);
         dvdTitleReadingFree(&reading);
-        if (held != stated)
-            found(i, held, context);
     }
     if (vts)
         ifoClose(vts);

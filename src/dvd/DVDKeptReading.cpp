@@ -1,6 +1,8 @@
 #include "dvd/DVDKeptReading.h"
 
+#include "core/platform/DNBundle.h"
 #include "dvd/DNDVDNode.h"
+#include "dvd/IfoReaderLibrary.h"
 #include "dvd/NXDVDSourceInfo.h"
 
 #include "discrecords/DVDTitleReading.h"
@@ -8,18 +10,14 @@
 #include <QFile>
 
 #include <cmath>
-#include <cstdlib>
 
 double keptDVDTitleSeconds(const QString &device, int title)
 {
-    char *path = dvdTitleReadingPath(QFile::encodeName(device).constData(), title);
-    if (!path)
-        return 0;
-    DVDTitleReading reading{};
-    const double seconds = dvdTitleReadingLoad(path, &reading) ? reading.seconds : 0;
-    dvdTitleReadingFree(&reading);
-    std::free(path);
-    return seconds;
+    // The file is read, and its cells checked against the disc's records, by the structure
+    // reader, whose reading of a disc's records is isolated from the program.
+    IfoReaderLibrary companion(DNBundle::pathForCompanion(QLatin1String(IfoReaderLibrary::fileName)));
+    const auto kept = companion.isOpen() ? companion.symbol<DVDKeptTitleSecondsFunction>("kept_dvd_title_seconds") : nullptr;
+    return kept ? kept(QFile::encodeName(device).constData(), title) : 0;
 }
 
 bool takeKeptDVDTitleLengths(DNDVDNode &node)

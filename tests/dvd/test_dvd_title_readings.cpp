@@ -2,6 +2,7 @@
 // with the length it found, and the check before a pass takes it instead of walking the title
 // again, completes its sound and keeps it; without one the check reads as it always did and keeps
 // what it read. The discs are "restarts" (tests/fixtures/README.md).
+#include "dvd/DVDKeptReading.h"
 #include "dvd/DVDLayoutCheck.h"
 #include "dvd/NXDVDUtilities.h"
 
@@ -149,4 +150,32 @@ TEST(DVDTitleReadings, TheCheckAfterTheLoadHasWhatTheLoadFound)
     EXPECT_TRUE(everyCellWalked(reading));
     EXPECT_EQ(reading.soundKnown, 1);
     dvdTitleReadingFree(&reading);
+}
+
+// The length a kept reading gives a title after a pass is taken only from a reading of the disc in
+// the drive now: a drive keeps its path when another disc is put in, and the readings are kept by
+// path. The LPCM disc's title 2 holds 6 s; the PAL disc's title 2 reading (20 s), planted under the
+// LPCM disc's path as if that disc had been swapped in, gives it nothing, nor does its own reading
+// once it states a length its cells cannot hold.
+TEST(DVDTitleReadings, AKeptLengthIsTakenOnlyForTheDiscItWasReadFrom)
+{
+    QTemporaryDir readings;
+    const TitleReadingsFolder kept(readings.path());
+    const QString disc = fixturePath(QStringLiteral("restarts/lpcm")), other = fixturePath(QStringLiteral("restarts/pal"));
+    ASSERT_TRUE(NXDVDUtilities::readDVDIFO(disc, QString()));
+    ASSERT_TRUE(NXDVDUtilities::readDVDIFO(other, QString()));
+    EXPECT_NEAR(keptDVDTitleSeconds(disc, 2), 6.03, 0.02);
+    EXPECT_NEAR(keptDVDTitleSeconds(other, 2), 20, 0.02);
+
+    DVDTitleReading own{}, swapped{};
+    ASSERT_TRUE(keptReading(disc, 2, &own));
+    ASSERT_TRUE(keptReading(other, 2, &swapped));
+    ASSERT_TRUE(keep(disc, 2, swapped));
+    EXPECT_EQ(keptDVDTitleSeconds(disc, 2), 0);
+
+    own.seconds = 360000;
+    ASSERT_TRUE(keep(disc, 2, own));
+    EXPECT_EQ(keptDVDTitleSeconds(disc, 2), 0);
+    dvdTitleReadingFree(&own);
+    dvdTitleReadingFree(&swapped);
 }

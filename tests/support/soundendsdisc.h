@@ -20,4 +20,9 @@ struct SoundEndsTitle
 // Authors folder/VIDEO_TS, each title in a title set of its own (VTS_0N_1.VOB holds title N
 // alone). Empty when it is there; else what the authoring said.
 QString authorSoundEndsDisc(const QString &folder, const std::vector<SoundEndsTitle> &titles);
+
+// Authors folder/VIDEO_TS with a title of cells for each of titles, each in a title set of its own:
+// cells of cellSeconds, each made apart (as a disc authored from segments), with the beeps where
+// its flag is set and without any sound packet where it is not (a silent interlude).
+QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<std::vector<bool>> &titles);
 } // namespace testsupport

@@ -9,6 +9,7 @@
 #include "profiles/DNProfile.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -76,6 +77,26 @@ double titleSoundStart(const DNDVDTitle &title, const TitleRead &read)
         return -1;
     const double start = titleTrimmed(title) ? DNTrimmedSpan(title.length(), title.setting().get()).start : 0;
     return std::max(0.0, *startsAfter - start);
+}
+
+// How long the title's chosen sound is silent on the disc within the part converted, between its
+// start and its end (a cell authored without sound): an output whose sound keeps the disc's times
+// has as long a gap there. 0 where the disc's sound goes on, or where it is not known.
+double titleSoundSilentSeconds(const DNDVDTitle &title, const TitleRead &read)
+{
+    const auto silences = read.soundSilences.constFind(chosenSoundId(title));
+    if (silences == read.soundSilences.constEnd())
+        return 0;
+    double start = 0, end = std::numeric_limits<double>::infinity();
+    if (titleTrimmed(title)) {
+        const DNTrimSpan span = DNTrimmedSpan(title.length(), title.setting().get());
+        start = span.start;
+        end = span.end;
+    }
+    double silent = 0;
+    for (const DVDSilentStretch &stretch : *silences)
+        silent += std::max(0.0, std::min(end, stretch.to) - std::max(start, stretch.from));
+    return silent;
 }
 
 // Where a group's joined sound ends before its picture does: where its last title's sound ends
@@ -262,8 +283,10 @@ PassCheck passCheckFor(NXBasicMediaNode *node, int titleIndex, int engineKind, c
             check.media.audioSeconds = groupSoundSeconds(*group, titleRead);
         // It may start after the picture does, too. (A join gives each part's sound silence before
         // it from the part's picture on: its sound starts with its picture.)
-        if (!group && title && check.media.audio)
+        if (!group && title && check.media.audio) {
             check.media.audioStart = titleSoundStart(*title, titleRead);
+            check.media.audioSilentSeconds = titleSoundSilentSeconds(*title, titleRead);
+        }
         // The player dumps a whole title's cells as the disc holds them, all of them: their records
         // may understate them.
         if (!group && title && engineKind == ConvertEngineMPlayerDump && !titleTrimmed(*title))

@@ -9,6 +9,8 @@
 #include "dvd/DVDLayoutCheck.h"
 #include "dvd/NXDVDSourceInfo.h"
 
+#include "discrecords/DVDTitleReading.h"
+
 #include <cmath>
 
 namespace {
@@ -24,9 +26,11 @@ double titleSecondsToExpect(double loadedSeconds, double ifoSeconds, double data
 {
     if (loadedSeconds <= 0)
         return dataSeconds > 0 ? dataSeconds : std::max(0.0, ifoSeconds);
-    if (dataSeconds > 0 && ifoSeconds >= 0 && agree(loadedSeconds, ifoSeconds) && !agree(loadedSeconds, dataSeconds))
-        return dataSeconds;
-    return loadedSeconds;
+    // Records that now state another length than at load are not the title's: its loaded length
+    // holds. Else the data hold it as every reader of the title holds it.
+    if (ifoSeconds < 0 || !agree(loadedSeconds, ifoSeconds))
+        return loadedSeconds;
+    return dvdTitleHeldSeconds(loadedSeconds, dataSeconds);
 }
 
 ConvertFailureReason failureOverSource(const PassSource &source, const ConvertFailureReason &failure)
@@ -73,6 +77,7 @@ PassSource checkPassSource(NXBasicMediaNode *node, int titleIndex, int engineKin
         source.title.seconds = titleSecondsToExpect(source.loadedSeconds, layout.ifoSeconds, layout.dataSeconds);
         source.title.soundEndsBefore = layout.soundEndsBefore;
         source.title.soundStartsAfter = layout.soundStartsAfter;
+        source.title.soundSilences = layout.soundSilences;
     }
     return source;
 }

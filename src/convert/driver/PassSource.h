@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/driver/ConvertFailureReason.h"
+#include "dvd/DVDLayoutCheck.h"
 
 #include <QHash>
 #include <QString>
@@ -20,6 +21,9 @@ struct TitleRead
     // By the same ids: how long after the title's first picture the stream's first sound packet
     // starts (0: with the picture). A stream not named starts with it, as far as is known.
     QHash<int, double> soundStartsAfter;
+    // By the same ids: where the stream is silent between its start and its end, in seconds of
+    // the title. A stream not named sounds throughout, as far as is known.
+    QHash<int, QList<DVDSilentStretch>> soundSilences;
 };
 
 // What the disc under a DVD pass holds when the pass starts. Read before the engine runs, so that

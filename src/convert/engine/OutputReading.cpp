@@ -285,7 +285,7 @@ OutputProblem findOutputProblem(const OutputReading &reading, const OutputExpect
                                   expected.seconds);
     if (!found.found())
         found = measure(false, reading.audioPackets, byRuns ? reading.audioPlayedSeconds : reading.audioSeconds,
-                        audioWanted);
+                        byRuns ? audioWanted - expected.audioSilentSeconds : audioWanted);
     // Sound that starts later than its source's lost its start, however long it lasts.
     const double startsLateBy = reading.audioStartSeconds - expected.audioStart;
     if (!found.found() && expected.audioStart >= 0 && startsLateBy > kSoundStartSlackSeconds)

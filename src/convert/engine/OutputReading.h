@@ -78,6 +78,11 @@ struct OutputExpectation
     // sound starts after its first picture). The output's sound may start no later, by more than
     // kSoundStartSlackSeconds; below 0, where it starts is not measured.
     double audioStart = -1;
+    // How long the source's sound is silent between its start and its end within the part (a DVD
+    // title's cell authored without sound): an output whose timestamps may start again, whose
+    // sound is measured by what its runs play, keeps that gap, and its sound need play only the
+    // rest.
+    double audioSilentSeconds = 0;
     // Bounded, yet lasting past seconds is no damage: the output is a dump of the title's own
     // sectors and holds no more of them than the title has, so its records understate the time
     // those sectors hold (a clock that starts again inside a cell they never walked).

@@ -16,6 +16,11 @@
 #include <cstdlib>
 #include <string>
 
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 // A reading of two cells, the first with a restart of its clock, with two sound streams: figures
@@ -42,6 +47,10 @@ struct SampleReading
         reading.soundStartsAfter[1] = 1.0 / 3.0;
         reading.soundEndsBefore[0] = -1;
         reading.soundEndsBefore[1] = 2.0 + 1e-9;
+        // The second stream silent for a cell of 6 s, the first for a third of a second.
+        reading.silenceCount = 2;
+        reading.silences[0] = {1, 6.0 + 1.0 / 3.0, 12.04};
+        reading.silences[1] = {0, 7, 7.0 + 1.0 / 3.0};
     }
 };
 
@@ -71,6 +80,12 @@ void expectSame(const DVDTitleReading &read, const DVDTitleReading &written)
         EXPECT_EQ(read.soundIds[s], written.soundIds[s]);
         EXPECT_EQ(read.soundStartsAfter[s], written.soundStartsAfter[s]);
         EXPECT_EQ(read.soundEndsBefore[s], written.soundEndsBefore[s]);
+    }
+    ASSERT_EQ(read.silenceCount, written.silenceCount);
+    for (int s = 0; s < written.silenceCount; ++s) {
+        EXPECT_EQ(read.silences[s].stream, written.silences[s].stream);
+        EXPECT_EQ(read.silences[s].from, written.silences[s].from);
+        EXPECT_EQ(read.silences[s].to, written.silences[s].to);
     }
 }
 
@@ -146,7 +161,7 @@ TEST(DVDTitleReadingFile, WhatIsNotAWholeReadingIsRefused)
         {"cut inside its end line", text.left(text.size() - 2)},
         {"cut inside a run", text.left(text.indexOf("run 897") + 6)},
         {"more after its end", text + "end\n"},
-        {"another heading", replaced(text, "talvane", "talvane title reading 2")},
+        {"another heading", replaced(text, "talvane", "talvane title reading 1")},
         {"more cells than a chain holds", replaced(text, "cells", "cells 256")},
         {"more cells than it holds", replaced(text, "cells", "cells 3")},
         {"a count past any number", replaced(text, "cells", "cells 99999999999999999999")},
@@ -163,6 +178,15 @@ TEST(DVDTitleReadingFile, WhatIsNotAWholeReadingIsRefused)
         {"a figure with more after it", replaced(text, "stated", "stated 20.52x")},
         {"a word it does not know", replaced(text, "sound", "noise 1 2")},
         {"a NUL inside", replaced(text, "set", QByteArray("set 2\0", 6))},
+        {"a silence of a stream it does not have", replaced(text, "silence 1", "silence 2 6 12")},
+        {"a silence that ends before it starts", replaced(text, "silence 1", "silence 1 12 6")},
+        {"more silences than it holds", replaced(text, "silences", "silences 3")},
+        // Figures no title can hold: no cell at all, and a length its cells cannot hold (a unit
+        // lasts at most a second, and each holds at least a sector).
+        {"no cell", "talvane title reading 2\nset 1\nstated 360000\nseconds 360000\ncells 0\nsound 0 0\n"
+                    "silences 0\nend\n"},
+        {"longer than its cells", "talvane title reading 2\nset 1\nstated 6\nseconds 360000\ncells 1\n"
+                                  "cell 1 0 100 0\nsound 0 0\nsilences 0\nend\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,4 +237,43 @@ TEST(DVDTitleReadingFile, OneDiscIsOneFileATitleHoweverItIsNamed)
     // Without the folder nothing is kept.
     const testsupport::TitleReadingsFolder none{QString()};
     EXPECT_TRUE(pathOf(disc, 1).isEmpty());
+}
+
+// What lies at a reading's path is untrusted: a FIFO planted there is not waited on (the read is
+// made in a child process the test ends if it never returns, so that a reader that waits fails
+// instead of holding the suite), and a link is not followed, even to a whole reading.
+TEST(DVDTitleReadingFile, WhatIsNoPlainFileAtItsPathIsNotRead)
+{
+    QTemporaryDir folder;
+    const SampleReading sample;
+    const QString whole = folder.filePath(QStringLiteral("whole.reading"));
+    ASSERT_TRUE(dvdTitleReadingSave(whole.toLocal8Bit().constData(), &sample.reading));
+    const QString link = folder.filePath(QStringLiteral("link.reading"));
+    ASSERT_TRUE(QFile::link(whole, link));
+    const QString fifo = folder.filePath(QStringLiteral("fifo.reading"));
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+
+    for (const QString &path : {link, fifo}) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray name = path.toLocal8Bit();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            DVDTitleReading read;
+            _exit(dvdTitleReadingLoad(name.constData(), &read) ? 1 : 0);
+        }
+        // Far more than any read of a small file takes: only a reader that waits reaches it.
+        int status = 0;
+        pid_t ended = 0;
+        for (int tenths = 0; tenths < 600 && (ended = waitpid(child, &status, WNOHANG)) == 0; ++tenths)
+            usleep(100000);
+        if (ended == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "the reader waits on what lies at the path";
+            continue;
+        }
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "taken as a reading";
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "dvdtitle/DvdPackTimes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -39,6 +40,17 @@ inline Bytes packOf(unsigned char streamId, const Bytes &payload, std::optional<
     pack.insert(pack.end(), {0, 0, 1, 0xbe, static_cast<unsigned char>(padding >> 8), static_cast<unsigned char>(padding)});
     pack.insert(pack.end(), padding, 0xff);
     return pack;
+}
+
+// An AC-3 frame of 48 kHz, 64 kb/s, 3/2 with LFE (1536 samples in 256 bytes): its header, and
+// then fill.
+constexpr std::size_t kAc3FrameBytes = 256;
+inline Bytes ac3FrameOf(unsigned char fill)
+{
+    Bytes frame(kAc3FrameBytes, fill);
+    const Bytes header{0x0b, 0x77, 0x00, 0x00, 0x08, 0x40, 0xe1, 0x00};
+    std::copy(header.begin(), header.end(), frame.begin());
+    return frame;
 }
 
 } // namespace dvdpacks

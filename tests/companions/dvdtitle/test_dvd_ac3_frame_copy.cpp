@@ -22,7 +22,7 @@ namespace {
 using dvdpacks::Bytes;
 
 constexpr double kFrame = 0.032;            // 1536 samples at 48 kHz
-constexpr std::size_t kFrameBytes = 256;    // 64 kb/s
+constexpr std::size_t kFrameBytes = dvdpacks::kAc3FrameBytes;
 constexpr unsigned char kSilentMark = 0xee;
 constexpr double kCut = 1.0;
 
@@ -30,10 +30,9 @@ constexpr double kCut = 1.0;
 // after it, and then bytes of its own.
 Bytes frameOf(int number)
 {
-    Bytes frame(kFrameBytes, static_cast<unsigned char>(number * 7));
-    const Bytes header{0x0b, 0x77, 0x00, 0x00, 0x08, 0x40, 0xe1, 0x00,
-                       static_cast<unsigned char>(number >> 8), static_cast<unsigned char>(number)};
-    std::copy(header.begin(), header.end(), frame.begin());
+    Bytes frame = dvdpacks::ac3FrameOf(static_cast<unsigned char>(number * 7));
+    frame[8] = static_cast<unsigned char>(number >> 8);
+    frame[9] = static_cast<unsigned char>(number);
     return frame;
 }
 

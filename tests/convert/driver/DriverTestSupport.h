@@ -6,6 +6,9 @@
 
 #include "convert/driver/ConvertFailureReason.h"
 #include "convert/driver/DNVideoConverter.h"
+#include "convert/driver/PassExpectation.h"
+#include "convert/driver/PassSource.h"
+#include "convert/engine/OutputReading.h"
 #include "core/settings/DNAppSetting.h"
 #include "core/settings/DNMainWindowSetting.h"
 #include "core/settings/DNSetting.h"
@@ -115,6 +118,16 @@ protected:
 inline QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// What the check after a pass of the title at titleIndex of node (a pass of mencoder) finds of
+// output: the disc read before the pass, and the output measured, as the driver does both.
+inline OutputProblem problemAfterDVDPass(const DNDVDNodePtr &node, int titleIndex, const QString &output)
+{
+    const PassSource read = checkPassSource(node.get(), titleIndex, ConvertEngineMEncoder);
+    EXPECT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
+    const PassCheck check = passCheckFor(node.get(), titleIndex, ConvertEngineMEncoder, read.title);
+    return findOutputProblem(readOutputToEnd(QFile::encodeName(output).toStdString()), check.media);
 }
 
 } // namespace drivertest

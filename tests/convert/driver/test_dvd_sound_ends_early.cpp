@@ -216,10 +216,7 @@ OutputProblem problemAfterPass(const QString &source, const QString &output, int
     if (!node)
         return {OutputProblemKind::NotWritten, "no disc", {}, {}};
     trim(node->titleAt(title - 1), start, end);
-    const PassSource read = checkPassSource(node.get(), title - 1, ConvertEngineMEncoder);
-    EXPECT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
-    const PassCheck check = passCheckFor(node.get(), title - 1, ConvertEngineMEncoder, read.title);
-    return findOutputProblem(readOutputToEnd(QFile::encodeName(output).toStdString()), check.media);
+    return problemAfterDVDPass(node, title - 1, output);
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "DvdAc3FrameCopy.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Silence put into a copy where an AC-3 sound stream has none for a frame or more (a cell
+// authored without sound, a silent interlude), for an engine that writes the copied sound into a
+// stream of its own: a program stream's writer packs the frames it is given one after the other
+// and stamps a packet by the first frame that starts in it, so the first frames after a gap that
+// share a packet with the last ones before it are heard right after them (a beep of the cell after
+// a silent one came out six seconds early, in the silence). Silent frames of the stream's own
+// layout, rate and size, each dated, go in from where its last frame ends, as many whole frames
+// as end before its next one starts; the sound around them is left as it is. What is left, less
+// than a frame, is the engine's, as a gap where the cells of a title join is.
+//
+// Standard library only (the silent frame comes from the caller: DvdSilentAc3Frame.h).
+class DvdSoundGapFill
+{
+public:
+    // substream: the stream's id in private stream 1 (0x80 + n).
+    DvdSoundGapFill(int substream, DvdAc3FrameCopy::SilentFrame silent);
+
+    // Sees the next pack of the copy before it is written; the packs to write before it: the
+    // silent frames of the gap that ends where the stream's sound in it starts again.
+    std::vector<unsigned char> before(const unsigned char *pack);
+
+    // Why no silent frame could be made (the gap then stays as it is); empty when all could.
+    const std::string &why() const { return m_why; }
+    long framesPut() const { return m_put; }
+
+private:
+    // The packs of count silent frames from ticks on.
+    std::vector<unsigned char> silence(int64_t from, int64_t count);
+
+    int m_substream;
+    DvdAc3FrameCopy::SilentFrame m_silentFrame;
+    std::vector<unsigned char> m_header;   // the layout of the stream's first frame
+    std::vector<unsigned char> m_silent;   // a silent frame of that layout, once made
+    int64_t m_frameTicks = 0;              // one frame's time (90 kHz)
+    int64_t m_end = -1;                    // where the last frame seen ends (90 kHz)
+    long m_put = 0;
+    std::string m_why;
+};

@@ -1,0 +1,97 @@
+/*
+ * kept_dvd_title_seconds: the length of a title as the reading kept for it this run holds it, once
+ * the reading is known to be of the disc at the path now. A drive keeps its path when another disc
+ * is put in, and its readings are kept by path: the kept cells are checked against the program
+ * chain the disc's records give now (dvdTitleReadingTake), in a child process, as every read of a
+ * disc's records is (they may crash libdvdread or hang it).
+ */
+#define _GNU_SOURCE
+#include "iforead_internal.h"
+
+#include "discrecords/DVDTitleReading.h"
+#include "dvd_title_reading.h"
+#include "isolated_child.h"
+
+#include <dvdread/dvd_reader.h>
+#include <dvdread/ifo_read.h>
+
+#include <stdarg.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+/* Only a disc's records are read (a few sectors): a drive that takes longer holds a stalled read. */
+enum { KeptTimeoutMs = 30000 };
+
+typedef struct
+{
+    const char *path;
+    int title;
+} KeptRequest;
+
+static void quiet(void *context, dvd_logger_level_t level, const char *format, va_list arguments)
+{
+    (void)context;
+    (void)level;
+    (void)format;
+    (void)arguments;
+}
+
+/* The length the reading kept for the title holds, where it fits the disc's title now; else -1. */
+static double keptSeconds(dvd_reader_t *dvd, const char *path, int title)
+{
+    ifo_handle_t *vmg = ifoOpen(dvd, 0);
+    const int titles = vmg && vmg->tt_srpt ? vmg->tt_srpt->nr_of_srpts : 0;
+    const title_info_t info = title >= 1 && title <= titles ? vmg->tt_srpt->title[title - 1] : (title_info_t){0};
+    if (vmg)
+        ifoClose(vmg);
+    if (info.title_set_nr < 1)
+        return -1;
+    ifo_handle_t *vts = ifoOpen(dvd, info.title_set_nr);
+    const pgc_t *pgc = NULL;
+    if (vts && vts->vts_ptt_srpt && vts->vts_pgcit && info.vts_ttn >= 1 && info.vts_ttn <= vts->vts_ptt_srpt->nr_of_srpts) {
+        const ttu_t *ttu = &vts->vts_ptt_srpt->title[info.vts_ttn - 1];
+        const int number = ttu->nr_of_ptts >= 1 && ttu->ptt ? ttu->ptt[0].pgcn : 0;
+        if (number >= 1 && number <= vts->vts_pgcit->nr_of_pgci_srp)
+            pgc = vts->vts_pgcit->pgci_srp[number - 1].pgc;
+    }
+    DVDTitleReading reading;
+    const double seconds = pgc && dvdTitleReadingTake(path, title, info.title_set_nr, pgc, &reading) ? reading.seconds : -1;
+    if (pgc)
+        dvdTitleReadingFree(&reading);
+    if (vts)
+        ifoClose(vts);
+    return seconds;
+}
+
+static void childKept(int fd, void *argument)
+{
+    const KeptRequest *request = argument;
+    static const dvd_logger_cb logger = {quiet};
+    dvd_reader_t *dvd = DVDOpen2(NULL, &logger, request->path);
+    const double seconds = dvd ? keptSeconds(dvd, request->path, request->title) : -1;
+    if (dvd)
+        DVDClose(dvd);
+    _exit(isolatedWriteAll(fd, &seconds, sizeof seconds) ? 0 : 1);
+}
+
+IFO_EXPORT double kept_dvd_title_seconds(const char *path, int title)
+{
+    if (!path || !*path || title < 1)
+        return 0;
+    /* Nothing is kept for the disc: its records need not be read. */
+    char *kept = dvdTitleReadingPath(path, title);
+    const int some = kept && access(kept, F_OK) == 0;
+    free(kept);
+    if (!some)
+        return 0;
+    KeptRequest request = {path, title};
+    IsolatedResult run;
+    if (!isolatedRun(childKept, &request, KeptTimeoutMs, &run))
+        return 0;
+    double seconds = 0;
+    if (run.complete && run.signal == 0 && run.exitStatus == 0 && run.data && run.size == sizeof seconds)
+        memcpy(&seconds, run.data, sizeof seconds);
+    isolatedResultFree(&run);
+    return seconds > 0 ? seconds : 0;
+}

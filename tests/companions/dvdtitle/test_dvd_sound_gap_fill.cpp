@@ -1,0 +1,107 @@
+// Silence put into a copy where an AC-3 stream has a gap: silent frames of the stream's own
+// shape, each dated, from where the last frame ends, as many whole frames as end before the
+// sound starts again (none running into it); a gap shorter than a frame, as at a join of cells,
+// gets none; without a silent frame the gap stays, saying why.
+
+#include "DvdPackMaking.h"
+
+#include "dvdtitle/DvdPackTimes.h"
+#include "dvdtitle/DvdSoundGapFill.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dvdpacks::Bytes;
+
+constexpr int64_t kFrameTicks = 2880;       // 1536 samples at 48 kHz
+constexpr std::size_t kFrameBytes = dvdpacks::kAc3FrameBytes;
+constexpr unsigned char kSilentMark = 0xee;
+constexpr int64_t kStart = 90000;
+
+// A pack holding one frame of sound stream 0x80, stamped.
+Bytes framePackAt(int64_t stamp)
+{
+    Bytes payload{0x80, 0x01, 0x00, 0x01};
+    const Bytes frame = dvdpacks::ac3FrameOf(0x11);
+    payload.insert(payload.end(), frame.begin(), frame.end());
+    return dvdpacks::packOf(0xbd, payload, stamp);
+}
+
+// The stamps of the frames in packs (whole packs), each checked to be the silent frame.
+std::vector<int64_t> silentStamps(const std::vector<unsigned char> &packs)
+{
+    std::vector<int64_t> stamps;
+    for (std::size_t at = 0; at + kDvdPackBytes <= packs.size(); at += kDvdPackBytes)
+        forEachDvdPacket(packs.data() + at, [&](const DvdPacket &packet) {
+            if (packet.substream != 0x80)
+                return;
+            EXPECT_TRUE(packet.stamped);
+            EXPECT_EQ(packet.payloadSize, 4 + kFrameBytes);
+            EXPECT_EQ(packet.payload[4], kSilentMark);
+            stamps.push_back(packet.pts);
+        });
+    return stamps;
+}
+
+DvdAc3FrameCopy::SilentFrame silentFrame()
+{
+    return [](const unsigned char *header, std::string *) {
+        EXPECT_EQ(header[0], 0x0b);
+        EXPECT_EQ(header[4], 0x08);
+        return std::vector<unsigned char>(kFrameBytes, kSilentMark);
+    };
+}
+
+struct GapCase
+{
+    const char *what;
+    int64_t gapTicks;   // from the end of the frame before to the next frame's stamp
+    int silentFrames;
+};
+
+class DvdSoundGapFillTest : public ::testing::TestWithParam<GapCase>
+{
+};
+
+} // namespace
+
+TEST_P(DvdSoundGapFillTest, WholeSilentFramesFromTheLastFramesEnd)
+{
+    const GapCase c = GetParam();
+    DvdSoundGapFill fill(0x80, silentFrame());
+    EXPECT_TRUE(fill.before(framePackAt(kStart).data()).empty());
+    const std::vector<int64_t> stamps = silentStamps(fill.before(framePackAt(kStart + kFrameTicks + c.gapTicks).data()));
+    ASSERT_EQ(stamps.size(), std::size_t(c.silentFrames)) << c.what;
+    for (std::size_t i = 0; i < stamps.size(); ++i)
+        EXPECT_EQ(stamps[i], kStart + kFrameTicks * int64_t(i + 1)) << c.what;
+    EXPECT_TRUE(fill.why().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, DvdSoundGapFillTest,
+                         ::testing::Values(GapCase{"frames end to end", 0, 0},
+                                           GapCase{"a join's half a frame", kFrameTicks / 2, 0},
+                                           GapCase{"a frame and a half", kFrameTicks * 3 / 2, 1},
+                                           GapCase{"a silent cell of 6 s", 540000, 187}),
+                         [](const ::testing::TestParamInfo<GapCase> &info) {
+                             std::string name = info.param.what;
+                             for (char &c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+TEST(DvdSoundGapFill, WithoutASilentFrameTheGapStaysAndSaysWhy)
+{
+    DvdSoundGapFill fill(0x80, [](const unsigned char *, std::string *why) {
+        *why = "ffmpeg made another frame";
+        return std::vector<unsigned char>();
+    });
+    fill.before(framePackAt(kStart).data());
+    EXPECT_TRUE(fill.before(framePackAt(kStart + 10 * kFrameTicks).data()).empty());
+    EXPECT_EQ(fill.why(), "ffmpeg made another frame");
+}

@@ -1,0 +1,178 @@
+// A DVD title of three 6 s cells whose middle cell holds no sound packet at all (a silent
+// interlude, a disc authored from segments one of which had no sound), converted for real through
+// the roads that keep the disc's sound where the disc has it: the output is the disc's whole title
+// (every picture, each flash at its time and a beep beside each of the sounding cells' flashes) and
+// is kept. The silence is the disc's, not a loss: the check after the pass holds the output to the
+// sound the disc has. An output that lost sound the disc has, beside the silent cell or on a title
+// whose every cell sounds, is still refused.
+//
+// The disc is authored here: title 1 of the cells with sound, without, with; title 2 of three
+// cells with sound; PAL, a white flash and a 1 kHz beep of 40 ms at every whole second of a cell.
+
+#include "DriverTestSupport.h"
+#include "OwnDisc.h"
+
+#include "../engine/FlashesAndBeeps.h"
+
+#include "convert/driver/PassExpectation.h"
+#include "convert/driver/PassSource.h"
+#include "convert/engine/OutputReading.h"
+#include "support/onsets.h"
+#include "support/soundendsdisc.h"
+#include "support/testname.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace drivertest;
+using namespace flashbeepstest;
+
+namespace {
+
+constexpr double kCellSeconds = 6;
+constexpr double kTitleSeconds = 3 * kCellSeconds;
+constexpr int kPictures = 450;
+// Title 1: its middle cell silent; title 2: every cell sounds.
+constexpr int kSilentMiddle = 1, kAllSound = 2;
+
+OwnDisc &ownDisc()
+{
+    static OwnDisc made([](const QString &folder) {
+        return testsupport::authorSilentCellsDisc(folder, kCellSeconds, {{true, false, true}, {true, true, true}});
+    });
+    return made;
+}
+
+const QString &discFolder()
+{
+    return ownDisc().path();
+}
+
+// How far the disc's beeps lie from their flashes: as in the first cell's segment (each cell is on
+// a clock of its own, so the title's VOB is not read as one), none beside the middle cell's.
+const BeepOffset &discBeeps()
+{
+    static const BeepOffset beeps = [] {
+        BeepOffset offset = beepOffsetOf(discFolder() + QStringLiteral("/c1.mpg"));
+        for (int flash = int(kCellSeconds); flash < int(2 * kCellSeconds); ++flash)
+            offset.flashesWithoutBeep.push_back(flash);
+        return offset;
+    }();
+    return beeps;
+}
+
+DNDVDNodePtr loadTitles(const QString &profile)
+{
+    QString error;
+    DNDVDNodePtr node = NXDVDUtilities::loadDVDNode(NXDVDUtilities::sourceInfoForDVDPath(discFolder()), &error);
+    EXPECT_TRUE(node) << discFolder().toStdString() << ": " << error.toStdString();
+    if (node)
+        node->setProfile(shippedProfile(profile));
+    return node;
+}
+
+// Nothing sounds in the silent cell: no beep starts within half a second of one of its flashes
+// (sound of another cell moved into the silence brings its beeps with it, which a check of each
+// flash's nearest beep takes for the flash's own).
+void expectNothingHeardInTheSilentCell(const QString &output)
+{
+    constexpr double kReach = 0.5;
+    const std::vector<double> pictures = testsupport::pictureTimesOf(output);
+    ASSERT_FALSE(pictures.empty());
+    for (const double start : testsupport::pitchStarts(output, kBeepHz)) {
+        const double at = start - pictures.front();
+        EXPECT_FALSE(at > kCellSeconds - kReach && at < 2 * kCellSeconds - kReach)
+            << "a beep at " << at << " s, in the cell the disc has silent";
+    }
+}
+
+class DVDSilentCell : public ::testing::TestWithParam<const char *>
+{
+};
+
+} // namespace
+
+// The title stream backup, the main title backup and MPEG-2 with the disc's sound.
+TEST_P(DVDSilentCell, TheWholeTitleIsWrittenAndKept)
+{
+    ASSERT_FALSE(discFolder().isEmpty());
+    QTemporaryDir out;
+    useOutputFolder(out.path());
+    const DNDVDNodePtr node = loadTitles(QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(node);
+    const DNDVDTitlePtr title = node->titleAt(kSilentMiddle - 1);
+    ASSERT_TRUE(title);
+    ASSERT_EQ(title->length(), int(kTitleSeconds));
+    for (const DNDVDTitlePtr &each : node->titles())
+        each->setIsSelected(each == title);
+    StateLog log;
+    ASSERT_EQ(DNVideoConverterStart(node.get(), title->index(), StateLog::callback, &log), 0)
+        << DNVideoConverterFailureReason().text().toStdString();
+    const QString output = title->outputName();
+    ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
+
+    EXPECT_EQ(testsupport::pictureCount(output), kPictures);
+    // Every flash at its time, and beside each of the first and last cells' a beep as far from it
+    // as on the disc.
+    std::vector<ExpectedFlash> expected;
+    for (int flash = 0; flash < int(kTitleSeconds); ++flash)
+        expected.push_back({double(flash), double(flash), kSilentMiddle});
+    expectFlashesAndBeeps(output, expected,
+                          [](const ExpectedFlash &) -> const BeepOffset & { return discBeeps(); });
+    expectNothingHeardInTheSilentCell(output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, DVDSilentCell,
+                         ::testing::Values("DVDFullBackup.plist", "DVDMainBackup.plist", "PCGen_MPEG_MPEG2.plist"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return testsupport::testName(info.param); });
+
+namespace {
+
+// A program stream of the title's length, its pictures those of the disc's title, its sound a
+// steady tone from 0 s with only the packets inside keep (seconds from its start): the stream's
+// sound is missing elsewhere, and its times go on where it is (as an output that keeps the
+// disc's times).
+QString programStreamWithSound(const QString &folder, const QString &name, const QString &keep)
+{
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".mpg");
+    const testsupport::ProcessResult made = testsupport::runProcess(QStringLiteral("ffmpeg"),
+        {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+         QStringLiteral("color=black:size=720x576:rate=25:duration=%1").arg(kTitleSeconds), "-f", "lavfi", "-i",
+         QStringLiteral("sine=frequency=1000:sample_rate=48000:duration=%1").arg(kTitleSeconds), "-map", "0:v", "-map",
+         "1:a", "-af", QStringLiteral("aselect='%1'").arg(keep), "-target", "pal-dvd", "-c:a", "ac3", "-ac", "2", path});
+    EXPECT_EQ(made.exitCode, 0) << made.output.toStdString();
+    return path;
+}
+
+// What the check after a pass of title (from 1) finds of output.
+OutputProblem problemAfterPass(const QString &output, int title)
+{
+    const DNDVDNodePtr node = loadTitles(QStringLiteral("PCGen_MPEG_MPEG2.plist"));
+    if (!node)
+        return {OutputProblemKind::NotWritten, "no disc", {}, {}};
+    return problemAfterDVDPass(node, title - 1, output);
+}
+
+} // namespace
+
+// The silence the check allows is the disc's: where it lies and how long, never more. Sound that
+// keeps the disc's silent cell passes; sound that also lost the last cell's second half, or that
+// lacks a cell's worth on the title whose every cell sounds, is refused.
+TEST(DVDSilentCellCheck, OnlyTheDiscsOwnSilenceIsAllowed)
+{
+    ASSERT_FALSE(discFolder().isEmpty());
+    QTemporaryDir out;
+    const QString asTheDisc = programStreamWithSound(out.path(), QStringLiteral("as_the_disc"), "lt(t\\,6)+gte(t\\,12)");
+    const QString lostMore = programStreamWithSound(out.path(), QStringLiteral("lost_more"), "lt(t\\,6)+between(t\\,12\\,15)");
+    EXPECT_FALSE(problemAfterPass(asTheDisc, kSilentMiddle).found())
+        << outputProblemSentence(problemAfterPass(asTheDisc, kSilentMiddle));
+
+    const OutputProblem lost = problemAfterPass(lostMore, kSilentMiddle);
+    EXPECT_EQ(lost.kind, OutputProblemKind::AudioShortOfSource) << outputProblemSentence(lost);
+    ASSERT_EQ(lost.figures.size(), 3u);
+    EXPECT_NEAR(lost.figures[0], 9, 0.2);
+    EXPECT_NEAR(lost.figures[1], 2 * kCellSeconds, 0.2);
+
+    const OutputProblem lostCell = problemAfterPass(asTheDisc, kAllSound);
+    EXPECT_EQ(lostCell.kind, OutputProblemKind::AudioEndsEarly) << outputProblemSentence(lostCell);
+}
