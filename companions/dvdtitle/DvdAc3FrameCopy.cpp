@@ -7,6 +7,7 @@
 #include "enginekit/SoundFrameHeaders.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -20,6 +21,11 @@ constexpr std::size_t kLayoutBytes = 8;
 // What a span's length may be short by in its last place's middle (its seconds are written to
 // the microsecond).
 constexpr double kSecondsSlack = 1e-6;
+// How much of the file is held back for the next cell's sound to take the places of the older
+// cell's frames that run on into it: longer than any cell's sound runs past its picture.
+constexpr double kHeldSeconds = 2.0;
+// The 90 kHz clock's stamps are 33 bits.
+constexpr int64_t kClockWrap = int64_t(1) << 33;
 
 // The bits of an AC-3 frame's header that tell its channels: its coding mode and LFE.
 struct Ac3Channels
@@ -110,7 +116,7 @@ bool DvdAc3FrameCopy::feed(const unsigned char *pack)
         const std::size_t first = std::size_t(packet.payload[2]) << 8 | packet.payload[3];
         const uint64_t at = m_base + m_bytes.size();
         if (packet.stamped && first >= 1 && first - 1 < size)
-            m_stamps[at + first - 1] = double(packet.pts) / kDvdTicksPerSecond;
+            m_stamps[at + first - 1] = unwrappedSeconds(packet.pts);
         m_bytes.insert(m_bytes.end(), data, data + size);
     });
     return takeFrames(false);
@@ -118,7 +124,22 @@ bool DvdAc3FrameCopy::feed(const unsigned char *pack)
 
 bool DvdAc3FrameCopy::finish()
 {
-    return m_why.empty() && takeFrames(true) && (m_held.empty() || putHeld());
+    return m_why.empty() && takeFrames(true) && writeHeld(0);
+}
+
+double DvdAc3FrameCopy::unwrappedSeconds(int64_t pts)
+{
+    // The copy's clock goes on by minutes at most from one stamp to the next: the stamp is the
+    // one of its turns of the clock nearest the one before.
+    const int64_t near = m_stamped ? m_lastTicks : std::llround(m_cutTime * kDvdTicksPerSecond);
+    int64_t ticks = pts + (near - pts) / kClockWrap * kClockWrap;
+    if (ticks - near > kClockWrap / 2)
+        ticks -= kClockWrap;
+    else if (near - ticks > kClockWrap / 2)
+        ticks += kClockWrap;
+    m_stamped = true;
+    m_lastTicks = ticks;
+    return double(ticks) / kDvdTicksPerSecond;
 }
 
 bool DvdAc3FrameCopy::takeFrames(bool last)
@@ -167,41 +188,32 @@ bool DvdAc3FrameCopy::takeFrames(bool last)
 bool DvdAc3FrameCopy::place(const unsigned char *frame, std::size_t size, double time, double frameSeconds)
 {
     m_frameSeconds = frameSeconds;
-    const double half = frameSeconds / 2;
-    const auto placeTime = [&](long place) { return m_cutTime + double(place) * frameSeconds; };
-    if (!m_held.empty()) {
-        // A frame that starts more than half a frame before the place after the held one overlaps
-        // it: the held frame, the end of the stretch before (its encoder's last block, mostly past
-        // its sound), is left out rather than the start of the sound after it.
-        if (time - placeTime(m_placed + 1) < -half) {
-            m_held.clear();
-            ++m_leftOut;
-        } else if (!putHeld()) {
-            return false;
-        }
-    }
-    double drift = time - placeTime(m_placed);
-    if (m_ended || drift < -half) {
-        m_leftOut += m_ended ? 0 : 1;
+    if (m_ended)
         return true;
+    const double half = frameSeconds / 2;
+    double drift = time - (m_cutTime + double(m_placed + long(m_held.size())) * frameSeconds);
+    if (drift < -half) {
+        // The frame starts more than half a frame before the next place: the older frames from
+        // its place on run on past its start (the end of a cell's sound, mostly past its
+        // picture), and give their places to it, so that the sound after it starts whole.
+        const long back = std::lround(std::ceil((-drift - half) / frameSeconds));
+        if (back > long(m_held.size())) {
+            // Sound before the span, or an overlap longer than what is held: the file has
+            // reached past it.
+            ++m_leftOut;
+            return writeHeld(0);
+        }
+        for (long step = 0; step < back; ++step) {
+            m_leftOut += m_held.back().silent ? 0 : 1;
+            m_held.pop_back();
+        }
+        drift += double(back) * frameSeconds;
     }
     for (; drift > half && !m_ended; drift -= frameSeconds) {
         if (!putSilence(frame))
             return false;
     }
-    if (!m_ended)
-        m_held.assign(frame, frame + size);
-    return true;
-}
-
-bool DvdAc3FrameCopy::putHeld()
-{
-    const std::vector<unsigned char> frame = std::move(m_held);
-    m_held.clear();
-    if (full())
-        return true;
-    ++m_copied;
-    return put(frame.data(), frame.size());
+    return full() || hold(std::vector<unsigned char>(frame, frame + size), false);
 }
 
 bool DvdAc3FrameCopy::putSilence(const unsigned char *like)
@@ -214,21 +226,39 @@ bool DvdAc3FrameCopy::putSilence(const unsigned char *like)
         std::string why;
         std::vector<unsigned char> silent = m_silentFrame(like, &why);
         if (silent.empty()) {
+            // The file keeps the sound up to the gap.
+            writeHeld(0);
             m_why = why.empty() ? "no silent AC-3 frame could be made for a gap in the sound" : why;
             return false;
         }
         made = m_silentFrames.emplace(layout, std::move(silent)).first;
     }
-    ++m_silent;
-    return put(made->second.data(), made->second.size());
+    return hold(made->second, true);
 }
 
 bool DvdAc3FrameCopy::full()
 {
     // A place is in the span while the middle of its frame is.
-    m_ended = m_ended
-        || (m_seconds > 0 && (double(m_placed) + 0.5) * m_frameSeconds > m_seconds + kSecondsSlack);
+    const double next = double(m_placed + long(m_held.size()));
+    m_ended = m_ended || (m_seconds > 0 && (next + 0.5) * m_frameSeconds > m_seconds + kSecondsSlack);
     return m_ended;
+}
+
+bool DvdAc3FrameCopy::hold(const std::vector<unsigned char> &data, bool silent)
+{
+    m_held.push_back({data, silent});
+    return writeHeld(std::size_t(std::ceil(kHeldSeconds / m_frameSeconds)));
+}
+
+bool DvdAc3FrameCopy::writeHeld(std::size_t keep)
+{
+    for (; m_held.size() > keep; m_held.pop_front()) {
+        const Held &held = m_held.front();
+        if (!put(held.data.data(), held.data.size()))
+            return false;
+        ++(held.silent ? m_silent : m_copied);
+    }
+    return true;
 }
 
 bool DvdAc3FrameCopy::put(const unsigned char *data, std::size_t size)

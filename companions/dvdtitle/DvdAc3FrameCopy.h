@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,14 +16,21 @@
 //
 // Each frame takes its time from the copy: a packet's stamp belongs to the first frame that
 // starts in it (its header's first access unit pointer says which), and the frames after it
-// follow it by their length. The file's frames lie at whole frames from the span's start; a frame
-// goes into the next place while its time lies within half a frame of that place. Where the disc
-// leaves more than half a frame without sound (a gap between cells that has added up, a sound that
-// starts late, a silent stretch) a silent frame of the stream's own layout, rate and size goes in;
-// a frame that starts more than half a frame before its place (sound before the span) is left out,
-// and where an overlap has added up to more than half a frame, the frame it overlaps (the last of
-// the stretch before it) is. Every sound of the file then lies within half a frame of its time
-// on the disc, and that never adds up.
+// follow it by their length. The copy's stamps are those of a 33-bit 90 kHz clock that wraps to 0
+// after some 26.5 hours; a title whose clock passes the top goes on past it (each stamp is taken
+// as the one nearest the stamp before it, the first as the one nearest the cut). The file's
+// frames lie at whole frames from the span's start; a frame goes into the next place while its
+// time lies within half a frame of that place. Where the disc leaves more than half a frame
+// without sound (a gap between cells that has added up, a sound that starts late, a silent
+// stretch) a silent frame of the stream's own layout, rate and size goes in; a frame that starts
+// more than half a frame before its place (sound before the span) is left out. Where a cell's
+// sound runs on into the next cell's (its sound longer than its picture, or overlaps that have
+// added up) the older cell's frames from the next cell's first frame's place on are left out, as
+// a player cutting the sound at the change of cells would: the newer cell's sound starts whole,
+// its first beep where it belongs. The file's last two seconds are held back for that; an overlap
+// longer than what is held leaves out the newer cell's frames instead, up to the time the file
+// has reached. Every sound of the file then lies within half a frame of its time on the
+// disc, and that never adds up.
 //
 // Standard library only (the silent frame comes from the caller: DvdSilentAc3Frame.h).
 class DvdAc3FrameCopy
@@ -44,7 +52,7 @@ public:
     bool finish();
 
     const std::string &why() const { return m_why; }
-    // Seconds of sound the file holds so far.
+    // Seconds of sound the file holds so far (less what is held back).
     double secondsWritten() const { return m_placed * m_frameSeconds; }
     long framesCopied() const { return m_copied; }
     long framesSilent() const { return m_silent; }
@@ -55,13 +63,17 @@ private:
     bool takeFrames(bool last);
     // Places a frame of the stream (its bytes, size, its time on the copy's clock in seconds).
     bool place(const unsigned char *frame, std::size_t size, double time, double frameSeconds);
-    // The frame held back goes into the next place (none past the span).
-    bool putHeld();
     // A silent frame of the layout of frame like goes into the next place (none past the span).
     bool putSilence(const unsigned char *like);
     // Whether the next place lies past the span (the copy then ends).
     bool full();
+    // Frame data goes into the next place, held back (silent: a silent frame).
+    bool hold(const std::vector<unsigned char> &data, bool silent);
+    // The oldest frames held go into the file until keep are left.
+    bool writeHeld(std::size_t keep);
     bool put(const unsigned char *data, std::size_t size);
+    // A packet's stamp (33 bits) on the copy's clock unwrapped, in seconds.
+    double unwrappedSeconds(int64_t pts);
 
     int m_substream;
     double m_cutTime;
@@ -78,8 +90,16 @@ private:
     long m_placed = 0;             // frames in the file
     double m_frameSeconds = 0;     // one frame's time (of the last frame taken)
     bool m_ended = false;          // the span is full
-    // The last frame taken, held back until the next shows whether it overlaps it.
-    std::vector<unsigned char> m_held;
+    bool m_stamped = false;        // a stamp was seen (m_lastTicks holds it)
+    int64_t m_lastTicks = 0;       // the last stamp seen, unwrapped
+    // The places after the file's m_placed frames, held back until the frames after them show
+    // whether they run into the next cell's sound.
+    struct Held
+    {
+        std::vector<unsigned char> data;
+        bool silent = false;
+    };
+    std::deque<Held> m_held;
     long m_copied = 0;
     long m_silent = 0;
     long m_leftOut = 0;

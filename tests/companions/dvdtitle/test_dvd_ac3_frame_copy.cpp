@@ -1,6 +1,8 @@
 // A title's AC-3 frames copied into a file of AC-3 alone, placed by whole frames: every frame of
 // the file is one of the disc's, byte for byte, or a silent frame put in a gap; each lies within
-// half a frame of its time on the copy's clock, however the cells' gaps and overlaps add up; a
+// half a frame of its time on the copy's clock, however the cells' gaps and overlaps add up, and
+// where a cell's sound runs on into the next cell's, the next cell's sound starts whole (the older
+// cell's frames past its start give way); the clock may wrap past its 33 bits within the title; a
 // stamp is the time of the first frame that starts in its packet, not of the frame its packet's
 // first bytes end. The silent frame is ffmpeg's, of the stream's own shape; without one, the copy
 // ends saying why.
@@ -25,6 +27,8 @@ constexpr double kFrame = 0.032;            // 1536 samples at 48 kHz
 constexpr std::size_t kFrameBytes = dvdpacks::kAc3FrameBytes;
 constexpr unsigned char kSilentMark = 0xee;
 constexpr double kCut = 1.0;
+// Where the 33-bit 90 kHz clock wraps to 0.
+constexpr double kWrap = double(int64_t(1) << 33) / kDvdTicksPerSecond;
 
 // A frame of the stream: its header (48 kHz, 64 kb/s, 3/2 with LFE), its number in the two bytes
 // after it, and then bytes of its own.
@@ -111,6 +115,8 @@ struct Row
     std::size_t packetBytes;
     double seconds;              // the span's length, 0: to the end
     long silent, leftOut;        // frames put in, left out
+    double cut = kCut;           // where the span starts
+    bool startsKept = true;      // every cell's first frame in the span is in the file
 };
 
 std::ostream &operator<<(std::ostream &out, const Row &row)
@@ -131,6 +137,27 @@ const Row kRows[] = {
     {"a trim: frames before the span's start are left out, none after its end is written",
      cellsOf(1, 100, 0, kCut - 0.5), 700, 1.0, 0, 16},
     {"a silent stretch of a second between cells is filled", cellsOf(2, 20, 1.0, kCut), 700, 0, 31, 0},
+    // A cell's sound that runs on past its picture into the next cell's: the older cell's frames
+    // from the newer one's start on are left out.
+    {"cells overlapping by a frame", cellsOf(4, 20, -kFrame, kCut), 700, 0, 0, 3},
+    {"cells overlapping by two frames", cellsOf(4, 20, -2 * kFrame, kCut), 700, 0, 0, 6},
+    {"cells overlapping by three frames (a sound 100 ms past its picture)", cellsOf(4, 20, -3 * kFrame, kCut), 2000,
+     0, 0, 9},
+    {"cells overlapping by ten frames", cellsOf(4, 20, -10 * kFrame, kCut), 700, 0, 0, 30},
+    {"cells overlapping by 2.4 frames, then a gap of 40 ms",
+     {{kCut, kCut + kFrame, kCut + 2 * kFrame, kCut + 3 * kFrame},
+      {kCut + 1.6 * kFrame, kCut + 2.6 * kFrame, kCut + 3.6 * kFrame},
+      {kCut + 4.6 * kFrame + 0.04, kCut + 5.6 * kFrame + 0.04}},
+     700, 0, 1, 2},
+    {"an overlap longer than what is held leaves out the newer cell's frames up to the file's time",
+     cellsOf(2, 100, -80 * kFrame, kCut), 700, 0, 0, 80, kCut, false},
+    // The 33-bit clock wraps to 0 within the title: the stamps after it go on from those before.
+    {"the clock wraps to 0 within a cell", cellsOf(3, 30, 0.011, kWrap - 0.5), 700, 0, 1, 0, kWrap - 0.5},
+    {"the clock wraps to 0 in an overlap of cells", cellsOf(2, 30, -3 * kFrame, kWrap - 0.9), 700, 0, 0, 3,
+     kWrap - 0.9},
+    {"a trim that starts after the clock wrapped", cellsOf(1, 60, 0, kWrap - 0.5), 700, 1.0, 0, 25, kWrap + 0.3},
+    {"a copy that starts after the clock wrapped", cellsOf(2, 20, 0.011, kWrap + 0.1), 700, 0, 0, 0, kWrap + 0.1},
+    {"a trim that starts just before the clock wraps", cellsOf(1, 60, 0, kWrap - 0.5), 700, 1.0, 0, 6, kWrap - 0.3},
 };
 
 // What the copy wrote of the packs of cells, and its figures.
@@ -143,11 +170,11 @@ struct Copied
     int silentMade = 0;   // silent frames asked for
 };
 
-Copied copyOf(const Cells &cells, std::size_t packetBytes, double seconds)
+Copied copyOf(const Cells &cells, std::size_t packetBytes, double seconds, double cut = kCut)
 {
     Copied copied;
     DvdAc3FrameCopy copy(
-        0x80, kCut, seconds,
+        0x80, cut, seconds,
         [&copied](const unsigned char *header, std::string *) {
             ++copied.silentMade;
             Bytes silent(header, header + 8);
@@ -177,7 +204,7 @@ class DvdAc3FrameCopyTable : public ::testing::TestWithParam<Row>
 TEST_P(DvdAc3FrameCopyTable, EveryFrameIsTheDiscsWithinHalfAFrameOfItsTime)
 {
     const Row &row = GetParam();
-    const Copied copied = copyOf(row.cells, row.packetBytes, row.seconds);
+    const Copied copied = copyOf(row.cells, row.packetBytes, row.seconds, row.cut);
     ASSERT_TRUE(copied.done) << copied.why;
     const Bytes &file = copied.file;
     const std::vector<double> times = timesOf(row.cells);
@@ -188,6 +215,7 @@ TEST_P(DvdAc3FrameCopyTable, EveryFrameIsTheDiscsWithinHalfAFrameOfItsTime)
     EXPECT_EQ(copied.leftOut, row.leftOut);
     EXPECT_LE(copied.silentMade, 1) << "one silent frame is made for the stream's one layout";
     int lastNumber = 0;
+    std::vector<bool> written(times.size() + 1);
     for (std::size_t place = 0; place < frames; ++place) {
         const unsigned char *frame = &file[place * kFrameBytes];
         if (numberOf(frame) == kSilent)
@@ -196,14 +224,24 @@ TEST_P(DvdAc3FrameCopyTable, EveryFrameIsTheDiscsWithinHalfAFrameOfItsTime)
         ASSERT_GE(number, 1);
         EXPECT_GT(number, lastNumber) << "the disc's frames in their order";
         lastNumber = number;
+        written[std::size_t(number)] = true;
         EXPECT_EQ(Bytes(frame, frame + kFrameBytes), frameOf(number)) << "frame " << number << " as the disc has it";
         ASSERT_LE(number, int(times.size()));
-        const double late = times[std::size_t(number - 1)] - (kCut + double(place) * kFrame);
+        const double late = times[std::size_t(number - 1)] - (row.cut + double(place) * kFrame);
         EXPECT_LE(std::abs(late), kFrame / 2 + 1e-4) << "frame " << number << " at place " << place;
+    }
+    // Each cell's sound starts with its own first frame (its first beep), where it lies in the span.
+    std::size_t first = 1;
+    for (const std::vector<double> &cell : row.cells) {
+        const double at = cell.front() - row.cut;
+        if (row.startsKept && at > -kFrame / 2 && (row.seconds == 0 || at < row.seconds - kFrame / 2)) {
+            EXPECT_TRUE(written[first]) << "the first frame of the cell at " << at << " s, frame " << first;
+        }
+        first += cell.size();
     }
     // The file lasts the sound (to its last frame) or the span, within half a frame.
     const double lasts = double(frames) * kFrame;
-    const double expected = row.seconds > 0 ? row.seconds : times.back() + kFrame - kCut;
+    const double expected = row.seconds > 0 ? row.seconds : times.back() + kFrame - row.cut;
     EXPECT_NEAR(lasts, expected, kFrame / 2 + 1e-4);
 }
 
