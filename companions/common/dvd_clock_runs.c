@@ -1,5 +1,7 @@
 #include "dvd_clock_runs.h"
 
+#include "dvd_pictures.h"
+
 #include <dvdread/dvd_reader.h>
 
 #include <stdlib.h>
@@ -12,7 +14,10 @@ enum {
      * the search data after it (substream 1) gives at 8 where the unit's last sector lies. */
     PresentationStart = 0x26,
     PresentationData = 0x2d,
-    SearchData = 0x407
+    SearchData = 0x407,
+    /* More sectors than a unit of half a second at a DVD's highest rate: a unit that claims more
+     * is damage. */
+    MostUnitSectors = 1024
 };
 
 static uint32_t bigEndian32(const unsigned char *bytes)
@@ -74,9 +79,27 @@ DVDUnitStep dvdFollowUnit(struct dvd_file_s *vobs, DVDClockFollow *follow, const
     return DVDUnitOnClock;
 }
 
-/* The run from unit first to the unit at lastSector, whose clock ends where unit last ends (the
- * last unit that went on it). */
-static int addRun(DVDClockRuns *runs, const DVDUnit *first, uint32_t lastSector, const DVDUnit *last)
+/* Where the pictures of unit end (dvd_pictures.h): a unit's stated end counts its sound, which
+ * may run on past its last picture; its stated end where its pictures cannot be read or carry no
+ * time stamp. */
+static uint32_t picturesEnd(struct dvd_file_s *vobs, const DVDUnit *unit, uint32_t pictureTicks)
+{
+    if (unit->next <= unit->sector || unit->next - unit->sector > MostUnitSectors)
+        return unit->end;
+    const uint32_t count = unit->next - unit->sector;
+    unsigned char *packs = malloc((size_t)count * DVD_VIDEO_LB_LEN);
+    const int64_t end = packs && DVDReadBlocks(vobs, (int)unit->sector, count, packs) == (ssize_t)count
+                            ? dvdPacksPicturesEnd(packs, count, pictureTicks)
+                            : -1;
+    free(packs);
+    /* The navigation pack holds the clock's low 32 bits. */
+    return end >= 0 ? (uint32_t)end : unit->end;
+}
+
+/* The run from unit first to the unit at lastSector, whose clock ends where the pictures of unit
+ * last end (the last unit that went on it). */
+static int addRun(struct dvd_file_s *vobs, uint32_t pictureTicks, DVDClockRuns *runs, const DVDUnit *first,
+                  uint32_t lastSector, const DVDUnit *last)
 {
     DVDClockRun *grown = realloc(runs->runs, sizeof *grown * (size_t)(runs->count + 1));
     if (!grown)
@@ -86,7 +109,7 @@ static int addRun(DVDClockRuns *runs, const DVDUnit *first, uint32_t lastSector,
     run->firstSector = first->sector;
     run->lastUnitSector = lastSector;
     run->start = first->start;
-    run->end = last->end;
+    run->end = picturesEnd(vobs, last, pictureTicks);
     return 1;
 }
 
@@ -141,12 +164,13 @@ int dvdCellClockRuns(struct dvd_file_s *vobs, uint32_t firstSector, uint32_t las
     for (int i = 1; walked && i < count && ok; ++i) {
         if (dvdFollowUnit(vobs, &follow, &units[i], lastUnitSector, pictureTicks) != DVDUnitRestartsClock)
             continue;
-        ok = addRun(runs, &units[from], units[i - 1].sector, &follow.lastOnClock);
+        ok = addRun(vobs, pictureTicks, runs, &units[from], units[i - 1].sector, &follow.lastOnClock);
         from = i;
         follow.lastOnClock = units[i];
     }
     if (ok)
-        ok = addRun(runs, &units[from], units[count - 1].sector, walked ? &follow.lastOnClock : &units[count - 1]);
+        ok = addRun(vobs, pictureTicks, runs, &units[from], units[count - 1].sector,
+                    walked ? &follow.lastOnClock : &units[count - 1]);
     free(units);
     if (!ok)
         dvdClockRunsFree(runs);

@@ -68,7 +68,9 @@ typedef enum { DVDUnitOnClock = 0, DVDUnitDamaged = 1, DVDUnitRestartsClock = 2 
 DVDUnitStep dvdFollowUnit(struct dvd_file_s *vobs, DVDClockFollow *follow, const DVDUnit *unit, uint32_t lastUnitSector,
                           uint32_t pictureTicks);
 
-/* A run of one clock: from its first unit to its last, on the disc's own times. */
+/* A run of one clock: from its first unit to its last, on the disc's own times: from its first
+ * unit's start to where the pictures of its last unit end (dvd_pictures.h), not its stated end,
+ * which counts a sound that runs on past them. */
 typedef struct
 {
     uint32_t firstSector;

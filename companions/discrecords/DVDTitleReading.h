@@ -36,7 +36,7 @@ typedef struct
 {
     uint32_t firstSector;      /* its first unit's navigation pack, in the title set's VOBs */
     uint32_t lastUnitSector;   /* its last unit's */
-    uint32_t start;            /* its first unit's start, its last unit's end, as the disc has them */
+    uint32_t start;            /* its first unit's start, where its last unit's pictures end, as the disc has them */
     uint32_t end;
     int walked;                /* every unit of it was read: no restart of its clock is left in it */
 } DVDReadingRun;

@@ -1,5 +1,6 @@
 #include "DvdPackTimes.h"
 
+#include "common/dvd_pictures.h"
 #include "enginekit/DvdStreamIds.h"
 
 #include <algorithm>
@@ -89,83 +90,14 @@ void forEachDvdPacket(const unsigned char *pack, const std::function<void(const 
     });
 }
 
-namespace {
-
-// A group of pictures as the packs hold it: its first stamped picture's time and place in the
-// group's display order (its temporal reference), and the last place in it.
-struct PictureGroup
-{
-    int64_t anchorPts = -1;   // -1: none of its pictures carries a time stamp
-    int anchorPlace = 0;
-    int lastPlace = -1;
-};
-
-// The groups of pictures that begin in packs, in order.
-std::vector<PictureGroup> pictureGroups(const std::vector<unsigned char> &packs)
-{
-    // The picture data as one stream, and where each stamped packet's data begins in it.
-    std::vector<unsigned char> pictures;
-    std::vector<std::pair<std::size_t, int64_t>> stamps;
-    for (std::size_t at = 0; at + kDvdPackBytes <= packs.size(); at += kDvdPackBytes) {
-        walkPes(const_cast<unsigned char *>(packs.data() + at), [&](const PesView &pes) {
-            if (!isDvdPictureStream(pes.streamId))
-                return;
-            if ((pes.header[1] & 0x80) && pes.header[2] >= 5)
-                stamps.emplace_back(pictures.size(), readStamp(pes.header + 3));
-            pictures.insert(pictures.end(), pes.header + pes.payload, pes.header + pes.length);
-        });
-    }
-    std::vector<PictureGroup> groups;
-    std::size_t nextStamp = 0;
-    for (std::size_t i = 0; i + 5 < pictures.size(); ++i) {
-        if (pictures[i] != 0 || pictures[i + 1] != 0 || pictures[i + 2] != 1)
-            continue;
-        const unsigned char code = pictures[i + 3];
-        if (code == 0xB8) {   // a group of pictures begins
-            groups.emplace_back();
-        } else if (code == 0x00 && !groups.empty()) {   // a picture: its place in display order, then its stamp
-            PictureGroup &group = groups.back();
-            const int place = (int(pictures[i + 4]) << 2) | (pictures[i + 5] >> 6);
-            // A packet's time stamp is that of the first picture that begins in it.
-            int64_t stamp = -1;
-            while (nextStamp < stamps.size() && stamps[nextStamp].first <= i) {
-                if (nextStamp + 1 == stamps.size() || stamps[nextStamp + 1].first > i)
-                    stamp = stamps[nextStamp].second;
-                ++nextStamp;
-            }
-            if (stamp >= 0 && group.anchorPts < 0) {
-                group.anchorPts = stamp;
-                group.anchorPlace = place;
-            }
-            group.lastPlace = std::max(group.lastPlace, place);
-        }
-    }
-    return groups;
-}
-
-} // namespace
-
 int64_t dvdPicturesEnd(const std::vector<unsigned char> &packs, int64_t pictureTicks)
 {
-    int64_t end = -1;
-    for (const PictureGroup &group : pictureGroups(packs)) {
-        // A group none of whose pictures carries a time stamp (an encoder may close a unit with a
-        // group of one key picture, which shares its packet with the group before it) follows on
-        // from where the group before it ended.
-        if (group.anchorPts >= 0)
-            end = group.anchorPts + int64_t(group.lastPlace - group.anchorPlace + 1) * pictureTicks;
-        else if (end >= 0 && group.lastPlace >= 0)
-            end += int64_t(group.lastPlace + 1) * pictureTicks;
-    }
-    return end;
+    return dvdPacksPicturesEnd(packs.data(), packs.size() / kDvdPackBytes, pictureTicks);
 }
 
 int64_t dvdFirstPictureTime(const std::vector<unsigned char> &packs, int64_t pictureTicks)
 {
-    const std::vector<PictureGroup> groups = pictureGroups(packs);
-    if (groups.empty() || groups.front().anchorPts < 0)
-        return -1;
-    return groups.front().anchorPts - int64_t(groups.front().anchorPlace) * pictureTicks;
+    return dvdPacksFirstPictureTime(packs.data(), packs.size() / kDvdPackBytes, pictureTicks);
 }
 
 void placeDvdPackTimes(unsigned char *pack, int64_t ticks, int64_t earliest, int64_t latest)

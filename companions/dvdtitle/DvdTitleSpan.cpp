@@ -288,7 +288,7 @@ void DvdTitleSpan::splitRun(std::size_t index, const DVDUnit &lastOnClock, const
     next.firstSector = restart.sector;
     next.startPts = int64_t(restart.start) + next.shift;
     next.discStart = restart.start;
-    run.discEnd = lastOnClock.end;
+    run.discEnd = uint32_t(run.endPts - run.shift);
     for (std::size_t later = index + 1; later < m_runs.size(); ++later)
         move(m_runs[later]);
     m_runs.insert(m_runs.begin() + std::ptrdiff_t(index) + 1, next);

@@ -132,7 +132,7 @@ private:
         // Its units were read (when the title opened, or since): no restart of its clock is
         // left to find.
         bool walked = true;
-        // Its first unit's start and its last unit's end as the disc has them.
+        // Its first unit's start and where its last unit's pictures end, as the disc has them.
         uint32_t discStart = 0;
         uint32_t discEnd = 0;
     };

@@ -63,7 +63,7 @@ TEST(DVDTitleReadings, TheLoadKeepsEachTitlesReadingWithTheLengthItFound)
         int title;     // one to look at closer
         double seconds;
     };
-    for (const Row &row : {Row{"restarts/pal", 6, 2, 20}, Row{"restarts/lpcm", 2, 2, 6.03}}) {
+    for (const Row &row : {Row{"restarts/pal", 6, 2, 20}, Row{"restarts/lpcm", 2, 2, 6}}) {
         SCOPED_TRACE(row.disc);
         const QString disc = fixturePath(QString::fromLatin1(row.disc));
         QString error;
@@ -144,7 +144,7 @@ TEST(DVDTitleReadings, TheCheckAfterTheLoadHasWhatTheLoadFound)
     ASSERT_TRUE(NXDVDUtilities::readDVDIFO(disc, QString()));
     const DVDSourceLayout layout = checkDVDSourceLayout(disc + QStringLiteral("/VIDEO_TS"), 2);
     EXPECT_EQ(layout.ifoSeconds, 3);
-    EXPECT_NEAR(layout.dataSeconds, 6.03, 0.02);
+    EXPECT_NEAR(layout.dataSeconds, 6, 0.02);
     DVDTitleReading reading{};
     ASSERT_TRUE(keptReading(disc, 2, &reading));
     EXPECT_TRUE(everyCellWalked(reading));
@@ -164,7 +164,7 @@ TEST(DVDTitleReadings, AKeptLengthIsTakenOnlyForTheDiscItWasReadFrom)
     const QString disc = fixturePath(QStringLiteral("restarts/lpcm")), other = fixturePath(QStringLiteral("restarts/pal"));
     ASSERT_TRUE(NXDVDUtilities::readDVDIFO(disc, QString()));
     ASSERT_TRUE(NXDVDUtilities::readDVDIFO(other, QString()));
-    EXPECT_NEAR(keptDVDTitleSeconds(disc, 2), 6.03, 0.02);
+    EXPECT_NEAR(keptDVDTitleSeconds(disc, 2), 6, 0.02);
     EXPECT_NEAR(keptDVDTitleSeconds(other, 2), 20, 0.02);
 
     DVDTitleReading own{}, swapped{};

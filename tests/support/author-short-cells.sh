@@ -9,12 +9,15 @@
 #             drops the frame that runs over leaves a hole of 8 or 16 ms
 #   gaps      each sound 30 ms shorter than its picture: its last frame ends 8 ms (1 s) or 16 ms
 #             (2 s) before the next cell's sound starts
+#   long      each sound 100 ms longer than its picture (silent past it), as a disc authored from
+#             segments whose sound runs on past their pictures: each cell's last unit then ends
+#             with its sound, past its last picture, and the next cell starts its clock again
 # With CHANNELS 6 the sound is 5.1 (2: stereo, the default); CODEC ac3 (the default: 192 kb/s
 # stereo, 448 kb/s 5.1) or dts. Made by a test for itself, in a few seconds.
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 
-usage="usage: $0 DEST [overlaps|gaps] [2|6] [ac3|dts]"
+usage="usage: $0 DEST [overlaps|gaps|long] [2|6] [ac3|dts]"
 if [ $# -lt 1 ] || [ $# -gt 4 ]; then echo "$usage" >&2; exit 2; fi
 fixtures=$(cd "$(dirname "${BASH_SOURCE[0]}")/../fixtures" && pwd)
 dest=$(realpath -m "$1")
@@ -27,6 +30,7 @@ source "$fixtures/sets/beeps.sh"
 case ${2:-overlaps} in
   overlaps) ;;
   gaps) beeps_sound_past=-0.03 ;;
+  long) beeps_sound_past=0.1 ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac
 # shellcheck disable=SC2034  # read by beeps_title

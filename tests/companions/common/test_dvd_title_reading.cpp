@@ -103,7 +103,7 @@ TEST(DVDTitleReadingOfDisc, HoldsTheRunsOfItsCellsReadAsFarAsAsked)
     const Row rows[] = {
         {"restarts/lpcm", 2, DVDWalkNone, 1, false, 3},
         {"restarts/lpcm", 2, DVDWalkUnborne, 1, false, 3},
-        {"restarts/lpcm", 2, DVDWalkEvery, 2, true, 6.03},
+        {"restarts/lpcm", 2, DVDWalkEvery, 2, true, 6},        // its pictures: its sound runs 30 ms past
         {"restarts/pal", 2, DVDWalkNone, 1, false, 20},
         {"restarts/pal", 2, DVDWalkUnborne, 2, true, 20},     // its runs span 20.01 s
         {"restarts/pal", 4, DVDWalkEvery, 3, true, 15},       // of an angle block, one angle
@@ -146,7 +146,7 @@ TEST(DVDTitleReadingOfDisc, ACellReadLessFarThanAskedIsReadAgain)
     ASSERT_TRUE(title.read(DVDWalkEvery, &walked, &known));
     EXPECT_EQ(runsOf(checked), 1);
     EXPECT_EQ(runsOf(walked), 2);
-    EXPECT_NEAR(walked.seconds, 6.03, 0.02);
+    EXPECT_NEAR(walked.seconds, 6, 0.02);
     // The reading made at the first level, completed: the same as one walked at once.
     ASSERT_TRUE(title.read(DVDWalkEvery, &checked));
     EXPECT_EQ(runsOf(checked), 2);

@@ -8,6 +8,10 @@
 // whole frames, within half a frame (and lasts the title within half a frame more). The AC-3 file
 // of an AC-3 title is the disc's frames, byte for byte, but for silent frames put into gaps, with
 // the disc's channels (5.1 too), rate and bit rate; that of a DTS 5.1 title is encoded in 5.1.
+// Cells whose sound runs on 100 ms past their pictures (their last units end with the sound) are
+// placed by their pictures as a player shows them: the title lasts its pictures' 18 s, each
+// cell's sound giving way to the next one's, on the AC-3 road and on one with a picture (MPEG-2),
+// whose check of the output measures it against that length and keeps it.
 
 #include "DriverTestSupport.h"
 
@@ -19,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 
 using namespace drivertest;
@@ -41,6 +47,7 @@ struct Row
 {
     const char *profile;
     const char *cells;      // how the cells' sounds meet (author-short-cells.sh)
+    double soundPast;       // how far each cell's sound runs on past its picture, as authored
     int channels;           // the disc's sound's
     const char *codec;      // the disc's sound's: ac3 or dts
     bool discFrames;        // the output is the disc's AC-3 frames (else encoded)
@@ -52,13 +59,19 @@ std::ostream &operator<<(std::ostream &out, const Row &row)
     return out << row.profile << " " << row.cells << " " << row.channels << " " << row.codec;
 }
 
+// The sound of the "long" cells, past their pictures.
+constexpr double kLongSoundPast = 0.1;
+
 const Row kRows[] = {
-    {"Music_AC3.plist", "overlaps", 2, "ac3", true, kHalfFrame},
-    {"Music_AC3.plist", "gaps", 6, "ac3", true, kHalfFrame},
+    {"Music_AC3.plist", "overlaps", 0, 2, "ac3", true, kHalfFrame},
+    {"Music_AC3.plist", "gaps", 0, 6, "ac3", true, kHalfFrame},
     // Sound of another kind is encoded as AC-3, in its own channels.
-    {"Music_AC3.plist", "overlaps", 6, "dts", false, kInPlace},
-    {"Music_MP3.plist", "overlaps", 2, "ac3", false, kInPlace},
-    {"Music_AAC.plist", "overlaps", 2, "ac3", false, kInPlace},
+    {"Music_AC3.plist", "overlaps", 0, 6, "dts", false, kInPlace},
+    {"Music_MP3.plist", "overlaps", 0, 2, "ac3", false, kInPlace},
+    {"Music_AAC.plist", "overlaps", 0, 2, "ac3", false, kInPlace},
+    {"Music_AC3.plist", "long", kLongSoundPast, 2, "ac3", true, kHalfFrame},
+    // MPEG-2 carries the disc's own AC-3 frames, as they lie.
+    {"PCGen_MPEG_MPEG2.plist", "long", kLongSoundPast, 2, "ac3", false, kHalfFrame},
 };
 
 using Frames = std::vector<QByteArray>;
@@ -136,18 +149,39 @@ TEST_P(DVDSoundAloneCells, KeepsTheTitlesTimeAtEveryCell)
     // Every sound of the file comes as late as its encoder puts it (LAME's start-up delay in an
     // MP3 file, the AC-3 encoder's few milliseconds that a raw AC-3 file does not tell).
     const testsupport::EncoderDelayRange delay = testsupport::soundEncoderDelayRange(output);
+    // A file with a picture may start its clock later (a program stream's at 0.5 s): its times
+    // count from its first picture, which shows the title's first second, every second flashes at
+    // its time, and each beep is measured against its flash.
+    double origin = 0;
+    std::vector<double> marks;   // where each second's beep belongs: its flash, else its time
+    for (std::size_t second = 0; second < std::size_t(kTitleSeconds); ++second)
+        marks.push_back(double(second));
+    if (!testsupport::firstStream(testsupport::ffprobe(output), QStringLiteral("video")).isEmpty()) {
+        const std::vector<double> pictures = testsupport::pictureTimesOf(output);
+        ASSERT_FALSE(pictures.empty());
+        origin = *std::min_element(pictures.begin(), pictures.end());
+        EXPECT_NEAR(*std::max_element(pictures.begin(), pictures.end()) + kPicture - origin, kTitleSeconds, kPicture)
+            << "the pictures' end";
+        const std::vector<testsupport::FlashAndBeep> flashes = testsupport::beepsBesideFlashes(output, kBeepHz);
+        ASSERT_EQ(flashes.size(), std::size_t(kTitleSeconds)) << "flashes shown";
+        for (std::size_t second = 0; second < flashes.size(); ++second) {
+            EXPECT_NEAR(flashes[second].flash - origin, double(second), kPicture / 2) << "the flash of second " << second;
+            marks[second] = flashes[second].flash;
+        }
+    }
     const std::optional<double> end = testsupport::soundEndOf(output);
     ASSERT_TRUE(end);
     // The title's length within a picture: its pictures', up to where its sound ends; the disc's
     // frames within half a frame more.
     const double endSlack = kPicture + (row.discFrames ? kHalfFrame : 0);
-    EXPECT_GE(*end - delay.most, kTitleSeconds - endSlack) << "the sound ends at " << *end << " s";
-    EXPECT_LE(*end - delay.most, kTitleSeconds + kSoundPastPictures + endSlack) << "the sound ends at " << *end << " s";
+    EXPECT_GE(*end - origin - delay.most, kTitleSeconds - endSlack) << "the sound ends at " << *end << " s";
+    EXPECT_LE(*end - origin - delay.most, kTitleSeconds + kSoundPastPictures + row.soundPast + endSlack)
+        << "the sound ends at " << *end << " s";
 
     const std::vector<double> beeps = testsupport::pitchStarts(output, kBeepHz);
     ASSERT_EQ(beeps.size(), std::size_t(kTitleSeconds)) << "beeps heard";
     for (std::size_t second = 0; second < beeps.size(); ++second) {
-        const double late = beeps[second] - double(second);
+        const double late = beeps[second] - marks[second];
         EXPECT_GE(late, delay.least - row.inPlace) << "the beep of second " << second << " at " << beeps[second] << " s";
         EXPECT_LE(late, delay.most + row.inPlace + kOnsetReadLate)
             << "the beep of second " << second << " at " << beeps[second] << " s";
@@ -167,7 +201,8 @@ TEST_P(DVDSoundAloneCells, KeepsTheTitlesTimeAtEveryCell)
 
     // Its frames are the disc's in the disc's order (the longest run of them the two share, as a
     // title's frames repeat: a beep's, a silence's), but for silent frames put into gaps and the
-    // frames overlaps leave out: at most one a join of cells.
+    // frames overlaps leave out: at most one a join of cells, and those of a sound that runs on
+    // past its picture.
     const Frames discFrames = discFramesOf(disc.path(), disc.path());
     ASSERT_FALSE(discFrames.empty());
     QFile file(output);
@@ -177,7 +212,9 @@ TEST_P(DVDSoundAloneCells, KeepsTheTitlesTimeAtEveryCell)
     constexpr std::size_t kJoins = 11;
     const std::size_t shared = sharedRunLength(outputFrames, discFrames);
     EXPECT_LE(outputFrames.size() - shared, kJoins) << "frames that are not the disc's";
-    EXPECT_LE(discFrames.size() - shared, kJoins) << "of the disc's " << discFrames.size() << " frames, left out";
+    const std::size_t leftOutAJoin = 1 + std::size_t(std::ceil(row.soundPast / (2 * kHalfFrame)));
+    EXPECT_LE(discFrames.size() - shared, kJoins * leftOutAJoin)
+        << "of the disc's " << discFrames.size() << " frames, left out";
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundAloneProfiles, DVDSoundAloneCells, ::testing::ValuesIn(kRows),
