@@ -24,8 +24,6 @@ constexpr double kSecondsSlack = 1e-6;
 // How much of the file is held back for the next cell's sound to take the places of the older
 // cell's frames that run on into it: longer than any cell's sound runs past its picture.
 constexpr double kHeldSeconds = 2.0;
-// The 90 kHz clock's stamps are 33 bits.
-constexpr int64_t kClockWrap = int64_t(1) << 33;
 
 // The bits of an AC-3 frame's header that tell its channels: its coding mode and LFE.
 struct Ac3Channels
@@ -131,12 +129,7 @@ double DvdAc3FrameCopy::unwrappedSeconds(int64_t pts)
 {
     // The copy's clock goes on by minutes at most from one stamp to the next: the stamp is the
     // one of its turns of the clock nearest the one before.
-    const int64_t near = m_stamped ? m_lastTicks : std::llround(m_cutTime * kDvdTicksPerSecond);
-    int64_t ticks = pts + (near - pts) / kClockWrap * kClockWrap;
-    if (ticks - near > kClockWrap / 2)
-        ticks -= kClockWrap;
-    else if (near - ticks > kClockWrap / 2)
-        ticks += kClockWrap;
+    const int64_t ticks = dvdUnwrappedTicks(pts, m_stamped ? m_lastTicks : std::llround(m_cutTime * kDvdTicksPerSecond));
     m_stamped = true;
     m_lastTicks = ticks;
     return double(ticks) / kDvdTicksPerSecond;

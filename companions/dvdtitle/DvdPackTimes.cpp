@@ -64,6 +64,17 @@ void walkPes(unsigned char *pack, See &&see)
 
 } // namespace
 
+int64_t dvdUnwrappedTicks(int64_t pts, int64_t near)
+{
+    constexpr int64_t kClockWrap = kClockMask + 1;
+    int64_t ticks = pts + (near - pts) / kClockWrap * kClockWrap;
+    if (ticks - near > kClockWrap / 2)
+        ticks -= kClockWrap;
+    else if (near - ticks > kClockWrap / 2)
+        ticks += kClockWrap;
+    return ticks;
+}
+
 bool isDvdPack(const unsigned char *pack)
 {
     // An MPEG-2 pack header: its start code, then '01' opening the clock reference.

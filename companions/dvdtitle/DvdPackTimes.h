@@ -26,6 +26,12 @@ struct DvdPacket
     std::size_t offset = 0;                   // where the packet starts in its pack (its start code)
 };
 
+// A 33-bit time stamp (pts) as the value nearest near (90 kHz ticks, on a clock that does not
+// wrap): the disc's clock wraps to 0 after 2^33 ticks (26.5 hours), and a stream's stamps go on
+// by minutes at most from one to the next, so the one of its turns nearest the stamp before it is
+// the stamp's own.
+int64_t dvdUnwrappedTicks(int64_t pts, int64_t near);
+
 // Whether the pack begins as an MPEG-2 pack does.
 bool isDvdPack(const unsigned char *pack);
 

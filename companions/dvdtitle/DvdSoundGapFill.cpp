@@ -51,14 +51,17 @@ std::vector<unsigned char> DvdSoundGapFill::before(const unsigned char *pack)
                 m_end += frames * m_frameTicks;
             return;
         }
-        const int64_t gap = packet.pts - m_end;
+        // The clock may wrap past its 33 bits in a gap: the stamp is taken on from where the
+        // sound before it ended.
+        const int64_t pts = m_end >= 0 ? dvdUnwrappedTicks(packet.pts, m_end) : packet.pts;
+        const int64_t gap = pts - m_end;
         // Whole frames that end before the sound does again: one that ran into it would hold
         // every sound after it late by the overlap, in a reader that lays frames end to end.
         if (m_end >= 0 && gap >= m_frameTicks) {
             const std::vector<unsigned char> filled = silence(m_end, gap / m_frameTicks);
             packs.insert(packs.end(), filled.begin(), filled.end());
         }
-        m_end = packet.pts + frames * m_frameTicks;
+        m_end = pts + frames * m_frameTicks;
     });
     return packs;
 }

@@ -40,7 +40,7 @@ private:
     std::vector<unsigned char> m_header;   // the layout of the stream's first frame
     std::vector<unsigned char> m_silent;   // a silent frame of that layout, once made
     int64_t m_frameTicks = 0;              // one frame's time (90 kHz)
-    int64_t m_end = -1;                    // where the last frame seen ends (90 kHz)
+    int64_t m_end = -1;                    // where the last frame seen ends (90 kHz, unwrapped)
     long m_put = 0;
     std::string m_why;
 };

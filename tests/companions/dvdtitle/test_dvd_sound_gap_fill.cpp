@@ -1,7 +1,8 @@
 // Silence put into a copy where an AC-3 stream has a gap: silent frames of the stream's own
 // shape, each dated, from where the last frame ends, as many whole frames as end before the
 // sound starts again (none running into it); a gap shorter than a frame, as at a join of cells,
-// gets none; without a silent frame the gap stays, saying why.
+// gets none, also where the disc's 33-bit clock wraps to 0 in the gap; without a silent frame the
+// gap stays, saying why.
 
 #include "DvdPackMaking.h"
 
@@ -22,6 +23,8 @@ constexpr int64_t kFrameTicks = 2880;       // 1536 samples at 48 kHz
 constexpr std::size_t kFrameBytes = dvdpacks::kAc3FrameBytes;
 constexpr unsigned char kSilentMark = 0xee;
 constexpr int64_t kStart = 90000;
+// Where the 33-bit clock wraps to 0.
+constexpr int64_t kWrap = int64_t(1) << 33;
 
 // A pack holding one frame of sound stream 0x80, stamped.
 Bytes framePackAt(int64_t stamp)
@@ -62,6 +65,7 @@ struct GapCase
     const char *what;
     int64_t gapTicks;   // from the end of the frame before to the next frame's stamp
     int silentFrames;
+    int64_t start = kStart;   // the first frame's time, unwrapped (the packs hold it on 33 bits)
 };
 
 class DvdSoundGapFillTest : public ::testing::TestWithParam<GapCase>
@@ -74,11 +78,11 @@ TEST_P(DvdSoundGapFillTest, WholeSilentFramesFromTheLastFramesEnd)
 {
     const GapCase c = GetParam();
     DvdSoundGapFill fill(0x80, silentFrame());
-    EXPECT_TRUE(fill.before(framePackAt(kStart).data()).empty());
-    const std::vector<int64_t> stamps = silentStamps(fill.before(framePackAt(kStart + kFrameTicks + c.gapTicks).data()));
+    EXPECT_TRUE(fill.before(framePackAt(c.start).data()).empty());
+    const std::vector<int64_t> stamps = silentStamps(fill.before(framePackAt(c.start + kFrameTicks + c.gapTicks).data()));
     ASSERT_EQ(stamps.size(), std::size_t(c.silentFrames)) << c.what;
     for (std::size_t i = 0; i < stamps.size(); ++i)
-        EXPECT_EQ(stamps[i], kStart + kFrameTicks * int64_t(i + 1)) << c.what;
+        EXPECT_EQ(stamps[i], (c.start + kFrameTicks * int64_t(i + 1)) % kWrap) << c.what;
     EXPECT_TRUE(fill.why().empty());
 }
 
@@ -86,7 +90,13 @@ INSTANTIATE_TEST_SUITE_P(Gaps, DvdSoundGapFillTest,
                          ::testing::Values(GapCase{"frames end to end", 0, 0},
                                            GapCase{"a join's half a frame", kFrameTicks / 2, 0},
                                            GapCase{"a frame and a half", kFrameTicks * 3 / 2, 1},
-                                           GapCase{"a silent cell of 6 s", 540000, 187}),
+                                           GapCase{"a silent cell of 6 s", 540000, 187},
+                                           // The last frame before the gap ends just before the wrap,
+                                           // or the gap's silence goes on past it.
+                                           GapCase{"a frame and a half over the clock's wrap", kFrameTicks * 3 / 2, 1,
+                                                   kWrap - 2 * kFrameTicks},
+                                           GapCase{"a silent cell of 6 s over the clock's wrap", 540000, 187,
+                                                   kWrap - 270000}),
                          [](const ::testing::TestParamInfo<GapCase> &info) {
                              std::string name = info.param.what;
                              for (char &c : name)
