@@ -140,6 +140,8 @@ TEST_P(DVDSoundAloneCells, KeepsTheTitlesTimeAtEveryCell)
     ASSERT_TRUE(node);
     ASSERT_EQ(node->titles().size(), 1);
     const DNDVDTitlePtr title = node->titleAt(0);
+    // The list shows the title's pictures' length, not that and each cell's sound past them.
+    EXPECT_LT(title->frames() / title->fps(), kTitleSeconds + 0.5) << title->frames() << " pictures";
     StateLog log;
     ASSERT_EQ(DNVideoConverterStart(node.get(), title->index(), StateLog::callback, &log), 0)
         << filestest::readText(logFile).right(4000).toStdString();
