@@ -14,7 +14,9 @@ namespace {
 struct TitleRow
 {
     int title;
-    double seconds;   // what its units span, the sound past a programme's last picture counted
+    // What its pictures span as the copy lays them, each cell to its last picture: the sound
+    // that runs on past it (the cells' units end with it) not counted.
+    double seconds;
 };
 
 } // namespace
@@ -22,10 +24,10 @@ struct TitleRow
 TEST(DVDLayoutCheck, ATitlesDataSpansEveryStretchOfItsClock)
 {
     const TitleRow rows[] = {
-        {1, 18.17},   // twelve cells of 1 and 2 s
+        {1, 18},      // twelve cells of 1 and 2 s, their units spanning 18.17 s
         {2, 20.01},   // two programmes of 10 s in one cell
         {3, 20.50},   // one cell whose clock jumps 0.49 s ahead: a picture held, no new start
-        {4, 15.06},   // three cells of 5 s played, one of them an angle block
+        {4, 15},      // three cells of 5 s played, one of them an angle block (units: 15.06 s)
     };
     for (const char *disc : {"restarts/pal", "restarts/pal.iso"}) {
         for (const TitleRow &row : rows) {
