@@ -79,16 +79,3 @@ std::vector<std::string> handBrakeArgumentsReadingCopy(std::vector<std::string> 
         arguments.insert(std::find(arguments.begin(), arguments.end(), "-o"), {"-a", "none"});
     return arguments;
 }
-
-std::vector<std::string> handBrakeArgumentsReadingDisc(std::vector<std::string> arguments, int soundTracks)
-{
-    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
-        if ((arguments[i] == "-E" || arguments[i] == "--aencoder") && arguments[i + 1] == "copy") {
-            std::string encoders = "copy";
-            for (int track = 1; track < soundTracks; ++track)
-                encoders += ",copy";
-            arguments[i + 1] = encoders;
-        }
-    }
-    return arguments;
-}

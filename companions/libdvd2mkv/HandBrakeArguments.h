@@ -27,12 +27,6 @@ HandBrakeTranslation translateHandBrakeArguments(const std::vector<std::string> 
 std::vector<std::string> handBrakeArgumentsReadingCopy(std::vector<std::string> arguments, const std::string &copyPath,
                                                        const std::vector<int> &subtitleOrder);
 
-// The words that read title -t of the disc -i with its sound, where the title is straight by its
-// records (dvdtitle/DvdTitleStraight.h): HandBrakeCLI's disc reader lists the tracks in the disc's
-// order. Its one encoder "copy" reaches only the first sound track: each of the soundTracks
-// tracks is copied, as the road through the title's copy copies them.
-std::vector<std::string> handBrakeArgumentsReadingDisc(std::vector<std::string> arguments, int soundTracks);
-
 // The list of disc track numbers discList ("3,1", from 1) as the places of those tracks in a list
 // sorted by order (each disc track's id, by track position; equal ids keep the disc's order); a
 // number past order is kept as it is, for HandBrakeCLI to refuse.

@@ -529,7 +529,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
             if (running)
                 running->requestStop({"", SIGINT, 5000});
         });
-        const RunEnd end = runOnce(handBrakeArgumentsReadingDisc(a, audioTracks), true);
+        const RunEnd end = runOnce(a, true);
         facts.join();
         if (end.stopped || title.stopped || stopWanted.load()) {
             removeOutput(output);
