@@ -1,8 +1,9 @@
 // What the Matroska backup costs beside HandBrakeCLI run by hand on the disc with the same words:
 // the 60 s PAL title of tests/fixtures/make-long-title.sh (AC-3 and MPEG audio, a subtitle)
-// through the developer aid's convert command (the driver, the Matroska companion: the title's
-// facts, its copy, HandBrakeCLI reading the copy for its pictures and subtitles, ffmpeg adding the
-// copy's sound, the chapters and the languages) and through HandBrakeCLI alone, given the words the
+// through the developer aid's convert command (the driver, the Matroska companion: for this title,
+// whose MPEG audio the backup copies, the title's facts, its copy, HandBrakeCLI reading the copy
+// for its pictures and subtitles, ffmpeg adding the copy's sound, the chapters and the languages)
+// and through HandBrakeCLI alone, given the words the
 // companion translates the builder's vector into, in alternating rounds. Prints each run's wall and
 // processor seconds with the machine's load average, and the two roads' ratio round by round.
 //

@@ -41,7 +41,6 @@ extern "C" {
 #include <filesystem>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -383,8 +382,6 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
     const std::string device = valueAfter(a, "-i");
     const std::string audio = valueAfter(a, "-a");
     TitleCopyInput title;
-    // Set when HandBrakeCLI's reading of the disc is left for the title's copy: it is ended.
-    std::atomic<bool> discLeft{false};
 
     // One run of HandBrakeCLI with the words given, its figures told through the callbacks.
     struct RunEnd
@@ -396,7 +393,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         HandBrakeErrorLines errorLines;
         std::string errorText;
     };
-    const auto runOnce = [&](const std::vector<std::string> &words, bool onDisc) {
+    const auto runOnce = [&](const std::vector<std::string> &words) {
         RunEnd end;
         std::vector<std::string> command{"HandBrakeCLI"};
         command.insert(command.end(), words.begin(), words.end());
@@ -407,7 +404,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
             started = process.start(kHandBrake, command, {}, false, {"TMPDIR=" + folder.path()});
             if (started) {
                 running = &process;
-                if (stopWanted.load() || (onDisc && discLeft.load()))
+                if (stopWanted.load())
                     process.requestStop({"", SIGINT, 5000});
             }
         }
@@ -481,8 +478,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         if (!process.groupLeftText().empty())
             logLine(process.groupLeftText());
         end.errorText = process.errorText();
-        // Ended because the title is read through its copy after all: not the user's stop.
-        end.stopped = (process.stopRequested() && !(onDisc && discLeft.load())) || stopWanted.load();
+        end.stopped = process.stopRequested() || stopWanted.load();
         {
             std::lock_guard<std::mutex> guard(lock);
             running = nullptr;
@@ -514,52 +510,15 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
     };
 
     // A whole title that its records tell whole is read by HandBrakeCLI from the disc, sound and
-    // all, as it reads any disc: its facts are read meanwhile, and where they find the title not
-    // straight by its records (dvdtitle/DvdTitleStraight.h), or a sound HandBrakeCLI reads late
-    // (LPCM), HandBrakeCLI is ended and the title read through its copy. Nothing of the title's
-    // copy is written then, and the disc is read once.
-    bool fromDisc = startAt == 0 && stopAt == 0;
-    if (fromDisc) {
-        std::thread facts([&] {
-            title = reader.readFacts(program, device, titleIndex, folder.path(), logLine);
-            if (title.stopped || readsStraightFromDisc(title.facts, audio))
-                return;
-            std::lock_guard<std::mutex> guard(lock);
-            discLeft = true;
-            if (running)
-                running->requestStop({"", SIGINT, 5000});
-        });
-        const RunEnd end = runOnce(a, true);
-        facts.join();
-        if (end.stopped || title.stopped || stopWanted.load()) {
-            removeOutput(output);
-            {
-                std::lock_guard<std::mutex> guard(lock);
-                copying = nullptr;
-            }
-            return stoppedLine();
-        }
-        fromDisc = !discLeft.load();
-        if (fromDisc) {
-            if (!end.started) {
-                logLine(end.errorText);
-                return -1;
-            }
-            if (end.rc == 0 && end.workDoneError <= 0 && folder.tellIfFull())
-                return 1;
-            if (end.rc != 0 || end.workDoneError > 0) {
-                removeOutput(output);
-                return handBrakeFailed(end, output);
-            }
-        } else {
-            removeOutput(output);
-            if (title.facts.known)
-                logLine("title " + std::to_string(titleIndex) + " is read through its copy: its records or its sound "
-                        "do not tell it as the disc holds it");
-        }
-    } else {
-        title = reader.readFacts(program, device, titleIndex, folder.path(), logLine);
-    }
+    // all, as it reads any disc, straight into the output: nothing of the title is copied, and the
+    // output is written once. Any other (a trim, a title not straight by its records,
+    // dvdtitle/DvdTitleStraight.h, or a sound HandBrakeCLI does not copy from a disc) is read
+    // through its copy.
+    title = reader.readFacts(program, device, titleIndex, folder.path(), logLine);
+    const bool fromDisc = startAt == 0 && stopAt == 0 && !title.stopped && readsStraightFromDisc(title.facts, audio);
+    if (!fromDisc && title.facts.known && startAt == 0 && stopAt == 0)
+        logLine("title " + std::to_string(titleIndex) + " is read through its copy: its records or its sound "
+                "do not tell it as the disc holds it");
     if (!fromDisc && title.facts.known && !title.stopped)
         reader.copy(program, device, titleIndex, stopAt > 0 ? startAt + stopAt + 1 : 0, folder.path(), scanStep,
                     logLine, title);
@@ -577,7 +536,23 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
     // The title's length as its reading found it, whatever its records state.
     if (lengthSeconds == 0)
         lengthSeconds = std::max(0, int(std::lround(title.facts.seconds)) - startAt);
-    if (!fromDisc) {
+    if (fromDisc) {
+        const RunEnd end = runOnce(a);
+        if (!end.started) {
+            logLine(end.errorText);
+            return -1;
+        }
+        if (end.stopped) {
+            removeOutput(output);
+            return stoppedLine();
+        }
+        if (end.rc == 0 && end.workDoneError <= 0 && folder.tellIfFull())
+            return 1;
+        if (end.rc != 0 || end.workDoneError > 0) {
+            removeOutput(output);
+            return handBrakeFailed(end, output);
+        }
+    } else {
         // HandBrakeCLI writes into the pass's folder; the chapters and languages put back, the
         // file goes to the output.
         const std::string handBrakeOutput = folder.path() + "/handbrake.mkv";
@@ -586,7 +561,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         const auto o = std::find(handBrakeWords.begin(), handBrakeWords.end(), "-o");
         if (o != handBrakeWords.end() && o + 1 != handBrakeWords.end())
             *(o + 1) = handBrakeOutput;
-        const RunEnd end = runOnce(handBrakeWords, false);
+        const RunEnd end = runOnce(handBrakeWords);
         // The reason is told outside the lock, which the log channel takes too.
         if (!end.started) {
             logLine(end.errorText);
