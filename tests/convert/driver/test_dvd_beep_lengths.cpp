@@ -1,6 +1,6 @@
 // Each 40 ms beep of a DVD title comes out 40 ms long and beside its flash through the roads that
 // encode its sound. The disc is a 12 s PAL title that flashes and beeps at every second, its AC-3
-// sound at 256 kb/s starting 0.657 s after its picture, authored here once a run: ffmpeg's reader
+// sound at 256 kb/s starting 1.197 s after its picture, authored here once a run: ffmpeg's reader
 // of a program stream stamps the frame of that track that lies inside the beep at 9 s one frame
 // late. Placed as it stood, that stamp cut the beep in two around 32 ms of silence (a long title
 // of beeps had beeps of 28 ms where others ran into each such stamp).
@@ -23,7 +23,7 @@ namespace {
 constexpr int kSeconds = 12;
 // Samples (48 kHz) by which the sound's first stamp follows the picture: where its frames then
 // lie, the one ffmpeg stamps late falls inside a beep.
-constexpr int kSoundLate = 31536;
+constexpr int kSoundLate = 57456;
 constexpr double kBeepSeconds = 0.040;
 // How much longer or shorter a beep may sound: an encoder's edges, the measure's sample.
 constexpr double kBeepLengthSlack = 0.005;
@@ -67,9 +67,9 @@ TEST_P(DVDBeepLengths, EachBeepWholeAndBesideItsFlash)
         expected.push_back({double(second), double(second), 1});
     expectFlashesAndBeeps(output, expected, [](const ExpectedFlash &) -> const BeepOffset & { return onDisc; });
 
-    // The sound lacks the first second's beep.
+    // The sound lacks the first two seconds' beeps.
     const std::vector<testsupport::Beep> beeps = testsupport::pitchBeeps(output, kBeepHz);
-    EXPECT_EQ(beeps.size(), std::size_t(kSeconds - 1));
+    EXPECT_EQ(beeps.size(), std::size_t(kSeconds - 2));
     for (const testsupport::Beep &beep : beeps)
         EXPECT_NEAR(beep.seconds, kBeepSeconds, kBeepLengthSlack) << "the beep at " << beep.start << " s";
 }
