@@ -8,6 +8,7 @@
 #include "dvdtitle/DvdTitleCopyRun.h"
 #include "dvdtitle/DvdTitleRead.h"
 #include "enginekit/FFmpegProgress.h"
+#include "enginekit/FailureWords.h"
 #include "enginekit/LineSplitter.h"
 #include "enginekit/ProcessIdentity.h"
 #include "enginekit/ProgramStreamSoundTimes.h"
@@ -153,7 +154,9 @@ int settle(const DumpRun &run, int outcome, const std::string &copyEnd, const st
         if (!end.startError.empty())
             say(end.startError);
         else if (outcome == 0)
-            say(shownAsTheDump(run, dvdCopyFailureWords(run.dump.title, copyEnd, end.status)));
+            // The copy's words, in its own name: it failed, not the player, nor ffmpeg after it.
+            say(firstFailureLine(baseName(run.program),
+                                 shownAsTheDump(run, dvdCopyFailureWords(run.dump.title, copyEnd, end.status))));
         else
             // ffmpeg's words name the dump as the user knows it, never by its working names.
             say(stageFailureLine("ffmpeg", end.status, cutLines,
@@ -334,7 +337,9 @@ int runTitleStreamDump(const TitleStreamDump &dump)
     if (g_stopSignal)
         return 128 + g_stopSignal;
     if (!facts.known) {
-        say(titleWords + " cannot be read from the DVD " + dump.device + ": " + facts.unreadable);
+        // Read by the copy program: told in its name.
+        say(firstFailureLine(baseName(program),
+                             titleWords + " cannot be read from the DVD " + dump.device + ": " + facts.unreadable));
         return 1;
     }
     const DumpRun run{dump, program, facts, line, titleWords,

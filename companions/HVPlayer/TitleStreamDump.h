@@ -32,8 +32,8 @@ struct TitleStreamDump
 std::optional<TitleStreamDump> titleStreamDumpOf(const std::vector<std::string> &arguments);
 
 // Runs the dump: its progress goes to standard output in the player's dump lines, which the program
-// reads ("dump: N bytes written (~P%)"), its failure to standard error (the failing engine's own
-// words). The exit status is 0 once the whole title, or the whole trim, is written (a trim's sound
+// reads ("dump: N bytes written (~P%)"), its failure to standard error in the name and the own
+// words of the engine that failed, the copy program or ffmpeg (enginekit/FailureWords.h). The exit status is 0 once the whole title, or the whole trim, is written (a trim's sound
 // times mended as every program stream an engine writes is: enginekit/ProgramStreamSoundTimes.h);
 // it then stands at F (the program checks it as a title stream), made as any new file is, under the
 // user's umask. Until then it is written under a hidden name beside F that the program's next start

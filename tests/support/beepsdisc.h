@@ -14,6 +14,11 @@ struct BeepsTitle
     // Samples (48 kHz) by which the title's whole sound, its first time stamp and every beep,
     // follows the picture; 0: the beeps on the flashes.
     int soundBehind = 0;
+    // Samples (48 kHz) by which the sound's first time stamp follows the picture, the beeps on
+    // the flashes (the sound lacks the start it skips); 0: none. Not with soundBehind.
+    int soundLate = 0;
+    // The AC-3 sound's bit rate, kb/s.
+    int ac3Kbits = 192;
 };
 
 // Authors folder/VIDEO_TS, a disc of standard ("pal" or "ntsc") whose titles each lie in a title

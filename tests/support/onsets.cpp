@@ -215,18 +215,17 @@ std::vector<double> whitePictureTimes(const QString &path)
     return white;
 }
 
-std::vector<double> pitchStarts(const QString &path, double pitch)
+namespace {
+// The first sample of each window of sound where it starts to sound pitch after a silence.
+std::vector<size_t> pitchStartWindows(const Sound &sound, double pitch)
 {
-    std::vector<double> starts;
-    const std::optional<Sound> sound = soundOf(path);
-    if (!sound)
-        return starts;
+    std::vector<size_t> starts;
     bool sounding = false;
-    for (size_t from = 0; from + kWindow <= sound->samples.size(); from += kHop) {
-        const Window window = windowAt(sound->samples, from, pitch);
+    for (size_t from = 0; from + kWindow <= sound.samples.size(); from += kHop) {
+        const Window window = windowAt(sound.samples, from, pitch);
         const bool now = window.share > kPitchShare && window.level > kLeastLevel;
         if (now && !sounding)
-            starts.push_back(sound->start + (double(from) + kWindow / 2.0) / kRate);
+            starts.push_back(from);
         // Silent again once a whole window holds nothing of it.
         if (window.level <= kLeastLevel)
             sounding = false;
@@ -234,6 +233,48 @@ std::vector<double> pitchStarts(const QString &path, double pitch)
             sounding = true;
     }
     return starts;
+}
+
+double windowMiddle(const Sound &sound, size_t from)
+{
+    return sound.start + (double(from) + kWindow / 2.0) / kRate;
+}
+} // namespace
+
+std::vector<double> pitchStarts(const QString &path, double pitch)
+{
+    std::vector<double> starts;
+    const std::optional<Sound> sound = soundOf(path);
+    if (!sound)
+        return starts;
+    for (const size_t from : pitchStartWindows(*sound, pitch))
+        starts.push_back(windowMiddle(*sound, from));
+    return starts;
+}
+
+std::vector<Beep> pitchBeeps(const QString &path, double pitch)
+{
+    std::vector<Beep> beeps;
+    const std::optional<Sound> sound = soundOf(path);
+    if (!sound)
+        return beeps;
+    const std::vector<int16_t> &samples = sound->samples;
+    for (const size_t from : pitchStartWindows(*sound, pitch)) {
+        // The window that first sounds it may hold the beep's first sample anywhere in it.
+        const size_t until = std::min(samples.size(), from + kWindow + kRate / 10);
+        int peak = 0;
+        for (size_t i = from; i < until; ++i)
+            peak = std::max(peak, std::abs(int(samples[i])));
+        size_t first = until, last = from;
+        for (size_t i = from; i < until; ++i) {
+            if (4 * std::abs(int(samples[i])) > peak) {
+                first = std::min(first, i);
+                last = i;
+            }
+        }
+        beeps.push_back({windowMiddle(*sound, from), first < until ? double(last - first + 1) / kRate : 0.0});
+    }
+    return beeps;
 }
 
 std::vector<FlashAndBeep> beepsBesideFlashes(const QString &path, double pitch, double reach)

@@ -34,6 +34,16 @@ std::vector<double> whitePictureTimes(const QString &path);
 // of the first 20 ms of sound, as toneOnsets gives it.
 std::vector<double> pitchStarts(const QString &path, double pitch);
 
+// Every beep of pitch (Hz) in the first audio stream of path: where it starts, as pitchStarts gives
+// it, and how long it sounds, from the first to the last sample near that start (within 100 ms of
+// it) louder than a quarter of its loudest: a hole inside a beep counts in its length.
+struct Beep
+{
+    double start = 0;
+    double seconds = 0;
+};
+std::vector<Beep> pitchBeeps(const QString &path, double pitch);
+
 // For each white picture of path, the start of the beep of pitch (Hz) nearest to it, both on the
 // file's own clock as whitePictureTimes and pitchStarts give them; no beep when none starts within
 // reach seconds of the picture (a sound that starts late lacks the first beeps).

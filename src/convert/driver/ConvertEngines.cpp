@@ -32,7 +32,9 @@ const ConvertEngine engines[] = {
          return float(info->percent);
      },
      false, true, noScanSteps},
-    {"player dump", "mplayer",
+    // The player hands the dump on under its final name; the copy program or ffmpeg under it
+    // writes it, and the engine itself names which where the dump is missing.
+    {"player dump", "HVPlayer",
      [](EngineStateCallback callback, EngineLogCallback log, unsigned char) {
          MPlayerDump_SetCallback(callback, nullptr);
          MPlayerDump_SetLogCallback(log);

@@ -121,6 +121,16 @@ QString dumpPathOf(const QStringList &arguments)
     return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
 }
 
+// The program that writes the dump the arguments ask for, as the player makes it: the title's copy
+// program for the whole title, ffmpeg for a trim (a start past 0 or an end), which it cuts from
+// that copy.
+const char *dumpWriterOf(const QStringList &arguments)
+{
+    const int start = arguments.indexOf(QStringLiteral("-ss"));
+    const bool late = start >= 0 && start + 1 < arguments.size() && arguments.at(start + 1).toDouble() > 0;
+    return late || arguments.contains(QStringLiteral("-endpos")) ? "ffmpeg" : "HVDVDTitleCopy";
+}
+
 // The title a "dvdnav://N" input names, and the same title read by the disc's records instead
 // ("dvd://N"): empty when arguments read no title through the navigation.
 QStringList readByRecords(const QStringList &arguments, QString *input)
@@ -206,20 +216,21 @@ int DNMPlayer::startMplayer(const QStringList &arguments, int endPos)
                 ChildToolRun::tell(m_log.load(), line);
         if (!end.errorText.empty())
             ChildToolRun::tell(m_log.load(), QByteArray::fromStdString(end.errorText));
-        // Named as the engine row names the dump's program (ConvertEngines.cpp): a run the player
-        // leaves to mplayer is mplayer in the player's own process (HVPlayer becomes it).
-        ChildToolRun::tellSignalEnd(m_log.load(), "mplayer", ending);
+        // The player's own end: the copy program or ffmpeg that failed under it has said so in
+        // its name among the lines above.
+        ChildToolRun::tellSignalEnd(m_log.load(), "HVPlayer", ending);
         DNRoughLog(QStringLiteral("player dump failed with status %d"), ending.status);
         return ending.status;
     }
     if (!end.titleStream) {
         DNRoughLog(QStringLiteral("player dump reported success but %@ is no title stream"), end.dump);
-        // Told as an output check's finding, which the program gives as the pass's reason.
+        // Told as an output check's finding, which the program gives as the pass's reason, in the
+        // name of the program that was to write the dump.
         const std::string path = QFile::encodeName(end.dump).toStdString();
         const OutputProblem missing = outputFileProblem(path);
         ChildToolRun::tell(m_log.load(),
                            QByteArray::fromStdString(outputCheckLine(
-                               "mplayer", outputProblemSentence(missing.found() ? missing
+                               dumpWriterOf(arguments), outputProblemSentence(missing.found() ? missing
                                                                                 : OutputProblem{OutputProblemKind::NotMedia, path, {},
                                                                                                 "no MPEG program stream"}))));
         return 1;

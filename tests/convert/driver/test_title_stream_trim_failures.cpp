@@ -1,5 +1,5 @@
-// A trimmed title stream backup is ffmpeg's cut of the title's copy (a whole title's is mplayer's
-// dump). When that ffmpeg fails, the user reads ffmpeg's failure, in its own words or with the
+// A trimmed title stream backup is ffmpeg's cut of the title's copy (a whole title's is the copy
+// itself). When that ffmpeg fails, the user reads ffmpeg's failure, in its own words or with the
 // signal it died of, never one of the title's copy ("title 1 cannot be read from the DVD"), which
 // read the disc well; and nothing of the dump ffmpeg had begun is left in the output folder.
 // Stand-ins at ffmpeg's place read part of the title, write part of the dump and then fail.

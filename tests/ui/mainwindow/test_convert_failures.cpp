@@ -2,8 +2,9 @@
 // ends with a message that names every item that failed and why (a damaged file or disc, damaged
 // records of a disc, also where an engine then fails on them, a source cut short, alone or in a
 // join, an engine that stopped answering, could not start, reached the file-size limit, or whose
-// image maker or HandBrakeCLI said why, a full disk, a slideshow not made), the log says the run
-// failed, and the other items are converted all the same.
+// image maker or HandBrakeCLI said why, a title stream backup whose copy program, ffmpeg or player
+// failed, each named, a full disk, a slideshow not made), the log says the run failed, and the
+// other items are converted all the same.
 #include "convert_run_support.h"
 
 #include "../../convert/driver/UnfinishedOutputSupport.h"
@@ -423,6 +424,21 @@ bool ffmpegThatEndsWell(testsupport::PrivateMounts &mounts, const QString &work,
                                     work);
 }
 
+// The title copy program replaced by a stand-in that does action when it copies ("$work" is the
+// test's folder); its facts of a title are the real program's.
+bool titleCopyThatDoes(testsupport::PrivateMounts &mounts, const QString &work, const char *action)
+{
+    const QString copyProgram = DNBundle::pathForCompanion(QStringLiteral("HVDVDTitleCopy"));
+    const QString realCopy = work + QStringLiteral("/HVDVDTitleCopy");
+    if (!QFile::copy(copyProgram, realCopy))
+        return false;
+    return mounts.replaceWithScript(copyProgram,
+                                    QStringLiteral("work='%1'\n[ \"$1\" = facts ] && exec \"$work/HVDVDTitleCopy\" \"$@\"\n%2\n")
+                                        .arg(work, QString::fromLatin1(action))
+                                        .toUtf8(),
+                                    work);
+}
+
 // The file added with its first four seconds chosen.
 void addFileTrimmedToFourSeconds(Batch &batch, const QString &)
 {
@@ -689,6 +705,32 @@ const FailureSetting kFailures[] = {
      R"(h264_aac\.mp4: ffmpeg of the AV encoder engine ended without an error but wrote nothing: no output was written at OUT/h264_aac\.mp4)",
      [](testsupport::PrivateMounts &mounts, const QString &, const QString &work) {
          return ffmpegThatEndsWell(mounts, work, ":");
+     }},
+    // The title stream backup is the title's copy, a trim of it cut by ffmpeg, both run by the
+    // player: the line names the one of them that failed.
+    {"TitleStreamBackupWhoseCopyCannotReadTheDisc", 0, "", "",
+     [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addDisc("DVDFullBackup.plist", {2}, 0)); },
+     R"(ntsc\(3\): HVDVDTitleCopy of the player dump engine failed: title 3 cannot be read from the DVD: reading the title's data failed near sector 4711)",
+     [](testsupport::PrivateMounts &mounts, const QString &, const QString &work) {
+         return titleCopyThatDoes(mounts, work, "echo \"failed reading the title's data failed near sector 4711\"; exit 1");
+     }},
+    {"TitleStreamBackupWhoseCopyWritesNothing", 0, "", "",
+     [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addDisc("DVDFullBackup.plist", {2}, 0)); },
+     R"(ntsc\(3\): HVDVDTitleCopy of the player dump engine ended without an error but wrote nothing: no output was written at OUT/[^/]+\.vob)",
+     [](testsupport::PrivateMounts &mounts, const QString &, const QString &work) {
+         return titleCopyThatDoes(mounts, work, "exit 0");
+     }},
+    {"TrimmedTitleStreamBackupWhoseCutWritesNothing", 0, "", "",
+     [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addDisc("DVDFullBackup.plist", {2}, 2)); },
+     R"(ntsc\(3\): ffmpeg of the player dump engine ended without an error but wrote nothing: no output was written at OUT/[^/]+\.vob)",
+     [](testsupport::PrivateMounts &mounts, const QString &, const QString &work) {
+         return ffmpegThatEndsWell(mounts, work, ":");
+     }},
+    {"TitleStreamBackupWhosePlayerCrashes", 0, "", "",
+     [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addDisc("DVDFullBackup.plist", {2}, 0)); },
+     R"(ntsc\(3\): the player dump engine crashed: HVPlayer ended with SIGSEGV)",
+     [](testsupport::PrivateMounts &mounts, const QString &, const QString &work) {
+         return mounts.replaceWithScript(DNBundle::pathForCompanion(QStringLiteral("HVPlayer")), "kill -SEGV $$\n", work);
      }},
     {"OutputFolderNamedNotText", 0, "", "",
      [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addFile("fileroad/h264_aac.mp4", "Video_MP4_H264.plist")); },
