@@ -83,6 +83,7 @@ void DvdTitleSpan::close()
     dvdTitleReadingFree(&m_reading);
     m_reading = DVDTitleReading{};
     m_restartsFound = 0;
+    m_silences = DvdSoundSilences();
 }
 
 bool DvdTitleSpan::open(const std::string &device, int titleNumber,
@@ -232,6 +233,9 @@ DVDTitleReading DvdTitleSpan::reading() const
     // A stretch found after a restart the reading did not hold makes the title that much longer.
     if (m_restartsFound > 0)
         found.seconds = std::max(found.seconds, seconds());
+    for (const DvdSoundSilences::Silence &silence : m_silences.found())
+        dvdTitleReadingAddSilence(&found, {silence.soundId, double(silence.from - m_startPts) / kDvdTicksPerSecond,
+                                           double(silence.to - m_startPts) / kDvdTicksPerSecond});
     return found;
 }
 
@@ -384,6 +388,7 @@ bool DvdTitleSpan::copySectors(std::size_t index, uint32_t from, uint32_t until,
                 unitBefore = unit.sector;
             }
             placeDvdPackTimes(pack, run.shift, run.startPts - kStampMargin, run.endPts + kStampMargin);
+            m_silences.see(pack);
         }
         buffer.resize(std::size_t(used) * DVD_VIDEO_LB_LEN);
         heldBytes += buffer.size();

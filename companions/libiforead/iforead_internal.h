@@ -2,6 +2,7 @@
 
 #include "discrecords/DVDInfoRecord.h"
 #include "discrecords/DVDLayoutReport.h"
+#include "discrecords/DVDTitleReading.h"
 
 #include <stddef.h>
 
@@ -37,5 +38,5 @@ IFO_EXPORT DVDInfoRecord *get_dvd_info(const char *path);
 IFO_EXPORT int check_dvd_layout(const char *path, int title, DVDLayoutReport *report);
 IFO_EXPORT int check_dvd_layout_until_stopped(const char *path, int title, DVDLayoutReport *report,
                                               int (*stopped)(void *context), void *context);
-IFO_EXPORT double kept_dvd_title_seconds(const char *path, int title);
+IFO_EXPORT int kept_dvd_title(const char *path, int title, DVDKeptTitle *kept);
 IFO_EXPORT void SetDebugLogFunction(DVDInfoDebugLogFunction function);
