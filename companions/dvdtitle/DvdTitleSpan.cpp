@@ -233,9 +233,10 @@ DVDTitleReading DvdTitleSpan::reading() const
     // A stretch found after a restart the reading did not hold makes the title that much longer.
     if (m_restartsFound > 0)
         found.seconds = std::max(found.seconds, seconds());
+    // Seconds of the title: sound that starts before the first picture counts from it.
+    const auto second = [this](int64_t ticks) { return std::max(0.0, double(ticks - m_startPts) / kDvdTicksPerSecond); };
     for (const DvdSoundSilences::Silence &silence : m_silences.found())
-        dvdTitleReadingAddSilence(&found, {silence.soundId, double(silence.from - m_startPts) / kDvdTicksPerSecond,
-                                           double(silence.to - m_startPts) / kDvdTicksPerSecond});
+        dvdTitleReadingAddSilence(&found, {silence.soundId, second(silence.from), second(silence.to)});
     return found;
 }
 

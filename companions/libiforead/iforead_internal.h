@@ -4,6 +4,9 @@
 #include "discrecords/DVDLayoutReport.h"
 #include "discrecords/DVDTitleReading.h"
 
+#include <dvdread/dvd_reader.h>
+
+#include <stdarg.h>
 #include <stddef.h>
 
 #define IFO_EXPORT __attribute__((visibility("default")))
@@ -27,6 +30,17 @@ void ifoLog(const char *format, ...) __attribute__((format(printf, 1, 2)));
 void ifoLogText(const char *text);
 void ifoLogToPipe(int fd);
 void ifoLogForward(const char *text); /* to the debug function, whatever the mode */
+
+/* A disc and one of its titles (from 1; 0 the whole disc), as a reading child is handed them. */
+typedef struct
+{
+    const char *path;
+    int title;
+} IfoTitleRequest;
+
+/* Drops libdvdread's notices, which would go to standard error: a child's report names what
+ * matters. */
+void ifoQuietLog(void *context, dvd_logger_level_t level, const char *format, va_list arguments);
 
 /* Rebuilds a record from the frames the reading process sent; NULL unless they end with the end
  * frame and hold a title. The frames are untrusted input (a child that went wrong may send

@@ -16,27 +16,12 @@
 #include <dvdread/dvd_reader.h>
 #include <dvdread/ifo_read.h>
 
-#include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
 /* Only a disc's records are read (a few sectors): a drive that takes longer holds a stalled read. */
 enum { KeptTimeoutMs = 30000 };
-
-typedef struct
-{
-    const char *path;
-    int title;
-} KeptRequest;
-
-static void quiet(void *context, dvd_logger_level_t level, const char *format, va_list arguments)
-{
-    (void)context;
-    (void)level;
-    (void)format;
-    (void)arguments;
-}
 
 /* What the reading kept for the title holds, where it fits the disc's title now; else 0. */
 static int keptTitle(dvd_reader_t *dvd, const char *path, int title, DVDKeptTitle *kept)
@@ -71,8 +56,8 @@ static int keptTitle(dvd_reader_t *dvd, const char *path, int title, DVDKeptTitl
 
 static void childKept(int fd, void *argument)
 {
-    const KeptRequest *request = argument;
-    static const dvd_logger_cb logger = {quiet};
+    const IfoTitleRequest *request = argument;
+    static const dvd_logger_cb logger = {ifoQuietLog};
     DVDKeptTitle kept;
     memset(&kept, 0, sizeof kept);
     dvd_reader_t *dvd = DVDOpen2(NULL, &logger, request->path);
@@ -95,7 +80,7 @@ IFO_EXPORT int kept_dvd_title(const char *path, int title, DVDKeptTitle *kept)
     free(file);
     if (!some)
         return 0;
-    KeptRequest request = {path, title};
+    IfoTitleRequest request = {path, title};
     IsolatedResult run;
     if (!isolatedRun(childKept, &request, KeptTimeoutMs, &run))
         return 0;
