@@ -23,8 +23,9 @@
 // Both take the title's reading kept for the run (DVDTitleReading.h) and read only what it left
 // unread: the facts complete it (every unit from files, where each sound starts and ends) and keep
 // it; a copy that found a clock starting again inside a cell the reading had not walked (on a
-// drive) keeps it with what it found, the title as long as it found it, for the program to
-// measure the output against. libdvdread's lines go to standard error. Exit status 0 when done,
+// drive), or a sound falling silent between two of its packets, keeps it with what it found (the
+// title as long as it found it, the silent stretches), for the program to measure the output
+// against. libdvdread's lines go to standard error. Exit status 0 when done,
 // 1 otherwise, 2 for words it does not take.
 
 #include "Ac3Frames.h"
@@ -219,8 +220,9 @@ int copy(int argc, char **argv)
         why = output + " cannot be written (" + std::strerror(errno) + ")";
     const bool whole = done && (closed || end.readerLeft);
     // What the copy found that the reading did not hold is kept for the program and the passes
-    // after: each restart it read is one, wherever the copy ended.
-    if (title.restartsFound() > 0) {
+    // after, wherever the copy ended: each restart it read, and each stretch in which a sound fell
+    // silent, which the check after the pass allows for.
+    if (title.restartsFound() > 0 || title.silencesFound() > 0) {
         DVDTitleReading found = title.reading();
         dvdTitleReadingKeep(argv[2], std::atoi(argv[3]), &found);
         dvdTitleReadingFree(&found);

@@ -405,9 +405,6 @@ static void readProgramChain(dvd_reader_t *dvd, const char *device, int title, i
         report->soundStartsAfter[i] = reading.soundStartsAfter[i];
         report->soundEndsBefore[i] = reading.soundEndsBefore[i];
     }
-    report->soundSilences = 0;
-    for (int i = 0; i < reading.silenceCount && i < DVDLayoutMostSilences; ++i)
-        report->silences[report->soundSilences++] = reading.silences[i];
     if (read && device)
         dvdTitleReadingKeep(device, title, &reading);
     dvdTitleReadingFree(&reading);

@@ -28,10 +28,6 @@ static const double EndSlackSeconds = 0.5;
  * unit starts with its first picture give or take a picture or two: a sound that starts less than
  * this after the unit's start starts with the picture. */
 static const double StartSlackSeconds = 0.1;
-/* A stretch without a packet of a stream shorter than this is no silence worth naming: a sound of
- * few bits may go a unit without a packet starting in it, and the check of an output counts a
- * shorter gap in its sound as sound anyway. */
-static const double LeastSilenceSeconds = 1.0;
 
 /* The presentation time stamp of the PES packet whose header starts at packet (its start code),
  * 90 kHz, all 33 bits (a unit's navigation pack gives its times in the low 32); -1 when it has
@@ -114,50 +110,39 @@ static int allStamped(const int64_t *stamps, const int *found, int count)
     return 1;
 }
 
-/* A walk over a title's units, from its first forward (fromStart) or from its last back, each unit
- * read for the packets of report's sound streams that found does not mark found yet: with
- * fromStart the first stamped of each, else the last. enough, where given, says the packs read of
- * a unit hold all the walk wants of it (the unit is read a few packs at a time until it does);
- * without it every unit is read whole. take is handed each unit read, its streams' stamps
- * (INT64_MIN: no packet of the stream in it; -1: none stamped) and the seconds of the title
- * between it and the title's start or end, and says whether to go on. */
-typedef struct UnitWalk
+/* Reads the title's units one by one, from its first forward (fromStart) or from its last back,
+ * until a packet of each of report's sound streams is found or mostSectors are read, and gives
+ * each stream found its place in seconds: with fromStart, how long after the title's first picture
+ * its first stamped packet starts, else how long before the end of its last picture its last one
+ * does (0 within the slack of either). A unit's own times place its packets, so a clock that
+ * starts again between units costs nothing; the seconds of the units between it and the title's
+ * start or end are added. Streams not found keep what seconds held. */
+static void walkSoundUnits(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc,
+                           long long mostSectors, const DVDLayoutReport *report, int fromStart, double *seconds)
 {
-    const DVDLayoutReport *report;
-    int fromStart;
-    int found[DVDLayoutMostSounds];
-    int (*enough)(const struct UnitWalk *walk, const int64_t *stamps);
-    int (*take)(struct UnitWalk *walk, const DVDUnit *unit, const int64_t *stamps, double beside);
-    void *context;
-} UnitWalk;
-
-/* Walks the units of the title's cells as walk says until take ends it, mostSectors are read, or a
- * unit cannot be read. A unit's own times place its packets, so a clock that starts again between
- * units costs nothing. The units of an interleaved cell lie among those of the cells beside it:
- * the walk stops there. */
-static void walkUnits(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc,
-                      long long mostSectors, UnitWalk *walk)
-{
-    const int count = walk->report->soundStreams;
+    const int count = report->soundStreams;
     const vobu_admap_t *map = vts->vts_vobu_admap;
     if (count == 0 || !mapUsable(map) || !pgc->cell_playback)
         return;
-    const int fromStart = walk->fromStart;
     dvd_file_t *file = DVDOpenFile(dvd, set, DVD_READ_TITLE_VOBS);
     unsigned char *unitBytes = malloc((size_t)MostUnitSectors * PackBytes);
     const int units = (int)((map->last_byte + 1 - VOBU_ADMAP_SIZE) / 4);
     const int step = fromStart ? 1 : -1;
+    int found[DVDLayoutMostSounds] = {0}, left = count;
+    /* The seconds of the title between the unit being read and the title's start or end. */
     double beside = 0;
     long long read = 0;
-    for (int c = fromStart ? 0 : pgc->nr_of_cells - 1; c >= 0 && c < pgc->nr_of_cells && file && unitBytes; c += step) {
+    for (int c = fromStart ? 0 : pgc->nr_of_cells - 1; c >= 0 && c < pgc->nr_of_cells && left > 0 && file && unitBytes;
+         c += step) {
         const cell_playback_t *cell = &pgc->cell_playback[c];
         if (!dvdCellPlayed(cell))
             continue;
+        /* The units of an interleaved cell lie among those of the cells beside it: unwalked. */
         int u = cell->interleaved ? -1 : unitIndex(map, fromStart ? cell->first_sector : cell->last_vobu_start_sector);
         if (u < 0)
             break;
         for (; u >= 0 && u < units && map->vobu_start_sectors[u] >= cell->first_sector
-               && map->vobu_start_sectors[u] <= cell->last_vobu_start_sector;
+               && map->vobu_start_sectors[u] <= cell->last_vobu_start_sector && left > 0;
              u += step) {
             const uint32_t sector = map->vobu_start_sectors[u];
             DVDUnit unit;
@@ -167,18 +152,35 @@ static void walkUnits(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts
             int64_t stamps[DVDLayoutMostSounds];
             for (int i = 0; i < count; ++i)
                 stamps[i] = INT64_MIN;
-            const int chunk = walk->enough ? StartChunkSectors : sectors;
-            for (int at = 0; at < sectors && !(walk->enough && walk->enough(walk, stamps)); at += chunk) {
+            /* Back from the end a unit's last packets are wanted: it is read whole. From the start
+             * it is read a few packs at a time until each stream looked for has a stamped packet in
+             * it (a unit's first packs hold the start of its sound): the check before a pass reads
+             * no more of a disc than it needs, so that one whose reads hang holds the engines, which
+             * the user sees at work and stops, not the check. */
+            const int chunk = fromStart ? StartChunkSectors : sectors;
+            for (int at = 0; at < sectors && !(fromStart && allStamped(stamps, found, count)); at += chunk) {
                 const int n = sectors - at < chunk ? sectors - at : chunk;
                 if (DVDReadBlocks(file, (int)(sector + (uint32_t)at), (size_t)n, unitBytes) != n)
                     goto done;
                 read += n;
                 for (int s = at == 0 ? 1 : 0; s < n; ++s)
-                    soundInPack(unitBytes + (size_t)s * PackBytes, walk->report->soundIds, walk->found, count, fromStart,
-                                stamps);
+                    soundInPack(unitBytes + (size_t)s * PackBytes, report->soundIds, found, count, fromStart, stamps);
             }
-            if (!walk->take(walk, &unit, stamps, beside))
-                goto done;
+            for (int i = 0; i < count; ++i) {
+                if (found[i] || stamps[i] == INT64_MIN)
+                    continue;
+                /* Packets here that carry no time are taken to sound from the unit's start or to its
+                 * end; a first one stamped before the unit's start (a sound that starts before the
+                 * picture) from its start too. */
+                double within = 0;
+                if (stamps[i] >= 0)
+                    within = fromStart ? ((double)(uint32_t)stamps[i] - (double)unit.start) / 90000.0
+                                       : ((double)unit.end - (double)(uint32_t)stamps[i]) / 90000.0;
+                const double place = beside + (within > 0 ? within : 0);
+                seconds[i] = place >= (fromStart ? StartSlackSeconds : EndSlackSeconds) ? place : 0;
+                found[i] = 1;
+                --left;
+            }
             beside += (unit.end - unit.start) / 90000.0;
         }
     }
@@ -186,56 +188,6 @@ done:
     free(unitBytes);
     if (file)
         DVDCloseFile(file);
-}
-
-/* Whether each stream not found yet has a stamped packet among the unit's stamps. */
-static int allStampedOf(const UnitWalk *walk, const int64_t *stamps)
-{
-    return allStamped(stamps, walk->found, walk->report->soundStreams);
-}
-
-/* Gives each stream that has a packet in the unit its place in seconds (the walk's context):
- * from the start, how long after the title's first picture its first stamped packet starts, else
- * how long before the end of its last picture its last one does (0 within the slack of either);
- * the seconds of the units between it and the title's start or end are added. Goes on while a
- * stream is left. */
-static int placeSound(UnitWalk *walk, const DVDUnit *unit, const int64_t *stamps, double beside)
-{
-    double *seconds = walk->context;
-    int left = 0;
-    for (int i = 0; i < walk->report->soundStreams; ++i) {
-        if (walk->found[i])
-            continue;
-        if (stamps[i] == INT64_MIN) {
-            ++left;
-            continue;
-        }
-        /* Packets here that carry no time are taken to sound from the unit's start or to its end;
-         * a first one stamped before the unit's start (a sound that starts before the picture) from
-         * its start too. */
-        double within = 0;
-        if (stamps[i] >= 0)
-            within = walk->fromStart ? ((double)(uint32_t)stamps[i] - (double)unit->start) / 90000.0
-                                     : ((double)unit->end - (double)(uint32_t)stamps[i]) / 90000.0;
-        const double place = beside + (within > 0 ? within : 0);
-        seconds[i] = place >= (walk->fromStart ? StartSlackSeconds : EndSlackSeconds) ? place : 0;
-        walk->found[i] = 1;
-    }
-    return left > 0;
-}
-
-/* Reads the title's units one by one, from its first forward (fromStart) or from its last back,
- * until a packet of each of report's sound streams is found or mostSectors are read, and gives
- * each stream found its place (placeSound). Back from the end a unit's last packets are wanted:
- * it is read whole. From the start it is read a few packs at a time until each stream looked for
- * has a stamped packet in it (a unit's first packs hold the start of its sound): the check before
- * a pass reads no more of a disc than it needs, so that one whose reads hang holds the engines,
- * which the user sees at work and stops, not the check. Streams not found keep what seconds held. */
-static void walkSoundUnits(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc,
-                           long long mostSectors, const DVDLayoutReport *report, int fromStart, double *seconds)
-{
-    UnitWalk walk = {report, fromStart, {0}, fromStart ? allStampedOf : NULL, placeSound, seconds};
-    walkUnits(dvd, set, vts, pgc, mostSectors, &walk);
 }
 
 void dvdSoundEnds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
@@ -260,67 +212,4 @@ void dvdSoundStarts(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, 
     for (int i = 0; i < report->soundStreams; ++i)
         report->soundStartsAfter[i] = -1;
     walkSoundUnits(dvd, set, vts, pgc, mostSectors, report, 1, report->soundStartsAfter);
-}
-
-/* Whether each of count streams has a packet, stamped or not, among stamps. */
-static int allPresent(const int64_t *stamps, int count)
-{
-    for (int i = 0; i < count; ++i)
-        if (stamps[i] == INT64_MIN)
-            return 0;
-    return 1;
-}
-
-/* Names the silence of stream from from to to, where it is long enough and there is room. */
-static void noteSilence(DVDLayoutReport *report, int stream, double from, double to)
-{
-    if (to - from < LeastSilenceSeconds || report->soundSilences >= DVDLayoutMostSilences)
-        return;
-    report->silences[report->soundSilences++] = (DVDSoundSilence){stream, from, to};
-}
-
-/* Where each stream was heard, and since when (seconds of the title) it has been silent: -1 while
- * it sounds. */
-typedef struct
-{
-    DVDLayoutReport *report;
-    int heard[DVDLayoutMostSounds];
-    double silentSince[DVDLayoutMostSounds];
-} Silences;
-
-/* A unit's first packs hold a packet of every stream that sounds in it. */
-static int allPresentOf(const UnitWalk *walk, const int64_t *stamps)
-{
-    return allPresent(stamps, walk->report->soundStreams);
-}
-
-/* Follows each stream through the unit: silence before its first packet is where it starts, after
- * its last where it ends; only a stretch between two of its packets is named. */
-static int followSilences(UnitWalk *walk, const DVDUnit *unit, const int64_t *stamps, double at)
-{
-    (void)unit;
-    Silences *silences = walk->context;
-    for (int i = 0; i < walk->report->soundStreams; ++i) {
-        if (stamps[i] == INT64_MIN) {
-            if (silences->silentSince[i] < 0)
-                silences->silentSince[i] = at;
-            continue;
-        }
-        if (silences->heard[i] && silences->silentSince[i] >= 0)
-            noteSilence(silences->report, i, silences->silentSince[i], at);
-        silences->heard[i] = 1;
-        silences->silentSince[i] = -1;
-    }
-    return 1;
-}
-
-void dvdSoundSilences(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
-                      DVDLayoutReport *report)
-{
-    report->soundSilences = 0;
-    Silences silences = {report, {0}, {0}};
-    for (int i = 0; i < DVDLayoutMostSounds; ++i)
-        silences.silentSince[i] = -1;
-    UnitWalk walk = {report, 1, {0}, allPresentOf, followSilences, &silences};
-    walkUnits(dvd, set, vts, pgc, mostSectors, &walk);
 }

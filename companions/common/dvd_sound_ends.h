@@ -40,15 +40,6 @@ void dvdSoundEnds(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, co
 void dvdSoundStarts(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
                     DVDLayoutReport *report);
 
-/* Fills report's soundSilences and silences for the streams dvdSoundEnds found: the stretches of
- * at least a second, between two packets of a stream, in which no packet of it starts (a cell
- * authored without sound). The title's units are read forward from its first, each only as far as
- * it takes to find a packet of every stream (a unit's first packs, where the sound goes on), at
- * most mostSectors of them; a stretch past them is not named, nor are those of an interleaved
- * cell and after it. The stretches are placed by the units' own times, as above. */
-void dvdSoundSilences(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
-                      DVDLayoutReport *report);
-
 #ifdef __cplusplus
 }
 #endif

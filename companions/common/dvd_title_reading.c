@@ -33,7 +33,6 @@ void dvdTitleSound(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, c
         report->soundStartsAfter[i] = -1;
     dvdSoundEnds(dvd, set, vts, pgc, mostSectors, report);
     dvdSoundStarts(dvd, set, vts, pgc, mostSectors, report);
-    dvdSoundSilences(dvd, set, vts, pgc, mostSectors, report);
 }
 
 int dvdTitleReadingFits(const DVDTitleReading *reading, int set, const pgc_t *pgc)
@@ -165,10 +164,6 @@ int dvdReadTitle(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, con
             reading->soundStartsAfter[i] = sound.soundStartsAfter[i];
             reading->soundEndsBefore[i] = sound.soundEndsBefore[i];
         }
-        reading->silenceCount = 0;
-        for (int i = 0; i < sound.soundSilences && i < DVDReadingMostSilences; ++i)
-            if (sound.silences[i].stream < reading->soundStreams)
-                reading->silences[reading->silenceCount++] = sound.silences[i];
         reading->soundKnown = 1;
     }
     return ok;

@@ -2,9 +2,12 @@
 /*
  * The one reading of a DVD title (discrecords/DVDTitleReading.h) made from the disc: its cells'
  * stretches of one clock by the walk's rule (dvd_clock_runs.h), its length, and where each sound
- * stream starts (read forward from the title's first unit), ends and falls silent
- * (dvd_sound_ends.h), all on the cells' rules (dvd_cells.h). Every reader of a title makes or
- * completes it here and keeps it for the next one; the layout check (dvd_layout.h) takes it.
+ * stream starts (read forward from the title's first unit) and ends (dvd_sound_ends.h), all on
+ * the cells' rules (dvd_cells.h). Every reader of a title makes or completes it here and keeps it
+ * for the next one; the layout check (dvd_layout.h) takes it. Where a sound falls silent between
+ * its start and end is found only by the title's copy, which reads every pack: the check before a
+ * pass reads a title's units no further than to where its sound starts and ends, so that a disc
+ * whose reads hang holds the engines, which the user sees at work and stops, not the check.
  *
  * Plain C over libdvdread, so that every companion can build it.
  */
@@ -40,8 +43,7 @@ int dvdReadTitle(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, con
 double dvdTitleDataSeconds(const DVDTitleReading *reading);
 
 /* Fills report's sound streams for program chain pgc of title set set, whose information is vts:
- * where each starts (dvdSoundStarts), ends (dvdSoundEnds) and falls silent between
- * (dvdSoundSilences), reading at most mostSectors for each. */
+ * where each starts (dvdSoundStarts) and ends (dvdSoundEnds), reading at most mostSectors for each. */
 void dvdTitleSound(struct dvd_reader_s *dvd, int set, const ifo_handle_t *vts, const pgc_t *pgc, long long mostSectors,
                    DVDLayoutReport *report);
 

@@ -10,17 +10,7 @@
 extern "C" {
 #endif
 
-enum { DVDLayoutProblemSize = 512, DVDLayoutFileNameSize = 32, DVDLayoutMostSounds = 8, DVDLayoutMostSilences = 32 };
-
-/* A stretch of a title in which one of its sound streams has no packet at all (a silent interlude,
- * a cell authored without sound), between where the stream starts and where it ends: the stream's
- * place among the report's sound streams, and the stretch's start and end in seconds of the title
- * from its first picture. */
-typedef struct DVDSoundSilence {
-    int stream;
-    double from;
-    double to;
-} DVDSoundSilence;
+enum { DVDLayoutProblemSize = 512, DVDLayoutFileNameSize = 32, DVDLayoutMostSounds = 8 };
 
 /* The most sectors a DVD holds: one side of two layers, 8.5 GB. A figure of a disc's records past
  * it is damage, never data. */
@@ -96,11 +86,6 @@ typedef struct DVDLayoutReport {
      * 0 for a sound that starts with the picture (or before it), more for one that starts later;
      * -1 when its start was not found. */
     double soundStartsAfter[DVDLayoutMostSounds];
-    /* Where the streams fall silent between their start and their end; a
-     * stretch not read (the walk stopped short of it) is not named, so that the sound there is
-     * asked of an output as if the disc had it. */
-    int soundSilences;
-    DVDSoundSilence silences[DVDLayoutMostSilences];
 } DVDLayoutReport;
 
 #ifdef __cplusplus

@@ -26,7 +26,9 @@ enum {
     /* No DVD title lasts longer. */
     MostSeconds = 100 * 3600,
     /* No unit of a DVD's data spans more. */
-    MostUnitSeconds = 1
+    MostUnitSeconds = 1,
+    /* A sound's id is a PES stream's or a substream's, one byte. */
+    MostSoundId = 255
 };
 
 /* The numbers are written and read in the C locale: a program that set the user's locale (a comma
@@ -94,7 +96,7 @@ static int writeReading(FILE *file, const DVDTitleReading *reading)
                 reading->soundEndsBefore[s]);
     fprintf(file, "silences %d\n", reading->silenceCount);
     for (int s = 0; s < reading->silenceCount && s < DVDReadingMostSilences; ++s)
-        fprintf(file, "silence %d %.17g %.17g\n", reading->silences[s].stream, reading->silences[s].from,
+        fprintf(file, "silence %d %.17g %.17g\n", reading->silences[s].soundId, reading->silences[s].from,
                 reading->silences[s].to);
     fprintf(file, "end\n");
     return !ferror(file);
@@ -327,15 +329,15 @@ static int readReading(Lines *lines, DVDTitleReading *reading)
         || !integer(lines, 0, DVDReadingMostSounds, &reading->soundStreams) || !lineEnds(lines))
         return 0;
     for (int s = 0; s < reading->soundStreams; ++s)
-        if (!line(lines, "stream") || !integer(lines, 0, 255, &reading->soundIds[s])
+        if (!line(lines, "stream") || !integer(lines, 0, MostSoundId, &reading->soundIds[s])
             || !seconds(lines, -1, &reading->soundStartsAfter[s]) || !seconds(lines, -1, &reading->soundEndsBefore[s])
             || !lineEnds(lines))
             return 0;
     if (!line(lines, "silences") || !integer(lines, 0, DVDReadingMostSilences, &reading->silenceCount) || !lineEnds(lines))
         return 0;
-    /* Each stretch of a stream the reading names, not empty. */
+    /* Each stretch of a sound's id, not empty. */
     for (int s = 0; s < reading->silenceCount; ++s)
-        if (!line(lines, "silence") || !integer(lines, 0, reading->soundStreams - 1, &reading->silences[s].stream)
+        if (!line(lines, "silence") || !integer(lines, 0, MostSoundId, &reading->silences[s].soundId)
             || !seconds(lines, 0, &reading->silences[s].from) || !seconds(lines, 0, &reading->silences[s].to)
             || !lineEnds(lines) || reading->silences[s].to <= reading->silences[s].from)
             return 0;
@@ -357,6 +359,31 @@ int dvdTitleReadingLoad(const char *path, DVDTitleReading *reading)
     if (!ok)
         dvdTitleReadingFree(reading);
     return ok;
+}
+
+int dvdTitleReadingAddSilence(DVDTitleReading *reading, DVDSoundSilence silence)
+{
+    if (!reading || !(silence.to > silence.from))
+        return 0;
+    /* Every stretch of the stream it meets is taken into it, and stands no more on its own. */
+    DVDSoundSilence joined = silence;
+    int kept = 0, changed = 1;
+    for (int s = 0; s < reading->silenceCount; ++s) {
+        const DVDSoundSilence held = reading->silences[s];
+        if (held.soundId != silence.soundId || held.to < silence.from || held.from > silence.to) {
+            reading->silences[kept++] = held;
+            continue;
+        }
+        if (held.from <= silence.from && held.to >= silence.to)
+            changed = 0;
+        joined.from = held.from < joined.from ? held.from : joined.from;
+        joined.to = held.to > joined.to ? held.to : joined.to;
+    }
+    if (kept >= DVDReadingMostSilences)
+        return 0;
+    reading->silences[kept++] = joined;
+    reading->silenceCount = kept;
+    return changed;
 }
 
 double dvdTitleHeldSeconds(double statedSeconds, double dataSeconds)

@@ -17,8 +17,6 @@
  * Plain C, no libdvdread: the program and every companion that reads a title link it.
  */
 
-#include "DVDLayoutReport.h"
-
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -29,7 +27,17 @@ extern "C" {
  * reader reads the disc for itself and keeps nothing. */
 #define DVD_TITLE_READINGS_ENV "TALVANE_TITLE_READINGS"
 
-enum { DVDReadingMostSounds = 8, DVDReadingMostSilences = DVDLayoutMostSilences };
+enum { DVDReadingMostSounds = 8, DVDReadingMostSilences = 32 };
+
+/* A stretch of a title in which one of its sound streams has no packet at all (a silent interlude,
+ * a cell authored without sound), between two packets of it: the stream's id (as soundIds gives
+ * them), and the stretch's start and end in seconds of the title from its first picture. */
+typedef struct
+{
+    int soundId;
+    double from;
+    double to;
+} DVDSoundSilence;
 
 /* A stretch of one clock in a cell, on the disc's own times (90 kHz). */
 typedef struct
@@ -71,8 +79,9 @@ typedef struct
      * sounds to the end); -1 where it was not found. */
     double soundStartsAfter[DVDReadingMostSounds];
     double soundEndsBefore[DVDReadingMostSounds];
-    /* Where a stream has no packet between its start and its end: the stream's place above, and
-     * the stretch's start and end in seconds of the title. */
+    /* Where a stream has no packet for a second or more between two of its own, as the title's
+     * copies found it reading every pack (no other reader reads so far); one a stream and stretch,
+     * those that overlap joined (dvdTitleReadingAddSilence). */
     int silenceCount;
     DVDSoundSilence silences[DVDReadingMostSilences];
 } DVDTitleReading;
@@ -88,6 +97,10 @@ int dvdTitleReadingSave(const char *path, const DVDTitleReading *reading);
 int dvdTitleReadingLoad(const char *path, DVDTitleReading *reading);
 void dvdTitleReadingFree(DVDTitleReading *reading);
 
+/* Adds silence to reading's silences, joined with those of its stream that it overlaps or
+ * touches; 1 when that changed them, 0 when they held it already or have no room for it. */
+int dvdTitleReadingAddSilence(DVDTitleReading *reading, DVDSoundSilence silence);
+
 /* A title's length: the time its program chain states (statedSeconds), unless its cells' own
  * data span another (dataSeconds; below 0 unknown) by more than a second: a damaged IFO, or a
  * clock that starts again inside a cell, which the records do not tell. The engines read the
@@ -95,10 +108,20 @@ void dvdTitleReadingFree(DVDTitleReading *reading);
  * after a pass. */
 double dvdTitleHeldSeconds(double statedSeconds, double dataSeconds);
 
-/* The structure reader's kept_dvd_title_seconds(path, title): the length the reading kept for title
- * (from 1) of the disc at path holds, once its cells are checked against those the disc's records
- * give now (a drive keeps its path when another disc is put in); 0 when none is kept that fits. */
-typedef double (*DVDKeptTitleSecondsFunction)(const char *path, int title);
+/* What the program takes from the reading kept for a title after a pass: the title's length and
+ * where its sound streams fall silent, as the copy found them. */
+typedef struct
+{
+    double seconds;
+    int silenceCount;
+    DVDSoundSilence silences[DVDReadingMostSilences];
+} DVDKeptTitle;
+
+/* The structure reader's kept_dvd_title(path, title, kept): what the reading kept for title (from
+ * 1) of the disc at path holds, once its cells are checked against those the disc's records give
+ * now (a drive keeps its path when another disc is put in); 0 (kept empty) when none is kept that
+ * fits. */
+typedef int (*DVDKeptTitleFunction)(const char *path, int title, DVDKeptTitle *kept);
 
 #ifdef __cplusplus
 }

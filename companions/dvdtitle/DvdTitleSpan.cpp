@@ -83,6 +83,7 @@ void DvdTitleSpan::close()
     dvdTitleReadingFree(&m_reading);
     m_reading = DVDTitleReading{};
     m_restartsFound = 0;
+    m_silences = DvdSoundSilences();
 }
 
 bool DvdTitleSpan::open(const std::string &device, int titleNumber,
@@ -232,6 +233,10 @@ DVDTitleReading DvdTitleSpan::reading() const
     // A stretch found after a restart the reading did not hold makes the title that much longer.
     if (m_restartsFound > 0)
         found.seconds = std::max(found.seconds, seconds());
+    // Seconds of the title: sound that starts before the first picture counts from it.
+    const auto second = [this](int64_t ticks) { return std::max(0.0, double(ticks - m_startPts) / kDvdTicksPerSecond); };
+    for (const DvdSoundSilences::Silence &silence : m_silences.found())
+        dvdTitleReadingAddSilence(&found, {silence.soundId, second(silence.from), second(silence.to)});
     return found;
 }
 
@@ -384,6 +389,7 @@ bool DvdTitleSpan::copySectors(std::size_t index, uint32_t from, uint32_t until,
                 unitBefore = unit.sector;
             }
             placeDvdPackTimes(pack, run.shift, run.startPts - kStampMargin, run.endPts + kStampMargin);
+            m_silences.see(pack);
         }
         buffer.resize(std::size_t(used) * DVD_VIDEO_LB_LEN);
         heldBytes += buffer.size();

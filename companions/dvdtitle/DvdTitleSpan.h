@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DvdProgramChain.h"
+#include "DvdSoundSilences.h"
 #include "DvdSoundTail.h"
 #include "dvd_clock_runs.h"
 #include "dvd_title_reading.h"
@@ -58,8 +59,9 @@ public:
     }
     // The reading the title opened from, completed, with what the copies so far found: each
     // restart of a clock found inside a cell a new run on the disc's own times, each run read
-    // whole walked, and the title's length the longer where a restart was found. The caller
-    // frees it (dvdTitleReadingFree).
+    // whole walked, the title's length the longer where a restart was found, and each stretch in
+    // which a sound stream fell silent between two of its packets (DvdSoundSilences.h), in seconds
+    // of the title. The caller frees it (dvdTitleReadingFree).
     DVDTitleReading reading() const;
 
     dvd_reader_t *disc() const { return m_dvd; }
@@ -70,6 +72,8 @@ public:
     // How many restarts of a clock inside a cell the copies so far found that the opening did not:
     // each made the title longer by the stretch after it (seconds() counts them).
     int restartsFound() const { return m_restartsFound; }
+    // How many stretches the copies so far found in which a sound stream fell silent.
+    int silencesFound() const { return int(m_silences.found().size()); }
     const DvdProgramChain &chain() const { return m_chain; }
 
     // The presentation time (seconds, on the one clock) of the title's first picture, and of
@@ -180,6 +184,7 @@ private:
     DvdSoundSeam m_soundSeam = DvdSoundSeam::Timed;
     bool m_onDrive = false;
     int m_restartsFound = 0;
+    DvdSoundSilences m_silences;
     int64_t m_startPts = 0;
     int64_t m_pictureTicks = 3600;   // one picture's time
     std::function<void(const std::string &)> m_message;

@@ -2,7 +2,11 @@
 
 #include "discrecords/DVDInfoRecord.h"
 #include "discrecords/DVDLayoutReport.h"
+#include "discrecords/DVDTitleReading.h"
 
+#include <dvdread/dvd_reader.h>
+
+#include <stdarg.h>
 #include <stddef.h>
 
 #define IFO_EXPORT __attribute__((visibility("default")))
@@ -27,6 +31,17 @@ void ifoLogText(const char *text);
 void ifoLogToPipe(int fd);
 void ifoLogForward(const char *text); /* to the debug function, whatever the mode */
 
+/* A disc and one of its titles (from 1; 0 the whole disc), as a reading child is handed them. */
+typedef struct
+{
+    const char *path;
+    int title;
+} IfoTitleRequest;
+
+/* Drops libdvdread's notices, which would go to standard error: a child's report names what
+ * matters. */
+void ifoQuietLog(void *context, dvd_logger_level_t level, const char *format, va_list arguments);
+
 /* Rebuilds a record from the frames the reading process sent; NULL unless they end with the end
  * frame and hold a title. The frames are untrusted input (a child that went wrong may send
  * anything): every count and length is checked. */
@@ -37,5 +52,5 @@ IFO_EXPORT DVDInfoRecord *get_dvd_info(const char *path);
 IFO_EXPORT int check_dvd_layout(const char *path, int title, DVDLayoutReport *report);
 IFO_EXPORT int check_dvd_layout_until_stopped(const char *path, int title, DVDLayoutReport *report,
                                               int (*stopped)(void *context), void *context);
-IFO_EXPORT double kept_dvd_title_seconds(const char *path, int title);
+IFO_EXPORT int kept_dvd_title(const char *path, int title, DVDKeptTitle *kept);
 IFO_EXPORT void SetDebugLogFunction(DVDInfoDebugLogFunction function);

@@ -25,6 +25,14 @@ void ifoLogForward(const char *text)
         log(text);
 }
 
+void ifoQuietLog(void *context, dvd_logger_level_t level, const char *format, va_list arguments)
+{
+    (void)context;
+    (void)level;
+    (void)format;
+    (void)arguments;
+}
+
 void ifoLogToPipe(int fd)
 {
     logPipe = fd;

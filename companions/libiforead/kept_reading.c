@@ -1,6 +1,7 @@
 /*
- * kept_dvd_title_seconds: the length of a title as the reading kept for it this run holds it, once
- * the reading is known to be of the disc at the path now. A drive keeps its path when another disc
+ * kept_dvd_title: what the reading kept for a title this run holds for the check after a pass (the
+ * title's length, where its sound falls silent), once the reading is known to be of the disc at
+ * the path now. A drive keeps its path when another disc
  * is put in, and its readings are kept by path: the kept cells are checked against the program
  * chain the disc's records give now (dvdTitleReadingTake), in a child process, as every read of a
  * disc's records is (they may crash libdvdread or hang it).
@@ -15,7 +16,6 @@
 #include <dvdread/dvd_reader.h>
 #include <dvdread/ifo_read.h>
 
-#include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -23,22 +23,8 @@
 /* Only a disc's records are read (a few sectors): a drive that takes longer holds a stalled read. */
 enum { KeptTimeoutMs = 30000 };
 
-typedef struct
-{
-    const char *path;
-    int title;
-} KeptRequest;
-
-static void quiet(void *context, dvd_logger_level_t level, const char *format, va_list arguments)
-{
-    (void)context;
-    (void)level;
-    (void)format;
-    (void)arguments;
-}
-
-/* The length the reading kept for the title holds, where it fits the disc's title now; else -1. */
-static double keptSeconds(dvd_reader_t *dvd, const char *path, int title)
+/* What the reading kept for the title holds, where it fits the disc's title now; else 0. */
+static int keptTitle(dvd_reader_t *dvd, const char *path, int title, DVDKeptTitle *kept)
 {
     ifo_handle_t *vmg = ifoOpen(dvd, 0);
     const int titles = vmg && vmg->tt_srpt ? vmg->tt_srpt->nr_of_srpts : 0;
@@ -46,7 +32,7 @@ static double keptSeconds(dvd_reader_t *dvd, const char *path, int title)
     if (vmg)
         ifoClose(vmg);
     if (info.title_set_nr < 1)
-        return -1;
+        return 0;
     ifo_handle_t *vts = ifoOpen(dvd, info.title_set_nr);
     const pgc_t *pgc = NULL;
     if (vts && vts->vts_ptt_srpt && vts->vts_pgcit && info.vts_ttn >= 1 && info.vts_ttn <= vts->vts_ptt_srpt->nr_of_srpts) {
@@ -56,42 +42,56 @@ static double keptSeconds(dvd_reader_t *dvd, const char *path, int title)
             pgc = vts->vts_pgcit->pgci_srp[number - 1].pgc;
     }
     DVDTitleReading reading;
-    const double seconds = pgc && dvdTitleReadingTake(path, title, info.title_set_nr, pgc, &reading) ? reading.seconds : -1;
-    if (pgc)
+    const int taken = pgc && dvdTitleReadingTake(path, title, info.title_set_nr, pgc, &reading);
+    if (taken) {
+        kept->seconds = reading.seconds;
+        kept->silenceCount = reading.silenceCount;
+        memcpy(kept->silences, reading.silences, sizeof kept->silences);
         dvdTitleReadingFree(&reading);
+    }
     if (vts)
         ifoClose(vts);
-    return seconds;
+    return taken;
 }
 
 static void childKept(int fd, void *argument)
 {
-    const KeptRequest *request = argument;
-    static const dvd_logger_cb logger = {quiet};
+    const IfoTitleRequest *request = argument;
+    static const dvd_logger_cb logger = {ifoQuietLog};
+    DVDKeptTitle kept;
+    memset(&kept, 0, sizeof kept);
     dvd_reader_t *dvd = DVDOpen2(NULL, &logger, request->path);
-    const double seconds = dvd ? keptSeconds(dvd, request->path, request->title) : -1;
+    const int taken = dvd && keptTitle(dvd, request->path, request->title, &kept);
     if (dvd)
         DVDClose(dvd);
-    _exit(isolatedWriteAll(fd, &seconds, sizeof seconds) ? 0 : 1);
+    _exit(taken && isolatedWriteAll(fd, &kept, sizeof kept) ? 0 : 1);
 }
 
-IFO_EXPORT double kept_dvd_title_seconds(const char *path, int title)
+IFO_EXPORT int kept_dvd_title(const char *path, int title, DVDKeptTitle *kept)
 {
+    if (!kept)
+        return 0;
+    memset(kept, 0, sizeof *kept);
     if (!path || !*path || title < 1)
         return 0;
     /* Nothing is kept for the disc: its records need not be read. */
-    char *kept = dvdTitleReadingPath(path, title);
-    const int some = kept && access(kept, F_OK) == 0;
-    free(kept);
+    char *file = dvdTitleReadingPath(path, title);
+    const int some = file && access(file, F_OK) == 0;
+    free(file);
     if (!some)
         return 0;
-    KeptRequest request = {path, title};
+    IfoTitleRequest request = {path, title};
     IsolatedResult run;
     if (!isolatedRun(childKept, &request, KeptTimeoutMs, &run))
         return 0;
-    double seconds = 0;
-    if (run.complete && run.signal == 0 && run.exitStatus == 0 && run.data && run.size == sizeof seconds)
-        memcpy(&seconds, run.data, sizeof seconds);
+    DVDKeptTitle found;
+    const int whole = run.complete && run.signal == 0 && run.exitStatus == 0 && run.data && run.size == sizeof found;
+    if (whole)
+        memcpy(&found, run.data, sizeof found);
     isolatedResultFree(&run);
-    return seconds > 0 ? seconds : 0;
+    /* The child's figures are a loaded reading's, checked there; their count is checked again here. */
+    if (!whole || !(found.seconds > 0) || found.silenceCount < 0 || found.silenceCount > DVDReadingMostSilences)
+        return 0;
+    *kept = found;
+    return 1;
 }

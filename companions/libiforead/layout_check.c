@@ -13,32 +13,16 @@
 
 #include <dvdread/dvd_reader.h>
 
-#include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 #include <unistd.h>
 
 enum { CheckTimeoutMs = 120000 };
 
-typedef struct
-{
-    const char *path;
-    int title;
-} LayoutRequest;
-
-/* libdvdread's notices would go to standard error; the report names what matters. */
-static void quiet(void *context, dvd_logger_level_t level, const char *format, va_list arguments)
-{
-    (void)context;
-    (void)level;
-    (void)format;
-    (void)arguments;
-}
-
 static void childCheck(int fd, void *argument)
 {
-    const LayoutRequest *request = argument;
-    static const dvd_logger_cb logger = {quiet};
+    const IfoTitleRequest *request = argument;
+    static const dvd_logger_cb logger = {ifoQuietLog};
     dvd_reader_t *dvd = DVDOpen2(NULL, &logger, request->path);
     /* The title's reading that the load's walk kept is taken, its cells not walked again, and its
      * sound read and kept for the title's copy. Without one: a drive seeks for every navigation
@@ -66,7 +50,7 @@ IFO_EXPORT int check_dvd_layout_until_stopped(const char *path, int title, DVDLa
     memset(report, 0, sizeof *report);
     report->ifoSeconds = -1;
     report->dataSeconds = -1;
-    LayoutRequest request = {path, title};
+    IfoTitleRequest request = {path, title};
     IsolatedResult run;
     if (!isolatedRunUntilStopped(childCheck, &request, CheckTimeoutMs, stopped, context, &run))
         return 0;

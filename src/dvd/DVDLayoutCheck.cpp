@@ -63,11 +63,5 @@ DVDSourceLayout checkDVDSourceLayout(const QString &source, int titleNumber, con
         if (report.soundStartsAfter[i] >= 0)
             layout.soundStartsAfter.insert(report.soundIds[i], report.soundStartsAfter[i]);
     }
-    for (int i = 0; i < report.soundSilences && i < DVDLayoutMostSilences; ++i) {
-        const DVDSoundSilence &silence = report.silences[i];
-        if (silence.stream >= 0 && silence.stream < report.soundStreams && silence.stream < DVDLayoutMostSounds
-            && silence.to > silence.from)
-            layout.soundSilences[report.soundIds[silence.stream]].append({silence.from, silence.to});
-    }
     return layout;
 }

@@ -7,13 +7,6 @@
 
 #include <functional>
 
-// Where a title's sound stream is silent, in seconds of the title from its first picture.
-struct DVDSilentStretch
-{
-    double from = 0;
-    double to = 0;
-};
-
 // What a DVD source holds now against what its IFO files say, read by the structure-reader
 // companion in a process of its own (a damaged disc may crash the reader).
 struct DVDSourceLayout
@@ -45,10 +38,6 @@ struct DVDSourceLayout
     // By the same ids, how long after the title's first picture the stream's first sound packet
     // starts (0: with the picture). A stream whose start was not found is not named.
     QHash<int, double> soundStartsAfter;
-    // By the same ids, the stretches of the title in which the stream has no packet between its
-    // start and its end (a cell authored without sound): each from and to, in seconds of the
-    // title. A stretch the check did not read is not named.
-    QHash<int, QList<DVDSilentStretch>> soundSilences;
 };
 
 // titleNumber 0 checks the whole disc (every IFO and backup file, every title set's VOB files),

@@ -152,30 +152,42 @@ TEST(DVDTitleReadings, TheCheckAfterTheLoadHasWhatTheLoadFound)
     dvdTitleReadingFree(&reading);
 }
 
-// The length a kept reading gives a title after a pass is taken only from a reading of the disc in
-// the drive now: a drive keeps its path when another disc is put in, and the readings are kept by
-// path. The LPCM disc's title 2 holds 6 s; the PAL disc's title 2 reading (20 s), planted under the
-// LPCM disc's path as if that disc had been swapped in, gives it nothing, nor does its own reading
-// once it states a length its cells cannot hold.
-TEST(DVDTitleReadings, AKeptLengthIsTakenOnlyForTheDiscItWasReadFrom)
+// What a kept reading gives a title after a pass (its length, where its sound falls silent) is
+// taken only from a reading of the disc in the drive now: a drive keeps its path when another disc
+// is put in, and the readings are kept by path. The LPCM disc's title 2 holds 6 s, and a silence
+// is planted in its reading as a copy keeps one; the PAL disc's title 2 reading (20 s), planted
+// under the LPCM disc's path as if that disc had been swapped in, gives it nothing, nor does its
+// own reading once it states a length its cells cannot hold.
+TEST(DVDTitleReadings, AKeptReadingIsTakenOnlyForTheDiscItWasReadFrom)
 {
     QTemporaryDir readings;
     const TitleReadingsFolder kept(readings.path());
     const QString disc = fixturePath(QStringLiteral("restarts/lpcm")), other = fixturePath(QStringLiteral("restarts/pal"));
     ASSERT_TRUE(NXDVDUtilities::readDVDIFO(disc, QString()));
     ASSERT_TRUE(NXDVDUtilities::readDVDIFO(other, QString()));
-    EXPECT_NEAR(keptDVDTitleSeconds(disc, 2), 6, 0.02);
-    EXPECT_NEAR(keptDVDTitleSeconds(other, 2), 20, 0.02);
+    EXPECT_NEAR(keptDVDTitle(other, 2).seconds, 20, 0.02);
 
     DVDTitleReading own{}, swapped{};
     ASSERT_TRUE(keptReading(disc, 2, &own));
     ASSERT_TRUE(keptReading(other, 2, &swapped));
+    ASSERT_EQ(dvdTitleReadingAddSilence(&own, {0xa0, 1.5, 3.25}), 1);
+    ASSERT_TRUE(keep(disc, 2, own));
+    const KeptDVDTitle ownTaken = keptDVDTitle(disc, 2);
+    EXPECT_NEAR(ownTaken.seconds, 6, 0.02);
+    ASSERT_EQ(ownTaken.soundSilences.value(0xa0).size(), 1);
+    EXPECT_EQ(ownTaken.soundSilences.value(0xa0)[0].from, 1.5);
+    EXPECT_EQ(ownTaken.soundSilences.value(0xa0)[0].to, 3.25);
+
     ASSERT_TRUE(keep(disc, 2, swapped));
-    EXPECT_EQ(keptDVDTitleSeconds(disc, 2), 0);
+    const KeptDVDTitle swappedTaken = keptDVDTitle(disc, 2);
+    EXPECT_EQ(swappedTaken.seconds, 0);
+    EXPECT_TRUE(swappedTaken.soundSilences.isEmpty());
 
     own.seconds = 360000;
     ASSERT_TRUE(keep(disc, 2, own));
-    EXPECT_EQ(keptDVDTitleSeconds(disc, 2), 0);
+    const KeptDVDTitle absurd = keptDVDTitle(disc, 2);
+    EXPECT_EQ(absurd.seconds, 0);
+    EXPECT_TRUE(absurd.soundSilences.isEmpty());
     dvdTitleReadingFree(&own);
     dvdTitleReadingFree(&swapped);
 }

@@ -6,11 +6,13 @@
 #include "convert/engine/OutputReading.h"
 #include "dvd/DNDVDGroupTitle.h"
 #include "dvd/DNDVDNode.h"
+#include "dvd/DVDKeptReading.h"
 #include "dvd/DVDLayoutCheck.h"
 #include "dvd/NXDVDSourceInfo.h"
 
 #include "discrecords/DVDTitleReading.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,6 +33,17 @@ double titleSecondsToExpect(double loadedSeconds, double ifoSeconds, double data
     if (ifoSeconds < 0 || !agree(loadedSeconds, ifoSeconds))
         return loadedSeconds;
     return dvdTitleHeldSeconds(loadedSeconds, dataSeconds);
+}
+
+TitleRead titleReadAfterPass(const PassSource &source)
+{
+    TitleRead title = source.title;
+    if (source.titleNumber <= 0)
+        return title;
+    const KeptDVDTitle kept = keptDVDTitle(source.device, source.titleNumber);
+    title.seconds = std::max(title.seconds, titleSecondsToExpect(source.loadedSeconds, source.ifoSeconds, kept.seconds));
+    title.soundSilences = kept.soundSilences;
+    return title;
 }
 
 ConvertFailureReason failureOverSource(const PassSource &source, const ConvertFailureReason &failure)
@@ -77,7 +90,6 @@ PassSource checkPassSource(NXBasicMediaNode *node, int titleIndex, int engineKin
         source.title.seconds = titleSecondsToExpect(source.loadedSeconds, layout.ifoSeconds, layout.dataSeconds);
         source.title.soundEndsBefore = layout.soundEndsBefore;
         source.title.soundStartsAfter = layout.soundStartsAfter;
-        source.title.soundSilences = layout.soundSilences;
     }
     return source;
 }

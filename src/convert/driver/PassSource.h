@@ -1,7 +1,7 @@
 #pragma once
 
 #include "convert/driver/ConvertFailureReason.h"
-#include "dvd/DVDLayoutCheck.h"
+#include "dvd/DVDKeptReading.h"
 
 #include <QHash>
 #include <QString>
@@ -22,7 +22,8 @@ struct TitleRead
     // starts (0: with the picture). A stream not named starts with it, as far as is known.
     QHash<int, double> soundStartsAfter;
     // By the same ids: where the stream is silent between its start and its end, in seconds of
-    // the title. A stream not named sounds throughout, as far as is known.
+    // the title, as the title's copy found it (titleReadAfterPass). A stream not named sounds
+    // throughout, as far as is known.
     QHash<int, QList<DVDSilentStretch>> soundSilences;
 };
 
@@ -51,6 +52,14 @@ struct PassSource
     double loadedSeconds = 0;
     double ifoSeconds = -1;
 };
+
+// What the title under a pass over source holds once the pass is done, which its output is
+// measured against: what the check before the pass read, with what the title's readers found of
+// it meanwhile and kept in its reading (keptDVDTitle): the facts walking every unit, a copy on a
+// drive a clock that starts again inside a cell (the title is that much longer; taken as the
+// check's data are, so records changed since the load keep the loaded length), and the copy,
+// which reads every pack, where its sound falls silent. A pass that reads no DVD title: as read.
+TitleRead titleReadAfterPass(const PassSource &source);
 
 // The ISO backup reads the whole disc, every other engine one title; items that are not a title
 // of a DVD node (a group's joining pass, files) read no disc.

@@ -14,7 +14,6 @@
 #include "core/util/DNTimeText.h"
 #include "dvd/DNDVDGroupTitle.h"
 #include "dvd/DNDVDNode.h"
-#include "dvd/DVDKeptReading.h"
 #include "dvd/file/DNFileGroupNode.h"
 #include "profiles/DNProfile.h"
 #include "profiles/NXProfileValueCheck.h"
@@ -153,14 +152,9 @@ int settleOutput(std::unique_ptr<PassOutput> output, int result, NXBasicMediaNod
         output->discard();
         return result != 0 ? result : ConvertResultStopped;
     }
-    // The title's readers may have found more of it than was known before the pass (the facts
-    // walking every unit, a copy on a drive a clock that starts again inside a cell) and kept it in
-    // the title's reading: the output holds all of it. Taken as the check's data are: records
-    // changed since the title was loaded keep its loaded length.
-    TitleRead title = source.title;
-    if (source.titleNumber > 0)
-        title.seconds = std::max(title.seconds, titleSecondsToExpect(source.loadedSeconds, source.ifoSeconds,
-                                                                     keptDVDTitleSeconds(source.device, source.titleNumber)));
+    // The title's readers may have found more of it than was known before the pass and kept it in
+    // the title's reading: the output holds all of it, and the disc's own silences.
+    const TitleRead title = titleReadAfterPass(source);
     if (request)
         request->titleRead = title;
     const ConvertFailureReason problem = output->verify(passCheckFor(node, titleIndex, engineKind, title));

@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -49,8 +52,8 @@ struct SampleReading
         reading.soundEndsBefore[1] = 2.0 + 1e-9;
         // The second stream silent for a cell of 6 s, the first for a third of a second.
         reading.silenceCount = 2;
-        reading.silences[0] = {1, 6.0 + 1.0 / 3.0, 12.04};
-        reading.silences[1] = {0, 7, 7.0 + 1.0 / 3.0};
+        reading.silences[0] = {0xA1, 6.0 + 1.0 / 3.0, 12.04};
+        reading.silences[1] = {0x80, 7, 7.0 + 1.0 / 3.0};
     }
 };
 
@@ -83,7 +86,7 @@ void expectSame(const DVDTitleReading &read, const DVDTitleReading &written)
     }
     ASSERT_EQ(read.silenceCount, written.silenceCount);
     for (int s = 0; s < written.silenceCount; ++s) {
-        EXPECT_EQ(read.silences[s].stream, written.silences[s].stream);
+        EXPECT_EQ(read.silences[s].soundId, written.silences[s].soundId);
         EXPECT_EQ(read.silences[s].from, written.silences[s].from);
         EXPECT_EQ(read.silences[s].to, written.silences[s].to);
     }
@@ -178,8 +181,8 @@ TEST(DVDTitleReadingFile, WhatIsNotAWholeReadingIsRefused)
         {"a figure with more after it", replaced(text, "stated", "stated 20.52x")},
         {"a word it does not know", replaced(text, "sound", "noise 1 2")},
         {"a NUL inside", replaced(text, "set", QByteArray("set 2\0", 6))},
-        {"a silence of a stream it does not have", replaced(text, "silence 1", "silence 2 6 12")},
-        {"a silence that ends before it starts", replaced(text, "silence 1", "silence 1 12 6")},
+        {"a silence of no sound's id", replaced(text, "silence 161", "silence 256 6 12")},
+        {"a silence that ends before it starts", replaced(text, "silence 161", "silence 161 12 6")},
         {"more silences than it holds", replaced(text, "silences", "silences 3")},
         // Figures no title can hold: no cell at all, and a length its cells cannot hold (a unit
         // lasts at most a second, and each holds at least a sector).
@@ -201,6 +204,52 @@ TEST(DVDTitleReadingFile, WhatIsNotAWholeReadingIsRefused)
     }
     DVDTitleReading none;
     EXPECT_FALSE(dvdTitleReadingLoad(folder.filePath(QStringLiteral("missing.reading")).toLocal8Bit().constData(), &none));
+}
+
+// Each silence a copy finds is added to the title's reading, a copy after a copy finding the same
+// again: one that meets or touches a stretch of its own stream joins it, one the reading holds
+// already changes nothing, and another stream's stands apart. With no room left a stretch that
+// meets none is not added; an empty one never is.
+TEST(DVDTitleReadingFile, ASilenceAddedJoinsTheStretchesOfItsStreamItMeets)
+{
+    using Stretch = std::tuple<int, double, double>;
+    struct Case
+    {
+        const char *what;
+        DVDSoundSilence added;
+        int changed;
+        std::vector<Stretch> after;
+    };
+    const double third = 1.0 / 3.0;
+    const Case cases[] = {
+        {"held already", {0xA1, 6.5, 10}, 0, {{0x80, 7, 7 + third}, {0xA1, 6 + third, 12.04}}},
+        {"going on after one", {0xA1, 12.04, 14}, 1, {{0x80, 7, 7 + third}, {0xA1, 6 + third, 14}}},
+        {"starting before one", {0x80, 1, 7.1}, 1, {{0x80, 1, 7 + third}, {0xA1, 6 + third, 12.04}}},
+        {"spanning two", {0x80, 7.2, 13}, 1, {{0x80, 7, 13}}},
+        {"of another stream", {0x81, 7, 8}, 1, {{0x80, 7, 7 + third}, {0x81, 7, 8}, {0xA1, 6 + third, 12.04}}},
+        {"empty", {0x80, 9, 9}, 0, {{0x80, 7, 7 + third}, {0xA1, 6 + third, 12.04}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SampleReading sample;
+        if (std::string(c.what) == "spanning two") // the sample's first stretch made another of 0x80
+            sample.reading.silences[0] = {0x80, 12, 12.5};
+        EXPECT_EQ(dvdTitleReadingAddSilence(&sample.reading, c.added), c.changed);
+        std::vector<Stretch> after;
+        for (int s = 0; s < sample.reading.silenceCount; ++s)
+            after.emplace_back(sample.reading.silences[s].soundId, sample.reading.silences[s].from, sample.reading.silences[s].to);
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, c.after);
+    }
+
+    SampleReading full;
+    full.reading.silenceCount = DVDReadingMostSilences;
+    for (int s = 0; s < DVDReadingMostSilences; ++s)
+        full.reading.silences[s] = {0x80, 10.0 * s, 10.0 * s + 2};
+    EXPECT_EQ(dvdTitleReadingAddSilence(&full.reading, {0x80, 5, 6}), 0);
+    EXPECT_EQ(full.reading.silenceCount, DVDReadingMostSilences);
+    EXPECT_EQ(dvdTitleReadingAddSilence(&full.reading, {0x80, 1, 4}), 1);
+    EXPECT_EQ(full.reading.silenceCount, DVDReadingMostSilences);
 }
 
 TEST(DVDTitleReadingFile, OneDiscIsOneFileATitleHoweverItIsNamed)

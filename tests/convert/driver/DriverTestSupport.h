@@ -121,12 +121,13 @@ inline QStringList filesIn(const QString &folder)
 }
 
 // What the check after a pass of the title at titleIndex of node (a pass of mencoder) finds of
-// output: the disc read before the pass, and the output measured, as the driver does both.
+// output: the disc read before the pass, what the title's readers kept of it by the pass's end,
+// and the output measured, as the driver does all three.
 inline OutputProblem problemAfterDVDPass(const DNDVDNodePtr &node, int titleIndex, const QString &output)
 {
     const PassSource read = checkPassSource(node.get(), titleIndex, ConvertEngineMEncoder);
     EXPECT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
-    const PassCheck check = passCheckFor(node.get(), titleIndex, ConvertEngineMEncoder, read.title);
+    const PassCheck check = passCheckFor(node.get(), titleIndex, ConvertEngineMEncoder, titleReadAfterPass(read));
     return findOutputProblem(readOutputToEnd(QFile::encodeName(output).toStdString()), check.media);
 }
 

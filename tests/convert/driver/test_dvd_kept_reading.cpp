@@ -8,10 +8,13 @@
 
 #include "DriverTestSupport.h"
 
+#include "convert/driver/PassSource.h"
+
 #include "discrecords/DVDTitleReading.h"
 
 #include <QFile>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,4 +41,34 @@ TEST(DVDKeptTitleReading, ATitleLoadedAtItsRecordsLengthIsMeasuredWhole)
     ASSERT_EQ(DNVideoConverterStart(node.get(), kTitle - 1, StateLog::callback, &log), 0)
         << DNVideoConverterFailureReason().text().toStdString();
     EXPECT_EQ(testsupport::pictureCount(title->outputName()), 150);
+}
+
+// Every reader of a title holds it to one length, the check after a pass as the load and the
+// reading do (dvdTitleHeldSeconds): the time its records state, unless its data span another by
+// more than a second; records that state another length now than at the load are not the title's,
+// which keeps its loaded one.
+TEST(DVDKeptTitleReading, TheCheckHoldsATitleToTheLengthEveryReaderHolds)
+{
+    struct Row
+    {
+        const char *what;
+        double loaded, ifo, data, expected;
+    };
+    const Row rows[] = {
+        {"the data bear the records out", 20, 20, 20.5, 20},
+        {"the data a second longer", 20, 20, 21, 20},
+        {"the data longer by more", 20, 20, 21.04, 21.04},
+        {"the data shorter by more", 20, 20.2, 12, 12},
+        {"the data unknown", 20, 20, -1, 20},
+        {"records changed since the load", 20, 30, 26, 20},
+        {"records unknown", 20, -1, 26, 20},
+        {"nothing loaded", 0, 20, 26, 26},
+        {"nothing loaded, no data", 0, 20, -1, 20},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(titleSecondsToExpect(row.loaded, row.ifo, row.data), row.expected);
+        if (row.loaded > 0 && row.ifo >= 0 && std::abs(row.ifo - row.loaded) <= 1)
+            EXPECT_EQ(titleSecondsToExpect(row.loaded, row.ifo, row.data), dvdTitleHeldSeconds(row.loaded, row.data));
+    }
 }

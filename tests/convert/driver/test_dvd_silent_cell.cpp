@@ -17,11 +17,14 @@
 #include "convert/driver/PassExpectation.h"
 #include "convert/driver/PassSource.h"
 #include "convert/engine/OutputReading.h"
+#include "core/platform/DNBundle.h"
+#include "dvd/DVDKeptReading.h"
 #include "support/onsets.h"
 #include "support/soundendsdisc.h"
 #include "support/testname.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace drivertest;
@@ -144,35 +147,60 @@ QString programStreamWithSound(const QString &folder, const QString &name, const
     return path;
 }
 
-// What the check after a pass of title (from 1) finds of output.
-OutputProblem problemAfterPass(const QString &output, int title)
+// Copies title (from 1) of the disc whole, as a pass's copy does: the copy, which reads every
+// pack, keeps where the title's sound falls silent in the title's reading.
+void copyTitle(int title)
 {
-    const DNDVDNodePtr node = loadTitles(QStringLiteral("PCGen_MPEG_MPEG2.plist"));
-    if (!node)
-        return {OutputProblemKind::NotWritten, "no disc", {}, {}};
-    return problemAfterDVDPass(node, title - 1, output);
+    QTemporaryDir work;
+    QProcess copy;
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.start(DNBundle::pathForCompanion(QStringLiteral("HVDVDTitleCopy")),
+               {QStringLiteral("copy"), discFolder(), QString::number(title), QStringLiteral("0"), QStringLiteral("0"),
+                work.filePath(QStringLiteral("title.vob"))});
+    ASSERT_TRUE(copy.waitForFinished(300000));
+    EXPECT_EQ(copy.exitCode(), 0) << copy.readAll().toStdString();
 }
 
 } // namespace
 
-// The silence the check allows is the disc's: where it lies and how long, never more. Sound that
-// keeps the disc's silent cell passes; sound that also lost the last cell's second half, or that
-// lacks a cell's worth on the title whose every cell sounds, is refused.
+// The silence the check allows is the disc's: where it lies and how long, never more, as the
+// title's copy found it (the check before a pass reads too little of a title to find it, so that
+// without a copy no silence is allowed). Sound that keeps the disc's silent cell passes once the
+// title was copied; sound that also lost the last cell's second half, or that lacks a cell's worth
+// on the title whose every cell sounds, is refused.
 TEST(DVDSilentCellCheck, OnlyTheDiscsOwnSilenceIsAllowed)
 {
     ASSERT_FALSE(discFolder().isEmpty());
     QTemporaryDir out;
     const QString asTheDisc = programStreamWithSound(out.path(), QStringLiteral("as_the_disc"), "lt(t\\,6)+gte(t\\,12)");
     const QString lostMore = programStreamWithSound(out.path(), QStringLiteral("lost_more"), "lt(t\\,6)+between(t\\,12\\,15)");
-    EXPECT_FALSE(problemAfterPass(asTheDisc, kSilentMiddle).found())
-        << outputProblemSentence(problemAfterPass(asTheDisc, kSilentMiddle));
+    // Loaded once, as the program loads a disc before its passes (a load reads every title again).
+    const DNDVDNodePtr node = loadTitles(QStringLiteral("PCGen_MPEG_MPEG2.plist"));
+    ASSERT_TRUE(node);
+    EXPECT_EQ(problemAfterDVDPass(node, kSilentMiddle - 1, asTheDisc).kind, OutputProblemKind::AudioEndsEarly)
+        << "a silence allowed that no copy found";
 
-    const OutputProblem lost = problemAfterPass(lostMore, kSilentMiddle);
+    copyTitle(kSilentMiddle);
+    copyTitle(kAllSound);
+    // The copy kept the silent cell, from the last sound packet before it to the first after, and
+    // nothing of the title whose every cell sounds.
+    const KeptDVDTitle silent = keptDVDTitle(discFolder(), kSilentMiddle);
+    ASSERT_EQ(silent.soundSilences.size(), 1);
+    const QList<DVDSilentStretch> stretches = silent.soundSilences.begin().value();
+    ASSERT_EQ(stretches.size(), 1);
+    EXPECT_NEAR(stretches[0].from, kCellSeconds, 0.2);
+    EXPECT_NEAR(stretches[0].to, 2 * kCellSeconds, 0.1);
+    EXPECT_TRUE(keptDVDTitle(discFolder(), kAllSound).soundSilences.isEmpty());
+
+    EXPECT_FALSE(problemAfterDVDPass(node, kSilentMiddle - 1, asTheDisc).found())
+        << outputProblemSentence(problemAfterDVDPass(node, kSilentMiddle - 1, asTheDisc));
+
+    const OutputProblem lost = problemAfterDVDPass(node, kSilentMiddle - 1, lostMore);
     EXPECT_EQ(lost.kind, OutputProblemKind::AudioShortOfSource) << outputProblemSentence(lost);
     ASSERT_EQ(lost.figures.size(), 3u);
     EXPECT_NEAR(lost.figures[0], 9, 0.2);
     EXPECT_NEAR(lost.figures[1], 2 * kCellSeconds, 0.2);
 
-    const OutputProblem lostCell = problemAfterPass(asTheDisc, kAllSound);
+    const OutputProblem lostCell = problemAfterDVDPass(node, kAllSound - 1, asTheDisc);
     EXPECT_EQ(lostCell.kind, OutputProblemKind::AudioEndsEarly) << outputProblemSentence(lostCell);
 }
