@@ -1,21 +1,14 @@
 // What the Matroska backup costs beside HandBrakeCLI run by hand on the disc with the same words:
 // the 60 s PAL title of tests/fixtures/make-long-title.sh (AC-3 and MPEG audio, a subtitle)
-// through the developer aid's convert command (the driver, the Matroska companion: for this title,
-// whose MPEG audio the backup copies, the title's facts, its copy, HandBrakeCLI reading the copy
-// for its pictures and subtitles, ffmpeg adding the copy's sound, the chapters and the languages)
-// and through HandBrakeCLI alone, given the words the
+// through the developer aid's convert command (the driver, the Matroska companion: the title's
+// facts, its copy, HandBrakeCLI reading the copy for its pictures and subtitles, ffmpeg adding the
+// copy's sound, the chapters and the languages) and through HandBrakeCLI alone, given the words the
 // companion translates the builder's vector into, in alternating rounds. Prints each run's wall and
 // processor seconds with the machine's load average, and the two roads' ratio round by round.
 //
-// With TITLE "ntsc" the title is instead the 60 s NTSC title of bench/matroska/make-ntsc-title.sh,
-// whose two sound tracks are AC-3: straight by its records, its backup is HandBrakeCLI reading the
-// disc (the PAL title's MPEG audio, which the backup copies and HandBrakeCLI cannot, takes the
-// title's copy).
-//
-//   talvane-bench-matroska [MEDIA_DIR] [RUNS] [TITLE]
+//   talvane-bench-matroska [MEDIA_DIR] [RUNS]
 //   MEDIA_DIR  where the title is authored (default <build>/bench-media)
 //   RUNS       rounds, each running both roads (default 5)
-//   TITLE      pal (default) or ntsc
 
 #include "common/RunMeasure.h"
 
@@ -74,18 +67,14 @@ int main(int argc, char **argv)
     const QStringList arguments = app.arguments().mid(1);
     const QString mediaDir = arguments.value(0, QStringLiteral(TALVANE_BUILD_DIR "/bench-media"));
     const int runs = std::max(1, arguments.value(1, QStringLiteral("5")).toInt());
-    const bool ntsc = arguments.value(2) == QLatin1String("ntsc");
     const RunFigures authored = measureRun(
-        QStringLiteral("bash"),
-        {ntsc ? QStringLiteral(TALVANE_SOURCE_DIR "/bench/matroska/make-ntsc-title.sh")
-              : QStringLiteral(TALVANE_SOURCE_DIR "/tests/fixtures/make-long-title.sh"),
-         mediaDir},
+        QStringLiteral("bash"), {QStringLiteral(TALVANE_SOURCE_DIR "/tests/fixtures/make-long-title.sh"), mediaDir},
         QProcessEnvironment::systemEnvironment());
     if (!authored.ok) {
         std::fprintf(stderr, "authoring failed:\n%s\n", authored.errors.right(2000).constData());
         return 1;
     }
-    const QString source = mediaDir + (ntsc ? QStringLiteral("/dvd/ntsc-long") : QStringLiteral("/dvd/long"));
+    const QString source = mediaDir + QStringLiteral("/dvd/long");
     QTemporaryDir handFolder;
     const QStringList words = handBrakeWords(source, handFolder.path());
     if (words.isEmpty())

@@ -15,7 +15,6 @@ constexpr std::string_view kSubtitle = "subtitle";
 constexpr std::string_view kShownSubtitle = "subtitle-shown";
 constexpr std::string_view kCut = "cut";
 constexpr std::string_view kUnreadable = "unreadable";
-constexpr std::string_view kStraight = "straight";
 constexpr std::string_view kKnown = "known";
 constexpr std::string_view kDone = "done";
 constexpr std::string_view kFailed = "failed";
@@ -98,8 +97,6 @@ std::string dvdTitleFactsText(const DvdTitleFacts &facts)
                      std::to_string(facts.subtitleStreams[i]) + " " + languageWord(facts.subtitleLanguages, i));
     text += line(kShownSubtitle, std::to_string(facts.subtitleShownByDisc));
     text += line(kCut, number(facts.cutTime));
-    if (facts.straight)
-        text += std::string(kStraight) + "\n";
     return text + std::string(kKnown) + "\n";
 }
 
@@ -143,14 +140,11 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text)
             facts.cutTime = toDouble(value);
         } else if (key == kUnreadable) {
             facts.unreadable = std::string(value);
-        } else if (key == kStraight) {
-            facts.straight = true;
         } else if (key == kKnown) {
             facts.known = true;
         }
     });
     if (!facts.known) {
-        facts.straight = false;
         facts.audioStreamIds.clear();
         facts.soundRates.clear();
         facts.soundBitRates.clear();

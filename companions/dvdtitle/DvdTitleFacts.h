@@ -39,9 +39,6 @@ struct DvdTitleFacts
     // By track position: how long before the end of the title's last picture its last sound
     // packet starts (0: it sounds to the end; see dvd_sound_ends.h), -1 when not known.
     std::vector<double> soundEndsBefore;
-    // The disc's records tell the title whole, and a reader that follows them reads what its copy
-    // holds (DvdTitleStraight.h); false when not known.
-    bool straight = false;
 };
 
 std::string dvdTitleFactsText(const DvdTitleFacts &facts);

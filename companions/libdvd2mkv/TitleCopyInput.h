@@ -36,12 +36,6 @@ public:
     TitleCopyInput read(const std::string &program, const std::string &device, int title, double untilSeconds,
                         const std::string &folder, const std::function<void()> &growing,
                         const std::function<void(const std::string &)> &log);
-    // The two steps of read: the title's facts (known, else why or stopped), then its copy.
-    TitleCopyInput readFacts(const std::string &program, const std::string &device, int title,
-                             const std::string &folder, const std::function<void(const std::string &)> &log);
-    void copy(const std::string &program, const std::string &device, int title, double untilSeconds,
-              const std::string &folder, const std::function<void()> &growing,
-              const std::function<void(const std::string &)> &log, TitleCopyInput &input);
     // Thread-safe: ends the reading, and keeps any part of it from starting.
     void stop();
 

@@ -1,8 +1,6 @@
 // The Matroska backup companion: runs HandBrakeCLI for the backup builder's vector and reports
 // its "--json" progress through the callback the bridge registers, and its own lines (why a job
-// failed among them) through the log callback. A whole title that its records tell whole is read
-// by HandBrakeCLI from the disc, as it reads any disc; any other (a trim, a title whose records or
-// sound a reader of the disc would get wrong) is read through the title's copy, as the other
+// failed among them) through the log callback. HandBrakeCLI reads the title's copy, as the other
 // roads read a title (TitleCopyInput.h), for its pictures and subtitles; ffmpeg then gives its
 // Matroska file the title's sound from the copy, the chapters and the tracks' languages
 // (MatroskaTitleTracks.h).
@@ -191,23 +189,6 @@ std::vector<std::size_t> tracksTaken(const std::string &list, std::size_t count,
     return taken;
 }
 
-// Whether HandBrakeCLI makes the backup of the whole title from the disc as from its copy, with
-// the sound tracks of list (the vector's "-a"): the title straight by its records, each track one
-// of the title's that HandBrakeCLI copies from a disc unchanged (AC-3, DTS). It reads LPCM late,
-// and drifting, and makes AAC of a disc's MPEG audio, which the copy keeps.
-bool readsStraightFromDisc(const DvdTitleFacts &facts, const std::string &list)
-{
-    if (!facts.known || !facts.straight)
-        return false;
-    for (const std::size_t track : tracksTaken(list, facts.audioStreamIds.size(), true)) {
-        const DvdSoundKind kind =
-            track < facts.audioStreamIds.size() ? dvdSoundKindOf(facts.audioStreamIds[track]) : DvdSoundKind::None;
-        if (kind != DvdSoundKind::Ac3 && kind != DvdSoundKind::Dts)
-            return false;
-    }
-    return true;
-}
-
 // A stream's flags (AV_DISPOSITION_*) as ffmpeg's -disposition takes them: "0" for none.
 std::string dispositionWords(int flags)
 {
@@ -375,13 +356,37 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         if (stopWanted.load())
             reader.stop();
     }
-    // Its start is the first step: the title's reading starts before HandBrakeCLI says a word.
+    // Its start is the first step: the copy reads the disc before HandBrakeCLI says a word.
     const auto scanStep = [&] { report(HBJobScanning, HandBrakeWorkState(), lengthSeconds); };
     scanStep();
-    const std::string program = dvdTitleCopyProgram(dvdCompanionLibraryFolder());
-    const std::string device = valueAfter(a, "-i");
-    const std::string audio = valueAfter(a, "-a");
-    TitleCopyInput title;
+    const TitleCopyInput title =
+        reader.read(dvdTitleCopyProgram(dvdCompanionLibraryFolder()), valueAfter(a, "-i"), titleIndex,
+                    stopAt > 0 ? startAt + stopAt + 1 : 0, folder.path(), scanStep, logLine);
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        copying = nullptr;
+    }
+    if (title.stopped || stopWanted.load()) {
+        stopWanted = false;
+        logLine("stopped before the end of the backup");
+        return kStoppedStatus;
+    }
+    if (!title.done) {
+        tell(title.why);
+        folder.tellIfFull();
+        return 1;
+    }
+    // The title's length as its reading found it, whatever its records state.
+    if (lengthSeconds == 0)
+        lengthSeconds = std::max(0, int(std::lround(title.facts.seconds)) - startAt);
+    // HandBrakeCLI writes into the pass's folder; the chapters and languages put back, the file
+    // goes to the output.
+    const std::string handBrakeOutput = folder.path() + "/handbrake.mkv";
+    std::vector<std::string> handBrakeWords =
+        handBrakeArgumentsReadingCopy(a, title.copyPath, title.facts.subtitleStreams);
+    const auto o = std::find(handBrakeWords.begin(), handBrakeWords.end(), "-o");
+    if (o != handBrakeWords.end() && o + 1 != handBrakeWords.end())
+        *(o + 1) = handBrakeOutput;
 
     // One run of HandBrakeCLI with the words given, its figures told through the callbacks.
     struct RunEnd
@@ -487,99 +492,43 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         return end;
     };
 
-    const auto stoppedLine = [] {
-        stopWanted = false;
+    const RunEnd end = runOnce(handBrakeWords);
+    // The reason is told outside the lock, which the log channel takes too.
+    if (!end.started) {
+        logLine(end.errorText);
+        return -1;
+    }
+    const int rc = end.rc;
+    const int workDoneError = end.workDoneError;
+    const HandBrakeErrorLines &errorLines = end.errorLines;
+    const bool stopped = end.stopped;
+    if (stopped) {
         logLine("stopped before the end of the backup");
         return kStoppedStatus;
-    };
-    // HandBrakeCLI's failure: its own words, as it wrote them, naming its file (hbFile) and the
-    // title's copy as the user knows them, then the status they ended with.
-    const auto handBrakeFailed = [&](const RunEnd &end, const std::string &hbFile) {
-        for (std::string line : end.errorLines.lines()) {
-            replaceWholeName(line, hbFile, output);
-            if (!title.copyPath.empty())
-                replaceWholeName(line, title.copyPath, "title " + std::to_string(titleIndex) + " of the DVD");
+    }
+    // HandBrakeCLI may end well with its file cut short where the disk filled.
+    if (rc == 0 && workDoneError <= 0 && folder.tellIfFull())
+        return 1;
+    if (rc != 0 || (workDoneError > 0)) {
+        // HandBrakeCLI's own words, as it wrote them, then the status they ended with.
+        // HandBrakeCLI's words name its input and output as the user knows them.
+        for (std::string line : errorLines.lines()) {
+            replaceWholeName(line, handBrakeOutput, output);
+            replaceWholeName(line, title.copyPath, "title " + std::to_string(titleIndex) + " of the DVD");
             tell(line);
         }
-        if (end.rc < 0 && !end.errorText.empty())
+        if (rc < 0 && !end.errorText.empty())
             logLine(end.errorText);
-        logLine(childEndText("HandBrakeCLI", end.rc, "failed")
-                + (end.workDoneError > 0 ? " (job error " + std::to_string(end.workDoneError) + ")" : ""));
+        logLine(childEndText("HandBrakeCLI", rc, "failed")
+                + (workDoneError > 0 ? " (job error " + std::to_string(workDoneError) + ")" : ""));
         folder.tellIfFull();
-        return end.rc != 0 ? end.rc : end.workDoneError;
-    };
-
-    // A whole title that its records tell whole is read by HandBrakeCLI from the disc, sound and
-    // all, as it reads any disc, straight into the output: nothing of the title is copied, and the
-    // output is written once. Any other (a trim, a title not straight by its records,
-    // dvdtitle/DvdTitleStraight.h, or a sound HandBrakeCLI does not copy from a disc) is read
-    // through its copy.
-    title = reader.readFacts(program, device, titleIndex, folder.path(), logLine);
-    const bool fromDisc = startAt == 0 && stopAt == 0 && !title.stopped && readsStraightFromDisc(title.facts, audio);
-    if (!fromDisc && title.facts.known && startAt == 0 && stopAt == 0)
-        logLine("title " + std::to_string(titleIndex) + " is read through its copy: its records or its sound "
-                "do not tell it as the disc holds it");
-    if (!fromDisc && title.facts.known && !title.stopped)
-        reader.copy(program, device, titleIndex, stopAt > 0 ? startAt + stopAt + 1 : 0, folder.path(), scanStep,
-                    logLine, title);
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        copying = nullptr;
+        return rc != 0 ? rc : workDoneError;
     }
-    if (title.stopped || stopWanted.load())
-        return stoppedLine();
-    if (!fromDisc && !title.done) {
-        tell(title.why);
-        folder.tellIfFull();
-        return 1;
-    }
-    // The title's length as its reading found it, whatever its records state.
-    if (lengthSeconds == 0)
-        lengthSeconds = std::max(0, int(std::lround(title.facts.seconds)) - startAt);
-    if (fromDisc) {
-        const RunEnd end = runOnce(a);
-        if (!end.started) {
-            logLine(end.errorText);
-            return -1;
-        }
-        if (end.stopped) {
-            removeOutput(output);
-            return stoppedLine();
-        }
-        if (end.rc == 0 && end.workDoneError <= 0 && folder.tellIfFull())
-            return 1;
-        if (end.rc != 0 || end.workDoneError > 0) {
-            removeOutput(output);
-            return handBrakeFailed(end, output);
-        }
-    } else {
-        // HandBrakeCLI writes into the pass's folder; the chapters and languages put back, the
-        // file goes to the output.
-        const std::string handBrakeOutput = folder.path() + "/handbrake.mkv";
-        std::vector<std::string> handBrakeWords =
-            handBrakeArgumentsReadingCopy(a, title.copyPath, title.facts.subtitleStreams);
-        const auto o = std::find(handBrakeWords.begin(), handBrakeWords.end(), "-o");
-        if (o != handBrakeWords.end() && o + 1 != handBrakeWords.end())
-            *(o + 1) = handBrakeOutput;
-        const RunEnd end = runOnce(handBrakeWords);
-        // The reason is told outside the lock, which the log channel takes too.
-        if (!end.started) {
-            logLine(end.errorText);
-            return -1;
-        }
-        if (end.stopped)
-            return stoppedLine();
-        // HandBrakeCLI may end well with its file cut short where the disk filled.
-        if (end.rc == 0 && end.workDoneError <= 0 && folder.tellIfFull())
-            return 1;
-        if (end.rc != 0 || end.workDoneError > 0)
-            return handBrakeFailed(end, handBrakeOutput);
-        if (const int status = putBackChapterAndLanguages(title, handBrakeOutput, folder, startAt, stopAt, audio,
-                                                          valueAfter(a, "-s"), output);
-            status != 0) {
-            removeOutput(output);
-            return status;
-        }
+    if (const int status = putBackChapterAndLanguages(title, handBrakeOutput, folder, startAt, stopAt,
+                                                      valueAfter(a, "-a"), valueAfter(a, "-s"), output);
+        status != 0) {
+        removeOutput(output);
+        return status;
     }
     // A trimmed part is held to its length here. A whole title's length is the one its copy found,
     // which the program measures it against (the copy tells it where the records understate it).

@@ -143,21 +143,19 @@ TEST(MatroskaCopyRoom, TheRefusalNamesTheTitleByItsNumberOnTheDisc)
 
 // The records understate the title (as a title's cells may: its bytes and its length, so that the
 // room for the copy and HandBrakeCLI's file looks ample): the room is found short only as the copy
-// writes. The reason is the temporary folder's full disk, not the DVD the copy read. The title's
-// clock starts again inside a cell, so that the backup reads it through its copy.
+// writes. The reason is the temporary folder's full disk, not the DVD the copy read.
 TEST(MatroskaCopyRoom, ATemporaryDiskThatFillsDuringTheCopyFailsThePassWithTheFullDisk)
 {
     QTemporaryDir out;
     useOutputFolder(out.path());
-    const DNDVDNodePtr node = loadDisc(QStringLiteral("restarts/pal.iso"), QStringLiteral("DVDBackupMKV.plist"));
+    const DNDVDNodePtr node = discForMatroska();
     ASSERT_TRUE(node);
     const qint64 copyBytes = node->titleAt(1)->discBytes();
     ASSERT_GT(copyBytes, 1 << 20);
     node->titleAt(1)->setDiscBytes(64 * 1024);
     node->titleAt(1)->setLength(1);
 
-    // Room for HandBrakeCLI's file of the one second the records state, not for the copy.
-    const testsupport::SmallFileSystem disk(copyBytes * 7 / 8 / 4096 * 4096);
+    const testsupport::SmallFileSystem disk(copyBytes / 2 / 4096 * 4096);
     ASSERT_TRUE(disk.isValid());
     if (!disk.isMounted())
         GTEST_SKIP() << "a small file system needs the right to mount here";
