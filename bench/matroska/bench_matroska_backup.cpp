@@ -31,7 +31,10 @@ const QString kProfile = QStringLiteral("DVDBackupMKV.plist");
 // companion translates them, writing into folder; empty when the vector cannot be had.
 QStringList handBrakeWords(const QString &source, const QString &folder)
 {
+    // The developer aid loads the disc and logs it: in a home of its own, not the developer's.
+    QTemporaryDir home;
     QProcess argv;
+    argv.setProcessEnvironment(benchEnvironment(home.path()));
     argv.setWorkingDirectory(folder);
     argv.start(kDevtool, {QStringLiteral("argv"), source, QStringLiteral("0"), kProfile});
     if (!argv.waitForFinished(-1) || argv.exitCode() != 0) {
