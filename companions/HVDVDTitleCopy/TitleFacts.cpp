@@ -1,6 +1,7 @@
 #include "TitleFacts.h"
 
 #include "DvdTitleSpan.h"
+#include "DvdTitleStraight.h"
 #include "SoundCutTimes.h"
 
 #include "enginekit/FileText.h"
@@ -116,6 +117,9 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
     // The way to the cut, on a drive, may have found a restart that makes the title longer.
     if (title.restartsFound() > 0)
         keepReading(title, device, titleNumber, &facts);
+    DVDTitleReading reading = title.reading();
+    facts.straight = dvdTitleStraight(title.disc(), chain, reading);
+    dvdTitleReadingFree(&reading);
     facts.known = true;
     return facts;
 }

@@ -231,6 +231,9 @@ int copy(int argc, char **argv)
         say(dvdCopyEndLine(false, false, chapters + " cannot be written (" + std::strerror(errno) + ")"));
         return 1;
     }
+    // Only a whole copy tells what it found: one cut short did not read all there was.
+    if (whole)
+        say(dvdCopyFoundLine(title.restartsFound(), title.silencesFound()));
     say(dvdCopyEndLine(whole, end.toTitleEnd, why));
     return whole ? 0 : 1;
 }

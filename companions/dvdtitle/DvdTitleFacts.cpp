@@ -15,11 +15,13 @@ constexpr std::string_view kSubtitle = "subtitle";
 constexpr std::string_view kShownSubtitle = "subtitle-shown";
 constexpr std::string_view kCut = "cut";
 constexpr std::string_view kUnreadable = "unreadable";
+constexpr std::string_view kStraight = "straight";
 constexpr std::string_view kKnown = "known";
 constexpr std::string_view kDone = "done";
 constexpr std::string_view kFailed = "failed";
 constexpr std::string_view kToEnd = "to-end";
 constexpr std::string_view kWithin = "within";
+constexpr std::string_view kFound = "found";
 
 // Plain formatting only: the program may write these from a process that must not take locks.
 std::string number(double value)
@@ -97,6 +99,8 @@ std::string dvdTitleFactsText(const DvdTitleFacts &facts)
                      std::to_string(facts.subtitleStreams[i]) + " " + languageWord(facts.subtitleLanguages, i));
     text += line(kShownSubtitle, std::to_string(facts.subtitleShownByDisc));
     text += line(kCut, number(facts.cutTime));
+    if (facts.straight)
+        text += std::string(kStraight) + "\n";
     return text + std::string(kKnown) + "\n";
 }
 
@@ -140,11 +144,14 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text)
             facts.cutTime = toDouble(value);
         } else if (key == kUnreadable) {
             facts.unreadable = std::string(value);
+        } else if (key == kStraight) {
+            facts.straight = true;
         } else if (key == kKnown) {
             facts.known = true;
         }
     });
     if (!facts.known) {
+        facts.straight = false;
         facts.audioStreamIds.clear();
         facts.soundRates.clear();
         facts.soundBitRates.clear();
@@ -167,15 +174,27 @@ std::string dvdCopyEndLine(bool done, bool toTitleEnd, const std::string &why)
     return line(kDone, std::string(toTitleEnd ? kToEnd : kWithin));
 }
 
+std::string dvdCopyFoundLine(int restarts, int silences)
+{
+    return line(kFound, std::to_string(restarts) + " " + std::to_string(silences));
+}
+
 DvdCopyEnd parseDvdCopyEnd(std::string_view text)
 {
     DvdCopyEnd end;
-    forEachLine(text, [&end](std::string_view key, std::string_view value) {
+    int restarts = -1, silences = -1;
+    forEachLine(text, [&](std::string_view key, std::string_view value) {
         if (key == kDone) {
             end = {true, value == kToEnd, {}};
         } else if (key == kFailed) {
             end = {false, false, std::string(value)};
+        } else if (key == kFound) {
+            const std::string words(value);
+            if (std::sscanf(words.c_str(), "%d %d", &restarts, &silences) != 2 || restarts < 0 || silences < 0)
+                restarts = silences = -1;
         }
     });
+    end.restartsFound = restarts;
+    end.silencesFound = silences;
     return end;
 }

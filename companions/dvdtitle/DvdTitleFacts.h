@@ -39,6 +39,9 @@ struct DvdTitleFacts
     // By track position: how long before the end of the title's last picture its last sound
     // packet starts (0: it sounds to the end; see dvd_sound_ends.h), -1 when not known.
     std::vector<double> soundEndsBefore;
+    // The disc's records tell the title whole, and a reader that follows them reads what its copy
+    // holds (DvdTitleStraight.h); false when not known.
+    bool straight = false;
 };
 
 std::string dvdTitleFactsText(const DvdTitleFacts &facts);
@@ -47,11 +50,16 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text);
 
 // The copy's last line: how it ended ("done to-end", "done within", "failed <why>").
 std::string dvdCopyEndLine(bool done, bool toTitleEnd, const std::string &why);
+// The line before it: how many restarts of the clock and silent stretches of a sound the copy
+// found that the title's reading did not hold.
+std::string dvdCopyFoundLine(int restarts, int silences);
 struct DvdCopyEnd
 {
     bool done = false;
     bool toTitleEnd = false;
     std::string why;   // when not done
+    int restartsFound = -1;   // -1: not told
+    int silencesFound = -1;
 };
 // The copy's end as its lines tell it; not done when no end line is among them.
 DvdCopyEnd parseDvdCopyEnd(std::string_view text);

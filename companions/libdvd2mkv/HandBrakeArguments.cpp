@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 HandBrakeTranslation translateHandBrakeArguments(const std::vector<std::string> &argv, int endpos)
 {
@@ -57,25 +58,46 @@ std::string tracksInStreamOrder(const std::string &discList, const std::vector<i
     return list;
 }
 
+namespace {
+
+// arguments with no sound track asked of HandBrakeCLI: without a list it would take the first sound
+// it lists.
+std::vector<std::string> withoutSound(std::vector<std::string> arguments)
+{
+    bool sound = false;
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "-a" || arguments[i] == "--audio") {
+            arguments[++i] = "none";
+            sound = true;
+        }
+    }
+    if (!sound)
+        arguments.insert(std::find(arguments.begin(), arguments.end(), "-o"), {"-a", "none"});
+    return arguments;
+}
+
+} // namespace
+
 std::vector<std::string> handBrakeArgumentsReadingCopy(std::vector<std::string> arguments, const std::string &copyPath,
                                                        const std::vector<int> &subtitleOrder)
 {
-    bool sound = false;
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
         if (arguments[i] == "-i") {
             arguments[++i] = copyPath;
         } else if (arguments[i] == "-t") {
             arguments[++i] = "1";
-        } else if (arguments[i] == "-a" || arguments[i] == "--audio") {
-            arguments[++i] = "none";
-            sound = true;
         } else if (arguments[i] == "-s" || arguments[i] == "--subtitle") {
             arguments[i + 1] = tracksInStreamOrder(arguments[i + 1], subtitleOrder);
             ++i;
         }
     }
-    // Without a list HandBrakeCLI would take the first sound it lists.
-    if (!sound)
-        arguments.insert(std::find(arguments.begin(), arguments.end(), "-o"), {"-a", "none"});
+    return withoutSound(std::move(arguments));
+}
+
+std::vector<std::string> handBrakeArgumentsReadingDisc(std::vector<std::string> arguments, const std::string &output)
+{
+    const auto o = std::find(arguments.begin(), arguments.end(), "-o");
+    if (o != arguments.end() && o + 1 != arguments.end())
+        *(o + 1) = output;
     return arguments;
 }

@@ -22,21 +22,29 @@ std::vector<double> readChapterStarts(const std::string &path)
 
 } // namespace
 
-TitleCopyInput TitleCopyReader::read(const std::string &program, const std::string &device, int title,
-                                     double untilSeconds, const std::string &folder,
-                                     const std::function<void()> &growing,
-                                     const std::function<void(const std::string &)> &log)
+TitleCopyInput TitleCopyReader::readFacts(const std::string &program, const std::string &device, int title,
+                                          const std::string &folder,
+                                          const std::function<void(const std::string &)> &log)
 {
     TitleCopyInput input;
-    const std::string titleWords = "title " + std::to_string(title);
     input.facts = m_facts.read(program, device, title, 0, folder + "/title.ifo", log);
     if (m_stopped || m_facts.stopped()) {
         input.stopped = true;
         return input;
     }
-    if (!input.facts.known) {
-        input.why = titleWords + " cannot be read from the DVD " + device + ": " + input.facts.unreadable;
-        return input;
+    if (!input.facts.known)
+        input.why = "title " + std::to_string(title) + " cannot be read from the DVD " + device + ": "
+            + input.facts.unreadable;
+    return input;
+}
+
+void TitleCopyReader::copy(const std::string &program, const std::string &device, int title, double untilSeconds,
+                           const std::string &folder, const std::function<void()> &growing,
+                           const std::function<void(const std::string &)> &log, TitleCopyInput &input)
+{
+    if (m_stopped) {
+        input.stopped = true;
+        return;
     }
     DvdCopyRequest copy;
     copy.device = device;
@@ -61,18 +69,19 @@ TitleCopyInput TitleCopyReader::read(const std::string &program, const std::stri
     }
     if (outcome == StageLine::Stopped || m_stopped) {
         input.stopped = true;
-        return input;
+        return;
     }
     if (outcome != StageLine::Done) {
         const StageLine::End &end = m_line.ends().front();
         input.why = end.startError.empty() ? dvdCopyFailureWords(title, copyEnd, end.status) : end.startError;
-        return input;
+        return;
     }
     input.done = true;
+    const DvdCopyEnd end = parseDvdCopyEnd(copyEnd);
+    input.foundNothingNew = end.restartsFound == 0 && end.silencesFound == 0;
     input.copyPath = copy.copyPath;
     input.titleSetInfo = folder + "/title.ifo";
     input.chapterStarts = readChapterStarts(copy.chaptersPath);
-    return input;
 }
 
 void TitleCopyReader::stop()

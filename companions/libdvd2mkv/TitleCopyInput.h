@@ -26,16 +26,24 @@ struct TitleCopyInput
     std::vector<double> chapterStarts;   // seconds of the title
     std::string copyPath;
     std::string titleSetInfo;            // a copy of the title set's information file
+    // The copy, reading every pack, found no restart of the clock and no silent stretch of a sound
+    // that the title's facts did not hold (those a reader of the records alone would get wrong).
+    bool foundNothingNew = false;
 };
 
 class TitleCopyReader
 {
 public:
-    // Copies title of device into folder, from its start until second untilSeconds (0: its end);
-    // growing is called now and then while the copy grows (a sign of work before any output).
-    TitleCopyInput read(const std::string &program, const std::string &device, int title, double untilSeconds,
-                        const std::string &folder, const std::function<void()> &growing,
-                        const std::function<void(const std::string &)> &log);
+    // The title's facts (known, else why or stopped), copying the title set's information file
+    // into folder.
+    TitleCopyInput readFacts(const std::string &program, const std::string &device, int title,
+                             const std::string &folder, const std::function<void(const std::string &)> &log);
+    // Then its copy into folder, from its start until second untilSeconds (0: its end), into
+    // input; growing is called now and then while the copy grows (a sign of work before any
+    // output).
+    void copy(const std::string &program, const std::string &device, int title, double untilSeconds,
+              const std::string &folder, const std::function<void()> &growing,
+              const std::function<void(const std::string &)> &log, TitleCopyInput &input);
     // Thread-safe: ends the reading, and keeps any part of it from starting.
     void stop();
 

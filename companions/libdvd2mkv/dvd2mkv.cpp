@@ -1,9 +1,10 @@
 // The Matroska backup companion: runs HandBrakeCLI for the backup builder's vector and reports
 // its "--json" progress through the callback the bridge registers, and its own lines (why a job
-// failed among them) through the log callback. HandBrakeCLI reads the title's copy, as the other
-// roads read a title (TitleCopyInput.h), for its pictures and subtitles; ffmpeg then gives its
-// Matroska file the title's sound from the copy, the chapters and the tracks' languages
-// (MatroskaTitleTracks.h).
+// failed among them) through the log callback. A whole title that its records tell whole is read
+// by HandBrakeCLI from the disc, while its copy is read beside it; any other is read through the
+// title's copy, as the other roads read a title (TitleCopyInput.h). Where HandBrakeCLI cannot make
+// every sound track as the disc holds it, ffmpeg gives its Matroska file the title's sound from
+// the copy, the chapters and the tracks' languages (MatroskaTitleTracks.h).
 
 #include "MediaProbe.h"
 #include "dvdtitle/DvdSoundKinds.h"
@@ -37,9 +38,13 @@ extern "C" {
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 constexpr const char *kHandBrake = "/usr/bin/HandBrakeCLI";
@@ -189,6 +194,37 @@ std::vector<std::size_t> tracksTaken(const std::string &list, std::size_t count,
     return taken;
 }
 
+// Whether HandBrakeCLI makes every sound track of list (the vector's "-a") from the disc as the
+// copy keeps it: each one of the title's AC-3 or DTS tracks, which it copies unchanged. It reads
+// LPCM late, and drifting, and makes AAC of a disc's MPEG audio: those the copy gives.
+bool soundsPassFromDisc(const DvdTitleFacts &facts, const std::string &list)
+{
+    for (const std::size_t track : tracksTaken(list, facts.audioStreamIds.size(), true)) {
+        const DvdSoundKind kind =
+            track < facts.audioStreamIds.size() ? dvdSoundKindOf(facts.audioStreamIds[track]) : DvdSoundKind::None;
+        if (kind != DvdSoundKind::Ac3 && kind != DvdSoundKind::Dts)
+            return false;
+    }
+    return true;
+}
+
+// from renamed to to, or copied there where they lie on two file systems; why not when it cannot
+// be, to left out.
+std::string moveFile(const std::string &from, const std::string &to)
+{
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    if (!error)
+        return {};
+    error.clear();
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    if (!error)
+        return {};
+    const std::string why = error.message();
+    std::filesystem::remove(to, error);
+    return why.empty() ? std::string("it cannot be written") : why;
+}
+
 // A stream's flags (AV_DISPOSITION_*) as ffmpeg's -disposition takes them: "0" for none.
 std::string dispositionWords(int flags)
 {
@@ -291,6 +327,49 @@ int putBackChapterAndLanguages(const TitleCopyInput &title, const std::string &h
     return 0;
 }
 
+// A run on a thread of its own beside the pass, which the pass may give up: the run is handed a
+// flag that says so, and what it returns is had once it ends.
+template <typename End>
+class ParallelRun
+{
+public:
+    ParallelRun() = default;
+    ParallelRun(const ParallelRun &) = delete;
+    ParallelRun &operator=(const ParallelRun &) = delete;
+    ~ParallelRun()
+    {
+        giveUp();
+        finish();
+    }
+    void start(std::function<End(const std::atomic<bool> &givenUp)> run)
+    {
+        m_started = true;
+        m_thread = std::thread([this, run = std::move(run)] { m_end = run(m_givenUp); });
+    }
+    bool started() const { return m_started; }
+    void giveUp() { m_givenUp = true; }
+    // Waits for the run's end.
+    const End &finish()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_end;
+    }
+
+private:
+    bool m_started = false;
+    std::atomic<bool> m_givenUp{false};
+    End m_end;
+    std::thread m_thread;
+};
+
+// A DVD drive (a block device), which reads one place at a time, not an image or a folder.
+bool isDrive(const std::string &device)
+{
+    struct stat source {};
+    return ::stat(device.c_str(), &source) == 0 && S_ISBLK(source.st_mode);
+}
+
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) void HBSetInfoCallbackFunc(HBInfoCallback callback)
@@ -333,7 +412,8 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
     const int startAt = durationValue(valueAfter(a, "--start-at"));
     const int stopAt = durationValue(valueAfter(a, "--stop-at"));
     const int audioTracks = listLength(valueAfter(a, "-a"));
-    int lengthSeconds = stopAt > 0 ? stopAt : 0;
+    // Told by the thread that runs HandBrakeCLI on the disc too.
+    std::atomic<int> lengthSeconds{stopAt > 0 ? stopAt : 0};
 
     // A folder that takes no file is told before the title is read and encoded, which it is in
     // the pass's own folder first.
@@ -356,37 +436,13 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         if (stopWanted.load())
             reader.stop();
     }
-    // Its start is the first step: the copy reads the disc before HandBrakeCLI says a word.
+    const std::string program = dvdTitleCopyProgram(dvdCompanionLibraryFolder());
+    const std::string device = valueAfter(a, "-i");
+    const std::string audio = valueAfter(a, "-a");
+    // Its start is the first step: the title's facts and copy read the disc before HandBrakeCLI
+    // says a word.
     const auto scanStep = [&] { report(HBJobScanning, HandBrakeWorkState(), lengthSeconds); };
     scanStep();
-    const TitleCopyInput title =
-        reader.read(dvdTitleCopyProgram(dvdCompanionLibraryFolder()), valueAfter(a, "-i"), titleIndex,
-                    stopAt > 0 ? startAt + stopAt + 1 : 0, folder.path(), scanStep, logLine);
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        copying = nullptr;
-    }
-    if (title.stopped || stopWanted.load()) {
-        stopWanted = false;
-        logLine("stopped before the end of the backup");
-        return kStoppedStatus;
-    }
-    if (!title.done) {
-        tell(title.why);
-        folder.tellIfFull();
-        return 1;
-    }
-    // The title's length as its reading found it, whatever its records state.
-    if (lengthSeconds == 0)
-        lengthSeconds = std::max(0, int(std::lround(title.facts.seconds)) - startAt);
-    // HandBrakeCLI writes into the pass's folder; the chapters and languages put back, the file
-    // goes to the output.
-    const std::string handBrakeOutput = folder.path() + "/handbrake.mkv";
-    std::vector<std::string> handBrakeWords =
-        handBrakeArgumentsReadingCopy(a, title.copyPath, title.facts.subtitleStreams);
-    const auto o = std::find(handBrakeWords.begin(), handBrakeWords.end(), "-o");
-    if (o != handBrakeWords.end() && o + 1 != handBrakeWords.end())
-        *(o + 1) = handBrakeOutput;
 
     // One run of HandBrakeCLI with the words given, its figures told through the callbacks.
     struct RunEnd
@@ -398,7 +454,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         HandBrakeErrorLines errorLines;
         std::string errorText;
     };
-    const auto runOnce = [&](const std::vector<std::string> &words) {
+    const auto runOnce = [&](const std::vector<std::string> &words, int handBrakeTitle, const std::atomic<bool> &given) {
         RunEnd end;
         std::vector<std::string> command{"HandBrakeCLI"};
         command.insert(command.end(), words.begin(), words.end());
@@ -409,7 +465,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
             started = process.start(kHandBrake, command, {}, false, {"TMPDIR=" + folder.path()});
             if (started) {
                 running = &process;
-                if (stopWanted.load())
+                if (stopWanted.load() || given.load())
                     process.requestStop({"", SIGINT, 5000});
             }
         }
@@ -428,7 +484,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         reportScanStep();
         const auto onBlock = [&](const QString &name, const QJsonObject &block) {
             if (name == QLatin1String("JSON Title Set")) {
-                const int title = handBrakeTitleSeconds(block, kCopyTitle);
+                const int title = handBrakeTitleSeconds(block, handBrakeTitle);
                 if (lengthSeconds == 0 && title > 0)
                     lengthSeconds = std::max(0, title - startAt);
                 return;
@@ -463,7 +519,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
             }
             const size_t d = line.find("+ duration: ");
             const int seconds = d == std::string_view::npos ? -1 : clockSeconds(line.substr(d + 12));
-            if (seconds >= 0 && scannedTitle == kCopyTitle && lengthSeconds == 0)
+            if (seconds >= 0 && scannedTitle == handBrakeTitle && lengthSeconds == 0)
                 lengthSeconds = std::max(0, seconds - startAt);
         };
         // HandBrakeCLI logs on standard error; its last lines that tell of a failure are kept for
@@ -492,41 +548,135 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         return end;
     };
 
-    const RunEnd end = runOnce(handBrakeWords);
-    // The reason is told outside the lock, which the log channel takes too.
-    if (!end.started) {
-        logLine(end.errorText);
-        return -1;
-    }
-    const int rc = end.rc;
-    const int workDoneError = end.workDoneError;
-    const HandBrakeErrorLines &errorLines = end.errorLines;
-    const bool stopped = end.stopped;
-    if (stopped) {
-        logLine("stopped before the end of the backup");
-        return kStoppedStatus;
-    }
-    // HandBrakeCLI may end well with its file cut short where the disk filled.
-    if (rc == 0 && workDoneError <= 0 && folder.tellIfFull())
-        return 1;
-    if (rc != 0 || (workDoneError > 0)) {
-        // HandBrakeCLI's own words, as it wrote them, then the status they ended with.
-        // HandBrakeCLI's words name its input and output as the user knows them.
-        for (std::string line : errorLines.lines()) {
-            replaceWholeName(line, handBrakeOutput, output);
-            replaceWholeName(line, title.copyPath, "title " + std::to_string(titleIndex) + " of the DVD");
+
+    // HandBrakeCLI's failure: its own words, as it wrote them, naming its file (hbFile) and the
+    // title's copy as the user knows them, then the status they ended with.
+    const auto handBrakeFailed = [&](const RunEnd &end, const std::string &hbFile, const std::string &copyPath) {
+        for (std::string line : end.errorLines.lines()) {
+            replaceWholeName(line, hbFile, output);
+            if (!copyPath.empty())
+                replaceWholeName(line, copyPath, "title " + std::to_string(titleIndex) + " of the DVD");
             tell(line);
         }
-        if (rc < 0 && !end.errorText.empty())
+        if (end.rc < 0 && !end.errorText.empty())
             logLine(end.errorText);
-        logLine(childEndText("HandBrakeCLI", rc, "failed")
-                + (workDoneError > 0 ? " (job error " + std::to_string(workDoneError) + ")" : ""));
+        logLine(childEndText("HandBrakeCLI", end.rc, "failed")
+                + (end.workDoneError > 0 ? " (job error " + std::to_string(end.workDoneError) + ")" : ""));
         folder.tellIfFull();
-        return rc != 0 ? rc : workDoneError;
+        return end.rc != 0 ? end.rc : end.workDoneError;
+    };
+    const auto stoppedLine = [] {
+        stopWanted = false;
+        logLine("stopped before the end of the backup");
+        return kStoppedStatus;
+    };
+    // How a run of HandBrakeCLI that wrote hbFile ended: 0 when its file is whole; otherwise why is
+    // told (outside the lock, which the log channel takes too) and the pass's status returned.
+    const auto runStatus = [&](const RunEnd &end, const std::string &hbFile, const std::string &copyPath) {
+        if (!end.started) {
+            logLine(end.errorText);
+            return -1;
+        }
+        if (end.stopped)
+            return stoppedLine();
+        // HandBrakeCLI may end well with its file cut short where the disk filled.
+        if (end.rc == 0 && end.workDoneError <= 0)
+            return folder.tellIfFull() ? 1 : 0;
+        return handBrakeFailed(end, hbFile, copyPath);
+    };
+
+    // A whole title of a disc image or folder is read by HandBrakeCLI from the disc from the start,
+    // while the title's facts and its copy are read beside it: the copy is the title's reading (and
+    // the sound HandBrakeCLI cannot copy from a disc), and costs the backup no time of its own. The
+    // disc's run is given up, and HandBrakeCLI reads the copy instead, where the facts find the
+    // title not straight by its records (dvdtitle/DvdTitleStraight.h) or the copy, reading every
+    // pack, finds a restart of the clock or a silence in a sound that a reader of the records alone
+    // would get wrong. A trim, and a drive (which two readers at once would keep seeking), are read
+    // through the copy alone.
+    const bool whole = startAt == 0 && stopAt == 0;
+    const std::string discOutput = folder.path() + "/handbrake-disc.mkv";
+    ParallelRun<RunEnd> disc;
+    if (whole && !isDrive(device))
+        disc.start([&, words = handBrakeArgumentsReadingDisc(a, discOutput)](const std::atomic<bool> &given) {
+            return runOnce(words, titleIndex, given);
+        });
+    // Given up under the lock, which a run that starts takes: it is stopped, or never starts.
+    const auto giveUpDisc = [&] {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            disc.giveUp();
+            if (running)
+                running->requestStop({"", SIGINT, 5000});
+        }
+        disc.finish();
+    };
+
+    TitleCopyInput title = reader.readFacts(program, device, titleIndex, folder.path(), logLine);
+    bool fromDisc = disc.started() && title.facts.known && !title.stopped && title.facts.straight;
+    if (disc.started() && !fromDisc)
+        giveUpDisc();
+    if (title.facts.known && !title.stopped)
+        reader.copy(program, device, titleIndex, stopAt > 0 ? startAt + stopAt + 1 : 0, folder.path(),
+                    fromDisc ? std::function<void()>() : std::function<void()>(scanStep), logLine, title);
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        copying = nullptr;
     }
-    if (const int status = putBackChapterAndLanguages(title, handBrakeOutput, folder, startAt, stopAt,
-                                                      valueAfter(a, "-a"), valueAfter(a, "-s"), output);
-        status != 0) {
+    if (title.stopped || stopWanted.load()) {
+        giveUpDisc();
+        return stoppedLine();
+    }
+    if (!title.done) {
+        giveUpDisc();
+        tell(title.why);
+        folder.tellIfFull();
+        return 1;
+    }
+    if (fromDisc && !title.foundNothingNew) {
+        giveUpDisc();
+        fromDisc = false;
+    }
+    if (whole && !fromDisc)
+        logLine("title " + std::to_string(titleIndex) + " is read through its copy: its records or its sound "
+                "do not tell it as the disc holds it");
+    // The title's length as its reading found it, whatever its records state.
+    if (lengthSeconds == 0 || whole)
+        lengthSeconds = std::max(0, int(std::lround(title.facts.seconds)) - startAt);
+
+    std::string handBrakeOutput;
+    // HandBrakeCLI's file of the disc is the backup as it stands: every sound track is one it
+    // copies from a disc unchanged, with the disc's chapters and languages.
+    bool wholeFromDisc = false;
+    if (fromDisc) {
+        if (const int status = runStatus(disc.finish(), discOutput, {}); status != 0)
+            return status;
+        handBrakeOutput = discOutput;
+        wholeFromDisc = soundsPassFromDisc(title.facts, audio);
+    }
+    if (handBrakeOutput.empty()) {
+        // HandBrakeCLI writes into the pass's folder; the chapters and languages put back, the
+        // file goes to the output.
+        handBrakeOutput = folder.path() + "/handbrake.mkv";
+        std::vector<std::string> handBrakeWords =
+            handBrakeArgumentsReadingCopy(a, title.copyPath, title.facts.subtitleStreams);
+        const auto o = std::find(handBrakeWords.begin(), handBrakeWords.end(), "-o");
+        if (o != handBrakeWords.end() && o + 1 != handBrakeWords.end())
+            *(o + 1) = handBrakeOutput;
+        const std::atomic<bool> neverGivenUp{false};
+        if (const int status = runStatus(runOnce(handBrakeWords, kCopyTitle, neverGivenUp), handBrakeOutput,
+                                         title.copyPath);
+            status != 0)
+            return status;
+    }
+    if (wholeFromDisc) {
+        if (const std::string why = moveFile(handBrakeOutput, output); !why.empty()) {
+            // A full output disk is the program's to name, as for any output.
+            logLine("cannot write the backup " + output + ": " + why);
+            return 1;
+        }
+    } else if (const int status = putBackChapterAndLanguages(title, handBrakeOutput, folder, startAt, stopAt, audio,
+                                                             valueAfter(a, "-s"), output);
+               status != 0) {
         removeOutput(output);
         return status;
     }

@@ -17,14 +17,16 @@
 #include "profiles/DNProfile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -296,17 +298,25 @@ void devtoolUseOutputFolder(const QString &outDir)
 
 int devtoolRunWithProgress(const std::function<int()> &work, const std::function<QString()> &progressLine)
 {
-    std::atomic<bool> done{false};
-    std::thread progress([&done, &progressLine]() {
-        while (!done) {
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            if (done)
-                break;
+    // The line comes every second; the work's end wakes the thread at once, so a command's own
+    // time is the work's and not the work's rounded up to the next line.
+    std::mutex lock;
+    std::condition_variable wake;
+    bool done = false;
+    std::thread progress([&]() {
+        std::unique_lock<std::mutex> held(lock);
+        while (!wake.wait_for(held, std::chrono::seconds(1), [&done] { return done; })) {
+            held.unlock();
             std::fprintf(stderr, "%s\n", progressLine().toLocal8Bit().constData());
+            held.lock();
         }
     });
     const int result = work();
-    done = true;
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        done = true;
+    }
+    wake.notify_all();
     progress.join();
     return result;
 }
@@ -328,12 +338,18 @@ int devtoolPrintState(void *, int code)
 int devtoolRunConversion(NXBasicMediaNode *node, int titleIndex, const QString &outDir, const StopOnSignal &stop)
 {
     devtoolUseOutputFolder(outDir);
-    return devtoolRunWithProgress(
+    QElapsedTimer took;
+    took.start();
+    const int result = devtoolRunWithProgress(
         [&] {
             return stop.signalNumber() ? int(ConvertResultStopped)
                                        : DNVideoConverterStart(node, titleIndex, printState, nullptr);
         },
         devtoolConversionProgressLine);
+    // What a user waits for from the press of Convert: the program's start and the disc's load are
+    // not in it, which a benchmark sets beside an engine run by hand.
+    std::fprintf(stderr, "conversion took %.3f s\n", double(took.nsecsElapsed()) / 1e9);
+    return result;
 }
 
 int devtoolConversionFailed(const char *command, int result, const StopOnSignal &stop, int written, int outputs)

@@ -1,6 +1,9 @@
 #include "convert/engine/DNDVD2MKV.h"
 #include "core/platform/DNBundle.h"
+#include "support/discdamage.h"
 #include "support/ffprobe.h"
+#include "support/fixturecopy.h"
+#include "support/soundendsdisc.h"
 #include "support/paths.h"
 #include "support/privatemounts.h"
 #include "support/process.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -36,17 +40,23 @@ int stopOnStart(void *, int code)
     return 0;
 }
 
-// The Matroska backup builder's words for title 2 of the PAL disc with both audio tracks and the
+// The Matroska backup builder's words for title 2 of disc with both audio tracks and the
 // subtitle, plus any extra words before "-o".
-QStringList backupVector(const QString &output, const QStringList &extra = {})
+QStringList backupVectorOf(const QString &disc, const QString &output, const QStringList &extra = {})
 {
-    QStringList v{QStringLiteral("encoder"), QStringLiteral("-i"), testsupport::fixturePath(QStringLiteral("dvd/pal")),
+    QStringList v{QStringLiteral("encoder"), QStringLiteral("-i"), disc,
                   QStringLiteral("-m"), QStringLiteral("-f"), QStringLiteral("mkv"), QStringLiteral("-e"),
                   QStringLiteral("ffmpeg4"), QStringLiteral("-b"), QStringLiteral("1500"), QStringLiteral("-E"),
                   QStringLiteral("copy:aac"), QStringLiteral("-t"), QStringLiteral("2"), QStringLiteral("-a"),
                   QStringLiteral("1,2"), QStringLiteral("-s"), QStringLiteral("1")};
     v << extra << QStringLiteral("-o") << output;
     return v;
+}
+
+// The same of the PAL disc.
+QStringList backupVector(const QString &output, const QStringList &extra = {})
+{
+    return backupVectorOf(testsupport::fixturePath(QStringLiteral("dvd/pal")), output, extra);
 }
 
 int runBackup(const QStringList &words, int endpos, EngineStateCallback callback, EngineLogCallback log = nullptr)
@@ -395,3 +405,90 @@ TEST(MatroskaBackupLibrary, AMissingLibraryFailsThePassNotTheProgram)
     DNBundle::setPrefixOverride(QString());
 }
 } // namespace
+
+namespace {
+
+// The tracks, languages, chapters and length of a backup, as one line each.
+QStringList backupShape(const QString &path)
+{
+    const QJsonObject probe = testsupport::ffprobe(path);
+    QStringList shape;
+    for (const QJsonValue &stream : probe.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject s = stream.toObject();
+        shape << s.value(QStringLiteral("codec_type")).toString() + QLatin1Char(' ')
+                + s.value(QStringLiteral("codec_name")).toString() + QLatin1Char(' ')
+                + s.value(QStringLiteral("tags")).toObject().value(QStringLiteral("language")).toString();
+    }
+    for (const QJsonValue &chapter : probe.value(QStringLiteral("chapters")).toArray())
+        shape << QStringLiteral("chapter at %1")
+                     .arg(chapter.toObject().value(QStringLiteral("start_time")).toString().toDouble(), 0, 'f', 1);
+    shape << QStringLiteral("%1 s").arg(durationOf(path), 0, 'f', 0);
+    return shape;
+}
+
+// Whether the last backup's log says that the title was read through its copy, not the disc; the
+// log is emptied.
+bool readThroughItsCopy(int title)
+{
+    const QString copyRoadLine = QStringLiteral("dvd2mkv: title %1 is read through its copy").arg(title);
+    std::lock_guard<std::mutex> lock(loggedLock);
+    const bool throughCopy = std::any_of(logged.begin(), logged.end(),
+                                         [&](const QString &line) { return line.startsWith(copyRoadLine); });
+    logged.clear();
+    return throughCopy;
+}
+
+} // namespace
+
+// A whole title that its records tell whole (title 2 of the NTSC disc: two AC-3 tracks, "en" and
+// "fr") is backed up by HandBrakeCLI reading the disc, its file the backup as it stands (the copy
+// read beside it finds nothing a reader of the records would get wrong); the same title on a copy
+// of the disc whose title set's IFO and backup differ (a reader may take either) is read through
+// its copy. The two backups are alike: every track with its language, the chapters and the length.
+TEST(MatroskaBackupRoads, AStraightTitleFromTheDiscAndACrookedOneThroughItsCopyComeOutAlike)
+{
+    QTemporaryDir work, out;
+    const QString crooked = testsupport::copyFixture(QStringLiteral("dvd/ntsc"), work.path());
+    ASSERT_FALSE(crooked.isEmpty());
+    ASSERT_TRUE(testsupport::editTitleSetIfoOnly(crooked, testsupport::sendTitle3ToChain2));
+    QStringList shapes[2];
+    const QString discs[2] = {testsupport::fixturePath(QStringLiteral("dvd/ntsc")), crooked};
+    for (int i = 0; i < 2; ++i) {
+        readThroughItsCopy(2);
+        const QString output = out.filePath(QStringLiteral("ntsc_T2_%1.mkv").arg(i));
+        EXPECT_EQ(runBackup(backupVectorOf(discs[i], output), 0, countStarts, keepLoggedLine), 0);
+        DVD2MKV_Unload();
+        EXPECT_EQ(readThroughItsCopy(2), i == 1);
+        shapes[i] = backupShape(output);
+    }
+    EXPECT_EQ(shapes[0].join(QStringLiteral(", ")).toStdString(),
+              "video mpeg4 , audio ac3 eng, audio ac3 fre, subtitle dvd_subtitle eng, chapter at 0.0, chapter at 4.2, chapter at 7.2, 10 s");
+    EXPECT_EQ(shapes[1], shapes[0]);
+}
+
+// A title straight by its records whose sound falls silent for a cell: only the copy, reading
+// every pack, finds the silence, after HandBrakeCLI has started on the disc. HandBrakeCLI stops
+// reading the disc where the sound stops (its pictures ended at 12 s of 18), so its run is given
+// up and the title read through its copy. The same title with every cell sounding is the disc's.
+// Both keep every picture.
+TEST(MatroskaBackupRoads, ATitleWhoseSoundFallsSilentInACellIsReadThroughItsCopy)
+{
+    QTemporaryDir work, out;
+    const QString authored =
+        testsupport::authorSilentCellsDisc(work.path(), 6.0, {{true, false, true}, {true, true, true}});
+    ASSERT_TRUE(authored.isEmpty()) << authored.toStdString();
+    for (const int title : {1, 2}) {
+        const QString output = out.filePath(QStringLiteral("silent_T%1.mkv").arg(title));
+        readThroughItsCopy(title);
+        const QStringList words{QStringLiteral("encoder"), QStringLiteral("-i"), work.path(), QStringLiteral("-m"),
+                                QStringLiteral("-f"), QStringLiteral("mkv"), QStringLiteral("-e"),
+                                QStringLiteral("ffmpeg4"), QStringLiteral("-b"), QStringLiteral("1500"),
+                                QStringLiteral("-E"), QStringLiteral("copy:aac"), QStringLiteral("-t"),
+                                QString::number(title), QStringLiteral("-a"), QStringLiteral("1"),
+                                QStringLiteral("-o"), output};
+        EXPECT_EQ(runBackup(words, 0, countStarts, keepLoggedLine), 0) << title;
+        DVD2MKV_Unload();
+        EXPECT_EQ(readThroughItsCopy(title), title == 1);
+        EXPECT_EQ(testsupport::pictureCount(output), 450) << title;
+    }
+}
