@@ -94,7 +94,7 @@ std::vector<std::string> handBrakeArgumentsReadingCopy(std::vector<std::string> 
     return withoutSound(std::move(arguments));
 }
 
-std::vector<std::string> handBrakeArgumentsReadingDisc(std::vector<std::string> arguments, const std::string &output)
+std::vector<std::string> handBrakeArgumentsWritingTo(std::vector<std::string> arguments, const std::string &output)
 {
     const auto o = std::find(arguments.begin(), arguments.end(), "-o");
     if (o != arguments.end() && o + 1 != arguments.end())

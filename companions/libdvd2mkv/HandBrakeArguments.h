@@ -27,8 +27,8 @@ HandBrakeTranslation translateHandBrakeArguments(const std::vector<std::string> 
 std::vector<std::string> handBrakeArgumentsReadingCopy(std::vector<std::string> arguments, const std::string &copyPath,
                                                        const std::vector<int> &subtitleOrder);
 
-// The words that read title -t of the disc -i as they stand, writing output.
-std::vector<std::string> handBrakeArgumentsReadingDisc(std::vector<std::string> arguments, const std::string &output);
+// The words with output as the file HandBrakeCLI writes ("-o").
+std::vector<std::string> handBrakeArgumentsWritingTo(std::vector<std::string> arguments, const std::string &output);
 
 // The list of disc track numbers discList ("3,1", from 1) as the places of those tracks in a list
 // sorted by order (each disc track's id, by track position; equal ids keep the disc's order); a

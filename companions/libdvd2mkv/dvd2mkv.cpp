@@ -412,8 +412,13 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
     const int startAt = durationValue(valueAfter(a, "--start-at"));
     const int stopAt = durationValue(valueAfter(a, "--stop-at"));
     const int audioTracks = listLength(valueAfter(a, "-a"));
-    // Told by the thread that runs HandBrakeCLI on the disc too.
+    // Told by the thread that runs HandBrakeCLI on the disc too, which gives its length only where
+    // none is known: the title's reading, set meanwhile, is never written over.
     std::atomic<int> lengthSeconds{stopAt > 0 ? stopAt : 0};
+    const auto lengthIfNotKnown = [&lengthSeconds](int seconds) {
+        int none = 0;
+        lengthSeconds.compare_exchange_strong(none, seconds);
+    };
 
     // A folder that takes no file is told before the title is read and encoded, which it is in
     // the pass's own folder first.
@@ -485,8 +490,8 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         const auto onBlock = [&](const QString &name, const QJsonObject &block) {
             if (name == QLatin1String("JSON Title Set")) {
                 const int title = handBrakeTitleSeconds(block, handBrakeTitle);
-                if (lengthSeconds == 0 && title > 0)
-                    lengthSeconds = std::max(0, title - startAt);
+                if (title > 0)
+                    lengthIfNotKnown(std::max(0, title - startAt));
                 return;
             }
             if (name != QLatin1String("Progress"))
@@ -519,8 +524,8 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
             }
             const size_t d = line.find("+ duration: ");
             const int seconds = d == std::string_view::npos ? -1 : clockSeconds(line.substr(d + 12));
-            if (seconds >= 0 && scannedTitle == handBrakeTitle && lengthSeconds == 0)
-                lengthSeconds = std::max(0, seconds - startAt);
+            if (seconds >= 0 && scannedTitle == handBrakeTitle)
+                lengthIfNotKnown(std::max(0, seconds - startAt));
         };
         // HandBrakeCLI logs on standard error; its last lines that tell of a failure are kept for
         // the log and the pass's reason.
@@ -597,7 +602,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
     const std::string discOutput = folder.path() + "/handbrake-disc.mkv";
     ParallelRun<RunEnd> disc;
     if (whole && !isDrive(device))
-        disc.start([&, words = handBrakeArgumentsReadingDisc(a, discOutput)](const std::atomic<bool> &given) {
+        disc.start([&, words = handBrakeArgumentsWritingTo(a, discOutput)](const std::atomic<bool> &given) {
             return runOnce(words, titleIndex, given);
         });
     // Given up under the lock, which a run that starts takes: it is stopped, or never starts.
@@ -657,11 +662,8 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         // HandBrakeCLI writes into the pass's folder; the chapters and languages put back, the
         // file goes to the output.
         handBrakeOutput = folder.path() + "/handbrake.mkv";
-        std::vector<std::string> handBrakeWords =
-            handBrakeArgumentsReadingCopy(a, title.copyPath, title.facts.subtitleStreams);
-        const auto o = std::find(handBrakeWords.begin(), handBrakeWords.end(), "-o");
-        if (o != handBrakeWords.end() && o + 1 != handBrakeWords.end())
-            *(o + 1) = handBrakeOutput;
+        const std::vector<std::string> handBrakeWords = handBrakeArgumentsWritingTo(
+            handBrakeArgumentsReadingCopy(a, title.copyPath, title.facts.subtitleStreams), handBrakeOutput);
         const std::atomic<bool> neverGivenUp{false};
         if (const int status = runStatus(runOnce(handBrakeWords, kCopyTitle, neverGivenUp), handBrakeOutput,
                                          title.copyPath);
