@@ -426,6 +426,20 @@ QStringList backupShape(const QString &path)
     return shape;
 }
 
+// The bytes of sound track track (from 0) of path as ffmpeg copies them out, unchanged, into an
+// AC-3 file in folder; empty when they cannot be had.
+QByteArray ac3BytesOf(const QString &path, int track, const QString &folder)
+{
+    const QString file = folder + QStringLiteral("/track%1.ac3").arg(track);
+    const testsupport::ProcessResult copied = testsupport::runProcess(
+        QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                   QStringLiteral("-y"), QStringLiteral("-i"), path, QStringLiteral("-map"),
+                                   QStringLiteral("0:a:%1").arg(track), QStringLiteral("-c"), QStringLiteral("copy"),
+                                   QStringLiteral("-f"), QStringLiteral("ac3"), file});
+    QFile out(file);
+    return copied.exitCode == 0 && out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+}
+
 // Whether the last backup's log says that the title was read through its copy, not the disc; the
 // log is emptied.
 bool readThroughItsCopy(int title)
@@ -464,6 +478,14 @@ TEST(MatroskaBackupRoads, AStraightTitleFromTheDiscAndACrookedOneThroughItsCopyC
     EXPECT_EQ(shapes[0].join(QStringLiteral(", ")).toStdString(),
               "video mpeg4 , audio ac3 eng, audio ac3 fre, subtitle dvd_subtitle eng, chapter at 0.0, chapter at 4.2, chapter at 7.2, 10 s");
     EXPECT_EQ(shapes[1], shapes[0]);
+    // HandBrakeCLI's file of the disc is the backup: each AC-3 track is the disc's own frames, the
+    // title's part of its track, unchanged (10 s at 192 kb/s), channels and rate with them.
+    const QString disc = discs[0] + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB");
+    for (int track = 0; track < 2; ++track) {
+        const QByteArray backup = ac3BytesOf(out.filePath(QStringLiteral("ntsc_T2_0.mkv")), track, work.path());
+        EXPECT_GE(backup.size(), 10 * 192000 / 8 * 98 / 100) << track;
+        EXPECT_TRUE(ac3BytesOf(disc, track, work.path()).contains(backup)) << track;
+    }
 }
 
 // A title straight by its records whose sound falls silent for a cell: only the copy, reading
