@@ -18,6 +18,10 @@ namespace testsupport {
 namespace {
 
 constexpr const char *kSuiteHome = "TALVANE_TEST_HOME";
+// Set by a test program that took a folder of its own: the runs of itself it starts live in it.
+constexpr const char *kOwnHome = "TALVANE_TEST_OWN_HOME";
+// Where a test program run by hand takes its folder.
+constexpr const char *kByHandHome = "talvane-test-home";
 
 QByteArray &ownFolder()
 {
@@ -41,15 +45,32 @@ void removeOwnFolder()
     std::filesystem::remove_all(ownFolder().constData(), error);
 }
 
+// The value variable had when the program was started (the kernel keeps that environment apart):
+// what whoever ran it gave, not what the program set for itself before main().
+QByteArray startValue(const char *variable)
+{
+    QFile environ(QStringLiteral("/proc/self/environ"));
+    if (!environ.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray prefix = QByteArray(variable) + '=';
+    for (const QByteArray &entry : environ.readAll().split('\0'))
+        if (entry.startsWith(prefix))
+            return entry.mid(prefix.size());
+    return {};
+}
+
 } // namespace
 
 bool takeOwnTestHome()
 {
-    const QByteArray suiteHome = qgetenv(kSuiteHome);
-    if (suiteHome.isEmpty())
-        return true;
     // Taken once: the processes this program starts, itself run again among them, live in its
     // folder.
+    if (!qgetenv(kOwnHome).isEmpty())
+        return true;
+    QByteArray suiteHome = qgetenv(kSuiteHome);
+    const bool byHand = suiteHome.isEmpty();
+    if (byHand)
+        suiteHome = QFile::encodeName(QDir::tempPath()) + '/' + kByHandHome;
     ::unsetenv(kSuiteHome);
     QDir().mkpath(QFile::decodeName(suiteHome));
     QByteArray folder = suiteHome + "/run.XXXXXX";
@@ -59,6 +80,7 @@ bool takeOwnTestHome()
     }
     ownFolder() = folder;
     owner() = ::getpid();
+    ::setenv(kOwnHome, folder.constData(), 1);
     // Made before the hook is registered, so they are still alive when it runs.
     std::atexit(removeOwnFolder);
     static const struct
@@ -72,10 +94,13 @@ bool takeOwnTestHome()
                     {"XDG_STATE_HOME", "state"}};
     for (const auto &f : kFolders) {
         const QByteArray path = folder + '/' + f.name;
-        // The suite gives <suite home>/<name> (tests/CMakeLists.txt); a folder a test program set
-        // for itself before main() (and hands on to the runs of itself it starts) is kept.
+        // The suite gives <suite home>/<name> (tests/CMakeLists.txt); run by hand, the program was
+        // given the folders of whoever ran it. A folder a test program set for itself before
+        // main() (and hands on to the runs of itself it starts) is kept.
         const QByteArray given = qgetenv(f.variable);
-        if (!given.isEmpty() && given != suiteHome + '/' + f.name)
+        const bool setByItself = byHand ? given != startValue(f.variable)
+                                        : !given.isEmpty() && given != suiteHome + '/' + f.name;
+        if (setByItself)
             continue;
         if (::mkdir(path.constData(), 0700) != 0 || ::setenv(f.variable, path.constData(), 1) != 0) {
             std::fprintf(stderr, "cannot make the test's %s: %s\n", path.constData(), std::strerror(errno));

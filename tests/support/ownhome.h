@@ -7,8 +7,9 @@
 // program ends (settings Qt writes back after the exit handlers stay, inside the build). A folder
 // the test program set for itself before main() (a static of its own) stays its own. Called at the
 // start of main(), before any thread (it sets environment variables). Run by hand, without that
-// name, a test program keeps the folders it was given. False where the folder could not be made
-// (the reason is printed).
+// name, a test program takes its folder beneath the temporary folder the same way: never the home,
+// settings or log of whoever ran it. False where the folder could not be made (the reason is
+// printed).
 namespace testsupport {
 bool takeOwnTestHome();
 } // namespace testsupport
