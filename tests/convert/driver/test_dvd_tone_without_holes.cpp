@@ -9,7 +9,10 @@
 //  - 16-bit LPCM in three cells authored apart: ffmpeg's writer stamps a packet with the time of
 //    the first of its own frames (1024 samples) that starts in it, so the stamps run ahead of the
 //    packets' first samples by up to a packet (10 ms) and fall back at every frame that starts a
-//    packet; placed by them, the tone fell silent for 10 ms every 0.64 s.
+//    packet; placed by them, the tone fell silent for 10 ms every 0.64 s. The same again with
+//    each cell's sound 2 ms shorter than its picture: a gap at each join too small for the stamp
+//    after it to show, which the stamps running ahead show later, and taken then as a stamp says
+//    it put a packet's time of silence there.
 
 #include "DriverTestSupport.h"
 
@@ -37,7 +40,8 @@ constexpr double kPitch = 1000;
 // A hole: this long below kHoleShare of the tone's level.
 constexpr std::size_t kHoleSamples = kRate / 200;
 constexpr double kHoleShare = 0.1;
-// The sound's first and last moments, where encoders fade in and out, are not held to the tone.
+// The sound's first and last moments, where encoders fade in and out, are not held to the tone
+// (the disc's samples kept as they are are held to it from the first to the last).
 constexpr double kEdge = 0.1;
 // How much shorter than the title the sound may be: an encoder's last block, a picture or two.
 constexpr double kLengthMargin = 0.25;
@@ -48,7 +52,12 @@ constexpr double kLpcmCells[] = {3, 5, 4};
 constexpr double kTrimStart = 2;
 constexpr double kTrimSeconds = 4;
 
-enum class Disc { Ac3, LpcmCells };
+// How much shorter than its picture each cell's sound is on the LPCM title whose joins leave a
+// gap: less than a packet's time (10 ms), too little for a stamp to show at once, and too little,
+// with both joins' together, to be a hole itself.
+constexpr double kShortSound = 0.002;
+
+enum class Disc { Ac3, LpcmCells, LpcmCellsWithGaps };
 
 struct Row
 {
@@ -56,11 +65,13 @@ struct Row
     Disc disc = Disc::Ac3;
     quint32 volume = 100;   // the title's volume, per cent
     bool trimmed = false;   // the title's span from kTrimStart, else the whole title
+    bool samplesKept = false;   // the output keeps the disc's samples (PCM): no encoder fades them
 };
 
 std::string rowName(const Row &row)
 {
-    return std::string(row.disc == Disc::LpcmCells ? "LpcmCells_" : "") + testsupport::testName(row.profile)
+    const char *disc[] = {"", "LpcmCells_", "LpcmCellsWithGaps_"};
+    return disc[int(row.disc)] + testsupport::testName(row.profile)
         + (row.volume != 100 ? "_volume" + std::to_string(row.volume) : "") + (row.trimmed ? "_trimmed" : "");
 }
 
@@ -86,21 +97,27 @@ const Row kRows[] = {
     {"PCGen_WMV_MP3.plist", Disc::LpcmCells},
     {"PCGen_AVI_MP3_Audio.plist", Disc::LpcmCells},
     {"PCGen_MPEG2_MP2.plist", Disc::LpcmCells},
-    {"PCGen_AVI_Copy_Audio.plist", Disc::LpcmCells},
-    {"PCGen_AVI_Copy_Audio.plist", Disc::LpcmCells, 100, true},
+    {"PCGen_AVI_Copy_Audio.plist", Disc::LpcmCells, 100, false, true},
+    {"PCGen_AVI_Copy_Audio.plist", Disc::LpcmCells, 100, true, true},
     {"iPhone5_H264.plist", Disc::LpcmCells, 100, true},
+    {"PCGen_AVI_Copy_Audio.plist", Disc::LpcmCellsWithGaps, 100, false, true},
+    {"PCGen_AVI_MP3_Audio.plist", Disc::LpcmCellsWithGaps},
 };
 
-// A program stream of seconds of the tone in PAL for a DVD, its sound in the words soundWords
-// give, written to path; empty when it is there, else why not.
-QString writeTonePart(const QString &path, double seconds, const QStringList &soundWords)
+// A program stream of seconds of the picture in PAL for a DVD and the tone, shortSound seconds
+// shorter, its sound in the words soundWords give, written to path; empty when it is there, else
+// why not.
+QString writeTonePart(const QString &path, double seconds, double shortSound, const QStringList &soundWords)
 {
     const testsupport::ProcessResult made = testsupport::runProcess(QStringLiteral("ffmpeg"),
         QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                     QStringLiteral("testsrc2=size=720x576:rate=25:duration=%1").arg(seconds), QStringLiteral("-f"),
                     QStringLiteral("lavfi"), QStringLiteral("-i"),
-                    QStringLiteral("sine=frequency=%1:sample_rate=%2:duration=%3").arg(kPitch).arg(kRate).arg(seconds),
+                    QStringLiteral("sine=frequency=%1:sample_rate=%2:duration=%3")
+                        .arg(kPitch)
+                        .arg(kRate)
+                        .arg(seconds - shortSound),
                     QStringLiteral("-target"), QStringLiteral("pal-dvd"), QStringLiteral("-b:v"),
                     QStringLiteral("3000k"), QStringLiteral("-ac"), QStringLiteral("2")}
             + soundWords + QStringList{path});
@@ -108,13 +125,15 @@ QString writeTonePart(const QString &path, double seconds, const QStringList &so
 }
 
 // The folder of a disc of one title made of the parts of the given lengths (seconds), each
-// written apart with its sound in soundWords; empty (with a failure) when it could not be made.
-QString authorToneDisc(const QString &work, const std::vector<double> &parts, const QStringList &soundWords)
+// written apart with its sound (shortSound shorter) in soundWords; empty (with a failure) when it
+// could not be made.
+QString authorToneDisc(const QString &work, const std::vector<double> &parts, const QStringList &soundWords,
+                       double shortSound = 0)
 {
     QString vobs;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const QString part = work + QStringLiteral("/t%1.mpg").arg(i + 1);
-        if (const QString why = writeTonePart(part, parts[i], soundWords); !why.isEmpty()) {
+        if (const QString why = writeTonePart(part, parts[i], shortSound, soundWords); !why.isEmpty()) {
             ADD_FAILURE() << why.toStdString();
             return QString();
         }
@@ -139,9 +158,15 @@ QString toneDisc(Disc kind)
             {QStringLiteral("-c:a"), QStringLiteral("ac3"), QStringLiteral("-b:a"), QStringLiteral("256k")});
         return disc;
     }
+    const std::vector<double> cells(std::begin(kLpcmCells), std::end(kLpcmCells));
+    const QStringList lpcm = {QStringLiteral("-c:a"), QStringLiteral("pcm_s16be")};
+    if (kind == Disc::LpcmCells) {
+        static QTemporaryDir work;
+        static const QString disc = authorToneDisc(work.path(), cells, lpcm);
+        return disc;
+    }
     static QTemporaryDir work;
-    static const QString disc = authorToneDisc(work.path(), {std::begin(kLpcmCells), std::end(kLpcmCells)},
-                                               {QStringLiteral("-c:a"), QStringLiteral("pcm_s16be")});
+    static const QString disc = authorToneDisc(work.path(), cells, lpcm, kShortSound);
     return disc;
 }
 
@@ -211,11 +236,11 @@ std::vector<int16_t> soundSamples(const QString &path)
 }
 
 // Where (seconds from the sound's first sample) a stretch of kHoleSamples first lies below
-// kHoleShare of the sound's usual level (the median of every such stretch's), past kEdge from
-// either end; nothing when none does.
-std::optional<double> firstHole(const std::vector<int16_t> &samples)
+// kHoleShare of the sound's usual level (the median of every such stretch's), past edgeSeconds
+// from either end; nothing when none does.
+std::optional<double> firstHole(const std::vector<int16_t> &samples, double edgeSeconds)
 {
-    const auto edge = std::size_t(kEdge * kRate);
+    const auto edge = std::size_t(edgeSeconds * kRate);
     if (samples.size() < 2 * edge + kHoleSamples)
         return 0.0;
     // The energy of each stretch, slid a sample at a time.
@@ -268,7 +293,7 @@ TEST_P(DVDToneWithoutHoles, KeepsTheDiscsUnbrokenToneUnbroken)
     const std::vector<int16_t> samples = soundSamples(output);
     EXPECT_GE(double(samples.size()) / kRate, (row.trimmed ? kTrimSeconds : kSeconds) - kLengthMargin)
         << "the sound decodes for too short a time";
-    const std::optional<double> hole = firstHole(samples);
+    const std::optional<double> hole = firstHole(samples, row.samplesKept ? 0 : kEdge);
     EXPECT_FALSE(hole) << "the tone falls silent " << hole.value_or(0) << " s after the sound's start";
 }
 
