@@ -1,6 +1,7 @@
 #include "DvdSoundGapFill.h"
 
 #include "DvdPackTimes.h"
+#include "DvdSoundKinds.h"
 
 #include "enginekit/DvdStreamIds.h"
 #include "enginekit/SoundFrameHeaders.h"
@@ -10,9 +11,6 @@
 
 namespace {
 
-// A private stream 1 sound packet's header: its substream, how many frames start in it, and
-// where the first of them starts, counted from the pointer's last byte.
-constexpr std::size_t kSoundHeaderBytes = 4;
 // The bytes of an AC-3 frame that tell its layout (as DvdSilentAc3Frame.h takes them).
 constexpr std::size_t kLayoutBytes = 8;
 
@@ -31,10 +29,10 @@ std::vector<unsigned char> DvdSoundGapFill::before(const unsigned char *pack)
         return packs;
     forEachDvdPacket(pack, [&](const DvdPacket &packet) {
         if (packet.streamId != kDvdPrivateStream1 || packet.substream != m_substream
-            || packet.payloadSize < kSoundHeaderBytes)
+            || packet.payloadSize < kDvdPrivateSoundHeaderBytes)
             return;
-        const unsigned char *data = packet.payload + kSoundHeaderBytes;
-        const std::size_t size = packet.payloadSize - kSoundHeaderBytes;
+        const unsigned char *data = packet.payload + kDvdPrivateSoundHeaderBytes;
+        const std::size_t size = packet.payloadSize - kDvdPrivateSoundHeaderBytes;
         const int frames = packet.payload[1];
         const std::size_t first = std::size_t(packet.payload[2]) << 8 | packet.payload[3];
         if (m_frameTicks == 0 && frames > 0 && first >= 1 && first - 1 + kLayoutBytes <= size) {
