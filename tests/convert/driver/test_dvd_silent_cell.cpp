@@ -170,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, DVDSilentCell,
                                            Road{"DVDMainBackup.plist", kUnstampedEnd, "MainTitleBackupUnstampedEnd"},
                                            Road{"PCGen_MPEG_MPEG2.plist", kUnstampedEnd, "MPEG2UnstampedEnd"},
                                            Road{"DVDFullBackup.plist", kMp2, "TitleStreamBackupMp2"},
+                                           Road{"PCGen_MPEG_MPEG2.plist", kMp2, "MPEG2Mp2"},
                                            Road{"DVDFullBackup.plist", kLpcm, "TitleStreamBackupLpcm"},
                                            Road{"PCGen_MPEG_MPEG2.plist", kLpcm, "MPEG2Lpcm"}),
                          [](const ::testing::TestParamInfo<Road> &info) { return std::string(info.param.name); });
@@ -206,6 +207,18 @@ void copyTitle(int title)
     EXPECT_EQ(copy.exitCode(), 0) << copy.readAll().toStdString();
 }
 
+// The title's reading holds one silent stretch, the middle cell: from where the first cell's sound
+// ends to where the last cell's starts.
+void expectTheSilentCellKept(int title)
+{
+    const KeptDVDTitle kept = keptDVDTitle(discFolder(), title);
+    ASSERT_EQ(kept.soundSilences.size(), 1);
+    const QList<DVDSilentStretch> stretches = kept.soundSilences.begin().value();
+    ASSERT_EQ(stretches.size(), 1);
+    EXPECT_NEAR(stretches[0].from, kCellSeconds, 0.1);
+    EXPECT_NEAR(stretches[0].to, 2 * kCellSeconds, 0.1);
+}
+
 } // namespace
 
 // The silence the check allows is the disc's: where it lies and how long, never more, as the
@@ -227,14 +240,8 @@ TEST(DVDSilentCellCheck, OnlyTheDiscsOwnSilenceIsAllowed)
 
     copyTitle(kSilentMiddle);
     copyTitle(kAllSound);
-    // The copy kept the silent cell, from the last sound packet before it to the first after, and
-    // nothing of the title whose every cell sounds.
-    const KeptDVDTitle silent = keptDVDTitle(discFolder(), kSilentMiddle);
-    ASSERT_EQ(silent.soundSilences.size(), 1);
-    const QList<DVDSilentStretch> stretches = silent.soundSilences.begin().value();
-    ASSERT_EQ(stretches.size(), 1);
-    EXPECT_NEAR(stretches[0].from, kCellSeconds, 0.2);
-    EXPECT_NEAR(stretches[0].to, 2 * kCellSeconds, 0.1);
+    // The copy kept the silent cell, and nothing of the title whose every cell sounds.
+    expectTheSilentCellKept(kSilentMiddle);
     EXPECT_TRUE(keptDVDTitle(discFolder(), kAllSound).soundSilences.isEmpty());
 
     EXPECT_FALSE(problemAfterDVDPass(node, kSilentMiddle - 1, asTheDisc).found())
@@ -259,11 +266,6 @@ TEST(DVDSilentCellCheck, TheCopyFindsTheSilentCellInEveryKindOfSound)
     for (const int title : {kSilentMiddle, kUnstampedEnd, kMp2, kLpcm}) {
         SCOPED_TRACE("title " + std::to_string(title));
         copyTitle(title);
-        const KeptDVDTitle kept = keptDVDTitle(discFolder(), title);
-        ASSERT_EQ(kept.soundSilences.size(), 1);
-        const QList<DVDSilentStretch> stretches = kept.soundSilences.begin().value();
-        ASSERT_EQ(stretches.size(), 1);
-        EXPECT_NEAR(stretches[0].from, kCellSeconds, 0.1);
-        EXPECT_NEAR(stretches[0].to, 2 * kCellSeconds, 0.1);
+        expectTheSilentCellKept(title);
     }
 }
