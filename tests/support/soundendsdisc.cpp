@@ -64,12 +64,23 @@ QString authorSoundEndsDisc(const QString &folder, const std::vector<SoundEndsTi
 
 QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<std::vector<bool>> &titles)
 {
-    int n = 0;
+    std::vector<std::vector<SilentCellsCell>> cellsOfTitles;
     for (const std::vector<bool> &cells : titles) {
+        cellsOfTitles.emplace_back();
+        for (const bool sounded : cells)
+            cellsOfTitles.back().push_back({cellSeconds, sounded});
+    }
+    return authorSilentCellsDisc(folder, cellsOfTitles);
+}
+
+QString authorSilentCellsDisc(const QString &folder, const std::vector<std::vector<SilentCellsCell>> &titles)
+{
+    int n = 0;
+    for (const std::vector<SilentCellsCell> &cells : titles) {
         QString vobs;
-        for (const bool sounded : cells) {
+        for (const SilentCellsCell &cell : cells) {
             const QString mpg = folder + QStringLiteral("/c%1.mpg").arg(++n);
-            if (const QString failed = encodeFlashes(mpg, cellSeconds, 0, sounded ? cellSeconds : 0); !failed.isEmpty())
+            if (const QString failed = encodeFlashes(mpg, cell.seconds, 0, cell.sounded ? cell.seconds : 0); !failed.isEmpty())
                 return failed;
             vobs += QStringLiteral("<vob file=\"%1\"/>").arg(mpg.toHtmlEscaped());
         }

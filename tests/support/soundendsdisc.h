@@ -25,4 +25,12 @@ QString authorSoundEndsDisc(const QString &folder, const std::vector<SoundEndsTi
 // cells of cellSeconds, each made apart (as a disc authored from segments), with the beeps where
 // its flag is set and without any sound packet where it is not (a silent interlude).
 QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<std::vector<bool>> &titles);
+
+// The same with cells of their own lengths: each cell's seconds, and whether it sounds.
+struct SilentCellsCell
+{
+    double seconds;
+    bool sounded;
+};
+QString authorSilentCellsDisc(const QString &folder, const std::vector<std::vector<SilentCellsCell>> &titles);
 } // namespace testsupport
