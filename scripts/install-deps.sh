@@ -40,6 +40,9 @@ packages=(
   fonts-droid-fallback
   # Japanese, Korean and Chinese in the interface and the Language menu (Noto Sans CJK)
   fonts-noto-cjk
+  # Thai, for the Thai name in the preferences' list of default audio languages (DejaVu draws the
+  # Latin and Cyrillic names, Noto Sans CJK the Chinese, Japanese and Korean ones)
+  fonts-thai-tlwg
 )
 
 SUDO=""

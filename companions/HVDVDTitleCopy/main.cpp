@@ -14,8 +14,8 @@
 //       --sound end-to-end, the sound where a stretch's runs into the next one's is cut for an
 //       engine that lays its frames end to end (DvdSoundTail.h). With --chapters, where each
 //       chapter starts (seconds of the title, one a line) is written to PATH once the copy is done.
-//       With --fill-silence, where an AC-3 stream has no sound for a frame or more, silent frames
-//       FFMPEG makes go in (DvdSoundGapFill.h).
+//       With --fill-silence, where an AC-3 or MPEG audio stream has no sound for a frame or
+//       more, silent frames go in, AC-3 ones made by FFMPEG (DvdSoundGapFill.h).
 //   HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG
 //       the AC-3 frames of a sound stream of a copy, as the disc has them, into a file that keeps
 //       the title's time (Ac3Frames.h).
@@ -173,13 +173,15 @@ int copy(int argc, char **argv)
         const std::vector<unsigned char> held = ahead->rest();
         return writeAll(held.data(), held.size()) && writeAll(data + at, size - at);
     };
-    // Each AC-3 stream's gaps filled with silence, when asked.
+    // Each AC-3 and MPEG audio stream's gaps filled with silence, when asked.
     std::vector<DvdSoundGapFill> fills;
     if (!silenceMaker.empty())
-        for (int stream = 0; stream < kDvdSoundStreamsPerKind; ++stream)
+        for (int stream = 0; stream < kDvdSoundStreamsPerKind; ++stream) {
             fills.emplace_back(kDvdFirstAc3 + stream, [&silenceMaker](const unsigned char *header, std::string *failed) {
                 return dvdSilentAc3Frame(silenceMaker, header, failed);
             });
+            fills.emplace_back(stream, dvdSilentMpegAudioFrame);
+        }
     // What goes before each pack: the sub-pictures carried to where the span starts, the silence
     // of a gap that ends there.
     std::vector<std::function<std::vector<unsigned char>(const unsigned char *)>> befores;

@@ -32,6 +32,8 @@ bool probeMedia(const std::string &path, MediaProbeResult &result, std::string &
     if (context->duration > 0 && context->duration != AV_NOPTS_VALUE)
         result.durationSeconds = double(context->duration) / AV_TIME_BASE;
     result.bitRate = context->bit_rate > 0 ? context->bit_rate : 0;
+    result.startKnown = context->start_time != AV_NOPTS_VALUE;
+    result.startMicroseconds = result.startKnown ? context->start_time : 0;
     for (unsigned i = 0; i < context->nb_streams; ++i) {
         const AVCodecParameters *p = context->streams[i]->codecpar;
         switch (p->codec_type) {

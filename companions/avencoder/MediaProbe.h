@@ -16,6 +16,9 @@ struct MediaProbeResult
     int width = 0;
     int height = 0;
     double videoStartSeconds = 0;   // where the first video stream's first picture lies; 0 when unknown
+    // Where its earliest stream starts, in libavformat's microseconds, as ffmpeg reads the file.
+    bool startKnown = false;
+    long long startMicroseconds = 0;
     // Each subtitle stream's flags (libavformat's AV_DISPOSITION_*), in the file's order.
     std::vector<int> subtitleDispositions;
 };

@@ -141,6 +141,12 @@ void placeDvdPackTimes(unsigned char *pack, int64_t ticks, int64_t earliest, int
 std::vector<unsigned char> dvdPrivateStreamPacks(int64_t pts, const std::vector<unsigned char> &data,
                                                  const std::function<std::vector<unsigned char>(bool first)> &head)
 {
+    return dvdStreamPacks(kDvdPrivateStream1, pts, data, head);
+}
+
+std::vector<unsigned char> dvdStreamPacks(int streamId, int64_t pts, const std::vector<unsigned char> &data,
+                                          const std::function<std::vector<unsigned char>(bool first)> &head)
+{
     // The pack header (a clock reference of 0, the DVD's multiplex rate, no stuffing), what a
     // packet with a time stamp adds before its data, and the padding packet's header.
     constexpr unsigned char kPackHeader[] = {0, 0, 1, 0xBA, 0x44, 0, 0x04, 0, 0x04, 0x01, 0x01, 0x89, 0xC3, 0xF8};
@@ -159,7 +165,7 @@ std::vector<unsigned char> dvdPrivateStreamPacks(int64_t pts, const std::vector<
         std::memcpy(p, kPackHeader, sizeof kPackHeader);
         unsigned at = sizeof kPackHeader;
         const unsigned pesLength = 3 + (stamped ? 5 : 0) + unsigned(lead.size() + chunk);
-        const unsigned char pes[] = {0, 0, 1, static_cast<unsigned char>(kDvdPrivateStream1),
+        const unsigned char pes[] = {0, 0, 1, static_cast<unsigned char>(streamId),
                                      static_cast<unsigned char>(pesLength >> 8), static_cast<unsigned char>(pesLength & 0xff),
                                      0x81, static_cast<unsigned char>(stamped ? 0x80 : 0x00),
                                      static_cast<unsigned char>(stamped ? 5 : 0)};

@@ -65,3 +65,7 @@ void placeDvdPackTimes(unsigned char *pack, int64_t ticks, int64_t earliest, int
 // is 0: readers of a copy go by the packets' own time stamps.
 std::vector<unsigned char> dvdPrivateStreamPacks(int64_t pts, const std::vector<unsigned char> &data,
                                                  const std::function<std::vector<unsigned char>(bool first)> &head);
+// The same in packets of PES stream streamId (an MPEG audio stream's 0xC0 + n, whose packets hold
+// its frames alone: head gives no bytes there).
+std::vector<unsigned char> dvdStreamPacks(int streamId, int64_t pts, const std::vector<unsigned char> &data,
+                                          const std::function<std::vector<unsigned char>(bool first)> &head);

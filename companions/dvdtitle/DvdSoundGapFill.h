@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// Silence put into a copy where an AC-3 sound stream has none for a frame or more (a cell
+// Silence put into a copy where an AC-3 or MPEG audio stream has none for a frame or more (a cell
 // authored without sound, a silent interlude), for an engine that writes the copied sound into a
 // stream of its own: a program stream's writer packs the frames it is given one after the other
 // and stamps a packet by the first frame that starts in it, so the first frames after a gap that
@@ -14,14 +14,17 @@
 // a silent one came out six seconds early, in the silence). Silent frames of the stream's own
 // layout, rate and size, each dated, go in from where its last frame ends, as many whole frames
 // as end before its next one starts; the sound around them is left as it is. What is left, less
-// than a frame, is the engine's, as a gap where the cells of a title join is.
+// than a frame, is the engine's, as a gap where the cells of a title join is. An AC-3 packet says
+// how many frames start in it; an MPEG audio packet's frames are counted by its bytes.
 //
-// Standard library only (the silent frame comes from the caller: DvdSilentAc3Frame.h).
+// Standard library only (the silent frame comes from the caller: DvdSilentAc3Frame.h,
+// dvdSilentMpegAudioFrame).
 class DvdSoundGapFill
 {
 public:
-    // substream: the stream's id in private stream 1 (0x80 + n).
-    DvdSoundGapFill(int substream, DvdAc3FrameCopy::SilentFrame silent);
+    // soundId: the players' id of the stream (AC-3: 0x80 + n, its id in private stream 1; MPEG
+    // audio: n, PES stream 0xC0 + n).
+    DvdSoundGapFill(int soundId, DvdAc3FrameCopy::SilentFrame silent);
 
     // Sees the next pack of the copy before it is written; the packs to write before it: the
     // silent frames of the gap that ends where the stream's sound in it starts again.
@@ -35,12 +38,19 @@ private:
     // The packs of count silent frames from ticks on.
     std::vector<unsigned char> silence(int64_t from, int64_t count);
 
-    int m_substream;
+    int m_soundId;
+    bool m_mpeg;                           // MPEG audio (else AC-3)
+    std::size_t m_frameBytes = 0;          // MPEG audio: one frame's bytes
     DvdAc3FrameCopy::SilentFrame m_silentFrame;
-    std::vector<unsigned char> m_header;   // the layout of the stream's first frame
+    std::vector<unsigned char> m_header;   // the layout of the stream's first frame (its first bytes)
     std::vector<unsigned char> m_silent;   // a silent frame of that layout, once made
     int64_t m_frameTicks = 0;              // one frame's time (90 kHz)
     int64_t m_end = -1;                    // where the last frame seen ends (90 kHz, unwrapped)
     long m_put = 0;
     std::string m_why;
 };
+
+// A silent MPEG audio layer II frame of the layout of the frame whose header (4 bytes) is given:
+// the header without a checksum or padding, then no bits allocated to any band. Empty with why
+// for a header of another layer.
+std::vector<unsigned char> dvdSilentMpegAudioFrame(const unsigned char *header, std::string *why);

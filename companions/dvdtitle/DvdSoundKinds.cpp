@@ -63,3 +63,13 @@ int dvdSoundFrameSamples(DvdSoundKind kind)
             return row.frameSamples;
     return 0;
 }
+
+DvdLpcmStep dvdLpcmStepOf(unsigned char format)
+{
+    const int width = format >> 6, rate = (format >> 4) & 3, channels = (format & 7) + 1;
+    if (width == 3 || rate > 1)
+        return {};
+    // 20-bit and 24-bit samples come two at a time: 5 or 6 bytes a channel for the pair.
+    const std::size_t bytes = width == 0 ? std::size_t(2 * channels) : std::size_t((width == 1 ? 5 : 6) * channels);
+    return {bytes, width == 0 ? 1 : 2, rate == 0 ? 48000 : 96000};
+}

@@ -6,6 +6,9 @@
 //
 // Standard library only.
 
+#include <cstddef>
+#include <cstdint>
+
 enum class DvdSoundKind { None, Ac3, Dts, Lpcm, Mpeg };
 
 // The kind of the stream a player's id names; None for an id that names no DVD sound.
@@ -27,3 +30,31 @@ int dvdSoundStreamIdOfPacket(int pesStreamId, int substream);
 // Samples in one frame of the kind at the given rate (AC-3 1536, MPEG audio layer II 1152), 0
 // where the frame is not fixed by the kind (DTS says it in its frame header; LPCM has no frames).
 int dvdSoundFrameSamples(DvdSoundKind kind);
+
+// The bytes of a private stream 1 sound packet before its frames: the substream, the count of
+// frames that start in it, and the place of the first of them (from 1, after these bytes).
+constexpr std::size_t kDvdPrivateSoundHeaderBytes = 4;
+// LPCM adds three bytes after them: the frame's number, then its samples' width, rate and
+// channels, then its dynamic range.
+constexpr std::size_t kDvdLpcmHeaderBytes = 7;
+constexpr std::size_t kDvdLpcmFormatByte = 5;
+// The pointer that names an LPCM packet's first sample: it counts from the byte after it.
+constexpr long kDvdLpcmFirstSamplePointer = 4;
+
+// The smallest whole step of an LPCM stream, from a packet's format byte: one sample of every
+// channel at 16 bits; two at 20 and 24 bits, which the disc packs in pairs. No bytes for a width
+// or rate LPCM does not have.
+struct DvdLpcmStep
+{
+    std::size_t bytes = 0;
+    int64_t samples = 0;
+    int64_t rate = 0;
+
+    int64_t ticksOf(std::size_t length) const { return int64_t(length / bytes) * samples * 90000 / rate; }
+    // The bytes of the whole steps that start before ticks.
+    std::size_t bytesBefore(int64_t ticks) const
+    {
+        return std::size_t((ticks * rate + samples * 90000 - 1) / (samples * 90000)) * bytes;
+    }
+};
+DvdLpcmStep dvdLpcmStepOf(unsigned char format);

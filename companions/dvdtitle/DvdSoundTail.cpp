@@ -12,15 +12,6 @@
 
 namespace {
 
-// The bytes of a private stream 1 sound packet before its frames: the substream, the count of
-// frames that start in it, and the place of the first of them (from 1, after these bytes).
-constexpr std::size_t kPrivateHeaderBytes = 4;
-// LPCM adds three bytes after them: the frame's number, then its samples' width, rate and
-// channels, then its dynamic range.
-constexpr std::size_t kLpcmHeaderBytes = 7;
-constexpr std::size_t kLpcmFormatByte = 5;
-// The pointer that names an LPCM packet's first sample: it counts from the byte after it.
-constexpr long kLpcmFirstSamplePointer = 4;
 // An LPCM frame lasts a 600th of a second.
 constexpr int64_t kLpcmFrameTicks = 150;
 
@@ -82,7 +73,7 @@ Stream streamIn(const std::vector<unsigned char> &packs, int soundId)
             piece.packet = at + packet.offset;
             std::size_t skip = 0;
             if (packet.streamId == kDvdPrivateStream1) {
-                skip = stream.kind == DvdSoundKind::Lpcm ? kLpcmHeaderBytes : kPrivateHeaderBytes;
+                skip = stream.kind == DvdSoundKind::Lpcm ? kDvdLpcmHeaderBytes : kDvdPrivateSoundHeaderBytes;
                 if (packet.payloadSize < skip)
                     return;
                 piece.header = std::size_t(packet.payload - packs.data());
@@ -183,45 +174,18 @@ void cutPiece(std::vector<unsigned char> &packs, const Piece &piece, std::size_t
     packs[piece.packet + 8] = static_cast<unsigned char>(packs[piece.packet + 8] + removed);
 }
 
-// The smallest whole step of an LPCM stream, from a packet's format byte: one sample of every
-// channel at 16 bits; two at 20 and 24 bits, which the disc packs in pairs. No bytes for a width
-// or rate LPCM does not have.
-struct LpcmStep
-{
-    std::size_t bytes = 0;
-    int64_t samples = 0;
-    int64_t rate = 0;
-
-    int64_t ticksOf(std::size_t length) const { return int64_t(length / bytes) * samples * 90000 / rate; }
-    // The bytes of the whole steps that start before ticks.
-    std::size_t bytesBefore(int64_t ticks) const
-    {
-        return std::size_t((ticks * rate + samples * 90000 - 1) / (samples * 90000)) * bytes;
-    }
-};
-
-LpcmStep lpcmStepOf(unsigned char format)
-{
-    const int width = format >> 6, rate = (format >> 4) & 3, channels = (format & 7) + 1;
-    if (width == 3 || rate > 1)
-        return {};
-    // 20-bit and 24-bit samples come two at a time: 5 or 6 bytes a channel for the pair.
-    const std::size_t bytes = width == 0 ? std::size_t(2 * channels) : std::size_t((width == 1 ? 5 : 6) * channels);
-    return {bytes, width == 0 ? 1 : 2, rate == 0 ? 48000 : 96000};
-}
-
 // LPCM has no frames to keep whole: its samples follow one another at a fixed rate, so it is cut
 // exactly where the next stretch's sound starts. A stamped packet dates the frame its pointer
 // names, or (some multiplexers) a later one: the earliest time the stamps give the stream's first
 // sample is its own.
 bool takeOutLpcmAfter(std::vector<unsigned char> &packs, const Stream &stream, int64_t cut)
 {
-    const LpcmStep step = lpcmStepOf(packs[stream.pieces.front().header + kLpcmFormatByte]);
+    const DvdLpcmStep step = dvdLpcmStepOf(packs[stream.pieces.front().header + kDvdLpcmFormatByte]);
     if (step.bytes == 0)
         return false;
     const auto firstSampleAt = [](const Piece &piece) {
-        return piece.pointer >= kLpcmFirstSamplePointer
-            ? std::min(std::size_t(piece.pointer - kLpcmFirstSamplePointer), piece.length)
+        return piece.pointer >= kDvdLpcmFirstSamplePointer
+            ? std::min(std::size_t(piece.pointer - kDvdLpcmFirstSamplePointer), piece.length)
             : std::size_t(0);
     };
     int64_t start = -1;

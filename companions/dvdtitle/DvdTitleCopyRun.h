@@ -37,8 +37,8 @@ struct DvdCopyRequest
     double onScreenAt = 0;
     // The sound is copied after the copy, its frames laid end to end (DvdSoundTail.h).
     bool soundEndToEnd = false;
-    // Not empty: the ffmpeg that makes the silent frames the copy puts where an AC-3 stream has no
-    // sound for a frame or more (DvdSoundGapFill.h).
+    // Not empty: the copy puts silent frames where an AC-3 or MPEG audio stream has no sound for a
+    // frame or more (DvdSoundGapFill.h), the AC-3 ones made by this ffmpeg.
     std::string silenceMaker;
     // Not empty: where each chapter starts is written there once the copy is done (seconds of the
     // title, one a line).

@@ -147,6 +147,19 @@ void addPicture(std::vector<std::string> &args, const DvdTitleRead &read)
     add(args, {"-filter_complex", graph, "-map", "[picture]"});
 }
 
+// The filter that hands on each frame at the time the expression (ffmpeg's, of its stores and
+// loads) leaves in store 3. Each store gives the value stored: only the time is handed on.
+std::string timeStoreFilter(const std::string &expression)
+{
+    std::string escaped;
+    for (const char c : "0*(" + expression + ")+ld(3)/TB") {
+        if (c == ',')
+            escaped += '\\';
+        escaped += c;
+    }
+    return "asetpts=" + escaped;
+}
+
 // The filter that lays a decoded sound's frame after the one before it where its stamp alone is a
 // frame off. The program stream's reader gives the stamp of a pack to the frame that starts in its
 // last few bytes rather than to the next one, whose stamp it is (an AC-3 track's, every few
@@ -165,16 +178,32 @@ std::string soundFollowOnFilter()
     const std::string moved = "(T-ld(0))";
     const std::string ownStamp = "eq(N,0)+gt(abs(abs" + moved + "-S/SR)," + tolerance + ")+ld(2)*lt(abs(" + moved
         + "-ld(1))," + tolerance + ")";
-    const std::string expression = "st(3,if(" + ownStamp + ",T,ld(0)))+st(2,lt(ld(3),T-" + tolerance
-        + ")+gt(ld(3),T+" + tolerance + "))+st(1," + moved + ")+st(0,ld(3)+S/SR)";
-    // Each store gives the value stored: only the time (3) is handed on.
-    std::string escaped;
-    for (const char c : "0*(" + expression + ")+ld(3)/TB") {
-        if (c == ',')
-            escaped += '\\';
-        escaped += c;
-    }
-    return "asetpts=" + escaped;
+    return timeStoreFilter("st(3,if(" + ownStamp + ",T,ld(0)))+st(2,lt(ld(3),T-" + tolerance + ")+gt(ld(3),T+"
+                           + tolerance + "))+st(1," + moved + ")+st(0,ld(3)+S/SR)");
+}
+
+// The same for LPCM, whose frames are the disc's packets, each as many samples as its bytes hold.
+// A packet's stamp is the time of the first unit that starts in it (a few samples in on a disc
+// whose units are short, up to the whole packet on one whose writer counts its units in thousands
+// of samples, as ffmpeg's does), not of its first sample, and ffmpeg's reader takes it for the
+// packet's start: a tone placed by such stamps fell silent for a packet's time (10 ms) each time
+// the stamps ran a packet ahead of the samples. A stamp that lies within its packet's span, laid
+// after the sound before it (or within the span of the packet before it, from whose stamp the
+// reader counts an unstamped one on), is the line of the samples and says nothing new: the frame
+// follows on. One earlier than the line is an overlap, taken at once; one a long way past it
+// (more than two packets) a gap, taken at once too. One just past it is moved to by no more than
+// it must (the line can lie no further from it than a packet): there the line came a little early
+// after a gap smaller than a packet, and taking the stamp would put the packet's time in silence.
+std::string lpcmFollowOnFilter()
+{
+    // Kept from frame to frame: 0, where the frame after the last one handed on starts; 1, the
+    // last frame's span; 2, how far a stamp may lie past the line; 3, this frame's time. In
+    // seconds.
+    const std::string tolerance = secondsWord(kStampTolerance);
+    const std::string moved = "(T-ld(0))";
+    const std::string time = "if(eq(N,0)+lt(" + moved + ",-" + tolerance + "),T,if(lte(" + moved + ",ld(2)+" + tolerance
+        + "),ld(0),if(lte(" + moved + ",2*ld(2)+" + tolerance + "),T-ld(2),T)))";
+    return timeStoreFilter("st(2,max(S/SR,ld(1)))+st(3," + time + ")+st(1,S/SR)+st(0,ld(3)+S/SR)");
 }
 
 int soundRateOf(const DvdTitleRead &read, std::size_t i)
@@ -188,8 +217,9 @@ std::string soundPlaceFilter(const DvdTitleRead &read, std::size_t i)
 {
     const int rate = soundRateOf(read, i);
     const long long firstSample = std::llround(read.cutTime * rate);
-    return soundFollowOnFilter() + ",aresample=async=1:min_hard_comp=" + secondsWord(kSoundPlaceSlack)
-        + ":first_pts=" + std::to_string(firstSample);
+    const bool lpcm = i < read.soundIds.size() && dvdSoundKindOf(read.soundIds[i]) == DvdSoundKind::Lpcm;
+    return (lpcm ? lpcmFollowOnFilter() : soundFollowOnFilter()) + ",aresample=async=1:min_hard_comp="
+        + secondsWord(kSoundPlaceSlack) + ":first_pts=" + std::to_string(firstSample);
 }
 
 // A decoded sound handed on lasts a span of a given length (from its first picture, where the

@@ -233,8 +233,12 @@ DVDTitleReading DvdTitleSpan::reading() const
     // A stretch found after a restart the reading did not hold makes the title that much longer.
     if (m_restartsFound > 0)
         found.seconds = std::max(found.seconds, seconds());
-    // Seconds of the title: sound that starts before the first picture counts from it.
-    const auto second = [this](int64_t ticks) { return std::max(0.0, double(ticks - m_startPts) / kDvdTicksPerSecond); };
+    // Seconds of the title: sound that starts before the first picture counts from it. The
+    // silences' times go on past the 33-bit clock's wrap from where their stream's first stamp
+    // lay, which may be the turn before or after the first picture's.
+    const auto second = [this](int64_t ticks) {
+        return std::max(0.0, double(dvdUnwrappedTicks(ticks, m_startPts) - m_startPts) / kDvdTicksPerSecond);
+    };
     for (const DvdSoundSilences::Silence &silence : m_silences.found())
         dvdTitleReadingAddSilence(&found, {silence.soundId, second(silence.from), second(silence.to)});
     return found;

@@ -11,6 +11,13 @@ HandBrakeTranslation translateHandBrakeArguments(const std::vector<std::string> 
     if (argv.size() > 1)
         a.assign(argv.begin() + 1, argv.end());
 
+    // HandBrakeCLI has no word for the sound track shown by default: the library marks it.
+    if (const auto shown = std::find(a.begin(), a.end(), "--default-audio"); shown != a.end() && shown + 1 != a.end()) {
+        out.defaultAudio = std::max(0, std::atoi((shown + 1)->c_str()));
+        out.notes.push_back(*shown + " " + *(shown + 1) + " -> (the track marked default)");
+        a.erase(shown, shown + 2);
+    }
+
     for (size_t i = 0; i + 1 < a.size(); ++i) {
         if ((a[i] == "-E" || a[i] == "--aencoder") && a[i + 1].starts_with("copy:")) {
             const std::string before = a[i] + " " + a[i + 1];

@@ -12,6 +12,10 @@ struct HandBrakeTranslation
 {
     std::vector<std::string> arguments;  // without the program word; "--json" added
     std::vector<std::string> notes;      // "old -> new" per rule that fired
+    // The vector's "--default-audio N" (a track number of "-a"), which HandBrakeCLI has no word
+    // for and which is taken out: the track shown by default. 0: the list's first, as HandBrakeCLI
+    // marks it.
+    int defaultAudio = 0;
 };
 
 HandBrakeTranslation translateHandBrakeArguments(const std::vector<std::string> &argv, int endpos);

@@ -46,6 +46,20 @@ std::string milliseconds(double seconds)
 {
     return std::to_string(std::llround(seconds * 1000));
 }
+
+// The copy's -itsoffset (seconds) for a clock offset of wanted seconds after a seek to seek
+// (0: none). ffmpeg takes a program stream's offset that is exactly minus the file's start for
+// one it made itself, and moves it to where the streams it maps from the file start: with the
+// copy's first picture at HandBrakeCLI's first, a sound that starts after the picture came at the
+// picture's start (a sound 0.5 s late, every beep 0.5 s early). A microsecond off that value, the
+// offset is the one given.
+std::string copyOffset(const MatroskaRemux &remux, double wanted, double seek)
+{
+    long long offset = std::llround(wanted * 1e6);
+    if (remux.copyStartKnown && offset - std::llround(seek * 1e6) == -remux.copyStartMicroseconds)
+        ++offset;
+    return seconds(double(offset) / 1e6);
+}
 } // namespace
 
 std::string ffmetadataChapters(const std::vector<double> &chapterStarts, double from, double seconds,
@@ -147,11 +161,12 @@ std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
             // picture kept whole, not a frame late). ffmpeg leaves out whatever would come before
             // the output's start: HandBrakeCLI's file comes that frame later, and the output is
             // dated that frame earlier again.
-            args.insert(args.end(), {"-ss", seconds(remux.copyFrom - kLongestCopiedFrame), "-itsoffset",
-                                     seconds(remux.pictureStart)});
+            const double seek = remux.copyFrom - kLongestCopiedFrame;
+            args.insert(args.end(),
+                        {"-ss", seconds(seek), "-itsoffset", copyOffset(remux, remux.pictureStart, seek)});
         } else {
             // The whole of it, the frame the first picture falls in too.
-            args.insert(args.end(), {"-itsoffset", seconds(remux.pictureStart - remux.copyFrom)});
+            args.insert(args.end(), {"-itsoffset", copyOffset(remux, remux.pictureStart - remux.copyFrom, 0)});
         }
         args.insert(args.end(), {"-i", remux.titleCopy});
     }

@@ -56,6 +56,9 @@ struct MatroskaRemux
     double seconds = 0;         // the part's length, 0: to the copy's end
     // Where HandBrakeCLI's first picture lies in its file: the sound's times count from there.
     double pictureStart = 0;
+    // Where the copy's earliest stream starts as ffmpeg reads it (microseconds), when known.
+    bool copyStartKnown = false;
+    long long copyStartMicroseconds = 0;
     std::vector<Sound> sounds;  // in the vector's order
     std::vector<std::string> subtitleLanguages;
     // Each subtitle track's flags in HandBrakeCLI's file, as Sound::disposition.

@@ -208,6 +208,14 @@ bool soundsPassFromDisc(const DvdTitleFacts &facts, const std::string &list)
     return true;
 }
 
+// The place in taken (the tracks "-a" takes) of the sound track shown by default: the vector's
+// track number defaultAudio where the list holds it; else the first, as HandBrakeCLI marks them.
+std::size_t defaultTrack(const std::vector<std::size_t> &taken, int defaultAudio)
+{
+    const auto at = std::find(taken.begin(), taken.end(), std::size_t(std::max(defaultAudio, 1) - 1));
+    return at != taken.end() ? std::size_t(at - taken.begin()) : 0;
+}
+
 // from renamed to to, or copied there where they lie on two file systems; why not when it cannot
 // be, to left out.
 std::string moveFile(const std::string &from, const std::string &to)
@@ -245,7 +253,7 @@ std::string dispositionAt(const std::vector<int> &flags, std::size_t at)
 // otherwise why is told (a full temporary disk as such).
 int putBackChapterAndLanguages(const TitleCopyInput &title, const std::string &handBrakeOutput,
                                const PassFolder &folder, int startAt, int stopAt, const std::string &audio,
-                               const std::string &subtitles, const std::string &output)
+                               int defaultAudio, const std::string &subtitles, const std::string &output)
 {
     std::string chaptersFile;
     const std::string chapters = ffmetadataChapters(title.chapterStarts, startAt, stopAt, title.facts.seconds);
@@ -269,16 +277,22 @@ int putBackChapterAndLanguages(const TitleCopyInput &title, const std::string &h
     std::string unread;
     if (probeMedia(handBrakeOutput, written, unread))
         remux.pictureStart = written.videoStartSeconds;
+    if (MediaProbeResult copy; probeMedia(title.copyPath, copy, unread)) {
+        remux.copyStartKnown = copy.startKnown;
+        remux.copyStartMicroseconds = copy.startMicroseconds;
+    }
     // The sound from the copy, each track the disc's by its number in the vector.
-    for (const std::size_t track : tracksTaken(audio, facts.audioStreamIds.size(), true)) {
+    const std::vector<std::size_t> taken = tracksTaken(audio, facts.audioStreamIds.size(), true);
+    const std::size_t shown = defaultTrack(taken, defaultAudio);
+    for (const std::size_t track : taken) {
         MatroskaRemux::Sound sound;
         if (track < facts.audioStreamIds.size()) {
             sound.language = track < facts.audioLanguages.size() ? facts.audioLanguages[track] : std::string();
             sound.copyId = dvdSoundFFmpegId(facts.audioStreamIds[track]);
             sound.encode = dvdSoundKindOf(facts.audioStreamIds[track]) == DvdSoundKind::Lpcm;
         }
-        // As HandBrakeCLI marks the tracks it writes: its first sound track shown by default.
-        sound.disposition = remux.sounds.empty() ? "default" : "0";
+        // The track the vector names shown by default, and no other.
+        sound.disposition = remux.sounds.size() == shown ? "default" : "0";
         remux.sounds.push_back(sound);
     }
     for (const std::size_t track : tracksTaken(subtitles, facts.subtitleStreams.size(), false)) {
@@ -656,7 +670,10 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
         if (const int status = runStatus(disc.finish(), discOutput, {}); status != 0)
             return status;
         handBrakeOutput = discOutput;
-        wholeFromDisc = soundsPassFromDisc(title.facts, audio);
+        // HandBrakeCLI shows its first sound track by default: where the vector names another,
+        // ffmpeg marks it.
+        wholeFromDisc = soundsPassFromDisc(title.facts, audio)
+            && defaultTrack(tracksTaken(audio, title.facts.audioStreamIds.size(), true), t.defaultAudio) == 0;
     }
     if (handBrakeOutput.empty()) {
         // HandBrakeCLI writes into the pass's folder; the chapters and languages put back, the
@@ -677,7 +694,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
             return 1;
         }
     } else if (const int status = putBackChapterAndLanguages(title, handBrakeOutput, folder, startAt, stopAt, audio,
-                                                             valueAfter(a, "-s"), output);
+                                                             t.defaultAudio, valueAfter(a, "-s"), output);
                status != 0) {
         removeOutput(output);
         return status;

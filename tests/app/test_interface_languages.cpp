@@ -9,6 +9,7 @@
 #include "app/DNMainInterface.h"
 
 #include "../ui/editor/video_editor_support.h"
+#include "../ui/language_names_support.h"
 #include "../ui/mainwindow/shell_test_support.h"
 #include "../ui/medialist/medialist_test_support.h"
 #include "../ui/slideshow/slideshow_editor_support.h"
@@ -21,6 +22,7 @@
 #include "profiles/NXProfileCategory.h"
 #include "ui/controls/DNButton.h"
 #include "ui/info/NXFloatInfoWindowController.h"
+#include "ui/prefs/NXMainSettingController.h"
 #include "ui/mainwindow/DNWindow.h"
 #include "ui/medialist/DNCellWidgets.h"
 #include "ui/medialist/DNDVDRootCell.h"
@@ -631,6 +633,38 @@ TEST_P(InterfaceIn, EveryCatalogueTextFitsTheChooser)
     chooser.cancelClick();
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every language name the windows list is drawn, each character by a font that has it, whatever
+// the interface language: the Language menu, the preferences' default audio languages (whose
+// Thai name showed as empty boxes while the machine had no Thai font) and the editor's two lists
+// of subtitle languages, whose names are written in the interface language.
+TEST_P(InterfaceIn, EveryLanguageNameTheWindowsListIsDrawn)
+{
+    const InterfaceLanguage in(QString::fromLatin1(GetParam().code));
+    auto shell = DNLoadMainInterface();
+    NXAppController &c = shell->controller;
+    shell->delegate.resetMenuBarItemCurrentName();
+    DNWindow *window = shell->ui.window;
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    QStringList boxed;
+    ASSERT_TRUE(shell->delegate.languageMenu());
+    for (const QAction *item : shell->delegate.languageMenu()->actions())
+        boxed << uitest::namesDrawnWithBoxes({item->text()}, item->font());
+    c.setting();
+    ASSERT_TRUE(c.mainSettingController);
+    boxed << uitest::entriesDrawnWithBoxes(*c.mainSettingController->audioLanguageChoice());
+    c.mainSettingController->settingDone();
+    DNVideoEditorController editor;
+    for (const char *list : {"subtitleLanguagePopUp", "languageChoosePopUp"}) {
+        const QComboBox *names = editor.control<QComboBox>(list);
+        ASSERT_TRUE(names) << list;
+        EXPECT_GT(names->count(), 1) << list;
+        boxed << uitest::entriesDrawnWithBoxes(*names);
+    }
+    EXPECT_TRUE(boxed.isEmpty()) << "drawn with empty boxes:\n" << boxed.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InterfaceIn, ::testing::ValuesIn(kLanguages),

@@ -12,10 +12,32 @@ QString failureOf(const QString &engine, const ProcessResult &result)
     const QString said = QString::fromUtf8(result.output).trimmed();
     return engine + QStringLiteral(": ") + (said.isEmpty() ? QStringLiteral("ended with %1").arg(result.exitCode) : said);
 }
+// How each kind of sound is encoded, and what dvdauthor calls it.
+struct SoundRow
+{
+    CellSound sound;
+    QStringList words;
+    const char *format;
+};
+
+const SoundRow &rowOf(CellSound sound)
+{
+    static const SoundRow kRows[] = {
+        {CellSound::Ac3, {"-c:a", "ac3", "-b:a", "192k", "-ac", "2"}, "ac3"},
+        {CellSound::Ac3Target, {"-c:a", "ac3", "-b:a", "448k", "-ac", "2"}, "ac3"},
+        {CellSound::Mp2, {"-c:a", "mp2", "-b:a", "192k", "-ac", "2"}, "mp2"},
+        {CellSound::Lpcm, {"-c:a", "pcm_s16be", "-ac", "2"}, "pcm"},
+    };
+    for (const SoundRow &row : kRows)
+        if (row.sound == sound)
+            return row;
+    return kRows[0];
+}
+
 // Encodes mpg: seconds of a black picture with a white flash at every whole second, and, where
-// soundEnd is above soundStart, a beep beside each flash from soundStart to soundEnd in AC-3 (the
-// sound's own time t is the title's t + soundStart); none, not even a silent stream, otherwise.
-QString encodeFlashes(const QString &mpg, double seconds, double soundStart, double soundEnd)
+// soundEnd is above soundStart, a beep beside each flash from soundStart to soundEnd (the sound's
+// own time t is the title's t + soundStart); none, not even a silent stream, otherwise.
+QString encodeFlashes(const QString &mpg, double seconds, double soundStart, double soundEnd, CellSound kind = CellSound::Ac3)
 {
     QStringList words{"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
                       QStringLiteral("color=black:size=720x576:rate=25:duration=%1,"
@@ -34,7 +56,7 @@ QString encodeFlashes(const QString &mpg, double seconds, double soundStart, dou
         words << "-map" << "1:a";
     words << "-target" << "pal-dvd" << "-aspect" << "16:9" << "-b:v" << "3000k";
     if (sound)
-        words << "-c:a" << "ac3" << "-b:a" << "192k" << "-ac" << "2";
+        words << rowOf(kind).words;
     words << mpg;
     const ProcessResult encoded = runProcess(QStringLiteral("ffmpeg"), words);
     return encoded.finished && encoded.exitCode == 0 ? QString() : failureOf(QStringLiteral("ffmpeg"), encoded);
@@ -62,25 +84,23 @@ QString authorSoundEndsDisc(const QString &folder, const std::vector<SoundEndsTi
     return tableOfTitles(folder);
 }
 
-QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<std::vector<bool>> &titles)
-{
-    std::vector<std::vector<SilentCellsCell>> cellsOfTitles;
-    for (const std::vector<bool> &cells : titles) {
-        cellsOfTitles.emplace_back();
-        for (const bool sounded : cells)
-            cellsOfTitles.back().push_back({cellSeconds, sounded});
-    }
-    return authorSilentCellsDisc(folder, cellsOfTitles);
-}
+namespace {
 
-QString authorSilentCellsDisc(const QString &folder, const std::vector<std::vector<SilentCellsCell>> &titles)
+// Titles of cells, each cell of its own length, each title of one kind of sound.
+struct CellsOfTitle
+{
+    std::vector<SilentCellsCell> cells;
+    CellSound sound = CellSound::Ac3;
+};
+
+QString authorCellsOfTitles(const QString &folder, const std::vector<CellsOfTitle> &titles)
 {
     int n = 0;
-    for (const std::vector<SilentCellsCell> &cells : titles) {
+    for (const CellsOfTitle &title : titles) {
         QString vobs;
-        for (const SilentCellsCell &cell : cells) {
+        for (const SilentCellsCell &cell : title.cells) {
             const QString mpg = folder + QStringLiteral("/c%1.mpg").arg(++n);
-            if (const QString failed = encodeFlashes(mpg, cell.seconds, 0, cell.sounded ? cell.seconds : 0); !failed.isEmpty())
+            if (const QString failed = encodeFlashes(mpg, cell.seconds, 0, cell.sounded ? cell.seconds : 0, title.sound); !failed.isEmpty())
                 return failed;
             vobs += QStringLiteral("<vob file=\"%1\"/>").arg(mpg.toHtmlEscaped());
         }
@@ -90,8 +110,8 @@ QString authorSilentCellsDisc(const QString &folder, const std::vector<std::vect
         if (!file.open(QIODevice::WriteOnly))
             return xml + QStringLiteral(": ") + file.errorString();
         file.write(QStringLiteral("<dvdauthor><titleset><titles><video format=\"pal\" aspect=\"16:9\"/>"
-                                  "<audio format=\"ac3\"/><pgc>%1</pgc></titles></titleset></dvdauthor>")
-                       .arg(vobs)
+                                  "<audio format=\"%1\"/><pgc>%2</pgc></titles></titleset></dvdauthor>")
+                       .arg(QLatin1String(rowOf(title.sound).format), vobs)
                        .toUtf8());
         file.close();
         const ProcessResult set = runProcess(QStringLiteral("env"), {"VIDEO_FORMAT=PAL", "dvdauthor", "-o", folder, "-x", xml});
@@ -99,5 +119,66 @@ QString authorSilentCellsDisc(const QString &folder, const std::vector<std::vect
             return failureOf(QStringLiteral("dvdauthor"), set);
     }
     return tableOfTitles(folder);
+}
+
+} // namespace
+
+QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<SilentCellsTitle> &titles)
+{
+    std::vector<CellsOfTitle> each;
+    for (const SilentCellsTitle &title : titles) {
+        each.push_back({{}, title.sound});
+        for (const bool sounded : title.cells)
+            each.back().cells.push_back({cellSeconds, sounded});
+    }
+    return authorCellsOfTitles(folder, each);
+}
+
+QString authorSilentCellsDisc(const QString &folder, const std::vector<std::vector<SilentCellsCell>> &titles)
+{
+    std::vector<CellsOfTitle> each;
+    for (const std::vector<SilentCellsCell> &cells : titles)
+        each.push_back({cells, CellSound::Ac3});
+    return authorCellsOfTitles(folder, each);
+}
+
+QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<std::vector<bool>> &titles)
+{
+    std::vector<SilentCellsTitle> each;
+    for (const std::vector<bool> &cells : titles)
+        each.push_back({cells, CellSound::Ac3});
+    return authorSilentCellsDisc(folder, cellSeconds, each);
+}
+
+bool lastSoundPacketStamped(const QString &mpg)
+{
+    QFile file(mpg);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    const auto byte = [&data](qsizetype at) { return static_cast<unsigned char>(data.at(at)); };
+    bool seen = false, stamped = false;
+    // Each 2048-byte pack: its header (stuffing after its 14 bytes), then PES packets; a sound
+    // packet is an MPEG audio one (0xC0..) or one of private stream 1 whose substream is a
+    // sound's (0x80..), its MPEG-2 header's flags telling a time stamp.
+    constexpr qsizetype kPack = 2048;
+    for (qsizetype pack = 0; pack + kPack <= data.size(); pack += kPack) {
+        if (byte(pack + 3) != 0xBA)
+            continue;
+        qsizetype at = pack + 14 + (byte(pack + 13) & 7);
+        while (at + 9 <= pack + kPack && byte(at) == 0 && byte(at + 1) == 0 && byte(at + 2) == 1) {
+            const int stream = byte(at + 3);
+            const qsizetype length = byte(at + 4) << 8 | byte(at + 5);
+            const qsizetype payload = at + 9 + byte(at + 8);
+            const bool sound = (stream >= 0xC0 && stream < 0xC8)
+                || (stream == 0xBD && payload < pack + kPack && byte(payload) >= 0x80 && byte(payload) < 0xB0);
+            if (sound) {
+                seen = true;
+                stamped = (byte(at + 7) & 0x80) != 0;
+            }
+            at += 6 + length;
+        }
+    }
+    return seen && stamped;
 }
 } // namespace testsupport

@@ -21,9 +21,22 @@ struct SoundEndsTitle
 // alone). Empty when it is there; else what the authoring said.
 QString authorSoundEndsDisc(const QString &folder, const std::vector<SoundEndsTitle> &titles);
 
+// The sound of a title of cells: AC-3 of 192 kb/s (whose last packet of a cell ffmpeg stamps), AC-3
+// of 448 kb/s as `-target pal-dvd` makes it (a frame larger than a packet: a cell's last packet
+// holds the end of a frame only, and no stamp), MPEG audio layer II, 16-bit LPCM.
+enum class CellSound { Ac3, Ac3Target, Mp2, Lpcm };
+
+struct SilentCellsTitle
+{
+    std::vector<bool> cells;   // whether each cell sounds
+    CellSound sound = CellSound::Ac3;
+};
+
 // Authors folder/VIDEO_TS with a title of cells for each of titles, each in a title set of its own:
-// cells of cellSeconds, each made apart (as a disc authored from segments), with the beeps where
-// its flag is set and without any sound packet where it is not (a silent interlude).
+// cells of cellSeconds, each made apart (as a disc authored from segments) into folder/cN.mpg (N
+// counted over every title's cells), with the beeps where its flag is set and without any sound
+// packet where it is not (a silent interlude).
+QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<SilentCellsTitle> &titles);
 QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<std::vector<bool>> &titles);
 
 // The same with cells of their own lengths: each cell's seconds, and whether it sounds.
@@ -33,4 +46,7 @@ struct SilentCellsCell
     bool sounded;
 };
 QString authorSilentCellsDisc(const QString &folder, const std::vector<std::vector<SilentCellsCell>> &titles);
+// Whether the last sound packet of the program stream at mpg carries a time stamp; false too when
+// it holds no sound packet.
+bool lastSoundPacketStamped(const QString &mpg);
 } // namespace testsupport

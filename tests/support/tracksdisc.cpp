@@ -88,14 +88,17 @@ QString authorCell(const QString &mpg, const std::vector<DiscSoundTrack> &tracks
             while (written[int(track.kind)] < int(n))
                 standIns.insert(stream(track.kind, 1, 1));
             // Its beep at every whole second of the title from beepsFrom on, the cell's t being the
-            // title's t - from.
+            // title's t - from; a sound that starts late is given its first time there.
+            const double late = from == 0 ? track.soundFrom : 0;
+            if (late > 0)
+                args << "-itsoffset" << QString::number(late);
             args << "-f" << "lavfi" << "-i"
                  << QStringLiteral("aevalsrc=if(gte(t+%1\\,%2)*lt(mod(t+%1-%2\\,1)\\,0.1)\\,0.5*sin(2*PI*%3*t)\\,0)"
                                    ":sample_rate=48000:duration=%4")
-                        .arg(from)
+                        .arg(from + late)
                         .arg(track.beepsFrom)
                         .arg(track.pitch)
-                        .arg(seconds);
+                        .arg(seconds - late);
             stream(track.kind, int(n) + 2, 2);
         }
     }

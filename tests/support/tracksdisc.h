@@ -20,6 +20,9 @@ struct DiscSoundTrack
     const char *language;   // two letters
     double pitch;           // Hz
     double beepsFrom;       // seconds after the first picture
+    // Where the track's first packet comes, seconds after the first picture: a sound that starts
+    // late, without the beeps before it (0: with the picture).
+    double soundFrom = 0;
 };
 
 // Authors folder/VIDEO_TS: one title of seconds with tracks in that order, and, where

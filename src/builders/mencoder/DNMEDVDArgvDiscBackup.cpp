@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char *ISOBackupName = "DVD_To_DVD_MainBackup_ISO";
 constexpr const char *MKVBackupName = "DVD_To_DVD_MainBackup_MKV";
+// The Matroska library's word for the sound track shown by default (a track number of "-a").
+constexpr const char *kDefaultAudioWord = "--default-audio";
 
 // Both backups work on one title of a disc; a group of joined titles has no such backup.
 bool openBackupBuild(DVDTitleBuild &build, NXBasicMediaNode *node, int titleIndex,
@@ -86,6 +88,17 @@ Argument *DVD_To_DVD_MainBackup_MKV(NXBasicMediaNode *node, int titleIndex, Vide
     if (!audio.isEmpty()) {
         AppendArgument(argument, "-a");
         AppendArgument(argument, audio);
+    }
+    // The track the row shows (the preferred language's) is the one shown by default; the library
+    // marks the list's first so unless it is told another.
+    const int picked = build.setting->audioIndex();
+    const auto &tracks = build.title->audioTracks();
+    if (picked >= 0 && picked < tracks.size() && tracks.at(picked)) {
+        const QString number = QString::number(tracks.at(picked)->index() + 1);
+        if (!audio.startsWith(number + QLatin1Char(',')) && audio != number) {
+            AppendArgument(argument, kDefaultAudioWord);
+            AppendArgument(argument, number);
+        }
     }
     const QString subtitles = oneBasedList(build.title->subtitleTracks());
     if (!subtitles.isEmpty()) {

@@ -47,6 +47,15 @@ TEST(DiscBackupBuilders, MKVBackupCopiesEveryTrackAndHonoursTheTrim)
     EXPECT_EQ(words(whole.get()), head + QStringList({"-o", output}));
     EXPECT_EQ(whole->endpos, 0);
 
+    // The row's track, where it is not the list's first, is named the one shown by default.
+    node->titleAt(1)->setting()->setAudioIndex(1);
+    ArgumentPtr second(DVD_To_DVD_MainBackup_MKV(node.get(), 1, passOptions(out.path())));
+    ASSERT_TRUE(second);
+    const QStringList named = words(second.get());
+    EXPECT_EQ(named.mid(named.indexOf(QStringLiteral("-a")), 4), QStringList({"-a", "1,2", "--default-audio", "2"}));
+    EXPECT_EQ(named.count(QStringLiteral("--default-audio")), 1);
+    node->titleAt(1)->setting()->setAudioIndex(0);
+
     // 0.25 to 0.75 of a 3600 s title: a 1800 s part that starts at 900 s.
     DNDVDTitlePtr title = node->titleAt(1);
     title->setLength(3600);

@@ -2,7 +2,7 @@
 // shape, each dated, from where the last frame ends, as many whole frames as end before the
 // sound starts again (none running into it); a gap shorter than a frame, as at a join of cells,
 // gets none, also where the disc's 33-bit clock wraps to 0 in the gap; without a silent frame the
-// gap stays, saying why.
+// gap stays, saying why. MPEG audio, whose packets do not say where their frames are, likewise.
 
 #include "DvdPackMaking.h"
 
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,4 +115,44 @@ TEST(DvdSoundGapFill, WithoutASilentFrameTheGapStaysAndSaysWhy)
     fill.before(framePackAt(kStart).data());
     EXPECT_TRUE(fill.before(framePackAt(kStart + 10 * kFrameTicks).data()).empty());
     EXPECT_EQ(fill.why(), "ffmpeg made another frame");
+}
+
+// An MPEG audio stream (PES stream 0xC0, layer II of 192 kb/s at 48 kHz: 576 bytes, 24 ms a
+// frame), whose packets say neither how many frames start in them nor where: its sound is counted
+// by its bytes, the unstamped packet's too, and the gap is filled with silent layer II frames of
+// its layout, each in a stamped packet of its own stream.
+TEST(DvdSoundGapFill, MpegAudioIsFilledFromWhereItsBytesEnd)
+{
+    constexpr int64_t kMpegFrameTicks = 2160;
+    constexpr std::size_t kMpegFrameBytes = 576;
+    const auto framesPack = [](int frames, std::optional<int64_t> pts) {
+        Bytes payload;
+        for (int i = 0; i < frames; ++i) {
+            Bytes frame(kMpegFrameBytes, 0x55);
+            // With a checksum (bit clear) and the padding bit set: the silence has neither.
+            frame[0] = 0xff, frame[1] = 0xfc, frame[2] = 0xa4, frame[3] = 0x00;
+            payload.insert(payload.end(), frame.begin(), frame.end());
+        }
+        return dvdpacks::packOf(0xc0, payload, pts);
+    };
+    DvdSoundGapFill fill(0, dvdSilentMpegAudioFrame);
+    EXPECT_TRUE(fill.before(framesPack(2, kStart).data()).empty());
+    EXPECT_TRUE(fill.before(framesPack(1, std::nullopt).data()).empty());
+    const int64_t end = kStart + 3 * kMpegFrameTicks;
+    const Bytes after = fill.before(framesPack(1, end + 10 * kMpegFrameTicks + kMpegFrameTicks / 2).data());
+    std::vector<int64_t> stamps;
+    for (std::size_t at = 0; at + kDvdPackBytes <= after.size(); at += kDvdPackBytes)
+        forEachDvdPacket(after.data() + at, [&](const DvdPacket &packet) {
+            if (packet.streamId != 0xc0)
+                return;
+            EXPECT_TRUE(packet.stamped);
+            ASSERT_EQ(packet.payloadSize, kMpegFrameBytes);
+            EXPECT_EQ(Bytes(packet.payload, packet.payload + 4), (Bytes{0xff, 0xfd, 0xa4, 0x00}));
+            EXPECT_EQ(Bytes(packet.payload + 4, packet.payload + kMpegFrameBytes), Bytes(kMpegFrameBytes - 4, 0));
+            stamps.push_back(packet.pts);
+        });
+    ASSERT_EQ(stamps.size(), 10u);
+    for (std::size_t i = 0; i < stamps.size(); ++i)
+        EXPECT_EQ(stamps[i], end + int64_t(i) * kMpegFrameTicks);
+    EXPECT_TRUE(fill.why().empty());
 }

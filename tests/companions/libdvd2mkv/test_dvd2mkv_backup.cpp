@@ -514,3 +514,27 @@ TEST(MatroskaBackupRoads, ATitleWhoseSoundFallsSilentInACellIsReadThroughItsCopy
         EXPECT_EQ(testsupport::pictureCount(output), 450) << title;
     }
 }
+
+// A backup of some of a title's tracks ("-a 2": the French one alone) read through the title's
+// copy holds that track: its language and the disc's own frames of it, not the first track's.
+TEST(MatroskaBackupRoads, ATrackOfTheTitleAloneThroughItsCopyIsThatTrack)
+{
+    QTemporaryDir work, out;
+    const QString crooked = testsupport::copyFixture(QStringLiteral("dvd/ntsc"), work.path());
+    ASSERT_FALSE(crooked.isEmpty());
+    ASSERT_TRUE(testsupport::editTitleSetIfoOnly(crooked, testsupport::sendTitle3ToChain2));
+    const QString output = out.filePath(QStringLiteral("ntsc_T2.mkv"));
+    QStringList words = backupVectorOf(crooked, output);
+    words[words.indexOf(QStringLiteral("-a")) + 1] = QStringLiteral("2");
+    readThroughItsCopy(2);
+    EXPECT_EQ(runBackup(words, 0, countStarts, keepLoggedLine), 0);
+    DVD2MKV_Unload();
+    EXPECT_TRUE(readThroughItsCopy(2));
+    EXPECT_EQ(backupShape(output).mid(0, 3).join(QStringLiteral(", ")).toStdString(),
+              "video mpeg4 , audio ac3 fre, subtitle dvd_subtitle eng");
+    const QString disc = testsupport::fixturePath(QStringLiteral("dvd/ntsc")) + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB");
+    const QByteArray backup = ac3BytesOf(output, 0, work.path());
+    EXPECT_GE(backup.size(), 10 * 192000 / 8 * 98 / 100);
+    EXPECT_TRUE(ac3BytesOf(disc, 1, work.path()).contains(backup));
+    EXPECT_FALSE(ac3BytesOf(disc, 0, work.path()).contains(backup));
+}

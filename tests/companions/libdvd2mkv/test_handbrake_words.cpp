@@ -31,6 +31,14 @@ TEST(HandBrakeArguments, PassesEveryAudioTrackThroughAndBoundsTheLength)
     const HandBrakeTranslation own = translateHandBrakeArguments(bounded, 4);
     EXPECT_EQ(std::count(own.arguments.begin(), own.arguments.end(), "--stop-at"), 1);
     EXPECT_EQ(std::count(own.arguments.begin(), own.arguments.end(), "--start-at"), 1);
+
+    // The track shown by default is the library's to mark: HandBrakeCLI has no word for it.
+    std::vector<std::string> shown = builder;
+    shown.insert(shown.end() - 2, {"--default-audio", "2"});
+    const HandBrakeTranslation marked = translateHandBrakeArguments(shown, 7);
+    EXPECT_EQ(marked.arguments, expected);
+    EXPECT_EQ(marked.defaultAudio, 2);
+    EXPECT_EQ(t.defaultAudio, 0);
 }
 
 TEST(HandBrakeJsonStream, ReadsBlocksSpanningLinesBesideLogLines)

@@ -7,7 +7,9 @@
 // whose every cell sounds, is still refused.
 //
 // The disc is authored here: title 1 of the cells with sound, without, with; title 2 of three
-// cells with sound; PAL, a white flash and a 1 kHz beep of 40 ms at every whole second of a cell.
+// cells with sound; titles 3 to 5 as title 1 in other sound: AC-3 as `-target pal-dvd` makes it,
+// whose last packet before the silent cell carries no time stamp (title 1's does), MPEG audio
+// layer II, LPCM. PAL, a white flash and a 1 kHz beep of 40 ms at every whole second of a cell.
 
 #include "DriverTestSupport.h"
 #include "OwnDisc.h"
@@ -35,33 +37,45 @@ namespace {
 constexpr double kCellSeconds = 6;
 constexpr double kTitleSeconds = 3 * kCellSeconds;
 constexpr int kPictures = 450;
-// Title 1: its middle cell silent; title 2: every cell sounds.
-constexpr int kSilentMiddle = 1, kAllSound = 2;
+// Title 1: its middle cell silent; title 2: every cell sounds; 3 to 5: as title 1, each its sound.
+constexpr int kSilentMiddle = 1, kAllSound = 2, kUnstampedEnd = 3, kMp2 = 4, kLpcm = 5;
+constexpr int kCellsPerTitle = 3;
 
 OwnDisc &ownDisc()
 {
     static OwnDisc made([](const QString &folder) {
-        return testsupport::authorSilentCellsDisc(folder, kCellSeconds, {{true, false, true}, {true, true, true}});
+        using testsupport::CellSound;
+        const std::vector<bool> silentMiddle{true, false, true};
+        return testsupport::authorSilentCellsDisc(folder, kCellSeconds,
+                                                  {{silentMiddle, CellSound::Ac3},
+                                                   {{true, true, true}, CellSound::Ac3},
+                                                   {silentMiddle, CellSound::Ac3Target},
+                                                   {silentMiddle, CellSound::Mp2},
+                                                   {silentMiddle, CellSound::Lpcm}});
     });
     return made;
 }
+
 
 const QString &discFolder()
 {
     return ownDisc().path();
 }
 
-// How far the disc's beeps lie from their flashes: as in the first cell's segment (each cell is on
-// a clock of its own, so the title's VOB is not read as one), none beside the middle cell's.
-const BeepOffset &discBeeps()
+// The segment a title's first cell was made from.
+QString firstCellOf(int title)
 {
-    static const BeepOffset beeps = [] {
-        BeepOffset offset = beepOffsetOf(discFolder() + QStringLiteral("/c1.mpg"));
-        for (int flash = int(kCellSeconds); flash < int(2 * kCellSeconds); ++flash)
-            offset.flashesWithoutBeep.push_back(flash);
-        return offset;
-    }();
-    return beeps;
+    return discFolder() + QStringLiteral("/c%1.mpg").arg((title - 1) * kCellsPerTitle + 1);
+}
+
+// How far a title's beeps lie from their flashes: as in its first cell's segment (each cell is on
+// a clock of its own, so the title's VOB is not read as one), none beside the middle cell's.
+BeepOffset discBeeps(int title)
+{
+    BeepOffset offset = beepOffsetOf(firstCellOf(title));
+    for (int flash = int(kCellSeconds); flash < int(2 * kCellSeconds); ++flash)
+        offset.flashesWithoutBeep.push_back(flash);
+    return offset;
 }
 
 DNDVDNodePtr loadTitles(const QString &profile)
@@ -89,21 +103,44 @@ void expectNothingHeardInTheSilentCell(const QString &output)
     }
 }
 
-class DVDSilentCell : public ::testing::TestWithParam<const char *>
+struct Road
+{
+    const char *profile;
+    int title;
+    const char *name;
+};
+
+void PrintTo(const Road &road, std::ostream *out)
+{
+    *out << road.name;
+}
+
+class DVDSilentCell : public ::testing::TestWithParam<Road>
 {
 };
 
 } // namespace
 
-// The title stream backup, the main title backup and MPEG-2 with the disc's sound.
+// The disc is as its titles say: title 1's sound stamps its last packet before the silent cell,
+// title 3's does not (a finder of silence that needs a stamp there is blind on it).
+TEST(DVDSilentCellDisc, OneTitlesSoundEndsOnAnUnstampedPacketAndTheOthersDoesNot)
+{
+    ASSERT_FALSE(discFolder().isEmpty());
+    EXPECT_TRUE(testsupport::lastSoundPacketStamped(firstCellOf(kSilentMiddle)));
+    EXPECT_FALSE(testsupport::lastSoundPacketStamped(firstCellOf(kUnstampedEnd)));
+}
+
+// The title stream backup, the main title backup and MPEG-2 with the disc's sound, on each title
+// with a silent middle cell.
 TEST_P(DVDSilentCell, TheWholeTitleIsWrittenAndKept)
 {
     ASSERT_FALSE(discFolder().isEmpty());
     QTemporaryDir out;
     useOutputFolder(out.path());
-    const DNDVDNodePtr node = loadTitles(QString::fromLatin1(GetParam()));
+    const Road &road = GetParam();
+    const DNDVDNodePtr node = loadTitles(QString::fromLatin1(road.profile));
     ASSERT_TRUE(node);
-    const DNDVDTitlePtr title = node->titleAt(kSilentMiddle - 1);
+    const DNDVDTitlePtr title = node->titleAt(road.title - 1);
     ASSERT_TRUE(title);
     ASSERT_EQ(title->length(), int(kTitleSeconds));
     for (const DNDVDTitlePtr &each : node->titles())
@@ -119,15 +156,24 @@ TEST_P(DVDSilentCell, TheWholeTitleIsWrittenAndKept)
     // as on the disc.
     std::vector<ExpectedFlash> expected;
     for (int flash = 0; flash < int(kTitleSeconds); ++flash)
-        expected.push_back({double(flash), double(flash), kSilentMiddle});
-    expectFlashesAndBeeps(output, expected,
-                          [](const ExpectedFlash &) -> const BeepOffset & { return discBeeps(); });
+        expected.push_back({double(flash), double(flash), road.title});
+    const BeepOffset beeps = discBeeps(road.title);
+    expectFlashesAndBeeps(output, expected, [&beeps](const ExpectedFlash &) -> const BeepOffset & { return beeps; });
     expectNothingHeardInTheSilentCell(output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, DVDSilentCell,
-                         ::testing::Values("DVDFullBackup.plist", "DVDMainBackup.plist", "PCGen_MPEG_MPEG2.plist"),
-                         [](const ::testing::TestParamInfo<const char *> &info) { return testsupport::testName(info.param); });
+                         ::testing::Values(Road{"DVDFullBackup.plist", kSilentMiddle, "TitleStreamBackup"},
+                                           Road{"DVDMainBackup.plist", kSilentMiddle, "MainTitleBackup"},
+                                           Road{"PCGen_MPEG_MPEG2.plist", kSilentMiddle, "MPEG2"},
+                                           Road{"DVDFullBackup.plist", kUnstampedEnd, "TitleStreamBackupUnstampedEnd"},
+                                           Road{"DVDMainBackup.plist", kUnstampedEnd, "MainTitleBackupUnstampedEnd"},
+                                           Road{"PCGen_MPEG_MPEG2.plist", kUnstampedEnd, "MPEG2UnstampedEnd"},
+                                           Road{"DVDFullBackup.plist", kMp2, "TitleStreamBackupMp2"},
+                                           Road{"PCGen_MPEG_MPEG2.plist", kMp2, "MPEG2Mp2"},
+                                           Road{"DVDFullBackup.plist", kLpcm, "TitleStreamBackupLpcm"},
+                                           Road{"PCGen_MPEG_MPEG2.plist", kLpcm, "MPEG2Lpcm"}),
+                         [](const ::testing::TestParamInfo<Road> &info) { return std::string(info.param.name); });
 
 namespace {
 
@@ -161,6 +207,18 @@ void copyTitle(int title)
     EXPECT_EQ(copy.exitCode(), 0) << copy.readAll().toStdString();
 }
 
+// The title's reading holds one silent stretch, the middle cell: from where the first cell's sound
+// ends to where the last cell's starts.
+void expectTheSilentCellKept(int title)
+{
+    const KeptDVDTitle kept = keptDVDTitle(discFolder(), title);
+    ASSERT_EQ(kept.soundSilences.size(), 1);
+    const QList<DVDSilentStretch> stretches = kept.soundSilences.begin().value();
+    ASSERT_EQ(stretches.size(), 1);
+    EXPECT_NEAR(stretches[0].from, kCellSeconds, 0.1);
+    EXPECT_NEAR(stretches[0].to, 2 * kCellSeconds, 0.1);
+}
+
 } // namespace
 
 // The silence the check allows is the disc's: where it lies and how long, never more, as the
@@ -182,14 +240,8 @@ TEST(DVDSilentCellCheck, OnlyTheDiscsOwnSilenceIsAllowed)
 
     copyTitle(kSilentMiddle);
     copyTitle(kAllSound);
-    // The copy kept the silent cell, from the last sound packet before it to the first after, and
-    // nothing of the title whose every cell sounds.
-    const KeptDVDTitle silent = keptDVDTitle(discFolder(), kSilentMiddle);
-    ASSERT_EQ(silent.soundSilences.size(), 1);
-    const QList<DVDSilentStretch> stretches = silent.soundSilences.begin().value();
-    ASSERT_EQ(stretches.size(), 1);
-    EXPECT_NEAR(stretches[0].from, kCellSeconds, 0.2);
-    EXPECT_NEAR(stretches[0].to, 2 * kCellSeconds, 0.1);
+    // The copy kept the silent cell, and nothing of the title whose every cell sounds.
+    expectTheSilentCellKept(kSilentMiddle);
     EXPECT_TRUE(keptDVDTitle(discFolder(), kAllSound).soundSilences.isEmpty());
 
     EXPECT_FALSE(problemAfterDVDPass(node, kSilentMiddle - 1, asTheDisc).found())
@@ -203,4 +255,17 @@ TEST(DVDSilentCellCheck, OnlyTheDiscsOwnSilenceIsAllowed)
 
     const OutputProblem lostCell = problemAfterDVDPass(node, kAllSound - 1, asTheDisc);
     EXPECT_EQ(lostCell.kind, OutputProblemKind::AudioEndsEarly) << outputProblemSentence(lostCell);
+}
+
+// The title's copy finds the silent cell however the sound before it ends and whatever its kind:
+// from where the first cell's sound ends (its last packet unstamped on title 3) to where the last
+// cell's starts, as it keeps it in the title's reading.
+TEST(DVDSilentCellCheck, TheCopyFindsTheSilentCellInEveryKindOfSound)
+{
+    ASSERT_FALSE(discFolder().isEmpty());
+    for (const int title : {kSilentMiddle, kUnstampedEnd, kMp2, kLpcm}) {
+        SCOPED_TRACE("title " + std::to_string(title));
+        copyTitle(title);
+        expectTheSilentCellKept(title);
+    }
 }

@@ -4,10 +4,16 @@
 // at its time (within 40 ms of the disc's, against the picture), its language, AC-3 and MPEG
 // audio copied and LPCM in AAC; none is lost. And a title of three 6 s cells whose middle cell
 // has no sound packet at all: the backup holds the whole title, every picture, and the beeps
-// where the disc has them, or fails saying why; it never succeeds with less. The discs are
-// authored here, small.
+// where the disc has them, or fails saying why; it never succeeds with less. A sound that starts
+// after the picture keeps its place, on the road through the title's copy and on the disc's; a
+// track that starts later than the one after it is still its own. The track the row picked by the
+// preferred language (English) is the one shown by default, and no other. The discs are authored
+// here, small.
 
 #include "DriverTestSupport.h"
+
+#include "core/settings/DNAppSetting.h"
+#include "core/settings/DNSetting.h"
 
 #include "support/frames.h"
 #include "support/onsets.h"
@@ -35,6 +41,9 @@ struct TracksRow
     // Where the title has no sound at all (a cell of its own); none where from is not below to.
     double silentFrom = 0;
     double silentTo = 0;
+    // The backup reads the title through its copy (its sound is not whole from the first picture
+    // to the last), not from the disc.
+    bool throughCopy = false;
 };
 
 void PrintTo(const TracksRow &row, std::ostream *out)
@@ -48,7 +57,14 @@ const TracksRow kRows[] = {
     {"Ac3MpegAudioLpcm",
      {{DiscSoundKind::Ac3, "en", 1000, 0}, {DiscSoundKind::MpegAudio, "fr", 700, 0.25},
       {DiscSoundKind::Lpcm, "de", 1500, 0.5}}},
-    {"SilentMiddleCell", {{DiscSoundKind::Ac3, "en", 1000, 0}}, 18, 6, 12},
+    {"SilentMiddleCell", {{DiscSoundKind::Ac3, "en", 1000, 0}}, 18, 6, 12, true},
+    {"GermanAc3FirstThenEnglish",
+     {{DiscSoundKind::Ac3, "de", 1500, 0.5}, {DiscSoundKind::Ac3, "en", 1000, 0}}},
+    // Its first packet half a second after the first picture: beeps from 1 s on.
+    {"LateSound", {{DiscSoundKind::Ac3, "en", 1000, 0, 0.5}}, 12, 0, 0, true},
+    // The first track's first packet comes after the second's: the copy lists the second first.
+    {"FirstTrackLate",
+     {{DiscSoundKind::Ac3, "en", 1000, 0, 0.5}, {DiscSoundKind::Lpcm, "fr", 700, 0.25}}, 6, 0, 0, true},
 };
 
 const std::map<std::string, QString> kMatroskaLanguages{{"de", "ger"}, {"en", "eng"}, {"fr", "fre"}};
@@ -101,9 +117,17 @@ TEST_P(MatroskaDiscTracks, EveryTrackKeepsItsOwnSoundLanguageAndTime)
     const TracksRow &row = GetParam();
     const QString disc = discOf(row);
     ASSERT_FALSE(disc.isEmpty());
+    const auto app = DNSetting::shareSetting().appSetting();
+    const QString saved = app->audioLanguage();
+    app->setAudioLanguage(QStringLiteral("English"));
     const DNDVDNodePtr node = loadDisc(disc, QStringLiteral("DVDBackupMKV.plist"));
+    app->setAudioLanguage(saved);
     ASSERT_TRUE(node);
     ASSERT_EQ(node->titleAt(0)->audioTracks().size(), row.tracks.size());
+    // The row's track: the English one.
+    const int picked = node->titleAt(0)->setting()->audioIndex();
+    ASSERT_GE(picked, 0);
+    ASSERT_EQ(std::string(row.tracks.at(std::size_t(picked)).language), "en");
 
     StateLog log;
     const int result = DNVideoConverterStart(node.get(), 0, StateLog::callback, &log);
@@ -116,6 +140,8 @@ TEST_P(MatroskaDiscTracks, EveryTrackKeepsItsOwnSoundLanguageAndTime)
                << filestest::readText(logFile).right(4000).toStdString();
     }
     ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
+    EXPECT_EQ(filestest::readText(logFile).contains(QStringLiteral("title 1 is read through its copy")),
+              row.throughCopy);
 
     // Every picture of the title.
     EXPECT_NEAR(double(testsupport::pictureTimesOf(output).size()), row.seconds * 25, 2);
@@ -137,6 +163,8 @@ TEST_P(MatroskaDiscTracks, EveryTrackKeepsItsOwnSoundLanguageAndTime)
         // The disc's own sound where HandBrakeCLI would pass it through; LPCM in AAC.
         const char *codec = track.kind == DiscSoundKind::Ac3 ? "ac3" : track.kind == DiscSoundKind::MpegAudio ? "mp2" : "aac";
         EXPECT_EQ(sound.value(QStringLiteral("codec_name")).toString(), QLatin1String(codec));
+        EXPECT_EQ(sound.value(QStringLiteral("disposition")).toObject().value(QStringLiteral("default")).toInt(),
+                  int(n) == picked ? 1 : 0);
 
         // Its own pitch, where the disc has it; no other track's.
         const QString alone = withOneSound(output, QStringLiteral("0:a:%1").arg(n),

@@ -3,6 +3,7 @@
 // the update-check schedule.
 #include "../mainwindow/main_window_fixture.h"
 
+#include "../language_names_support.h"
 #include "../ui_test_support.h"
 
 #include "core/settings/DNSetting.h"
@@ -135,6 +136,20 @@ TEST(Preferences, EveryValueIsStoredAndSurvivesARestart)
     EXPECT_EQ(p.updateModeChoice()->currentIndex(), 2);
     EXPECT_TRUE(p.shutdownCheck()->isChecked());
     p.settingDone();
+}
+
+// Each default audio language shows in its own name and script, every character drawn by a font
+// that has it: "ภาษาไทย" showed as seven empty boxes while the machine had no Thai font.
+TEST(Preferences, EveryAudioLanguageNameIsDrawnInItsOwnScript)
+{
+    Sheet s;
+    ASSERT_TRUE(s.prefs);
+    const QComboBox &names = *s.prefs->audioLanguageChoice();
+    EXPECT_EQ(names.findText(QStringLiteral("ภาษาไทย")), 10);
+    EXPECT_EQ(names.findText(QStringLiteral("Русский")), 9);
+    const QStringList boxed = uitest::entriesDrawnWithBoxes(names);
+    EXPECT_TRUE(boxed.isEmpty()) << "drawn with empty boxes:\n" << boxed.join(QLatin1Char('\n')).toStdString();
+    s.prefs->settingDone();
 }
 
 TEST(Preferences, FoldersThatCannotBeWrittenToAreRefusedWithAMessage)
