@@ -107,16 +107,6 @@ bool keepsDiscTimes(const Row &row)
     return std::string_view(row.profile) == kMpeg2;
 }
 
-void trim(const DNDVDTitlePtr &title, int start, int end)
-{
-    auto setting = title->setting();
-    setting->setTrimEnable(start != kWhole);
-    if (start != kWhole) {
-        setting->setTrimStartPercent(float(start) / float(title->length()));
-        setting->setTrimEndPercent(float(end) / float(title->length()));
-    }
-}
-
 // No beep starts in the part's silence, away from its edges (sound of a sounding cell moved into
 // the silence brings its beeps with it).
 void expectNothingHeardInTheSilence(const QString &output, const SilentTitle &title, double from)
@@ -154,7 +144,8 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
     ASSERT_EQ(title->length(), int(silent.seconds));
     for (const DNDVDTitlePtr &each : node->titles())
         each->setIsSelected(each == title);
-    trim(title, row.start, row.end);
+    if (row.start != kWhole)
+        trimTitle(title, row.start, row.end - row.start);
     StateLog log;
     ASSERT_EQ(DNVideoConverterStart(node.get(), title->index(), StateLog::callback, &log), 0)
         << DNVideoConverterFailureReason().text().toStdString();
