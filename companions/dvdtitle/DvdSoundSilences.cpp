@@ -55,7 +55,10 @@ int64_t bytesPerSecondOf(const SoundFrameHeader &frame)
 // LPCM format byte; 0 when it does not tell.
 int64_t bytesPerSecondIn(const DvdPacket &packet, DvdSoundKind kind, const SoundData &sound)
 {
+    if (!sound.data)
+        return 0;
     if (kind == DvdSoundKind::Lpcm) {
+        // The format byte lies inside the LPCM header, which a packet with sound data holds whole.
         const DvdLpcmStep step = dvdLpcmStepOf(packet.payload[kDvdLpcmFormatByte]);
         return step.bytes > 0 ? int64_t(step.bytes) * step.rate / step.samples : 0;
     }
