@@ -72,14 +72,38 @@ bool numberOf(const char *word, double *value)
     return end != word && *end == '\0' && *value >= 0;
 }
 
+// Written beside path and renamed to it once whole: a reader that finds the file takes it for every
+// chapter of the title, so one cut short (a full disk) never carries its name. False with errno
+// when it cannot be written; nothing is left then.
 bool writeChapterStarts(const std::string &path, const std::vector<double> &starts)
 {
-    std::FILE *file = std::fopen(path.c_str(), "we");
-    if (!file)
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
         return false;
+    std::FILE *file = ::fdopen(fd, "w");
+    if (!file) {
+        const int why = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        errno = why;
+        return false;
+    }
     for (const double start : starts)
         std::fprintf(file, "%.6f\n", start);
-    return std::fclose(file) == 0;
+    bool whole = !std::ferror(file);
+    int why = errno;
+    if (std::fclose(file) != 0 && whole) {
+        whole = false;
+        why = errno;
+    }
+    if (whole && std::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+    if (whole)
+        why = errno;
+    ::unlink(temporary.c_str());
+    errno = why;
+    return false;
 }
 
 int usage()

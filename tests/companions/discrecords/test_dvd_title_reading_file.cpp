@@ -206,6 +206,79 @@ TEST(DVDTitleReadingFile, WhatIsNotAWholeReadingIsRefused)
     EXPECT_FALSE(dvdTitleReadingLoad(folder.filePath(QStringLiteral("missing.reading")).toLocal8Bit().constData(), &none));
 }
 
+namespace {
+
+// Bytes the process has read from files so far.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar: "))
+            return line.mid(7).trimmed().toLongLong();
+    return -1;
+}
+
+} // namespace
+
+// A reading's text never comes near 16 MiB: a longer file is refused unread, whatever it holds,
+// so that a file planted at its path (or grown by a fault) does not cost the reader its memory.
+// The figures of a whole reading may be written with leading zeros, which makes one as long as
+// wanted: at the limit it is read, a byte past it not. A sparse file far past it (made by
+// truncate, as a damaged file system may leave one) is refused without a byte of it read.
+TEST(DVDTitleReadingFile, AFileAboveTheSizeLimitIsRefusedUnread)
+{
+    constexpr qint64 kLimit = 16 * 1024 * 1024;
+    QTemporaryDir folder;
+    const QString written = folder.filePath(QStringLiteral("written.reading"));
+    const SampleReading sample;
+    ASSERT_TRUE(dvdTitleReadingSave(written.toLocal8Bit().constData(), &sample.reading));
+    const QByteArray text = fileBytes(written);
+    ASSERT_TRUE(text.startsWith("talvane title reading 2\nset 2\n"));
+    // The sample's text with its title set's number padded to make the whole total bytes.
+    const auto padded = [&text](qint64 total) {
+        QByteArray bytes = text;
+        return bytes.insert(text.indexOf("set 2") + 4, QByteArray(total - text.size(), '0'));
+    };
+
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        qint64 sparseSize;   // above 0: the file is truncated to it after its bytes are written
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a whole reading at the limit", padded(kLimit), 0, true},
+        {"a whole reading a byte past the limit", padded(kLimit + 1), 0, false},
+        {"a whole reading followed by a hole far past the limit", text, 4 * kLimit, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.filePath(QStringLiteral("long.reading"));
+        ASSERT_TRUE(writeBytes(path, c.bytes));
+        if (c.sparseSize > 0) {
+            ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), c.sparseSize), 0);
+        }
+        ASSERT_EQ(QFileInfo(path).size(), c.sparseSize > 0 ? c.sparseSize : c.bytes.size());
+        const qint64 readBefore = bytesReadSoFar();
+        ASSERT_GE(readBefore, 0) << "the bytes a process reads cannot be told here";
+        DVDTitleReading read;
+        read.cellCount = 7;
+        const bool taken = dvdTitleReadingLoad(path.toLocal8Bit().constData(), &read) != 0;
+        EXPECT_EQ(taken, c.taken);
+        if (taken) {
+            expectSame(read, sample.reading);
+            dvdTitleReadingFree(&read);
+            continue;
+        }
+        EXPECT_EQ(read.cellCount, 0);
+        EXPECT_EQ(read.cells, nullptr);
+        EXPECT_LT(bytesReadSoFar() - readBefore, 4096) << "the file was read";
+    }
+}
+
 // Each silence a copy finds is added to the title's reading, a copy after a copy finding the same
 // again: one that meets or touches a stretch of its own stream joins it, one the reading holds
 // already changes nothing, and another stream's stands apart. With no room left a stretch that

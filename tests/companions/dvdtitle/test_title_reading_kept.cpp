@@ -49,7 +49,7 @@ const KeptRow kRows[] = {
     {false, false, 2, 6},
 };
 
-class TitleReadingKept : public ::testing::TestWithParam<KeptRow>
+class KeptReadingOfRestarts : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -80,6 +80,10 @@ protected:
     std::string m_program;
     std::string m_device;
     std::string m_path;
+};
+
+class TitleReadingKept : public KeptReadingOfRestarts, public ::testing::WithParamInterface<KeptRow>
+{
 };
 
 } // namespace
@@ -127,3 +131,42 @@ TEST_P(TitleReadingKept, IsTakenAndCompletedWithWhatWasFound)
 INSTANTIATE_TEST_SUITE_P(Readers, TitleReadingKept, ::testing::ValuesIn(kRows), [](const auto &info) {
     return std::string(info.param.facts ? "facts" : "copy") + (info.param.walked ? "_walked" : "_not_walked");
 });
+
+// A file at the reading's path too long to be one is not taken, however whole its text: here the
+// reading of a cell walked as one run (which would tell 3 s) with its title set's number written
+// in 16 MiB of digits. The facts read the disc for themselves (the cell's two runs, 6 s), and keep
+// that reading in its place.
+TEST_F(KeptReadingOfRestarts, AFileAboveTheSizeLimitIsNotTakenAndAWholeReadingTakesItsPlace)
+{
+    const DvdTitleFacts first = facts();
+    ASSERT_TRUE(first.known) << first.unreadable;
+    DVDTitleReading reading = kept();
+    ASSERT_EQ(reading.cellCount, 1);
+    DVDReadingCell &cell = reading.cells[0];
+    ASSERT_EQ(cell.runCount, 2);
+    cell.runs[0].lastUnitSector = cell.runs[1].lastUnitSector;
+    cell.runs[0].end = cell.runs[1].end;
+    cell.runCount = 1;
+    reading.seconds = reading.statedSeconds;
+    ASSERT_TRUE(dvdTitleReadingSave(m_path.c_str(), &reading));
+    dvdTitleReadingFree(&reading);
+    QFile file(QFile::decodeName(m_path.c_str()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    const qsizetype set = text.indexOf("\nset ");
+    ASSERT_GT(set, 0);
+    text.insert(set + 5, QByteArray(16 * 1024 * 1024, '0'));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(text), text.size());
+    file.close();
+
+    const DvdTitleFacts told = facts();
+    ASSERT_TRUE(told.known) << told.unreadable;
+    EXPECT_NEAR(told.seconds, 6, 0.041);
+    DVDTitleReading after = kept();
+    ASSERT_EQ(after.cellCount, 1);
+    EXPECT_EQ(after.cells[0].runCount, 2);
+    EXPECT_NEAR(after.seconds, 6, 0.05);
+    dvdTitleReadingFree(&after);
+}
