@@ -67,13 +67,13 @@ std::string copyOffset(const MatroskaRemux &remux, double wanted, double seek)
 }
 // An encoded sound's silence where the copy has none of it: from the part's first picture (0 on
 // the clock the filter sees), in every gap, and after its end to the picture's (the part's length
-// cuts it, or the whole title's pictures' length).
+// cuts it, or the whole title's pictures' length; without either, padding would never end).
 std::string silenceFilling(const MatroskaRemux &remux)
 {
-    std::string filter = "aresample=async=1:first_pts=0,apad";
-    if (remux.seconds <= 0 && remux.pictureSeconds > 0)
-        filter += "=whole_dur=" + seconds(remux.pictureSeconds);
-    return filter;
+    const std::string filter = "aresample=async=1:first_pts=0";
+    if (remux.seconds > 0)
+        return filter + ",apad";
+    return remux.pictureSeconds > 0 ? filter + ",apad=whole_dur=" + seconds(remux.pictureSeconds) : filter;
 }
 
 } // namespace
