@@ -15,7 +15,9 @@
 //       engine that lays its frames end to end (DvdSoundTail.h). With --chapters, where each
 //       chapter starts (seconds of the title, one a line) is written to PATH once the copy is done.
 //       With --fill-silence, where an AC-3 or MPEG audio stream has no sound for a frame or
-//       more, silent frames go in, AC-3 ones made by FFMPEG (DvdSoundGapFill.h).
+//       more, silent frames go in, AC-3 ones made by FFMPEG (DvdSoundGapFill.h); with
+//       --fill-silence-ends, before the stream's first frame and after its last too, where the
+//       copy shows pictures.
 //   HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG
 //       the AC-3 frames of a sound stream of a copy, as the disc has them, into a file that keeps
 //       the title's time (Ac3Frames.h).
@@ -110,7 +112,8 @@ int usage()
 {
     std::fprintf(stderr, "usage: HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH]\n"
                          "       HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... "
-                         "[--on-screen-at TIME] [--sound end-to-end] [--chapters PATH] [--fill-silence FFMPEG]\n"
+                         "[--on-screen-at TIME] [--sound end-to-end] [--chapters PATH] [--fill-silence FFMPEG] "
+                         "[--fill-silence-ends FFMPEG]\n"
                          "       HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG\n");
     return 2;
 }
@@ -141,11 +144,14 @@ int copy(int argc, char **argv)
     double onScreenAt = 0;
     DvdSoundSeam seam = DvdSoundSeam::Timed;
     std::string chapters, silenceMaker;
+    bool silentEnds = false;
     for (int i = 7; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--chapters") == 0)
             chapters = argv[i + 1];
-        else if (std::strcmp(argv[i], "--fill-silence") == 0)
+        else if (std::strcmp(argv[i], "--fill-silence") == 0 || std::strcmp(argv[i], "--fill-silence-ends") == 0) {
             silenceMaker = argv[i + 1];
+            silentEnds = silentEnds || std::strcmp(argv[i], "--fill-silence-ends") == 0;
+        }
         else if (std::strcmp(argv[i], "--announce") == 0)
             announced.push_back(std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--sound") == 0 && std::strcmp(argv[i + 1], "end-to-end") == 0)
@@ -206,6 +212,9 @@ int copy(int argc, char **argv)
             });
             fills.emplace_back(stream, dvdSilentMpegAudioFrame);
         }
+    if (silentEnds)
+        for (DvdSoundGapFill &fill : fills)
+            fill.fillEnds();
     // What goes before each pack: the sub-pictures carried to where the span starts, the silence
     // of a gap that ends there.
     std::vector<std::function<std::vector<unsigned char>(const unsigned char *)>> befores;
@@ -230,6 +239,14 @@ int copy(int argc, char **argv)
     };
     DvdTitleSpan::CopyEnd end;
     bool done = title.copy(fromTime, until > 0 ? title.timeOfSecond(until) : 0, announce, write, &end, &why);
+    // Each stream's silence after its last frame, to the last picture's end.
+    for (DvdSoundGapFill &fill : fills) {
+        const std::vector<unsigned char> tail = done && !end.readerLeft ? fill.after(title.pictureTicks()) : std::vector<unsigned char>();
+        if (!tail.empty() && !put(tail.data(), tail.size())) {
+            done = false;
+            why = output + " cannot be written (" + std::strerror(errno) + ")";
+        }
+    }
     if (ahead && !end.readerLeft) {
         const std::vector<unsigned char> held = ahead->rest();
         if (!writeAll(held.data(), held.size()) && done) {
@@ -238,9 +255,12 @@ int copy(int argc, char **argv)
         }
     }
     // A gap left without its silence is the engine's to lay end to end, as before; said.
-    for (const DvdSoundGapFill &fill : fills)
+    long filled = 0;
+    for (const DvdSoundGapFill &fill : fills) {
+        filled += fill.framesPut();
         if (!fill.why().empty())
             std::fprintf(stderr, "a gap in the sound is left unfilled: %s\n", fill.why().c_str());
+    }
     const bool closed = ::close(out) == 0;
     if (done && !closed && !end.readerLeft)
         why = output + " cannot be written (" + std::strerror(errno) + ")";
@@ -259,7 +279,7 @@ int copy(int argc, char **argv)
     }
     // Only a whole copy tells what it found: one cut short did not read all there was.
     if (whole)
-        say(dvdCopyFoundLine(title.restartsFound(), title.silencesFound()));
+        say(dvdCopyFoundLine(title.restartsFound(), title.silencesFound(), filled));
     say(dvdCopyEndLine(whole, end.toTitleEnd, why));
     return whole ? 0 : 1;
 }

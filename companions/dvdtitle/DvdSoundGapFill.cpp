@@ -30,6 +30,13 @@ std::vector<unsigned char> DvdSoundGapFill::before(const unsigned char *pack)
     if (!isDvdPack(pack))
         return packs;
     forEachDvdPacket(pack, [&](const DvdPacket &packet) {
+        if (packet.streamId == kDvdFirstPictureStream && packet.stamped) {
+            const int64_t at = m_lastPicture >= 0 ? dvdUnwrappedTicks(packet.pts, m_lastPicture) : packet.pts;
+            m_lastPicture = std::max(m_lastPicture, at);
+            if (m_end < 0 && (m_firstPicture < 0 || at < m_firstPicture))
+                m_firstPicture = at;
+            return;
+        }
         if (dvdSoundIdOfPacket(packet.streamId, packet.substream) != m_soundId || !packet.payload)
             return;
         // The packet's frame data, the frames that start in it and where the first does; an
@@ -84,8 +91,29 @@ std::vector<unsigned char> DvdSoundGapFill::before(const unsigned char *pack)
             const std::vector<unsigned char> filled = silence(m_end, gap / m_frameTicks);
             packs.insert(packs.end(), filled.begin(), filled.end());
         }
+        // The first frame: silence from the first picture on, its last frame ending where the
+        // sound starts.
+        if (m_ends && m_end < 0 && m_firstPicture >= 0) {
+            const int64_t lead = pts - dvdUnwrappedTicks(m_firstPicture, pts);
+            if (lead >= m_frameTicks) {
+                const int64_t count = lead / m_frameTicks;
+                const std::vector<unsigned char> filled = silence(pts - count * m_frameTicks, count);
+                packs.insert(packs.end(), filled.begin(), filled.end());
+            }
+        }
         m_end = pts + ticksFrom(first);
     });
+    return packs;
+}
+
+std::vector<unsigned char> DvdSoundGapFill::after(int64_t pictureTicks)
+{
+    if (!m_ends || m_end < 0 || m_lastPicture < 0)
+        return {};
+    const int64_t last = dvdUnwrappedTicks(m_lastPicture, m_end) + pictureTicks;
+    const int64_t count = last > m_end ? (last - m_end) / m_frameTicks : 0;
+    std::vector<unsigned char> packs = count > 0 ? silence(m_end, count) : std::vector<unsigned char>();
+    m_end += count * m_frameTicks;
     return packs;
 }
 

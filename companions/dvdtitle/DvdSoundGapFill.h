@@ -17,6 +17,13 @@
 // than a frame, is the engine's, as a gap where the cells of a title join is. An AC-3 packet says
 // how many frames start in it; an MPEG audio packet's frames are counted by its bytes.
 //
+// The stretches before a stream's first frame and after its last are silence too where pictures
+// show (a first cell without sound, a part that ends in a silent cell): silent frames go in from
+// the copy's first picture to where the sound starts, ending where it starts, and, at the copy's
+// end, from where the sound ends to where its last picture does, for an engine that takes the
+// stream's sound as the whole of the picture's (fillEnds). A stream the copy never carries gets
+// none (its layout is not known).
+//
 // Standard library only (the silent frame comes from the caller: DvdSilentAc3Frame.h,
 // dvdSilentMpegAudioFrame).
 class DvdSoundGapFill
@@ -29,6 +36,12 @@ public:
     // Sees the next pack of the copy before it is written; the packs to write before it: the
     // silent frames of the gap that ends where the stream's sound in it starts again.
     std::vector<unsigned char> before(const unsigned char *pack);
+    // Silence before the first frame and after the last too.
+    void fillEnds() { m_ends = true; }
+
+    // The packs to write after the copy's last one: the silence from where the stream's sound
+    // ends to where the last picture seen ends, pictureTicks after its time.
+    std::vector<unsigned char> after(int64_t pictureTicks);
 
     // Why no silent frame could be made (the gap then stays as it is); empty when all could.
     const std::string &why() const { return m_why; }
@@ -46,6 +59,9 @@ private:
     std::vector<unsigned char> m_silent;   // a silent frame of that layout, once made
     int64_t m_frameTicks = 0;              // one frame's time (90 kHz)
     int64_t m_end = -1;                    // where the last frame seen ends (90 kHz, unwrapped)
+    bool m_ends = false;
+    int64_t m_firstPicture = -1;           // the earliest picture stamp before the first frame
+    int64_t m_lastPicture = -1;            // the latest picture stamp (unwrapped)
     long m_put = 0;
     std::string m_why;
 };

@@ -136,7 +136,7 @@ std::vector<std::string> dvdCopyArguments(const DvdCopyRequest &request)
     if (request.soundEndToEnd)
         args.insert(args.end(), {"--sound", "end-to-end"});
     if (!request.silenceMaker.empty())
-        args.insert(args.end(), {"--fill-silence", request.silenceMaker});
+        args.insert(args.end(), {request.silenceAtEnds ? "--fill-silence-ends" : "--fill-silence", request.silenceMaker});
     if (!request.chaptersPath.empty())
         args.insert(args.end(), {"--chapters", request.chaptersPath});
     return args;

@@ -40,6 +40,9 @@ struct DvdCopyRequest
     // Not empty: the copy puts silent frames where an AC-3 or MPEG audio stream has no sound for a
     // frame or more (DvdSoundGapFill.h), the AC-3 ones made by this ffmpeg.
     std::string silenceMaker;
+    // With silenceMaker: silence before each stream's first frame and after its last too, where
+    // the copy shows pictures.
+    bool silenceAtEnds = false;
     // Not empty: where each chapter starts is written there once the copy is done (seconds of the
     // title, one a line).
     std::string chaptersPath;

@@ -174,15 +174,16 @@ std::string dvdCopyEndLine(bool done, bool toTitleEnd, const std::string &why)
     return line(kDone, std::string(toTitleEnd ? kToEnd : kWithin));
 }
 
-std::string dvdCopyFoundLine(int restarts, int silences)
+std::string dvdCopyFoundLine(int restarts, int silences, long silentFrames)
 {
-    return line(kFound, std::to_string(restarts) + " " + std::to_string(silences));
+    return line(kFound, std::to_string(restarts) + " " + std::to_string(silences) + " " + std::to_string(silentFrames));
 }
 
 DvdCopyEnd parseDvdCopyEnd(std::string_view text)
 {
     DvdCopyEnd end;
     int restarts = -1, silences = -1;
+    long silentFrames = -1;
     forEachLine(text, [&](std::string_view key, std::string_view value) {
         if (key == kDone) {
             end = {true, value == kToEnd, {}};
@@ -190,11 +191,15 @@ DvdCopyEnd parseDvdCopyEnd(std::string_view text)
             end = {false, false, std::string(value)};
         } else if (key == kFound) {
             const std::string words(value);
-            if (std::sscanf(words.c_str(), "%d %d", &restarts, &silences) != 2 || restarts < 0 || silences < 0)
+            const int told = std::sscanf(words.c_str(), "%d %d %ld", &restarts, &silences, &silentFrames);
+            if (told < 2 || restarts < 0 || silences < 0 || (told == 3 && silentFrames < 0))
                 restarts = silences = -1;
+            if (told != 3 || restarts < 0)
+                silentFrames = -1;
         }
     });
     end.restartsFound = restarts;
     end.silencesFound = silences;
+    end.silentFramesPut = silentFrames;
     return end;
 }

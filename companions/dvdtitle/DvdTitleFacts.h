@@ -51,8 +51,9 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text);
 // The copy's last line: how it ended ("done to-end", "done within", "failed <why>").
 std::string dvdCopyEndLine(bool done, bool toTitleEnd, const std::string &why);
 // The line before it: how many restarts of the clock and silent stretches of a sound the copy
-// found that the title's reading did not hold.
-std::string dvdCopyFoundLine(int restarts, int silences);
+// found that the title's reading did not hold, and how many silent frames it put where a sound
+// had none (a gap of a frame or more, shorter ones at cell joins included).
+std::string dvdCopyFoundLine(int restarts, int silences, long silentFrames = 0);
 struct DvdCopyEnd
 {
     bool done = false;
@@ -60,6 +61,7 @@ struct DvdCopyEnd
     std::string why;   // when not done
     int restartsFound = -1;   // -1: not told
     int silencesFound = -1;
+    long silentFramesPut = -1;
 };
 // The copy's end as its lines tell it; not done when no end line is among them.
 DvdCopyEnd parseDvdCopyEnd(std::string_view text);

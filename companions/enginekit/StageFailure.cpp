@@ -20,7 +20,8 @@ void keepEngineLine(std::vector<std::string> &lines, std::string_view line)
 }
 
 std::string stageFailureLine(const std::string &program, int status, const std::vector<std::string> &lines,
-                             const std::vector<std::pair<std::string, std::string>> &shownAs)
+                             const std::vector<std::pair<std::string, std::string>> &shownAs,
+                             const std::string &doing)
 {
     std::string words = signalEndLine(program, status);
     int shownStatus = -1;
@@ -36,5 +37,7 @@ std::string stageFailureLine(const std::string &program, int status, const std::
     }
     for (const auto &[name, shown] : shownAs)
         replaceWholeName(words, name, shown);
+    if (!doing.empty())
+        words = doing + ": " + words;
     return firstFailureLine(program, words, shownStatus);
 }

@@ -17,6 +17,9 @@ void keepEngineLine(std::vector<std::string> &lines, std::string_view line);
 
 // The line for program, which ended with status (as EngineProcess::wait gives it) after writing
 // lines: a signal says more than the lines before it; an engine that said nothing is told by its
-// status, and one whose words name no problem has its status beside them.
+// status, and one whose words name no problem has its status beside them. Given, doing (what the
+// engine was doing, naming the item: "putting title 2's sound into the backup") comes before its
+// words, which alone may name only the engine's own streams.
 std::string stageFailureLine(const std::string &program, int status, const std::vector<std::string> &lines,
-                             const std::vector<std::pair<std::string, std::string>> &shownAs);
+                             const std::vector<std::pair<std::string, std::string>> &shownAs,
+                             const std::string &doing = {});

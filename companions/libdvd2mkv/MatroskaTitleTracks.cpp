@@ -42,6 +42,11 @@ std::string seconds(double value)
 // (MPEG audio's are 24 ms).
 constexpr double kLongestCopiedFrame = 0.032;
 
+// How far into the copy ffmpeg reads for each stream's layout: a DVD's title at its highest rate
+// for some minutes.
+constexpr const char *kCopyProbeBytes = "400000000";
+constexpr const char *kCopyProbeMicroseconds = "600000000";
+
 std::string milliseconds(double seconds)
 {
     return std::to_string(std::llround(seconds * 1000));
@@ -60,6 +65,17 @@ std::string copyOffset(const MatroskaRemux &remux, double wanted, double seek)
         ++offset;
     return seconds(double(offset) / 1e6);
 }
+// An encoded sound's silence where the copy has none of it: from the part's first picture (0 on
+// the clock the filter sees), in every gap, and after its end to the picture's (the part's length
+// cuts it, or the whole title's pictures' length; without either, padding would never end).
+std::string silenceFilling(const MatroskaRemux &remux)
+{
+    const std::string filter = "aresample=async=1:first_pts=0";
+    if (remux.seconds > 0)
+        return filter + ",apad";
+    return remux.pictureSeconds > 0 ? filter + ",apad=whole_dur=" + seconds(remux.pictureSeconds) : filter;
+}
+
 } // namespace
 
 std::string ffmetadataChapters(const std::vector<double> &chapterStarts, double from, double seconds,
@@ -168,7 +184,10 @@ std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
             // The whole of it, the frame the first picture falls in too.
             args.insert(args.end(), {"-itsoffset", copyOffset(remux, remux.pictureStart - remux.copyFrom, 0)});
         }
-        args.insert(args.end(), {"-i", remux.titleCopy});
+        // A sound whose first packet lies far into the copy (a first cell without sound: its
+        // silence goes in beside that packet) is read that far before ffmpeg knows its rate.
+        args.insert(args.end(), {"-probesize", kCopyProbeBytes, "-analyzeduration", kCopyProbeMicroseconds, "-i",
+                                 remux.titleCopy});
     }
     args.insert(args.end(),
                 {"-map", "0:v", "-map_metadata", "0", "-map_chapters", std::to_string(chapters >= 0 ? chapters : 0)});
@@ -180,7 +199,8 @@ std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
         const std::string index = std::to_string(taken++);
         args.insert(args.end(), {"-map", std::to_string(copy) + ":i:" + std::to_string(track.copyId)});
         if (track.encode)
-            codecs.insert(codecs.end(), {"-c:a:" + index, "aac", "-b:a:" + index, "160k"});
+            codecs.insert(codecs.end(), {"-c:a:" + index, "aac", "-b:a:" + index, "160k", "-filter:a:" + index,
+                                         silenceFilling(remux)});
         else if (remux.partFrom > 0)
             codecs.insert(codecs.end(), {"-copypriorss:a:" + index, "0"});
         const std::string code = matroskaLanguageCode(track.language);

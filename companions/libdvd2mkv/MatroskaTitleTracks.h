@@ -36,7 +36,9 @@ std::string ifoPaletteWords(const std::string &ifoPath);
 // and HandBrakeCLI stops reading a program stream where a sound falls silent for a cell. A sound
 // HandBrakeCLI would pass through (AC-3, DTS, MPEG audio) is copied unchanged. HandBrakeCLI reads
 // DVD LPCM (of the disc or of the copy) late by 30 to 60 ms and drifting; it is encoded by ffmpeg,
-// as AAC, as HandBrakeCLI encodes a sound it cannot pass through.
+// as AAC, as HandBrakeCLI encodes a sound it cannot pass through, with silence wherever the copy
+// has none of it while pictures show (the copy puts silent frames into a copied sound's gaps and
+// at its ends itself).
 struct MatroskaRemux
 {
     struct Sound
@@ -56,6 +58,8 @@ struct MatroskaRemux
     double seconds = 0;         // the part's length, 0: to the copy's end
     // Where HandBrakeCLI's first picture lies in its file: the sound's times count from there.
     double pictureStart = 0;
+    // How long HandBrakeCLI's file lasts: an encoded sound of the whole title is as long. 0: unknown.
+    double pictureSeconds = 0;
     // Where the copy's earliest stream starts as ffmpeg reads it (microseconds), when known.
     bool copyStartKnown = false;
     long long copyStartMicroseconds = 0;

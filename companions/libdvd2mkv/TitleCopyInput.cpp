@@ -9,6 +9,9 @@
 
 namespace {
 
+// The ffmpeg that makes the silent AC-3 frames of the copy's gaps.
+constexpr const char *kSilenceMaker = "/usr/bin/ffmpeg";
+
 std::vector<double> readChapterStarts(const std::string &path)
 {
     // A title has at most 99 chapters, each a short line.
@@ -54,6 +57,11 @@ void TitleCopyReader::copy(const std::string &program, const std::string &device
     copy.announce = input.facts.subtitleStreams;
     // HandBrakeCLI lays each sound's frames end to end.
     copy.soundEndToEnd = true;
+    // The backup's sound is the copy's, as long as its picture: silence goes in wherever a sound
+    // has none, before its first frame and after its last too (a cell without sound at either end
+    // of a part).
+    copy.silenceMaker = kSilenceMaker;
+    copy.silenceAtEnds = true;
     copy.copyPath = folder + "/title.vob";
     copy.chaptersPath = folder + "/chapters";
     std::string copyEnd;
@@ -78,7 +86,7 @@ void TitleCopyReader::copy(const std::string &program, const std::string &device
     }
     input.done = true;
     const DvdCopyEnd end = parseDvdCopyEnd(copyEnd);
-    input.foundNothingNew = end.restartsFound == 0 && end.silencesFound == 0;
+    input.foundNothingNew = end.restartsFound == 0 && end.silencesFound == 0 && end.silentFramesPut == 0;
     input.copyPath = copy.copyPath;
     input.titleSetInfo = folder + "/title.ifo";
     input.chapterStarts = readChapterStarts(copy.chaptersPath);

@@ -27,7 +27,9 @@ struct TitleCopyInput
     std::string copyPath;
     std::string titleSetInfo;            // a copy of the title set's information file
     // The copy, reading every pack, found no restart of the clock and no silent stretch of a sound
-    // that the title's facts did not hold (those a reader of the records alone would get wrong).
+    // that the title's facts did not hold, and put no silence into a sound's gap, before its
+    // start or after its end (those a reader of the records alone would get wrong: HandBrakeCLI
+    // drops pictures where a sound it takes has none).
     bool foundNothingNew = false;
 };
 

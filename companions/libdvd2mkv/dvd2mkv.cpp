@@ -251,7 +251,7 @@ std::string dispositionAt(const std::vector<int> &flags, std::size_t at)
 // ffmpeg copies HandBrakeCLI's file to the output with the title's chapters (of the part
 // converted), the languages of the tracks taken and the flags HandBrakeCLI gave them. 0 when done;
 // otherwise why is told (a full temporary disk as such).
-int putBackChapterAndLanguages(const TitleCopyInput &title, const std::string &handBrakeOutput,
+int putBackChapterAndLanguages(const TitleCopyInput &title, int titleNumber, const std::string &handBrakeOutput,
                                const PassFolder &folder, int startAt, int stopAt, const std::string &audio,
                                int defaultAudio, const std::string &subtitles, const std::string &output)
 {
@@ -275,8 +275,10 @@ int putBackChapterAndLanguages(const TitleCopyInput &title, const std::string &h
     remux.seconds = stopAt;
     MediaProbeResult written;
     std::string unread;
-    if (probeMedia(handBrakeOutput, written, unread))
+    if (probeMedia(handBrakeOutput, written, unread)) {
         remux.pictureStart = written.videoStartSeconds;
+        remux.pictureSeconds = written.durationSeconds;
+    }
     if (MediaProbeResult copy; probeMedia(title.copyPath, copy, unread)) {
         remux.copyStartKnown = copy.startKnown;
         remux.copyStartMicroseconds = copy.startMicroseconds;
@@ -334,8 +336,10 @@ int putBackChapterAndLanguages(const TitleCopyInput &title, const std::string &h
         return kStoppedStatus;
     }
     if (rc != 0) {
-        // ffmpeg's own words, naming HandBrakeCLI's file as the backup the user knows.
-        tell(stageFailureLine("ffmpeg", rc, lines, {{handBrakeOutput, output}}));
+        // ffmpeg's own words, naming HandBrakeCLI's file as the backup the user knows, after what
+        // it was doing to which title: its words name only its own streams ("output stream 0:1").
+        tell(stageFailureLine("ffmpeg", rc, lines, {{handBrakeOutput, output}, {title.copyPath, "title " + std::to_string(titleNumber) + " of the DVD"}},
+                              "putting title " + std::to_string(titleNumber) + "'s sound and chapters into the backup"));
         return rc > 0 ? rc : 1;
     }
     return 0;
@@ -693,7 +697,7 @@ extern "C" __attribute__((visibility("default"))) int appMain(int argc, char *ar
             logLine("cannot write the backup " + output + ": " + why);
             return 1;
         }
-    } else if (const int status = putBackChapterAndLanguages(title, handBrakeOutput, folder, startAt, stopAt, audio,
+    } else if (const int status = putBackChapterAndLanguages(title, titleIndex, handBrakeOutput, folder, startAt, stopAt, audio,
                                                              t.defaultAudio, valueAfter(a, "-s"), output);
                status != 0) {
         removeOutput(output);

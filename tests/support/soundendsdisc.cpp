@@ -84,31 +84,51 @@ QString authorSoundEndsDisc(const QString &folder, const std::vector<SoundEndsTi
     return tableOfTitles(folder);
 }
 
+namespace {
+// One title set of cells, each segment made apart into folder/cN.mpg (n counts every title's cells).
+QString authorCellsTitle(const QString &folder, const std::vector<SoundCell> &cells, CellSound sound, int &n)
+{
+    QString vobs;
+    for (const SoundCell &cell : cells) {
+        const QString mpg = folder + QStringLiteral("/c%1.mpg").arg(++n);
+        if (const QString failed = encodeFlashes(mpg, cell.seconds, 0, cell.soundSeconds, sound); !failed.isEmpty())
+            return failed;
+        vobs += QStringLiteral("<vob file=\"%1\"/>").arg(mpg.toHtmlEscaped());
+    }
+    // One program chain of the segments, each a cell; each run makes a title set of its own.
+    const QString xml = folder + QStringLiteral("/t%1.xml").arg(n);
+    QFile file(xml);
+    if (!file.open(QIODevice::WriteOnly))
+        return xml + QStringLiteral(": ") + file.errorString();
+    file.write(QStringLiteral("<dvdauthor><titleset><titles><video format=\"pal\" aspect=\"16:9\"/>"
+                              "<audio format=\"%1\"/><pgc>%2</pgc></titles></titleset></dvdauthor>")
+                   .arg(QLatin1String(rowOf(sound).format), vobs)
+                   .toUtf8());
+    file.close();
+    const ProcessResult set = runProcess(QStringLiteral("env"), {"VIDEO_FORMAT=PAL", "dvdauthor", "-o", folder, "-x", xml});
+    return set.finished && set.exitCode == 0 ? QString() : failureOf(QStringLiteral("dvdauthor"), set);
+}
+} // namespace
+
 QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<SilentCellsTitle> &titles)
 {
     int n = 0;
     for (const SilentCellsTitle &title : titles) {
-        QString vobs;
-        for (const bool sounded : title.cells) {
-            const QString mpg = folder + QStringLiteral("/c%1.mpg").arg(++n);
-            if (const QString failed = encodeFlashes(mpg, cellSeconds, 0, sounded ? cellSeconds : 0, title.sound); !failed.isEmpty())
-                return failed;
-            vobs += QStringLiteral("<vob file=\"%1\"/>").arg(mpg.toHtmlEscaped());
-        }
-        // One program chain of the segments, each a cell; each run makes a title set of its own.
-        const QString xml = folder + QStringLiteral("/t%1.xml").arg(n);
-        QFile file(xml);
-        if (!file.open(QIODevice::WriteOnly))
-            return xml + QStringLiteral(": ") + file.errorString();
-        file.write(QStringLiteral("<dvdauthor><titleset><titles><video format=\"pal\" aspect=\"16:9\"/>"
-                                  "<audio format=\"%1\"/><pgc>%2</pgc></titles></titleset></dvdauthor>")
-                       .arg(QLatin1String(rowOf(title.sound).format), vobs)
-                       .toUtf8());
-        file.close();
-        const ProcessResult set = runProcess(QStringLiteral("env"), {"VIDEO_FORMAT=PAL", "dvdauthor", "-o", folder, "-x", xml});
-        if (!set.finished || set.exitCode != 0)
-            return failureOf(QStringLiteral("dvdauthor"), set);
+        std::vector<SoundCell> cells;
+        for (const bool sounded : title.cells)
+            cells.push_back({cellSeconds, sounded ? cellSeconds : 0});
+        if (const QString failed = authorCellsTitle(folder, cells, title.sound, n); !failed.isEmpty())
+            return failed;
     }
+    return tableOfTitles(folder);
+}
+
+QString authorSoundCellsDisc(const QString &folder, const std::vector<SoundCellsTitle> &titles)
+{
+    int n = 0;
+    for (const SoundCellsTitle &title : titles)
+        if (const QString failed = authorCellsTitle(folder, title.cells, title.sound, n); !failed.isEmpty())
+            return failed;
     return tableOfTitles(folder);
 }
 

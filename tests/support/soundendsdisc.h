@@ -39,6 +39,23 @@ struct SilentCellsTitle
 QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<SilentCellsTitle> &titles);
 QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<std::vector<bool>> &titles);
 
+// A cell of its own length whose sound stream (its beeps) stops at soundSeconds: 0 for a cell
+// without any sound packet.
+struct SoundCell
+{
+    double seconds;
+    double soundSeconds;
+};
+
+struct SoundCellsTitle
+{
+    std::vector<SoundCell> cells;
+    CellSound sound = CellSound::Ac3Target;
+};
+
+// As above, with cells of their own lengths and sound.
+QString authorSoundCellsDisc(const QString &folder, const std::vector<SoundCellsTitle> &titles);
+
 // Whether the last sound packet of the program stream at mpg carries a time stamp; false too when
 // it holds no sound packet.
 bool lastSoundPacketStamped(const QString &mpg);

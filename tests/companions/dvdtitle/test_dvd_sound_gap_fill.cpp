@@ -156,3 +156,43 @@ TEST(DvdSoundGapFill, MpegAudioIsFilledFromWhereItsBytesEnd)
         EXPECT_EQ(stamps[i], end + int64_t(i) * kMpegFrameTicks);
     EXPECT_TRUE(fill.why().empty());
 }
+
+// Where pictures show before a stream's first frame (a first cell without sound) and after its
+// last (a part that ends in a silent cell), a copy for an engine that takes the stream as the
+// whole of the picture's sound gets silence there too: whole frames from the first picture on,
+// the last of them ending where the sound starts, and from where the sound ends to where the last
+// picture does. A copy for any other engine keeps the sound's ends as the disc has them.
+TEST(DvdSoundGapFill, TheEndsAreSilenceOnlyWhereAsked)
+{
+    constexpr int64_t kPictureTicks = 3600;
+    const auto picturePack = [](int64_t stamp) { return dvdpacks::packOf(0xe0, Bytes(100, 0x00), stamp); };
+    // Sound from a little over 6 s after the first picture, for two frames; pictures for 4 s
+    // after them.
+    const int64_t soundAt = kStart + 540000 + kFrameTicks / 4;
+    const int64_t soundEnd = soundAt + 2 * kFrameTicks;
+    const int64_t lastPicture = soundEnd + 360000 - kPictureTicks;
+    for (const bool ends : {false, true}) {
+        SCOPED_TRACE(ends ? "ends asked" : "ends not asked");
+        DvdSoundGapFill fill(0x80, silentFrame());
+        if (ends)
+            fill.fillEnds();
+        EXPECT_TRUE(fill.before(picturePack(kStart + kPictureTicks).data()).empty());
+        EXPECT_TRUE(fill.before(picturePack(kStart).data()).empty());
+        const std::vector<int64_t> lead = silentStamps(fill.before(framePackAt(soundAt).data()));
+        EXPECT_TRUE(fill.before(framePackAt(soundAt + kFrameTicks).data()).empty());
+        EXPECT_TRUE(fill.before(picturePack(lastPicture).data()).empty());
+        const std::vector<int64_t> tail = silentStamps(fill.after(kPictureTicks));
+        if (!ends) {
+            EXPECT_TRUE(lead.empty());
+            EXPECT_TRUE(tail.empty());
+            continue;
+        }
+        ASSERT_EQ(lead.size(), 187u);
+        for (std::size_t i = 0; i < lead.size(); ++i)
+            EXPECT_EQ(lead[i], soundAt - int64_t(lead.size() - i) * kFrameTicks);
+        ASSERT_EQ(tail.size(), std::size_t(360000 / kFrameTicks));
+        for (std::size_t i = 0; i < tail.size(); ++i)
+            EXPECT_EQ(tail[i], soundEnd + int64_t(i) * kFrameTicks);
+        EXPECT_EQ(fill.framesPut(), long(lead.size() + tail.size()));
+    }
+}

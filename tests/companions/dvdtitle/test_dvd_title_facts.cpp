@@ -101,8 +101,9 @@ TEST(DvdTitleFactsLines, TheCopysEndLineSaysHowItEnded)
     EXPECT_FALSE(parseDvdCopyEnd("").done);
 }
 
-// What the copy found that the title's reading did not hold is told before its end; a copy that
-// does not tell it, or tells it garbled, found what is not known (-1), never nothing.
+// What the copy found that the title's reading did not hold is told before its end, with the
+// silent frames it put into gaps; a copy that does not tell it, or tells it garbled, found what is
+// not known (-1), never nothing.
 TEST(DvdTitleFactsLines, TheCopyTellsTheRestartsAndSilencesItFound)
 {
     const struct
@@ -110,17 +111,22 @@ TEST(DvdTitleFactsLines, TheCopyTellsTheRestartsAndSilencesItFound)
         std::string text;
         int restarts;
         int silences;
+        long silentFrames;
     } rows[] = {
-        {dvdCopyFoundLine(0, 0) + dvdCopyEndLine(true, true, {}), 0, 0},
-        {dvdCopyFoundLine(2, 1) + dvdCopyEndLine(true, true, {}), 2, 1},
-        {dvdCopyEndLine(true, true, {}), -1, -1},
-        {"found 1\n" + dvdCopyEndLine(true, true, {}), -1, -1},
-        {"found -3 0\n" + dvdCopyEndLine(true, true, {}), -1, -1},
+        {dvdCopyFoundLine(0, 0) + dvdCopyEndLine(true, true, {}), 0, 0, 0},
+        {dvdCopyFoundLine(2, 1, 188) + dvdCopyEndLine(true, true, {}), 2, 1, 188},
+        {dvdCopyFoundLine(0, 0, 12) + dvdCopyEndLine(true, true, {}), 0, 0, 12},
+        {"found 2 1\n" + dvdCopyEndLine(true, true, {}), 2, 1, -1},
+        {dvdCopyEndLine(true, true, {}), -1, -1, -1},
+        {"found 1\n" + dvdCopyEndLine(true, true, {}), -1, -1, -1},
+        {"found -3 0\n" + dvdCopyEndLine(true, true, {}), -1, -1, -1},
+        {"found 0 0 -4\n" + dvdCopyEndLine(true, true, {}), -1, -1, -1},
     };
     for (const auto &row : rows) {
         const DvdCopyEnd end = parseDvdCopyEnd(row.text);
         EXPECT_TRUE(end.done) << row.text;
         EXPECT_EQ(end.restartsFound, row.restarts) << row.text;
         EXPECT_EQ(end.silencesFound, row.silences) << row.text;
+        EXPECT_EQ(end.silentFramesPut, row.silentFrames) << row.text;
     }
 }

@@ -82,3 +82,32 @@ TEST(MatroskaRemuxWords, TheCopysOffsetIsNeverMinusItsStart)
 }
 
 } // namespace
+
+// An encoded track is padded with silence to the picture's end only where that end is bounded: a
+// part by its length, a whole title by HandBrakeCLI's file's; with neither known, padding would
+// make ffmpeg write silence without end. A copied track is given no filter.
+TEST(MatroskaRemuxWords, AnEncodedTracksSilenceEndsWithThePicture)
+{
+    const struct
+    {
+        const char *what;
+        double seconds;
+        double pictureSeconds;
+        const char *filter;
+        const char *length;   // -t
+    } rows[] = {
+        {"a part", 8, 22, "aresample=async=1:first_pts=0,apad", "8.000000"},
+        {"a whole title", 0, 22.04, "aresample=async=1:first_pts=0,apad=whole_dur=22.040000", ""},
+        {"a whole title of no known length", 0, 0, "aresample=async=1:first_pts=0", ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        MatroskaRemux remux = twoSoundsTwoSubtitles();
+        remux.seconds = row.seconds;
+        remux.pictureSeconds = row.pictureSeconds;
+        const std::vector<std::string> words = matroskaRemuxArguments(remux);
+        EXPECT_EQ(after(words, "-filter:a:0"), row.filter);
+        EXPECT_EQ(after(words, "-filter:a:1"), "");
+        EXPECT_EQ(after(words, "-t"), row.length);
+    }
+}

@@ -1,0 +1,171 @@
+// The Matroska backup of titles whose sound the disc leaves out somewhere, as discs authored from
+// segments do: a first cell without sound, a silent cell between two that sound (cells of other
+// lengths than each other), and cells made apart whose sound ends a little before their picture
+// (a gap of 0.4 s at each join), in AC-3 and, the silent cells, in MPEG audio and LPCM too. Whole
+// and trimmed (a part that starts in the silence, one that
+// ends in it, one that is all silence), each backup is kept and holds every picture of its part,
+// each beep within 15 ms of its flash where the disc has sound, no beep where it has none, and a
+// sound track as long as its picture. The disc is authored here as real ones are
+// (`-target pal-dvd` AC-3, dvdauthor): PAL, a white flash and a 1 kHz beep of 40 ms at every
+// whole second of a sounding cell.
+
+#include "DriverTestSupport.h"
+#include "OwnDisc.h"
+
+#include "support/onsets.h"
+#include "support/soundendsdisc.h"
+
+#include <QFileInfo>
+
+using namespace drivertest;
+using namespace flashbeepstest;
+using testsupport::CellSound;
+using testsupport::SoundCell;
+
+namespace {
+
+// The disc's titles (from 1), each in a title set of its own.
+constexpr int kSilentFirst = 1, kSilentMiddle = 2, kShortCells = 3, kSilentMiddleMp2 = 4, kSilentFirstLpcm = 5,
+              kSilentMiddleLpcm = 6;
+
+const std::vector<SoundCell> kSilentFirstCells{{6, 0}, {10, 10}};
+const std::vector<SoundCell> kSilentMiddleCells{{8, 8}, {6, 0}, {8, 8}};
+
+const std::vector<testsupport::SoundCellsTitle> kTitles{
+    {kSilentFirstCells, CellSound::Ac3Target},
+    {kSilentMiddleCells, CellSound::Ac3Target},
+    {{{5, 4.6}, {5, 4.6}, {5, 4.6}, {5, 4.6}}, CellSound::Ac3Target},
+    {kSilentMiddleCells, CellSound::Mp2},
+    {kSilentFirstCells, CellSound::Lpcm},
+    {kSilentMiddleCells, CellSound::Lpcm},
+};
+
+OwnDisc &ownDisc()
+{
+    static OwnDisc made([](const QString &folder) { return testsupport::authorSoundCellsDisc(folder, kTitles); });
+    return made;
+}
+
+// Where title's cells have no sound at all: [from, to) in seconds of the title.
+std::vector<std::pair<double, double>> silencesOf(int title)
+{
+    std::vector<std::pair<double, double>> silences;
+    double at = 0;
+    for (const SoundCell &cell : kTitles.at(std::size_t(title - 1)).cells) {
+        if (cell.soundSeconds <= 0)
+            silences.emplace_back(at, at + cell.seconds);
+        at += cell.seconds;
+    }
+    return silences;
+}
+
+double secondsOf(int title)
+{
+    double seconds = 0;
+    for (const SoundCell &cell : kTitles.at(std::size_t(title - 1)).cells)
+        seconds += cell.seconds;
+    return seconds;
+}
+
+// How far title's beeps lie from their flashes on the disc: as in the segment of its first cell
+// with sound (each cell is on a clock of its own), with the flashes of its silent cells, in
+// seconds of the title, without a beep.
+BeepOffset discBeepsOf(int title)
+{
+    int segment = 0;
+    for (int t = 1; t < title; ++t)
+        segment += int(kTitles.at(std::size_t(t - 1)).cells.size());
+    const std::vector<SoundCell> &cells = kTitles.at(std::size_t(title - 1)).cells;
+    const auto sounding = std::find_if(cells.begin(), cells.end(), [](const SoundCell &c) { return c.soundSeconds > 0; });
+    BeepOffset beeps = beepOffsetOf(ownDisc().path() + QStringLiteral("/c%1.mpg").arg(segment + 1 + int(sounding - cells.begin())));
+    beeps.flashesWithoutBeep.clear();
+    for (const auto &[from, to] : silencesOf(title))
+        for (int flash = int(from); flash < int(to); ++flash)
+            beeps.flashesWithoutBeep.push_back(flash);
+    return beeps;
+}
+
+struct SilenceRow
+{
+    const char *name;
+    int title;
+    // The part backed up; the whole title where seconds is 0.
+    double from = 0;
+    double seconds = 0;
+};
+
+void PrintTo(const SilenceRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const SilenceRow kRows[] = {
+    {"SilentFirstCell", kSilentFirst},
+    {"SilentMiddleCell", kSilentMiddle},
+    {"CellsWhoseSoundEndsEarly", kShortCells},
+    // Starting 2 s into the silent cell, ending 3 s into it, and all of it silence.
+    {"TrimStartingInTheSilence", kSilentMiddle, 10, 8},
+    {"TrimEndingInTheSilence", kSilentMiddle, 3, 8},
+    {"TrimAllSilence", kSilentMiddle, 9, 4},
+    {"SilentMiddleCellMpegAudio", kSilentMiddleMp2},
+    {"TrimEndingInTheSilenceMpegAudio", kSilentMiddleMp2, 3, 8},
+    {"SilentFirstCellLpcm", kSilentFirstLpcm},
+    {"TrimStartingInTheSilenceLpcm", kSilentMiddleLpcm, 10, 8},
+    {"TrimEndingInTheSilenceLpcm", kSilentMiddleLpcm, 3, 8},
+};
+
+using MatroskaSilentCells = LoggedConversionTest<SilenceRow>;
+
+} // namespace
+
+TEST_P(MatroskaSilentCells, EveryPictureAndEachSoundAtItsPlace)
+{
+    const SilenceRow &row = GetParam();
+    ASSERT_FALSE(ownDisc().path().isEmpty());
+    const DNDVDNodePtr node = loadDisc(ownDisc().path(), QStringLiteral("DVDBackupMKV.plist"));
+    ASSERT_TRUE(node);
+    const DNDVDTitlePtr title = node->titleAt(row.title - 1);
+    ASSERT_TRUE(title);
+    ASSERT_EQ(title->length(), int(secondsOf(row.title)));
+    for (const DNDVDTitlePtr &each : node->titles())
+        each->setIsSelected(each == title);
+    const double seconds = row.seconds > 0 ? row.seconds : secondsOf(row.title);
+    if (row.seconds > 0)
+        trimTitle(title, row.from, row.seconds);
+
+    StateLog log;
+    ASSERT_EQ(DNVideoConverterStart(node.get(), title->index(), StateLog::callback, &log), 0)
+        << DNVideoConverterFailureReason().text().toStdString() << "\n"
+        << filestest::readText(logFile).right(3000).toStdString();
+    const QString output = title->outputName();
+    ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
+
+    // Every picture of the part, and a sound track as long as it.
+    EXPECT_EQ(testsupport::pictureCount(output), int(std::lround(seconds * 25)));
+    const testsupport::DecodedSpan picture = testsupport::decodedSpan(output, QStringLiteral("v"));
+    const testsupport::DecodedSpan sound = testsupport::decodedSpan(output, QStringLiteral("a"));
+    ASSERT_GT(sound.frames, 0) << "no sound track";
+    // The sound of the frame the part's first picture falls in (up to 32 ms) and an AAC
+    // encoder's priming (21 ms) may come before that picture.
+    constexpr double kSoundEndSlack = 0.06;
+    EXPECT_NEAR(sound.start, picture.start, kSoundEndSlack);
+    EXPECT_NEAR(sound.end, picture.end, kSoundEndSlack);
+
+    // Each flash at its time; beside each a beep as far from it as on the disc, save in the silence.
+    std::vector<ExpectedFlash> expected;
+    for (int flash = int(std::ceil(row.from)); flash < int(row.from + seconds); ++flash)
+        expected.push_back({flash - row.from, double(flash), row.title});
+    const BeepOffset beeps = discBeepsOf(row.title);
+    expectFlashesAndBeeps(output, expected, [&beeps](const ExpectedFlash &) -> const BeepOffset & { return beeps; });
+
+    // Nothing heard in the silence: no beep of another cell moved into it.
+    constexpr double kReach = 0.5;
+    for (const double start : testsupport::pitchStarts(output, kBeepHz)) {
+        const double at = start - picture.start + row.from;
+        for (const auto &[from, to] : silencesOf(row.title))
+            EXPECT_FALSE(at > from - kReach && at < to - kReach) << "a beep at " << at << " s of the title, in its silence";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, MatroskaSilentCells, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<SilenceRow> &info) { return std::string(info.param.name); });
