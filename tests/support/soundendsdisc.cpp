@@ -84,14 +84,23 @@ QString authorSoundEndsDisc(const QString &folder, const std::vector<SoundEndsTi
     return tableOfTitles(folder);
 }
 
-QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<SilentCellsTitle> &titles)
+namespace {
+
+// Titles of cells, each cell of its own length, each title of one kind of sound.
+struct CellsOfTitle
+{
+    std::vector<SilentCellsCell> cells;
+    CellSound sound = CellSound::Ac3;
+};
+
+QString authorCellsOfTitles(const QString &folder, const std::vector<CellsOfTitle> &titles)
 {
     int n = 0;
-    for (const SilentCellsTitle &title : titles) {
+    for (const CellsOfTitle &title : titles) {
         QString vobs;
-        for (const bool sounded : title.cells) {
+        for (const SilentCellsCell &cell : title.cells) {
             const QString mpg = folder + QStringLiteral("/c%1.mpg").arg(++n);
-            if (const QString failed = encodeFlashes(mpg, cellSeconds, 0, sounded ? cellSeconds : 0, title.sound); !failed.isEmpty())
+            if (const QString failed = encodeFlashes(mpg, cell.seconds, 0, cell.sounded ? cell.seconds : 0, title.sound); !failed.isEmpty())
                 return failed;
             vobs += QStringLiteral("<vob file=\"%1\"/>").arg(mpg.toHtmlEscaped());
         }
@@ -110,6 +119,27 @@ QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const s
             return failureOf(QStringLiteral("dvdauthor"), set);
     }
     return tableOfTitles(folder);
+}
+
+} // namespace
+
+QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<SilentCellsTitle> &titles)
+{
+    std::vector<CellsOfTitle> each;
+    for (const SilentCellsTitle &title : titles) {
+        each.push_back({{}, title.sound});
+        for (const bool sounded : title.cells)
+            each.back().cells.push_back({cellSeconds, sounded});
+    }
+    return authorCellsOfTitles(folder, each);
+}
+
+QString authorSilentCellsDisc(const QString &folder, const std::vector<std::vector<SilentCellsCell>> &titles)
+{
+    std::vector<CellsOfTitle> each;
+    for (const std::vector<SilentCellsCell> &cells : titles)
+        each.push_back({cells, CellSound::Ac3});
+    return authorCellsOfTitles(folder, each);
 }
 
 QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<std::vector<bool>> &titles)

@@ -39,6 +39,13 @@ struct SilentCellsTitle
 QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<SilentCellsTitle> &titles);
 QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<std::vector<bool>> &titles);
 
+// The same with cells of their own lengths: each cell's seconds, and whether it sounds.
+struct SilentCellsCell
+{
+    double seconds;
+    bool sounded;
+};
+QString authorSilentCellsDisc(const QString &folder, const std::vector<std::vector<SilentCellsCell>> &titles);
 // Whether the last sound packet of the program stream at mpg carries a time stamp; false too when
 // it holds no sound packet.
 bool lastSoundPacketStamped(const QString &mpg);
