@@ -232,11 +232,11 @@ std::string soundPadFilter(const DvdTitleRead &read)
 }
 
 // The sound handed on is followed by a stream of silence of the span's length, taken where the
-// disc's is not found in the span: decoded sound handed to an engine, with the span's length known.
+// disc's is not found in the span: decoded sound handed to an engine, looked for to the span's end.
 bool handsOnSilence(const DvdTitleRead &read)
 {
     return !read.soundIds.empty() && read.soundOutput.empty() && read.sound == DvdTitleRead::Sound::Decoded
-        && !read.startsAtZero && read.spanSeconds > 0;
+        && !read.startsAtZero && read.spanSeconds > 0 && read.silenceWhereNoSound;
 }
 
 } // namespace

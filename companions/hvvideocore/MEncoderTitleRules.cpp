@@ -102,7 +102,8 @@ void moveDeinterlace(Context &c, DvdTitleRead &read)
 // facts found no frame of it near the cut (a cell without sound at the span's start, a sound that
 // starts late): up to the span's end, from the copy's start, half a minute of it at the most
 // (ffmpeg holds what it reads while it looks, and the pictures decoded before the sound's first
-// frame). A sound that starts later than that is still missed, and the output refused for it.
+// frame). Where that reaches the span's end, a span the sound is not found in is silent; a sound
+// that starts later than a shorter look is still missed, and the output refused for it.
 void findSoundAfterCut(const Context &c, const DvdSpan &span, double copyFrom, int soundPosition, DvdTitleRead &read)
 {
     constexpr double kMostSearchSeconds = 30;
@@ -119,6 +120,7 @@ void findSoundAfterCut(const Context &c, const DvdSpan &span, double copyFrom, i
     const double fromCopyStart = span.start - copyFrom;
     read.soundSearchSeconds = fromCopyStart + std::min(read.spanSeconds > 0 ? read.spanSeconds : kMostSearchSeconds,
                                                        kMostSearchSeconds) + kSearchSlack;
+    read.silenceWhereNoSound = read.spanSeconds > 0 && read.spanSeconds <= kMostSearchSeconds;
 }
 
 } // namespace
