@@ -40,6 +40,7 @@
 #include "WholeWrite.h"
 
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -133,7 +134,10 @@ int copy(int argc, char **argv)
     std::signal(SIGPIPE, SIG_DFL);
     DvdTitleSpan title;
     std::string why;
-    if (!title.open(argv[2], std::atoi(argv[3]), message, &why)) {
+    // Silence goes where a sound falls silent within the title: where each sound starts is read.
+    DvdTitleSpan::Reading opening;
+    opening.readSound = !silenceMaker.empty();
+    if (!title.open(argv[2], std::atoi(argv[3]), message, &why, opening)) {
         say(dvdCopyEndLine(false, false, why));
         return 1;
     }
@@ -182,6 +186,20 @@ int copy(int argc, char **argv)
             });
             fills.emplace_back(stream, dvdSilentMpegAudioFrame);
         }
+    // A copy that starts after a sound first sounds starts within it: a cell without sound there
+    // is a gap in it.
+    if (!fills.empty()) {
+        DVDTitleReading reading = title.reading();
+        for (int s = 0; reading.soundKnown && s < reading.soundStreams; ++s) {
+            constexpr double kSoundedBeforeSlack = 0.5;
+            if (reading.soundStartsAfter[s] < 0 || reading.soundStartsAfter[s] + kSoundedBeforeSlack > from)
+                continue;
+            for (DvdSoundGapFill &fill : fills)
+                if (fill.soundId() == reading.soundIds[s])
+                    fill.soundedBefore(std::llround(fromTime * kDvdTicksPerSecond));
+        }
+        dvdTitleReadingFree(&reading);
+    }
     // What goes before each pack: the sub-pictures carried to where the span starts, the silence
     // of a gap that ends there.
     std::vector<std::function<std::vector<unsigned char>(const unsigned char *)>> befores;
@@ -206,6 +224,17 @@ int copy(int argc, char **argv)
     };
     DvdTitleSpan::CopyEnd end;
     bool done = title.copy(fromTime, until > 0 ? title.timeOfSecond(until) : 0, announce, write, &end, &why);
+    // A copy that ends within the title may end in a cell without sound: its sound goes on to the
+    // copy's end, as it goes on after it in the title.
+    for (DvdSoundGapFill &fill : fills) {
+        if (!done || end.toTitleEnd || end.readerLeft || until <= 0)
+            break;
+        const std::vector<unsigned char> packs = fill.through(std::llround(title.timeOfSecond(until) * kDvdTicksPerSecond));
+        if (!packs.empty() && !put(packs.data(), packs.size())) {
+            done = false;
+            why = output + " cannot be written (" + std::strerror(errno) + ")";
+        }
+    }
     if (ahead && !end.readerLeft) {
         const std::vector<unsigned char> held = ahead->rest();
         if (!writeAll(held.data(), held.size()) && done) {

@@ -26,10 +26,21 @@ public:
     // audio: n, PES stream 0xC0 + n).
     DvdSoundGapFill(int soundId, DvdAc3FrameCopy::SilentFrame silent);
 
+    // The stream sounded before the copy, which starts at ticks (90 kHz, on the copy's clock):
+    // the stretch from there to its first frame in the copy is a gap as any other (a copy that
+    // starts in a cell without sound, of a title whose sound started earlier). Before the first pack.
+    void soundedBefore(int64_t ticks);
+
     // Sees the next pack of the copy before it is written; the packs to write before it: the
     // silent frames of the gap that ends where the stream's sound in it starts again.
     std::vector<unsigned char> before(const unsigned char *pack);
 
+    // After the last pack of a copy that ends within the title, at ticks: the silent frames from
+    // where the stream's last frame ends to there (a copy that ends in a cell without sound;
+    // its reader cuts what passes its end). None where no frame of the stream was seen.
+    std::vector<unsigned char> through(int64_t ticks);
+
+    int soundId() const { return m_soundId; }
     // Why no silent frame could be made (the gap then stays as it is); empty when all could.
     const std::string &why() const { return m_why; }
     long framesPut() const { return m_put; }

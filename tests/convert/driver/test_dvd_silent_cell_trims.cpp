@@ -90,21 +90,26 @@ const char *const kMpeg2 = "PCGen_MPEG_MPEG2.plist";
 
 // Each encoding road: title 1 whole (as it converted before), trimmed from within the silence to
 // sound (10-18), from sound into the silence (3-11) and wholly within it (9-13); title 2 whole and
-// from within its silent first cell to sound (4-12). MPEG-2 with the disc's sound on the titles
-// and the part that start in a silence.
+// from within its silent first cell to sound (4-12). MPEG-2 keeps the disc's sound, whose title
+// copy puts silent frames into the silence.
 const Row kRows[] = {
     {kH264, kSilentMiddle, kWhole, 0},  {kH264, kSilentMiddle, 10, 18},   {kH264, kSilentMiddle, 3, 11},
     {kH264, kSilentMiddle, 9, 13},      {kH264, kSilentFirst, kWhole, 0}, {kH264, kSilentFirst, 4, 12},
     {kAviMp3, kSilentMiddle, kWhole, 0}, {kAviMp3, kSilentMiddle, 10, 18}, {kAviMp3, kSilentMiddle, 3, 11},
     {kAviMp3, kSilentMiddle, 9, 13},    {kAviMp3, kSilentFirst, kWhole, 0}, {kAviMp3, kSilentFirst, 4, 12},
-    {kMpeg2, kSilentMiddle, kWhole, 0}, {kMpeg2, kSilentFirst, kWhole, 0}, {kMpeg2, kSilentFirst, 4, 12},
+    {kMpeg2, kSilentMiddle, kWhole, 0}, {kMpeg2, kSilentMiddle, 10, 18}, {kMpeg2, kSilentMiddle, 3, 11},
+    {kMpeg2, kSilentMiddle, 9, 13},     {kMpeg2, kSilentFirst, kWhole, 0}, {kMpeg2, kSilentFirst, 4, 12},
 };
 
-// The program stream that keeps the disc's sound keeps its times too: a part that starts in the
-// silence has its sound start where the disc's does, as a DVD player plays it.
-bool keepsDiscTimes(const Row &row)
+// Where the output's sound starts, from its first picture. The program stream that keeps the
+// disc's sound keeps its times too: a title whose sound starts late has it start where the disc's
+// does, as a DVD player plays it (a silence after the title's sound started is a silent stretch
+// of it, from the first picture on as on every road).
+double soundStartOf(const Row &row, const SilentTitle &title, double from)
 {
-    return std::string_view(row.profile) == kMpeg2;
+    const bool keepsDiscTimes = std::string_view(row.profile) == kMpeg2;
+    const bool soundStartsLate = title.silentFrom == 0;
+    return keepsDiscTimes && soundStartsLate && from < title.silentTo ? title.silentTo - from : 0;
 }
 
 // No beep starts in the part's silence, away from its edges (sound of a sounding cell moved into
@@ -121,7 +126,7 @@ void expectNothingHeardInTheSilence(const QString &output, const SilentTitle &ti
     }
 }
 
-class DVDSilentCellTrims : public ::testing::TestWithParam<Row>
+class DVDSilentCellTrims : public LoggedConversionTest<Row>
 {
 };
 
@@ -131,8 +136,6 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
 {
     const Row &row = GetParam();
     ASSERT_FALSE(ownDisc().path().isEmpty());
-    QTemporaryDir out;
-    useOutputFolder(out.path());
     QString error;
     const DNDVDNodePtr node
         = NXDVDUtilities::loadDVDNode(NXDVDUtilities::sourceInfoForDVDPath(ownDisc().path()), &error);
@@ -148,7 +151,8 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
         trimTitle(title, row.start, row.end - row.start);
     StateLog log;
     ASSERT_EQ(DNVideoConverterStart(node.get(), title->index(), StateLog::callback, &log), 0)
-        << DNVideoConverterFailureReason().text().toStdString();
+        << DNVideoConverterFailureReason().text().toStdString() << "\n"
+        << filestest::readText(logFile).right(6000).toStdString();
     const QString output = title->outputName();
     ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
 
@@ -164,9 +168,7 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
     ASSERT_TRUE(soundEnd);
     constexpr double kLengthSlack = 0.05;
     EXPECT_NEAR(*soundEnd - pictures.front(), to - from, kLengthSlack) << "the sound ends at " << *soundEnd;
-    const bool startsInSilence = from >= silent.silentFrom && from < silent.silentTo;
-    const double soundStart = keepsDiscTimes(row) && startsInSilence ? silent.silentTo - from : 0;
-    EXPECT_NEAR(sound.start - pictures.front(), soundStart, kLengthSlack);
+    EXPECT_NEAR(sound.start - pictures.front(), soundStartOf(row, silent, from), kLengthSlack);
 
     std::vector<ExpectedFlash> expected;
     for (double flash = from; flash < to - 1e-6; flash += 1)
