@@ -8,7 +8,8 @@
 //
 // The disc is authored here, PAL, a white flash and a 1 kHz beep of 40 ms at every whole second
 // of a sounding cell: title 1 of 8 s, 6 s without sound and 8 s; title 2 of 6 s without sound
-// and 10 s.
+// and 10 s; title 3 of 8 s, 10 s without sound and 8 s, whose silence holds a part and its copy
+// whole (the copy reaches a second past the part on each side).
 
 #include "DriverTestSupport.h"
 #include "OwnDisc.h"
@@ -34,8 +35,8 @@ namespace {
 
 constexpr double kRate = 25;
 constexpr int kWhole = -1;
-// Title 1: its middle cell silent; title 2: its first.
-constexpr int kSilentMiddle = 1, kSilentFirst = 2;
+// Title 1: its middle cell silent; title 2: its first; title 3: a longer middle cell.
+constexpr int kSilentMiddle = 1, kSilentFirst = 2, kLongSilence = 3;
 
 struct SilentTitle
 {
@@ -43,12 +44,13 @@ struct SilentTitle
     double silentFrom;
     double silentTo;
 };
-const SilentTitle kTitles[] = {{22, 8, 14}, {16, 0, 6}};
+const SilentTitle kTitles[] = {{22, 8, 14}, {16, 0, 6}, {26, 8, 18}};
 
 OwnDisc &ownDisc()
 {
     static OwnDisc made([](const QString &folder) {
-        return testsupport::authorSilentCellsDisc(folder, {{{8, true}, {6, false}, {8, true}}, {{6, false}, {10, true}}});
+        return testsupport::authorSilentCellsDisc(
+            folder, {{{8, true}, {6, false}, {8, true}}, {{6, false}, {10, true}}, {{8, true}, {10, false}, {8, true}}});
     });
     return made;
 }
@@ -90,8 +92,9 @@ const char *const kMpeg2 = "PCGen_MPEG_MPEG2.plist";
 
 // Each encoding road: title 1 whole (as it converted before), trimmed from within the silence to
 // sound (10-18), from sound into the silence (3-11) and wholly within it (9-13); title 2 whole and
-// from within its silent first cell to sound (4-12). MPEG-2 keeps the disc's sound, whose title
-// copy puts silent frames into the silence.
+// from within its silent first cell to sound (4-12); title 3 within its silence (10-14), where the
+// part's copy holds no frame of the sound. MPEG-2 keeps the disc's sound, whose title copy puts
+// silent frames into the silence (in their sound's layout: not where the copy holds no frame).
 const Row kRows[] = {
     {kH264, kSilentMiddle, kWhole, 0},  {kH264, kSilentMiddle, 10, 18},   {kH264, kSilentMiddle, 3, 11},
     {kH264, kSilentMiddle, 9, 13},      {kH264, kSilentFirst, kWhole, 0}, {kH264, kSilentFirst, 4, 12},
@@ -99,6 +102,7 @@ const Row kRows[] = {
     {kAviMp3, kSilentMiddle, 9, 13},    {kAviMp3, kSilentFirst, kWhole, 0}, {kAviMp3, kSilentFirst, 4, 12},
     {kMpeg2, kSilentMiddle, kWhole, 0}, {kMpeg2, kSilentMiddle, 10, 18}, {kMpeg2, kSilentMiddle, 3, 11},
     {kMpeg2, kSilentMiddle, 9, 13},     {kMpeg2, kSilentFirst, kWhole, 0}, {kMpeg2, kSilentFirst, 4, 12},
+    {kH264, kLongSilence, 10, 14},
 };
 
 // Where the output's sound starts, from its first picture. The program stream that keeps the
@@ -179,7 +183,8 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
 }
 
 const auto rowName = [](const ::testing::TestParamInfo<Row> &info) {
-    return testsupport::testName(info.param.profile) + (info.param.title == kSilentFirst ? "_silent_first_" : "_silent_middle_")
+    const char *const titles[] = {"_silent_middle_", "_silent_first_", "_long_silence_"};
+    return testsupport::testName(info.param.profile) + titles[info.param.title - 1]
         + (info.param.start == kWhole ? std::string("whole")
                                       : std::to_string(info.param.start) + "_" + std::to_string(info.param.end));
 };
