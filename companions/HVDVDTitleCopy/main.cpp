@@ -187,7 +187,7 @@ int copy(int argc, char **argv)
             fills.emplace_back(stream, dvdSilentMpegAudioFrame);
         }
     // A copy that starts after a sound first sounds starts within it: a cell without sound there
-    // is a gap in it.
+    // is a gap in it. (A sound that starts just before the copy does is one the copy starts with.)
     if (!fills.empty()) {
         DVDTitleReading reading = title.reading();
         for (int s = 0; reading.soundKnown && s < reading.soundStreams; ++s) {
