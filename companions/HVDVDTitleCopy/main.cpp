@@ -42,6 +42,7 @@
 #include "WholeWrite.h"
 
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -163,7 +164,10 @@ int copy(int argc, char **argv)
     std::signal(SIGPIPE, SIG_DFL);
     DvdTitleSpan title;
     std::string why;
-    if (!title.open(argv[2], std::atoi(argv[3]), message, &why)) {
+    // Silence goes where a sound falls silent within the title: where each sound starts is read.
+    DvdTitleSpan::Reading opening;
+    opening.readSound = !silenceMaker.empty();
+    if (!title.open(argv[2], std::atoi(argv[3]), message, &why, opening)) {
         say(dvdCopyEndLine(false, false, why));
         return 1;
     }
@@ -212,9 +216,24 @@ int copy(int argc, char **argv)
             });
             fills.emplace_back(stream, dvdSilentMpegAudioFrame);
         }
-    if (silentEnds)
+    // A copy asked for silence at its ends has it from its first picture on; otherwise a copy that
+    // starts after a sound first sounds starts within it: a cell without sound there is a gap in
+    // it. (A sound that starts just before the copy does is one the copy starts with.)
+    if (silentEnds) {
         for (DvdSoundGapFill &fill : fills)
             fill.fillEnds();
+    } else if (!fills.empty()) {
+        DVDTitleReading reading = title.reading();
+        for (int s = 0; reading.soundKnown && s < reading.soundStreams; ++s) {
+            constexpr double kSoundedBeforeSlack = 0.5;
+            if (reading.soundStartsAfter[s] < 0 || reading.soundStartsAfter[s] + kSoundedBeforeSlack > from)
+                continue;
+            for (DvdSoundGapFill &fill : fills)
+                if (fill.soundId() == reading.soundIds[s])
+                    fill.soundedBefore(std::llround(fromTime * kDvdTicksPerSecond));
+        }
+        dvdTitleReadingFree(&reading);
+    }
     // What goes before each pack: the sub-pictures carried to where the span starts, the silence
     // of a gap that ends there.
     std::vector<std::function<std::vector<unsigned char>(const unsigned char *)>> befores;
@@ -239,10 +258,19 @@ int copy(int argc, char **argv)
     };
     DvdTitleSpan::CopyEnd end;
     bool done = title.copy(fromTime, until > 0 ? title.timeOfSecond(until) : 0, announce, write, &end, &why);
-    // Each stream's silence after its last frame, to the last picture's end.
+    // Each stream's silence after its last frame: to the last picture's end where the ends are
+    // asked for; otherwise, in a copy that ends within the title (perhaps in a cell without sound),
+    // to the copy's end, as the sound goes on after it in the title.
     for (DvdSoundGapFill &fill : fills) {
-        const std::vector<unsigned char> tail = done && !end.readerLeft ? fill.after(title.pictureTicks()) : std::vector<unsigned char>();
-        if (!tail.empty() && !put(tail.data(), tail.size())) {
+        if (!done || end.readerLeft)
+            break;
+        const bool within = !end.toTitleEnd && until > 0;
+        if (!silentEnds && !within)
+            break;
+        const std::vector<unsigned char> packs = silentEnds
+            ? fill.after(title.pictureTicks())
+            : fill.through(std::llround(title.timeOfSecond(until) * kDvdTicksPerSecond));
+        if (!packs.empty() && !put(packs.data(), packs.size())) {
             done = false;
             why = output + " cannot be written (" + std::strerror(errno) + ")";
         }

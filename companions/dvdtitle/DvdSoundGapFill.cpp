@@ -24,6 +24,20 @@ DvdSoundGapFill::DvdSoundGapFill(int soundId, DvdAc3FrameCopy::SilentFrame silen
 {
 }
 
+void DvdSoundGapFill::soundedBefore(int64_t ticks)
+{
+    if (m_end < 0)
+        m_end = ticks;
+}
+
+std::vector<unsigned char> DvdSoundGapFill::through(int64_t ticks)
+{
+    if (m_frameTicks == 0 || m_end < 0)
+        return {};
+    const int64_t left = dvdUnwrappedTicks(ticks, m_end) - m_end;
+    return left > 0 ? silence(m_end, (left + m_frameTicks - 1) / m_frameTicks) : std::vector<unsigned char>();
+}
+
 std::vector<unsigned char> DvdSoundGapFill::before(const unsigned char *pack)
 {
     std::vector<unsigned char> packs;

@@ -33,16 +33,29 @@ public:
     // audio: n, PES stream 0xC0 + n).
     DvdSoundGapFill(int soundId, DvdAc3FrameCopy::SilentFrame silent);
 
+    // The stream sounded before the copy, which starts at ticks (90 kHz, on the copy's clock):
+    // the stretch from there to its first frame in the copy is a gap as any other (a copy that
+    // starts in a cell without sound, of a title whose sound started earlier). Before the first pack.
+    void soundedBefore(int64_t ticks);
+
     // Sees the next pack of the copy before it is written; the packs to write before it: the
     // silent frames of the gap that ends where the stream's sound in it starts again.
     std::vector<unsigned char> before(const unsigned char *pack);
-    // Silence before the first frame and after the last too.
+
+    // Silence before the first frame and after the last too (from the copy's first picture to its
+    // last one's end: after()). Before the first pack; a copy takes this or soundedBefore/through.
     void fillEnds() { m_ends = true; }
 
     // The packs to write after the copy's last one: the silence from where the stream's sound
     // ends to where the last picture seen ends, pictureTicks after its time.
     std::vector<unsigned char> after(int64_t pictureTicks);
 
+    // After the last pack of a copy that ends within the title, at ticks: the silent frames from
+    // where the stream's last frame ends to there (a copy that ends in a cell without sound;
+    // its reader cuts what passes its end). None where no frame of the stream was seen.
+    std::vector<unsigned char> through(int64_t ticks);
+
+    int soundId() const { return m_soundId; }
     // Why no silent frame could be made (the gap then stays as it is); empty when all could.
     const std::string &why() const { return m_why; }
     long framesPut() const { return m_put; }

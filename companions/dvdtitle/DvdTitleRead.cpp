@@ -206,15 +206,37 @@ std::string lpcmFollowOnFilter()
     return timeStoreFilter("st(2,max(S/SR,ld(1)))+st(3," + time + ")+st(1,S/SR)+st(0,ld(3)+S/SR)");
 }
 
+int soundRateOf(const DvdTitleRead &read, std::size_t i)
+{
+    return i < read.soundRates.size() && read.soundRates[i] > 0 ? read.soundRates[i] : 48000;
+}
+
 // The filter that starts decoded sound i of read at the span's first picture: silence before a
 // sound that starts later, one that started earlier cut there.
 std::string soundPlaceFilter(const DvdTitleRead &read, std::size_t i)
 {
-    const int rate = i < read.soundRates.size() && read.soundRates[i] > 0 ? read.soundRates[i] : 48000;
+    const int rate = soundRateOf(read, i);
     const long long firstSample = std::llround(read.cutTime * rate);
     const bool lpcm = i < read.soundIds.size() && dvdSoundKindOf(read.soundIds[i]) == DvdSoundKind::Lpcm;
     return (lpcm ? lpcmFollowOnFilter() : soundFollowOnFilter()) + ",aresample=async=1:min_hard_comp="
         + secondsWord(kSoundPlaceSlack) + ":first_pts=" + std::to_string(firstSample);
+}
+
+// A decoded sound handed on lasts a span of a given length (from its first picture, where the
+// filter before it starts it): silence after a sound that stops within it. A span to the title's
+// end ends where the picture does, which the title's length as read may pass by a fraction of a
+// second: its sound ends where the disc's does.
+std::string soundPadFilter(const DvdTitleRead &read)
+{
+    return read.seconds > 0 ? ",apad=whole_dur=" + secondsWord(read.seconds) : std::string();
+}
+
+// The sound handed on is followed by a stream of silence of the span's length, taken where the
+// disc's is not found in the span: decoded sound handed to an engine, looked for to the span's end.
+bool handsOnSilence(const DvdTitleRead &read)
+{
+    return !read.soundIds.empty() && read.soundOutput.empty() && read.sound == DvdTitleRead::Sound::Decoded
+        && !read.startsAtZero && read.spanSeconds > 0 && read.silenceWhereNoSound;
 }
 
 } // namespace
@@ -233,7 +255,17 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     // the time its place in the stream says.
     if (read.picture == DvdTitleRead::Picture::Copied)
         add(args, {"-fflags", "+genpts"});
+    if (read.soundSearchSeconds > 0 && !read.soundIds.empty()) {
+        // As many bytes as a DVD holds at its highest rate in that time.
+        constexpr double kMostDiscBytesPerSecond = 10.08e6 / 8;
+        add(args, {"-analyzeduration", std::to_string(std::llround(read.soundSearchSeconds * 1e6)), "-probesize",
+                   std::to_string(std::llround(read.soundSearchSeconds * kMostDiscBytesPerSecond))});
+    }
     add(args, {"-copyts", "-i", read.copyPath});
+    const bool silenceAfter = handsOnSilence(read);
+    if (silenceAfter)
+        add(args, {"-itsoffset", secondsWord(read.cutTime), "-f", "lavfi", "-i",
+                   "anullsrc=r=" + std::to_string(soundRateOf(read, 0)) + ":cl=stereo:d=" + secondsWord(read.spanSeconds)});
 
     addPicture(args, read);
     switch (read.picture) {
@@ -273,15 +305,19 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
             add(sound, {"-c:a:" + index, "copy"});
             continue;
         }
-        add(sound, {"-c:a:" + index, "pcm_s16le", "-filter:a:" + index, soundPlaceFilter(read, i)});
+        add(sound, {"-c:a:" + index, "pcm_s16le", "-filter:a:" + index, soundPlaceFilter(read, i) + soundPadFilter(read)});
         if (lpcm) {
             const std::string atDepth = std::to_string(atDepthStreams++);
             add(soundAtDepth, {"-map", stream, "-c:a:" + atDepth, keptPcmCodec(read, i), "-filter:a:" + atDepth,
-                               soundPlaceFilter(read, i)});
+                               soundPlaceFilter(read, i) + soundPadFilter(read)});
         }
     }
     if (!apart)
         args.insert(args.end(), sound.begin(), sound.end());
+    if (silenceAfter) {
+        const std::string index = std::to_string(read.soundIds.size());
+        add(args, {"-map", "1:a:0", "-c:a:" + index, "pcm_s16le"});
+    }
 
     // The cut (-ss after -i) drops every packet dated before the span, -copypriorss or not: the
     // sub-picture on screen where the span starts is put again there by the copy
@@ -294,6 +330,14 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     }
 
     addSpanWords(args, read, pictureCutLead(read), true, read.startsAtZero);
+    // Nothing is written before every stream has its first packet: the pictures before a sound
+    // found that far into the span wait for it (ffmpeg's 128 packets are five seconds of them).
+    if (read.soundSearchSeconds > 0 && !read.soundIds.empty()) {
+        constexpr double kMostPicturesASecond = 30;
+        constexpr int kOwnQueue = 128;
+        add(args, {"-max_muxing_queue_size",
+                   std::to_string(kOwnQueue + std::lround(read.soundSearchSeconds * kMostPicturesASecond))});
+    }
     add(args, {"-f", read.muxer, read.output});
     if (apart && !sound.empty()) {
         args.insert(args.end(), sound.begin(), sound.end());

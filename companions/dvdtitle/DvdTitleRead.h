@@ -62,6 +62,21 @@ struct DvdTitleRead
     // the title's last picture, which has none, never came out of it.)
     std::string deinterlace;
     bool startsAtZero = false;            // the output's times start at 0 (a file), not at the cut
+    // The span's length where it is known (the rest of the title for a span to its end), 0: not.
+    // Where the span's length is given (seconds), a decoded sound lasts it: silence after a sound
+    // that stops within it (a cell without sound, credits).
+    double spanSeconds = 0;
+    // How far after cutTime the chosen sound may first sound, where it has no frame near the cut
+    // (a cell without sound at a span's start): ffmpeg looks that far into the copy for the streams
+    // before it starts (it finds a stream only among what it reads first, 7 s of a program stream,
+    // and leaves out one that appears later). 0: as far as ffmpeg's own.
+    double soundSearchSeconds = 0;
+    // That look reaches the span's end: a sound not found is not in the span, and a decoded sound
+    // handed on is followed in the output by a stream of silence of the span's length, which an
+    // engine that takes the first sound stream reads instead (ffmpeg's "?" leaves out a stream it
+    // does not find, and the engine wrote pictures only). A look that stops short leaves a sound
+    // found later missing, and the output without sound is refused, not silent.
+    bool silenceWhereNoSound = false;
     std::string muxer;
     std::string output;
     // Not empty: the sound streams go into this NUT file of their own instead of output, as the

@@ -98,6 +98,31 @@ void moveDeinterlace(Context &c, DvdTitleRead &read)
         c.words.list[std::size_t(at) + 1] = joinWith(filters, ',');
 }
 
+// The span's length, and how far into the copy ffmpeg looks for the chosen sound where the title's
+// facts found no frame of it near the cut (a cell without sound at the span's start, a sound that
+// starts late): up to the span's end, from the copy's start, half a minute of it at the most
+// (ffmpeg holds what it reads while it looks, and the pictures decoded before the sound's first
+// frame). Where that reaches the span's end, a span the sound is not found in is silent; a sound
+// that starts later than a shorter look is still missed, and the output refused for it.
+void findSoundAfterCut(const Context &c, const DvdSpan &span, double copyFrom, int soundPosition, DvdTitleRead &read)
+{
+    constexpr double kMostSearchSeconds = 30;
+    constexpr double kSearchSlack = 1;
+    if (span.seconds > 0)
+        read.spanSeconds = span.seconds;
+    else if (c.dvd.seconds > span.start)
+        read.spanSeconds = c.dvd.seconds - span.start;
+    if (soundPosition < 0)
+        return;
+    const std::size_t position = std::size_t(soundPosition);
+    if (position < c.dvd.soundCutTimes.size() && c.dvd.soundCutTimes[position] >= 0)
+        return;
+    const double fromCopyStart = span.start - copyFrom;
+    read.soundSearchSeconds = fromCopyStart + std::min(read.spanSeconds > 0 ? read.spanSeconds : kMostSearchSeconds,
+                                                       kMostSearchSeconds) + kSearchSlack;
+    read.silenceWhereNoSound = read.spanSeconds > 0 && read.spanSeconds <= kMostSearchSeconds;
+}
+
 } // namespace
 
 std::string ruleDvdTitleRead(Context &c)
@@ -187,6 +212,7 @@ std::string ruleDvdTitleRead(Context &c)
     // A program stream's writer packs the copied frames one after the other: the sound after a
     // gap (a cell without sound) would follow on from the sound before it, in the silence.
     title.fillsSoundGaps = copy.soundEndToEnd && c.words.value("-of") == "mpeg";
+    findSoundAfterCut(c, span, copy.fromSeconds, soundPosition, read);
     copy.copyPath = c.environment.temporaryPath(".vob");
     read.copyPath = copy.copyPath;
     if (copy.copyPath.empty()) {

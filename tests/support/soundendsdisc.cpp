@@ -132,6 +132,17 @@ QString authorSoundCellsDisc(const QString &folder, const std::vector<SoundCells
     return tableOfTitles(folder);
 }
 
+QString authorSilentCellsDisc(const QString &folder, const std::vector<std::vector<SilentCellsCell>> &titles)
+{
+    std::vector<SoundCellsTitle> each;
+    for (const std::vector<SilentCellsCell> &cells : titles) {
+        each.push_back({{}, CellSound::Ac3});
+        for (const SilentCellsCell &cell : cells)
+            each.back().cells.push_back({cell.seconds, cell.sounded ? cell.seconds : 0});
+    }
+    return authorSoundCellsDisc(folder, each);
+}
+
 QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<std::vector<bool>> &titles)
 {
     std::vector<SilentCellsTitle> each;

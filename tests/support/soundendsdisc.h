@@ -56,6 +56,13 @@ struct SoundCellsTitle
 // As above, with cells of their own lengths and sound.
 QString authorSoundCellsDisc(const QString &folder, const std::vector<SoundCellsTitle> &titles);
 
+// As the first, with cells of their own lengths: each cell's seconds, and whether it sounds (AC-3).
+struct SilentCellsCell
+{
+    double seconds;
+    bool sounded;
+};
+QString authorSilentCellsDisc(const QString &folder, const std::vector<std::vector<SilentCellsCell>> &titles);
 // Whether the last sound packet of the program stream at mpg carries a time stamp; false too when
 // it holds no sound packet.
 bool lastSoundPacketStamped(const QString &mpg);

@@ -196,3 +196,36 @@ TEST(DvdSoundGapFill, TheEndsAreSilenceOnlyWhereAsked)
         EXPECT_EQ(fill.framesPut(), long(lead.size() + tail.size()));
     }
 }
+
+// A copy that starts in a cell without sound, of a title whose sound started before it: the
+// stretch from the copy's start to the first frame is filled as a gap is; without that word the
+// first frame is where the sound starts. The copy's start lies before the wrap, the frame after it.
+TEST(DvdSoundGapFill, ACopyStartingAfterTheSoundStartedIsSilentFromItsStart)
+{
+    for (const int64_t copyStart : {kStart, kWrap - 5 * kFrameTicks}) {
+        DvdSoundGapFill fill(0x80, silentFrame());
+        fill.soundedBefore(copyStart);
+        const std::vector<int64_t> stamps =
+            silentStamps(fill.before(framePackAt((copyStart + 10 * kFrameTicks + kFrameTicks / 2) % kWrap).data()));
+        ASSERT_EQ(stamps.size(), 10u);
+        for (std::size_t i = 0; i < stamps.size(); ++i)
+            EXPECT_EQ(stamps[i], (copyStart + kFrameTicks * int64_t(i)) % kWrap);
+    }
+    DvdSoundGapFill late(0x80, silentFrame());
+    EXPECT_TRUE(late.before(framePackAt(kStart + 10 * kFrameTicks).data()).empty());
+}
+
+// A copy that ends in a cell without sound: silent frames from the last frame's end until they
+// reach the copy's end (its reader cuts what passes it); none for a stream the copy never
+// carried, or one that sounds to the end.
+TEST(DvdSoundGapFill, ACopyEndingInASilenceIsSilentToItsEnd)
+{
+    DvdSoundGapFill fill(0x80, silentFrame());
+    fill.before(framePackAt(kStart).data());
+    const std::vector<int64_t> stamps = silentStamps(fill.through(kStart + kFrameTicks + 4 * kFrameTicks + 1));
+    ASSERT_EQ(stamps.size(), 5u);
+    for (std::size_t i = 0; i < stamps.size(); ++i)
+        EXPECT_EQ(stamps[i], kStart + kFrameTicks * int64_t(i + 1));
+    EXPECT_TRUE(fill.through(kStart + kFrameTicks).empty());
+    EXPECT_TRUE(DvdSoundGapFill(0x80, silentFrame()).through(kStart).empty());
+}

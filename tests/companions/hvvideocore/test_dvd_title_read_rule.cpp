@@ -44,6 +44,21 @@ const std::string kSoundAt0 = "-c:a:0 pcm_s16le -filter:a:0 "
                               "d(1))\\,0.001)\\,T\\,ld(0)))+st(2\\,lt(ld(3)\\,T-0.001)+gt(ld(3)\\,T+0.001))+st(1\\,(T-ld("
                               "0)))+st(0\\,ld(3)+S/SR))+ld(3)/TB"
                               ",aresample=async=1:min_hard_comp=0.005:first_pts=";
+// Where the sound is looked for to the span's end (no frame of it near the cut), a stream of
+// silence of the span's length, from its first picture, follows a decoded sound handed on: the
+// engine takes it where the span holds none of the disc's sound.
+std::string silenceInput(const std::string &at, const std::string &seconds)
+{
+    return "-itsoffset " + at + " -f lavfi -i anullsrc=r=48000:cl=stereo:d=" + seconds + " ";
+}
+const std::string kSilenceAfter = " -map 1:a:0 -c:a:1 pcm_s16le";
+// A span of a given length has its sound last it (silence after a sound that stops within it);
+// one to the title's end has its sound end where the disc's does.
+std::string padded(const std::string &seconds)
+{
+    return ",apad=whole_dur=" + seconds;
+}
+
 // ffmpeg draws sub-picture stream 2 onto the picture it decodes, in the title set's colours.
 const std::string kDrawnHead = "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -ifo_palette /tmp/t/part1.ifo "
                                "-copyts -i /tmp/t/part2.vob ";
@@ -76,7 +91,8 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "dvdnav://2 -dvd-device /d -ss 2 -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 1 -of avi -o /o/a.avi -endpos 3",
          "/tmp/t/part3.nut -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -of avi -o /o/a.avi -demuxer lavf -noskip "
          "-aspect 4:3 -mc 0 -audio-preload 0",
-         "", kHead + kDecoded + "-map 0:i:0x1c0? " + kSoundAt0 + "121920 -ss 2.54 -t 3 -f nut /tmp/t/part3.nut", 1, 6, 0},
+         "", kHead + kDecoded + "-map 0:i:0x1c0? " + kSoundAt0 + "121920" + padded("3")
+             + " -ss 2.54 -t 3 -f nut /tmp/t/part3.nut", 1, 6, 0},
         {"a trim to the title's end with the second subtitle track (stream 2), from the one on screen: drawn by "
          "ffmpeg",
          "dvdnav://2 -dvd-device /d -ss 3 -ovc lavc -oac mp3lame -aid 0 -sid 1 -spualign 0 -subpos 100 -of avi -o /o/a.avi "
@@ -188,6 +204,14 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "/tmp/t/part3.nut -endpos 10mb -ovc lavc -oac mp3lame -o /o/a.avi -demuxer lavf -noskip -aspect 4:3 -mc 0 "
          "-audio-preload 0",
          "", kHead + kDecoded + "-map 0:i:0x80? " + kSoundAt0 + "25920 -ss 0.54 -f nut /tmp/t/part3.nut", 0, 0, 0},
+        {"a whole title that starts without sound: ffmpeg looks for the sound to the span's end (10 s) and a "
+         "second more, and holds the pictures until its first frame",
+         "dvdnav://2 -dvd-device /silentstart -ss 0 -ovc lavc -oac mp3lame -aid 0 -of avi -o /o/a.avi",
+         "/tmp/t/part3.nut -ovc lavc -oac mp3lame -of avi -o /o/a.avi -demuxer lavf -noskip -aspect 4:3 -mc 0 "
+         "-audio-preload 0",
+         "", "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -analyzeduration 11000000 -probesize 13860000 "
+             "-copyts -i /tmp/t/part2.vob " + silenceInput("0.54", "10") + kDecoded + "-map 0:i:0x80? " + kSoundAt0
+             + "25920" + kSilenceAfter + " -ss 0.54 -max_muxing_queue_size 458 -f nut /tmp/t/part3.nut", 0, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -234,6 +258,26 @@ TEST(DvdTitleReadRule, ASubtitleDrawnReadsFromWellBeforeTheSpan)
     EXPECT_DOUBLE_EQ(plan.titleRead.copy.fromSeconds, 10);
     EXPECT_DOUBLE_EQ(plan.titleRead.copy.untilSeconds, 46);
     EXPECT_EQ(plan.titleRead.copy.announce, std::vector<int>{3});
+}
+
+// A sound looked for only part of the way (half a minute of a longer span) may come after the look:
+// no silence stands in for it, and an output without sound is refused, not silent.
+TEST(DvdTitleReadRule, NoSilenceStandsInForASoundLookedForPartOfTheWay)
+{
+    int count = 0;
+    MEncoderEnvironment e = disc(&count);
+    auto title = e.dvdTitle;
+    e.dvdTitle = [title](const std::string &device, int n, double start, const std::string &ifo) {
+        MEncoderDvdTitle t = title(device, n, start, ifo);
+        t.seconds = 60;
+        return t;
+    };
+    const MEncoderPlan plan = planMEncoderPass(
+        split("encoder dvdnav://2 -dvd-device /silentstart -ss 0 -ovc lavc -oac mp3lame -aid 0 -of avi -o /o/a.avi"), e);
+    const std::string reader = joinedWords(plan.titleRead.ffmpeg);
+    EXPECT_NE(reader.find("-analyzeduration 31000000 "), std::string::npos) << reader;
+    EXPECT_EQ(reader.find("anullsrc"), std::string::npos) << reader;
+    EXPECT_EQ(reader.find("-map 1:"), std::string::npos) << reader;
 }
 
 // A disc that cannot be read is no pass; nor is a span that starts at the title's end.

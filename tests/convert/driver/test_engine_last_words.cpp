@@ -73,15 +73,15 @@ const char *const kProfiles[] = {"PCGen_AVI_MP3_Audio", "PCGen_WMV_MP3", "iPhone
 
 using Row = std::tuple<const char *, bool, FaultCase>;
 
-// The stand-in: finds its input (the last -i), its output (-o, else its last word), says the
-// routine warning where it reads the title's copy as the real ffmpeg does, acts, then runs the
-// real engine copied into work.
+// The stand-in: finds its input (the first -i: the title's reader may read a stream of silence
+// after the copy), its output (-o, else its last word), says the routine warning where it reads
+// the title's copy as the real ffmpeg does, acts, then runs the real engine copied into work.
 QByteArray standIn(const QString &work, const QString &program, const char *action)
 {
     return QStringLiteral("work='%1'\n"
                           "in= out= prev= last= readsTitle=\n"
                           "for a in \"$@\"; do\n"
-                          "  case \"$prev\" in -o) out=\"$a\";; -i) in=\"$a\";; esac\n"
+                          "  case \"$prev\" in -o) out=\"$a\";; -i) in=\"${in:-$a}\";; esac\n"
                           "  prev=\"$a\"; last=\"$a\"\n"
                           "done\n"
                           "[ -n \"$out\" ] || out=\"$last\"\n"

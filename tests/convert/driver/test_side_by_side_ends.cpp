@@ -101,13 +101,14 @@ const Pair kPairs[] = {
      {ConvertFailureKind::OutputNotWhole, "", "$output is 1.00 s long where 10.00 s were converted"}},
 };
 
-// The stand-in: finds its input (after -i) and output (after -o, else its last word), then acts.
+// The stand-in: finds its input (after its first -i: the title's reader may read a stream of
+// silence after the copy) and output (after -o, else its last word), then acts.
 QByteArray standIn(const QString &work, const char *action)
 {
     return QStringLiteral("work='%1'\n"
                           "in= out= prev= last=\n"
                           "for a in \"$@\"; do\n"
-                          "  case \"$prev\" in -o) out=\"$a\";; -i) in=\"$a\";; esac\n"
+                          "  case \"$prev\" in -o) out=\"$a\";; -i) in=\"${in:-$a}\";; esac\n"
                           "  prev=\"$a\"; last=\"$a\"\n"
                           "done\n"
                           "[ -n \"$out\" ] || out=\"$last\"\n"
