@@ -161,7 +161,7 @@ QString authorWrappedClockDisc(const QString &folder)
          "-f", "lavfi", "-i",
          QStringLiteral("aevalsrc='%1|%1':channel_layout=stereo:sample_rate=48000:duration=%2").arg(beep).arg(seconds),
          "-map", "0:v", "-map", "1:a", "-af",
-         QStringLiteral("aselect='lt(t\\,%1)+gte(t\\,%2)'").arg(kCellSeconds).arg(2 * kCellSeconds), "-target",
+         QStringLiteral("aselect='lt(t\\,%1)+gte(t\\,%2)'").arg(kCellSeconds).arg(kWrappedDiscSoundBack), "-target",
          "pal-dvd", "-aspect", "16:9", "-b:v", "3000k", "-c:a", "ac3", "-b:a", "192k", "-ac", "2", mpg});
     if (!encoded.finished || encoded.exitCode != 0)
         return failureOf(QStringLiteral("ffmpeg"), encoded);

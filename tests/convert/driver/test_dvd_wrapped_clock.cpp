@@ -1,6 +1,6 @@
-// A DVD title whose 33-bit presentation clock wraps to 0 inside a cell without sound (three cells
-// of 6 s on one clock: sound, none, sound; the wrap at 9 s). The title's copy reads every pack and
-// finds the silent cell at its seconds of the title (6 s to 12 s), whichever turn of the clock its
+// A DVD title whose 33-bit presentation clock wraps to 0 inside a stretch without sound (three
+// cells of 6 s on one clock, the sound left out from 6 s to 11.5 s; the wrap at 9 s). The title's
+// copy reads every pack and finds the silence at its seconds of the title, whichever turn of the clock its
 // stamps lie on; the title stream backup and MPEG-2 convert the whole title, every flash at its
 // time and a beep beside each of the sounding cells' flashes.
 
@@ -47,7 +47,7 @@ QString vob()
 
 // The sound's stamps go back once, where the clock wraps, and that is where it falls silent: its
 // last stamp before the silent cell lies on the turn before the wrap, its next one on the turn
-// after, the stretch between them the cell's.
+// after, the stretch between them the silence's.
 TEST(DVDWrappedClockDisc, TheClockWrapsInsideTheSilentCell)
 {
     ASSERT_FALSE(discFolder().isEmpty());
@@ -65,8 +65,7 @@ TEST(DVDWrappedClockDisc, TheClockWrapsInsideTheSilentCell)
     EXPECT_EQ(wraps, 1);
 }
 
-// The copy keeps one silent stretch in the title's reading: the middle cell, in seconds of the
-// title past the wrap.
+// The copy keeps one silent stretch in the title's reading, in seconds of the title past the wrap.
 TEST(DVDWrappedClockDisc, TheCopyFindsTheSilentCellAtItsSeconds)
 {
     ASSERT_FALSE(discFolder().isEmpty());
@@ -83,7 +82,7 @@ TEST(DVDWrappedClockDisc, TheCopyFindsTheSilentCellAtItsSeconds)
     const QList<DVDSilentStretch> stretches = kept.soundSilences.begin().value();
     ASSERT_EQ(stretches.size(), 1);
     EXPECT_NEAR(stretches[0].from, kCellSeconds, 0.1);
-    EXPECT_NEAR(stretches[0].to, 2 * kCellSeconds, 0.1);
+    EXPECT_NEAR(stretches[0].to, testsupport::kWrappedDiscSoundBack, 0.1);
 }
 
 namespace {
@@ -111,10 +110,10 @@ TEST_P(DVDWrappedClock, TheWholeTitleIsWrittenWithEachBeepBesideItsFlash)
     ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
 
     EXPECT_EQ(testsupport::pictureCount(output), kPictures);
-    // As far from its flash as on the stream the disc was made of, none beside the middle cell's.
+    // As far from its flash as on the stream the disc was made of, none beside those of the silence.
     BeepOffset beeps = beepOffsetOf(discFolder() + QStringLiteral("/title.mpg"));
     beeps.flashesWithoutBeep.clear();
-    for (int flash = int(kCellSeconds); flash < int(2 * kCellSeconds); ++flash)
+    for (int flash = int(kCellSeconds); flash < testsupport::kWrappedDiscSoundBack; ++flash)
         beeps.flashesWithoutBeep.push_back(flash);
     std::vector<ExpectedFlash> expected;
     for (int flash = 0; flash < int(kTitleSeconds); ++flash)
