@@ -133,18 +133,33 @@ bool moveProgramStreamClock(const QString &path, int64_t ticks)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(d) == d.size();
 }
 
-std::vector<int64_t> soundStampsOf(const QString &path)
+namespace {
+// The presentation stamps of the packets of the program stream at path that ofStream(d, at) takes,
+// in stored order.
+template <typename OfStream>
+std::vector<int64_t> stampsOf(const QString &path, OfStream &&ofStream)
 {
     const QByteArray d = fileBytes(path);
     std::vector<int64_t> stamps;
     forEachPacket(d, [&](int stream, qsizetype at) {
-        if (stream != 0xBD || (byteAt(d, at + 7) & 0x80) == 0)
-            return;
-        const qsizetype payload = at + 9 + byteAt(d, at + 8);
-        if (payload < d.size() && byteAt(d, payload) >= 0x80 && byteAt(d, payload) < 0x88)
+        if (carriesStamps(stream) && (byteAt(d, at + 7) & 0x80) != 0 && ofStream(d, stream, at))
             stamps.push_back(stampAt(d, at + 9));
     });
     return stamps;
+}
+} // namespace
+
+std::vector<int64_t> soundStampsOf(const QString &path)
+{
+    return stampsOf(path, [](const QByteArray &d, int stream, qsizetype at) {
+        const qsizetype payload = at + 9 + byteAt(d, at + 8);
+        return stream == 0xBD && payload < d.size() && byteAt(d, payload) >= 0x80 && byteAt(d, payload) < 0x88;
+    });
+}
+
+std::vector<int64_t> pictureStampsOf(const QString &path)
+{
+    return stampsOf(path, [](const QByteArray &, int stream, qsizetype) { return stream == 0xE0; });
 }
 
 QString authorWrappedClockDisc(const QString &folder)

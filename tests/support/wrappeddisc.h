@@ -28,4 +28,6 @@ bool moveProgramStreamClock(const QString &path, int64_t ticks);
 // The 33-bit time stamps of the sound packets of the program stream at path, in stored order
 // (unstamped packets left out).
 std::vector<int64_t> soundStampsOf(const QString &path);
+// The same of its pictures' packets.
+std::vector<int64_t> pictureStampsOf(const QString &path);
 } // namespace testsupport

@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace drivertest;
 using namespace flashbeepstest;
 
@@ -65,7 +67,8 @@ TEST(DVDWrappedClockDisc, TheClockWrapsInsideTheSilentCell)
     EXPECT_EQ(wraps, 1);
 }
 
-// The copy keeps one silent stretch in the title's reading, in seconds of the title past the wrap.
+// The copy keeps one silent stretch in the title's reading, in seconds of the title past the wrap,
+// and every stamp of the disc, on one clock that does not wrap within the title.
 TEST(DVDWrappedClockDisc, TheCopyFindsTheSilentCellAtItsSeconds)
 {
     ASSERT_FALSE(discFolder().isEmpty());
@@ -83,6 +86,14 @@ TEST(DVDWrappedClockDisc, TheCopyFindsTheSilentCellAtItsSeconds)
     ASSERT_EQ(stretches.size(), 1);
     EXPECT_NEAR(stretches[0].from, kCellSeconds, 0.1);
     EXPECT_NEAR(stretches[0].to, testsupport::kWrappedDiscSoundBack, 0.1);
+
+    const QString copied = work.filePath(QStringLiteral("title.vob"));
+    for (const auto stampsOf : {&testsupport::soundStampsOf, &testsupport::pictureStampsOf}) {
+        const std::vector<int64_t> stamps = stampsOf(copied);
+        ASSERT_EQ(stamps.size(), stampsOf(vob()).size());
+        const auto [least, most] = std::minmax_element(stamps.begin(), stamps.end());
+        EXPECT_LT(*most - *least, int64_t((kTitleSeconds + 1) * kSecondTicks));
+    }
 }
 
 namespace {
