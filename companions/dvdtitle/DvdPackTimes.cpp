@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int64_t kClockMask = (int64_t(1) << 33) - 1;
+constexpr int64_t kClockMask = kDvdClockWrapTicks - 1;
 
 int64_t readStamp(const unsigned char *p)
 {
@@ -64,15 +64,29 @@ void walkPes(unsigned char *pack, See &&see)
 
 } // namespace
 
+namespace {
+
+// value + k * wrap nearest near.
+int64_t nearestTurn(int64_t value, int64_t near, int64_t wrap)
+{
+    int64_t ticks = value + (near - value) / wrap * wrap;
+    if (ticks - near > wrap / 2)
+        ticks -= wrap;
+    else if (near - ticks > wrap / 2)
+        ticks += wrap;
+    return ticks;
+}
+
+} // namespace
+
 int64_t dvdUnwrappedTicks(int64_t pts, int64_t near)
 {
-    constexpr int64_t kClockWrap = kClockMask + 1;
-    int64_t ticks = pts + (near - pts) / kClockWrap * kClockWrap;
-    if (ticks - near > kClockWrap / 2)
-        ticks -= kClockWrap;
-    else if (near - ticks > kClockWrap / 2)
-        ticks += kClockWrap;
-    return ticks;
+    return nearestTurn(pts, near, kDvdClockWrapTicks);
+}
+
+int64_t dvdUnwrappedNavTicks(uint32_t time, int64_t near)
+{
+    return nearestTurn(int64_t(time), near, int64_t(1) << 32);
 }
 
 bool isDvdPack(const unsigned char *pack)
@@ -121,8 +135,9 @@ void placeDvdPackTimes(unsigned char *pack, int64_t ticks, int64_t earliest, int
         if (stampBytes == 0 || length < stampBytes)
             return;
         const auto inPlace = [&](int64_t moved) { return moved >= earliest && moved <= latest; };
-        const int64_t pts = readStamp(header + 3) + ticks;
-        const int64_t dts = stampBytes == 10 ? readStamp(header + 8) + ticks : pts;
+        const int64_t middle = earliest / 2 + latest / 2;
+        const int64_t pts = dvdUnwrappedTicks(readStamp(header + 3) + ticks, middle);
+        const int64_t dts = stampBytes == 10 ? dvdUnwrappedTicks(readStamp(header + 8) + ticks, middle) : pts;
         if (!inPlace(pts) || !inPlace(dts)) {
             // The fields after the stamps move up; stuffing (0xFF) ends the header.
             std::memmove(header + 3, header + 3 + stampBytes, length - stampBytes);

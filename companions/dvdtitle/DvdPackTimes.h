@@ -31,6 +31,11 @@ struct DvdPacket
 // by minutes at most from one to the next, so the one of its turns nearest the stamp before it is
 // the stamp's own.
 int64_t dvdUnwrappedTicks(int64_t pts, int64_t near);
+// How many ticks the 33-bit clock counts before it wraps.
+constexpr int64_t kDvdClockWrapTicks = int64_t(1) << 33;
+// A navigation pack's time as the value nearest near on the packets' clock: a navigation pack
+// holds only the low 32 bits of the clock, so its time wraps twice as often as the packets'.
+int64_t dvdUnwrappedNavTicks(uint32_t time, int64_t near);
 
 // Whether the pack begins as an MPEG-2 pack does.
 bool isDvdPack(const unsigned char *pack);
@@ -51,7 +56,8 @@ int64_t dvdPicturesEnd(const std::vector<unsigned char> &packs, int64_t pictureT
 int64_t dvdFirstPictureTime(const std::vector<unsigned char> &packs, int64_t pictureTicks);
 
 // Moves every presentation and decoding time stamp of the pack's PES packets by ticks (33-bit
-// arithmetic, as the clock wraps). A stamp that then lies outside [earliest, latest] (the span of
+// arithmetic, as the clock wraps: a moved stamp is taken on the clock's turn nearest [earliest,
+// latest], which may lie past a wrap). A stamp that then lies outside [earliest, latest] (the span of
 // the cell the pack belongs to, with a margin) is damage, a bit flipped on a scratched disc: hours
 // away from its neighbours, it would make a reader fill the gap with hours of repeated pictures
 // or silence. It is taken out of its packet (its bytes become the header's stuffing), and a reader

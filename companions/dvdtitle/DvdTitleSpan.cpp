@@ -63,6 +63,13 @@ DVDTitleReading copiedReading(const DVDTitleReading &reading)
     return copy;
 }
 
+// Where a unit's pictures end (their stamps' time, -1 when none: then its navigation pack's end,
+// unitEnd) on the turn of the clock nearest near.
+int64_t endNear(int64_t pictures, uint32_t unitEnd, int64_t near)
+{
+    return pictures >= 0 ? dvdUnwrappedTicks(pictures, near) : dvdUnwrappedNavTicks(unitEnd, near);
+}
+
 } // namespace
 
 DvdTitleSpan::~DvdTitleSpan()
@@ -126,6 +133,39 @@ int64_t DvdTitleSpan::picturesEnd(uint32_t sector, int64_t unitEnd, uint32_t las
     return end >= 0 ? end : unitEnd;
 }
 
+void DvdTitleSpan::Run::move(int64_t ticks)
+{
+    shift += ticks;
+    startPts += ticks;
+    endPts += ticks;
+    for (int64_t &cut : soundCuts)
+        if (cut >= 0)
+            cut += ticks;
+}
+
+int64_t DvdTitleSpan::Run::moved(uint32_t navTime) const
+{
+    // A run lasts far less than half the navigation packs' clock.
+    return dvdUnwrappedNavTicks(navTime, firstTicks) + shift;
+}
+
+int64_t DvdTitleSpan::runPicturesEnd(const Run &run, uint32_t sector, uint32_t unitEnd) const
+{
+    return endNear(picturesEnd(sector, -1, run.lastSector), unitEnd, run.firstTicks);
+}
+
+int64_t DvdTitleSpan::unitFirstTicks(const DVDUnit &unit, uint32_t lastSector) const
+{
+    // Its key picture lies well within its first packs.
+    constexpr uint32_t kMostPacks = 64;
+    const uint32_t count = std::min({kMostPacks, lastSector + 1 - unit.sector, std::max(unit.next, unit.sector + 1) - unit.sector});
+    std::vector<unsigned char> blocks(std::size_t(count) * DVD_VIDEO_LB_LEN);
+    const int64_t picture = DVDReadBlocks(m_vobs, int(unit.sector), count, blocks.data()) == ssize_t(count)
+        ? dvdFirstPictureTime(blocks, m_pictureTicks)
+        : -1;
+    return picture >= 0 ? dvdUnwrappedNavTicks(unit.start, picture) : int64_t(unit.start);
+}
+
 int64_t DvdTitleSpan::firstPictureTime() const
 {
     // The first unit's packs hold its key picture well within this many; a stated start up to a
@@ -140,7 +180,7 @@ int64_t DvdTitleSpan::firstPictureTime() const
     const int64_t picture = dvdFirstPictureTime(blocks, m_pictureTicks);
     if (picture < 0)
         return first.startPts;
-    const int64_t moved = picture + first.shift;
+    const int64_t moved = dvdUnwrappedTicks(picture, first.firstTicks) + first.shift;
     return moved > first.startPts && moved - first.startPts <= kMostAhead ? moved : first.startPts;
 }
 
@@ -199,11 +239,15 @@ void DvdTitleSpan::placeRuns()
             run.firstSector = found.firstSector;
             run.lastSector = r + 1 < cell.runCount ? cell.runs[r + 1].firstSector - 1 : pgc->cell_playback[cell.cell - 1].last_sector;
             run.lastUnitSector = found.lastUnitSector;
+            // Its start on its packets' clock lies its length before its pictures' end there.
+            const int64_t pictures = picturesEnd(found.lastUnitSector, -1, run.lastSector);
+            run.firstTicks = pictures < 0 ? int64_t(found.start)
+                                          : dvdUnwrappedNavTicks(found.start, pictures - int64_t(uint32_t(found.end - found.start)));
             // The first run keeps its own clock; each later one goes on from where the one
             // before ended, which for a title of one clock moves nothing.
-            run.shift = m_runs.empty() ? 0 : clock - int64_t(found.start);
-            run.startPts = int64_t(found.start) + run.shift;
-            run.endPts = picturesEnd(found.lastUnitSector, found.end, run.lastSector) + run.shift;
+            run.shift = m_runs.empty() ? 0 : clock - run.firstTicks;
+            run.startPts = run.firstTicks + run.shift;
+            run.endPts = endNear(pictures, found.end, run.firstTicks) + run.shift;
             run.walked = found.walked != 0;
             run.discStart = found.start;
             run.discEnd = found.end;
@@ -211,6 +255,21 @@ void DvdTitleSpan::placeRuns()
             m_runs.push_back(run);
         }
     }
+    if (m_runs.empty())
+        return;
+    // The copy writes its stamps on the 33-bit clock, and an engine counts from the turn its first
+    // stamp lies on: the title goes whole onto the clock's first turn. One that would pass the wrap
+    // there (or start within a minute of it, where ffmpeg takes its stamps for ones before the
+    // wrap) starts at the clock's start instead, its stamps that may lie before its first unit
+    // still after it: its clock then only goes on, and its times are the engines'. (Moved back by
+    // half a turn instead, 13 hours on, ffmpeg's resampler was seen to leave a silence unfilled.)
+    constexpr int64_t kReaderReach = int64_t(60 * kDvdTicksPerSecond);
+    const int64_t start = m_runs.front().startPts;
+    int64_t moved = (start & (kDvdClockWrapTicks - 1)) - start;
+    if (m_runs.back().endPts + kStampMargin + moved + kReaderReach >= kDvdClockWrapTicks)
+        moved = kStampMargin - start;
+    for (Run &run : m_runs)
+        run.move(moved);
 }
 
 DVDTitleReading DvdTitleSpan::reading() const
@@ -246,8 +305,9 @@ DVDTitleReading DvdTitleSpan::reading() const
 
 void DvdTitleSpan::findSoundCuts()
 {
+    // Shifts a turn of the 33-bit clock apart move no stamp differently: the clock only wraps.
     for (std::size_t i = 0; i + 1 < m_runs.size(); ++i)
-        if (m_runs[i + 1].shift != m_runs[i].shift)
+        if ((m_runs[i + 1].shift - m_runs[i].shift) % kDvdClockWrapTicks != 0)
             m_runs[i].soundCuts = soundCutsBefore(m_runs[i + 1]);
 }
 
@@ -264,7 +324,7 @@ std::vector<int64_t> DvdTitleSpan::soundCutsBefore(const Run &next) const
     std::vector<int64_t> cuts = dvdFirstSoundTimes(packs, m_soundIds);
     for (int64_t &cut : cuts)
         if (cut >= 0)
-            cut += next.shift;
+            cut = dvdUnwrappedTicks(cut, next.firstTicks) + next.shift;
     return cuts;
 }
 
@@ -281,25 +341,19 @@ void DvdTitleSpan::splitRun(std::size_t index, const DVDUnit &lastOnClock, const
     Run &run = m_runs[index];
     run.lastSector = restart.sector - 1;
     run.lastUnitSector = lastUnitBefore;
-    run.endPts = picturesEnd(lastOnClock.sector, lastOnClock.end, run.lastSector) + run.shift;
+    run.endPts = runPicturesEnd(run, lastOnClock.sector, lastOnClock.end) + run.shift;
     // The stretch from the restart on (its end was the cell's, on the clock before the restart)
     // and every run after it move by as much as its first picture moves to follow the run.
-    const int64_t moved = run.endPts - int64_t(restart.start) - run.shift;
-    const auto move = [moved](Run &later) {
-        later.shift += moved;
-        later.startPts += moved;
-        later.endPts += moved;
-        for (int64_t &cut : later.soundCuts)
-            if (cut >= 0)
-                cut += moved;
-    };
-    move(next);
+    const int64_t restartTicks = unitFirstTicks(restart, next.lastSector);
+    const int64_t moved = run.endPts - restartTicks - run.shift;
+    next.move(moved);
     next.firstSector = restart.sector;
-    next.startPts = int64_t(restart.start) + next.shift;
+    next.firstTicks = restartTicks;
+    next.startPts = restartTicks + next.shift;
     next.discStart = restart.start;
     run.discEnd = uint32_t(run.endPts - run.shift);
     for (std::size_t later = index + 1; later < m_runs.size(); ++later)
-        move(m_runs[later]);
+        m_runs[later].move(moved);
     m_runs.insert(m_runs.begin() + std::ptrdiff_t(index) + 1, next);
     m_runs[index].soundCuts = soundCutsBefore(m_runs[index + 1]);
     ++m_restartsFound;
@@ -320,7 +374,7 @@ void DvdTitleSpan::walkRun(std::size_t index, int64_t pts)
             return;
         }
         // A restart after pts moves nothing before it: the copy finds it as it reads.
-        if (follow.lastOnClock.sector == unit.sector && int64_t(unit.start) + m_runs[index].shift > pts)
+        if (follow.lastOnClock.sector == unit.sector && m_runs[index].moved(unit.start) > pts)
             return;
         DVDUnit after;
         if (unit.sector >= m_runs[index].lastUnitSector)
@@ -419,9 +473,11 @@ bool DvdTitleSpan::copySectors(std::size_t index, uint32_t from, uint32_t until,
         held.clear();
         held.push_back(std::move(tail));
     }
+    // The packs hold their stamps on the turn of the 33-bit clock the run's end lies on.
+    const int64_t turn = m_runs[index].endPts - (m_runs[index].endPts & (kDvdClockWrapTicks - 1));
     for (std::size_t s = 0; endsRun && !held.empty() && s < m_soundIds.size() && s < cuts.size(); ++s)
         if (cuts[s] >= 0)
-            dvdTakeOutSoundAfter(held.front(), m_soundIds[s], cuts[s], m_soundSeam);
+            dvdTakeOutSoundAfter(held.front(), m_soundIds[s], cuts[s] - turn, m_soundSeam);
     return writeHeld(0);
 }
 
@@ -488,7 +544,7 @@ bool DvdTitleSpan::copy(double from, double until, const std::vector<std::vector
             }
             break;
         }
-        if (int64_t(unit.start) + m_runs[runIndex].shift > fromPts)
+        if (m_runs[runIndex].moved(unit.start) > fromPts)
             break;
         firstSector = sector;
         if (unit.next <= sector)
@@ -514,7 +570,7 @@ bool DvdTitleSpan::copy(double from, double until, const std::vector<std::vector
                 DVDUnit unit;
                 if (!dvdReadUnit(m_vobs, s, &unit) || unit.next <= s)
                     break;
-                if (int64_t(unit.start) + run.shift > untilPts) {
+                if (run.moved(unit.start) > untilPts) {
                     stop = s;
                     break;
                 }

@@ -139,7 +139,21 @@ private:
         // Its first unit's start and where its last unit's pictures end, as the disc has them.
         uint32_t discStart = 0;
         uint32_t discEnd = 0;
+        // Its first unit's start on the clock of its packets' stamps, which counts 33 bits where
+        // a navigation pack holds the low 32: a clock that passes 2^32 (or wraps at 2^33) does
+        // so at different times for the two.
+        int64_t firstTicks = 0;
+        // A time of its navigation packs on that clock, moved.
+        int64_t moved(uint32_t navTime) const;
+        // Moves it (its times and what its stamps are moved by) by ticks.
+        void move(int64_t ticks);
     };
+    // Where the pictures of the unit at sector (its navigation pack's end unitEnd) end, on the
+    // packets' clock of run, not moved.
+    int64_t runPicturesEnd(const Run &run, uint32_t sector, uint32_t unitEnd) const;
+    // The start of unit, of the run that ends at lastSector, on its packets' clock: the turn of
+    // its navigation pack's time nearest its first picture's stamp.
+    int64_t unitFirstTicks(const DVDUnit &unit, uint32_t lastSector) const;
     // Where the pictures of the unit at sector, up to lastSector, end as the disc has them: after
     // the last of them (one picture's time after its time stamp); the unit's own end (unitEnd)
     // when its pictures carry no time stamps.

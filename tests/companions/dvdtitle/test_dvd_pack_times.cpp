@@ -103,6 +103,9 @@ const Case kCases[] = {
     {"a picture hours away", 11888 * kSecond, std::nullopt, 103 * kSecond, 0, false, true},
     {"a picture whose decoding time is damaged", 105 * kSecond, 3 * kSecond, 105 * kSecond, 0, false, true},
     {"a sound before the cell", 105 * kSecond, std::nullopt, 10 * kSecond, 0, true, false},
+    // The 33-bit clock wraps between the two: moved, both lie in the cell on the turn after it.
+    {"a picture before the clock's wrap, a sound after it", kDvdClockWrapTicks - 2 * kSecond, std::nullopt, 3 * kSecond,
+     105 * kSecond, true, true},
 };
 
 } // namespace
@@ -116,8 +119,9 @@ TEST(DvdPackTimes, StampsInTheCellAreMovedAndDamagedOnesTakenOut)
         placeDvdPackTimes(pack.data(), c.ticks, kEarliest, kLatest);
         const Seen after = seenIn(pack);
         ASSERT_EQ(pack.size(), std::size_t(kDvdPackBytes));
-        EXPECT_EQ(after.videoPts, c.videoKept ? std::optional<int64_t>(c.videoPts + c.ticks) : std::nullopt);
-        EXPECT_EQ(after.soundPts, c.soundKept ? std::optional<int64_t>(c.soundPts + c.ticks) : std::nullopt);
+        const auto moved = [&c](int64_t pts) { return std::optional<int64_t>((pts + c.ticks) % kDvdClockWrapTicks); };
+        EXPECT_EQ(after.videoPts, c.videoKept ? moved(c.videoPts) : std::nullopt);
+        EXPECT_EQ(after.soundPts, c.soundKept ? moved(c.soundPts) : std::nullopt);
         // The packets' data, the sound's stream id first, and the header's other fields stay.
         EXPECT_EQ(after.videoPayload, before.videoPayload);
         EXPECT_EQ(after.soundPayload, before.soundPayload);
