@@ -71,6 +71,25 @@ protected:
         return reading;
     }
 
+    // Plants a reading of the title as the facts make it (every unit walked: the cell's two runs)
+    // made one run from the cell's first unit to its last, walked or not: a reading that tells 3 s.
+    void plantOneRun(bool walked) const
+    {
+        const DvdTitleFacts first = facts();
+        ASSERT_TRUE(first.known) << first.unreadable;
+        DVDTitleReading reading = kept();
+        ASSERT_EQ(reading.cellCount, 1);
+        DVDReadingCell &cell = reading.cells[0];
+        ASSERT_EQ(cell.runCount, 2);
+        cell.runs[0].lastUnitSector = cell.runs[1].lastUnitSector;
+        cell.runs[0].end = cell.runs[1].end;
+        cell.runs[0].walked = walked ? 1 : 0;
+        cell.runCount = 1;
+        reading.seconds = reading.statedSeconds;
+        ASSERT_TRUE(dvdTitleReadingSave(m_path.c_str(), &reading));
+        dvdTitleReadingFree(&reading);
+    }
+
     DvdTitleFacts facts() const
     {
         DvdFactsReader reader;
@@ -91,21 +110,7 @@ class TitleReadingKept : public KeptReadingOfRestarts, public ::testing::WithPar
 TEST_P(TitleReadingKept, IsTakenAndCompletedWithWhatWasFound)
 {
     const KeptRow &row = GetParam();
-    // A reading of the title as the facts make it (every unit walked: the cell's two runs), planted
-    // as one run from the cell's first unit to its last.
-    const DvdTitleFacts first = facts();
-    ASSERT_TRUE(first.known) << first.unreadable;
-    DVDTitleReading reading = kept();
-    ASSERT_EQ(reading.cellCount, 1);
-    DVDReadingCell &cell = reading.cells[0];
-    ASSERT_EQ(cell.runCount, 2);
-    cell.runs[0].lastUnitSector = cell.runs[1].lastUnitSector;
-    cell.runs[0].end = cell.runs[1].end;
-    cell.runs[0].walked = row.walked ? 1 : 0;
-    cell.runCount = 1;
-    reading.seconds = reading.statedSeconds;
-    ASSERT_TRUE(dvdTitleReadingSave(m_path.c_str(), &reading));
-    dvdTitleReadingFree(&reading);
+    ASSERT_NO_FATAL_FAILURE(plantOneRun(row.walked));
 
     if (row.facts) {
         const DvdTitleFacts told = facts();
@@ -138,18 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Readers, TitleReadingKept, ::testing::ValuesIn(kRows), 
 // that reading in its place.
 TEST_F(KeptReadingOfRestarts, AFileAboveTheSizeLimitIsNotTakenAndAWholeReadingTakesItsPlace)
 {
-    const DvdTitleFacts first = facts();
-    ASSERT_TRUE(first.known) << first.unreadable;
-    DVDTitleReading reading = kept();
-    ASSERT_EQ(reading.cellCount, 1);
-    DVDReadingCell &cell = reading.cells[0];
-    ASSERT_EQ(cell.runCount, 2);
-    cell.runs[0].lastUnitSector = cell.runs[1].lastUnitSector;
-    cell.runs[0].end = cell.runs[1].end;
-    cell.runCount = 1;
-    reading.seconds = reading.statedSeconds;
-    ASSERT_TRUE(dvdTitleReadingSave(m_path.c_str(), &reading));
-    dvdTitleReadingFree(&reading);
+    // Walked: were it taken, the facts would follow it and tell 3 s.
+    ASSERT_NO_FATAL_FAILURE(plantOneRun(true));
     QFile file(QFile::decodeName(m_path.c_str()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArray text = file.readAll();

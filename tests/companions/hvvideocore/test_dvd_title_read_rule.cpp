@@ -30,6 +30,19 @@ MEncoderEnvironment disc(int *temporaries)
     return e;
 }
 
+// The same disc, its titles a minute long.
+MEncoderEnvironment discOfMinuteTitles(int *temporaries)
+{
+    MEncoderEnvironment e = disc(temporaries);
+    auto title = e.dvdTitle;
+    e.dvdTitle = [title](const std::string &device, int n, double start, const std::string &ifo) {
+        MEncoderDvdTitle t = title(device, n, start, ifo);
+        t.seconds = 60;
+        return t;
+    };
+    return e;
+}
+
 } // namespace
 
 const std::string kHead = "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -copyts -i /tmp/t/part2.vob ";
@@ -245,13 +258,7 @@ TEST(DvdTitleReadRule, ASubtitleDrawnReadsFromWellBeforeTheSpan)
         split("encoder dvdnav://2 -dvd-device /d -ss 40 -ovc lavc -oac mp3lame -aid 0 -sid 2 -of avi -o /o/a.avi -endpos 5"),
         [] {
             int count = 0;
-            MEncoderEnvironment e = disc(&count);
-            auto title = e.dvdTitle;
-            e.dvdTitle = [title](const std::string &device, int n, double start, const std::string &ifo) {
-                MEncoderDvdTitle t = title(device, n, start, ifo);
-                t.seconds = 60;
-                return t;
-            };
+            MEncoderEnvironment e = discOfMinuteTitles(&count);
             e.temporaryPath = [](const std::string &extension) { return "/tmp/t/x" + extension; };
             return e;
         }());
@@ -265,13 +272,7 @@ TEST(DvdTitleReadRule, ASubtitleDrawnReadsFromWellBeforeTheSpan)
 TEST(DvdTitleReadRule, NoSilenceStandsInForASoundLookedForPartOfTheWay)
 {
     int count = 0;
-    MEncoderEnvironment e = disc(&count);
-    auto title = e.dvdTitle;
-    e.dvdTitle = [title](const std::string &device, int n, double start, const std::string &ifo) {
-        MEncoderDvdTitle t = title(device, n, start, ifo);
-        t.seconds = 60;
-        return t;
-    };
+    const MEncoderEnvironment e = discOfMinuteTitles(&count);
     const MEncoderPlan plan = planMEncoderPass(
         split("encoder dvdnav://2 -dvd-device /silentstart -ss 0 -ovc lavc -oac mp3lame -aid 0 -of avi -o /o/a.avi"), e);
     const std::string reader = joinedWords(plan.titleRead.ffmpeg);
