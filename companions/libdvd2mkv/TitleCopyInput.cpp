@@ -9,9 +9,6 @@
 
 namespace {
 
-// The ffmpeg that makes the silent AC-3 frames of the copy's gaps.
-constexpr const char *kSilenceMaker = "/usr/bin/ffmpeg";
-
 std::vector<double> readChapterStarts(const std::string &path)
 {
     // A title has at most 99 chapters, each a short line.
@@ -60,7 +57,7 @@ void TitleCopyReader::copy(const std::string &program, const std::string &device
     // The backup's sound is the copy's, as long as its picture: silence goes in wherever a sound
     // has none, before its first frame and after its last too (a cell without sound at either end
     // of a part).
-    copy.silenceMaker = kSilenceMaker;
+    copy.silenceMaker = kDvd2MkvFFmpeg;
     copy.silenceAtEnds = true;
     copy.copyPath = folder + "/title.vob";
     copy.chaptersPath = folder + "/chapters";

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The ffmpeg this library runs: the remux of HandBrakeCLI's file, and the maker of the silent
+// frames the title's copy puts where a sound has none.
+inline constexpr const char *kDvd2MkvFFmpeg = "/usr/bin/ffmpeg";
+
 // A DVD title as the other roads read it, for HandBrakeCLI: HandBrakeCLI's own DVD reader follows
 // the disc's records, which end a title where a clock starts again inside a cell (a title of two
 // programmes joined after they were made came out half, and was called done). The title's copy

@@ -48,7 +48,6 @@ extern "C" {
 
 namespace {
 constexpr const char *kHandBrake = "/usr/bin/HandBrakeCLI";
-constexpr const char *kFFmpeg = "/usr/bin/ffmpeg";
 // The title's copy is HandBrakeCLI's one title.
 constexpr int kCopyTitle = 1;
 constexpr int kStoppedStatus = 255;
@@ -312,7 +311,7 @@ int putBackChapterAndLanguages(const TitleCopyInput &title, int titleNumber, con
     EngineProcess process;
     {
         std::lock_guard<std::mutex> guard(lock);
-        if (!process.start(kFFmpeg, command)) {
+        if (!process.start(kDvd2MkvFFmpeg, command)) {
             logLine(process.errorText());
             return -1;
         }
