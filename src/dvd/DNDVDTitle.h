@@ -66,7 +66,7 @@ public:
     // The default audio track: the preferred language's track with the most channels (a
     // lower-ranked codec never replaces a better one), then the system language's, else the
     // first track; -1 when the title has no audio. The no-argument form reads the user's
-    // preferred audio language and the system's language.
+    // preferred audio language (as tracks name it) and the system's language.
     void initializeTracksIndexOnDidLoadDVDTitleInfo();
     void initializeTracksIndexOnDidLoadDVDTitleInfo(const QString &preferredAudioLanguage,
                                                     const QString &systemLanguageCode);

@@ -1,12 +1,11 @@
 #include "dvd/DVDAudioPreferences.h"
 
-#include "core/settings/DNSetting.h"
+#include "core/settings/DNAudioLanguageChoices.h"
 #include "core/util/DNSystemInfo.h"
 
 QString dvdPreferredAudioLanguage()
 {
-    const auto app = DNSetting::shareSetting().appSetting();
-    return app ? app->audioLanguage() : QString();
+    return DNPreferredAudioTrackLanguage();
 }
 
 QString dvdSystemLanguageCode()

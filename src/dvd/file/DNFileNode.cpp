@@ -1,8 +1,7 @@
 #include "DNFileNode.h"
 
 #include "core/lang/LanguageNames.h"
-#include "core/settings/DNAppSetting.h"
-#include "core/settings/DNSetting.h"
+#include "core/settings/DNAudioLanguageChoices.h"
 #include "core/util/DNSystemInfo.h"
 #include "profiles/DNProfile.h"
 #include "profiles/DNProfileKeepOrigin.h"
@@ -54,8 +53,7 @@ void DNFileNode::initializeConfigOnDidLoadVideoInfo()
 
 void DNFileNode::initializeTracksIndexOnDidLoadVideoInfo()
 {
-    const auto app = DNSetting::shareSetting().appSetting();
-    chooseDefaultAudio(app ? app->audioLanguage() : QString(), DNFirstPreferredLanguage());
+    chooseDefaultAudio(DNPreferredAudioTrackLanguage(), DNFirstPreferredLanguage());
 }
 
 void DNFileNode::chooseDefaultAudio(const QString &preferredAudioLanguage, const QString &systemLanguage)

@@ -41,8 +41,8 @@ public:
     // file's name (the output path replaces its extension), genre "Video", artist = performer or
     // "Talvane", comments = comment.
     void initializeConfigOnDidLoadVideoInfo();
-    // Chooses the default audio track from the preferred audio language (settings) and the
-    // system's preferred language; -1 without audio tracks.
+    // Chooses the default audio track from the preferred audio language (settings, as tracks name
+    // it) and the system's preferred language; -1 without audio tracks.
     void initializeTracksIndexOnDidLoadVideoInfo();
     // The same choice with the inputs given (a name such as "English"; a code such as "de").
     void chooseDefaultAudio(const QString &preferredAudioLanguage, const QString &systemLanguage);

@@ -2,6 +2,7 @@
 
 #include "NXFolderChoice.h"
 
+#include "core/settings/DNAudioLanguageChoices.h"
 #include "core/settings/DNSetting.h"
 #include "ui/controls/DNReadOnlyPathField.h"
 #include "core/util/DNSystemActions.h"
@@ -62,19 +63,12 @@ NXMainSettingController::~NXMainSettingController()
 
 QStringList NXMainSettingController::defaultAudioLangValus() const
 {
-    return {QStringLiteral("中文"),     QStringLiteral("Deutsch"),   QStringLiteral("English"),
-            QStringLiteral("Espanol"),  QStringLiteral("française"), QStringLiteral("italiana"),
-            QStringLiteral("한국어"),   QStringLiteral("Latin"),     QStringLiteral("Português"),
-            QStringLiteral("Русский"),  QStringLiteral("ภาษาไทย"),   QStringLiteral("日本語")};
+    return DNAudioLanguageShownNames();
 }
 
 const QStringList &NXMainSettingController::storedAudioLanguages()
 {
-    static const QStringList stored = {
-        QStringLiteral("Chinese"),  QStringLiteral("Deutsch"),  QStringLiteral("English"), QStringLiteral("Espanol"),
-        QStringLiteral("Francais"), QStringLiteral("Italiano"), QStringLiteral("Korean"),  QStringLiteral("Latin"),
-        QStringLiteral("Portugues"), QStringLiteral("Russian"), QStringLiteral("Thai"),    QStringLiteral("Japanese")};
-    return stored;
+    return DNAudioLanguageStoredNames();
 }
 
 void NXMainSettingController::buildPanel()

@@ -7,8 +7,8 @@
 // where the disc has them, or fails saying why; it never succeeds with less. A sound that starts
 // after the picture keeps its place, on the road through the title's copy and on the disc's; a
 // track that starts later than the one after it is still its own. The track the row picked by the
-// preferred language (English) is the one shown by default, and no other. The discs are authored
-// here, small.
+// preferred language (English; French, stored "Francais", on one disc) is the one shown by
+// default, and no other. The discs are authored here, small.
 
 #include "DriverTestSupport.h"
 
@@ -44,6 +44,9 @@ struct TracksRow
     // The backup reads the title through its copy (its sound is not whole from the first picture
     // to the last), not from the disc.
     bool throughCopy = false;
+    // The preferred audio language as the Preferences store it, and the track's language it picks.
+    const char *preferred = "English";
+    const char *picked = "en";
 };
 
 void PrintTo(const TracksRow &row, std::ostream *out)
@@ -57,6 +60,11 @@ const TracksRow kRows[] = {
     {"Ac3MpegAudioLpcm",
      {{DiscSoundKind::Ac3, "en", 1000, 0}, {DiscSoundKind::MpegAudio, "fr", 700, 0.25},
       {DiscSoundKind::Lpcm, "de", 1500, 0.5}}},
+    // The user prefers French: its MPEG audio track is shown by default, not the first.
+    {"Ac3MpegAudioLpcmFrenchPreferred",
+     {{DiscSoundKind::Ac3, "en", 1000, 0}, {DiscSoundKind::MpegAudio, "fr", 700, 0.25},
+      {DiscSoundKind::Lpcm, "de", 1500, 0.5}},
+     6, 0, 0, false, "Francais", "fr"},
     {"SilentMiddleCell", {{DiscSoundKind::Ac3, "en", 1000, 0}}, 18, 6, 12, true},
     {"GermanAc3FirstThenEnglish",
      {{DiscSoundKind::Ac3, "de", 1500, 0.5}, {DiscSoundKind::Ac3, "en", 1000, 0}}},
@@ -119,15 +127,15 @@ TEST_P(MatroskaDiscTracks, EveryTrackKeepsItsOwnSoundLanguageAndTime)
     ASSERT_FALSE(disc.isEmpty());
     const auto app = DNSetting::shareSetting().appSetting();
     const QString saved = app->audioLanguage();
-    app->setAudioLanguage(QStringLiteral("English"));
+    app->setAudioLanguage(QString::fromLatin1(row.preferred));
     const DNDVDNodePtr node = loadDisc(disc, QStringLiteral("DVDBackupMKV.plist"));
     app->setAudioLanguage(saved);
     ASSERT_TRUE(node);
     ASSERT_EQ(node->titleAt(0)->audioTracks().size(), row.tracks.size());
-    // The row's track: the English one.
+    // The row's track: the preferred language's.
     const int picked = node->titleAt(0)->setting()->audioIndex();
     ASSERT_GE(picked, 0);
-    ASSERT_EQ(std::string(row.tracks.at(std::size_t(picked)).language), "en");
+    ASSERT_EQ(std::string(row.tracks.at(std::size_t(picked)).language), row.picked);
 
     StateLog log;
     const int result = DNVideoConverterStart(node.get(), 0, StateLog::callback, &log);
