@@ -38,7 +38,9 @@ int DNDVDTitle::bestAudioTrackForLanguage(const QString &languageName) const
     const QString wanted = languageName.toUpper();
     for (int i = 0; i < audioTracks_.size(); ++i) {
         const DNDVDTAudio &track = *audioTracks_.at(i);
-        if (track.audioID() <= 0 || track.audioLang().toUpper() != wanted)
+        // Every track the reader lists is on the disc, and MPEG audio's first stream goes by id 0
+        // (as the players number it): only a track without any stream id is passed over.
+        if (track.audioID() < 0 || track.audioLang().toUpper() != wanted)
             continue;
         if (track.channel() <= bestChannels)
             continue;

@@ -193,8 +193,8 @@ TEST(DVDReading, DefaultAudioTrackIsThePreferredLanguage)
     for (const DNDVDTitlePtr &t : node->titles()) {
         EXPECT_EQ(t->setting()->audioIndex(), 0); // English, the default preferred language
         t->initializeTracksIndexOnDidLoadDVDTitleInfo(QStringLiteral("French"), QString());
-        // PAL's French track is MPEG audio with stream id 0, which the language choice never takes.
-        EXPECT_EQ(t->setting()->audioIndex(), 0);
+        // PAL's French track, the second, is MPEG audio on the disc's first MPEG stream (id 0).
+        EXPECT_EQ(t->setting()->audioIndex(), 1);
     }
     const auto ntsc = load(fixturePath(QStringLiteral("dvd/ntsc")));
     ASSERT_TRUE(ntsc);
