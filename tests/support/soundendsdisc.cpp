@@ -27,6 +27,8 @@ const SoundRow &rowOf(CellSound sound)
         {CellSound::Ac3Target, {"-c:a", "ac3", "-b:a", "448k", "-ac", "2"}, "ac3"},
         {CellSound::Mp2, {"-c:a", "mp2", "-b:a", "192k", "-ac", "2"}, "mp2"},
         {CellSound::Lpcm, {"-c:a", "pcm_s16be", "-ac", "2"}, "pcm"},
+        // ffmpeg's DTS encoder is still experimental, hence -strict -2.
+        {CellSound::Dts, {"-c:a", "dca", "-strict", "-2", "-b:a", "768k", "-ac", "2"}, "dts"},
     };
     for (const SoundRow &row : kRows)
         if (row.sound == sound)

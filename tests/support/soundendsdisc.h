@@ -23,8 +23,9 @@ QString authorSoundEndsDisc(const QString &folder, const std::vector<SoundEndsTi
 
 // The sound of a title of cells: AC-3 of 192 kb/s (whose last packet of a cell ffmpeg stamps), AC-3
 // of 448 kb/s as `-target pal-dvd` makes it (a frame larger than a packet: a cell's last packet
-// holds the end of a frame only, and no stamp), MPEG audio layer II, 16-bit LPCM.
-enum class CellSound { Ac3, Ac3Target, Mp2, Lpcm };
+// holds the end of a frame only, and no stamp), MPEG audio layer II, 16-bit LPCM, DTS of 768 kb/s
+// (a cell's last packet holds the end of a frame only, and no stamp).
+enum class CellSound { Ac3, Ac3Target, Mp2, Lpcm, Dts };
 
 struct SilentCellsTitle
 {

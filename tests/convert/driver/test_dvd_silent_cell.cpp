@@ -7,9 +7,10 @@
 // whose every cell sounds, is still refused.
 //
 // The disc is authored here: title 1 of the cells with sound, without, with; title 2 of three
-// cells with sound; titles 3 to 5 as title 1 in other sound: AC-3 as `-target pal-dvd` makes it,
-// whose last packet before the silent cell carries no time stamp (title 1's does), MPEG audio
-// layer II, LPCM. PAL, a white flash and a 1 kHz beep of 40 ms at every whole second of a cell.
+// cells with sound; titles 3 to 6 as title 1 in other sound, each ending on a packet without a
+// time stamp before the silent cell (title 1's carries one): AC-3 as `-target pal-dvd` makes it,
+// MPEG audio layer II and LPCM whose first cell's sound stops 0.1 s before its picture, DTS. PAL,
+// a white flash and a 1 kHz beep of 40 ms at every whole second of a cell's sound.
 
 #include "DriverTestSupport.h"
 #include "OwnDisc.h"
@@ -37,21 +38,33 @@ namespace {
 constexpr double kCellSeconds = 6;
 constexpr double kTitleSeconds = 3 * kCellSeconds;
 constexpr int kPictures = 450;
-// Title 1: its middle cell silent; title 2: every cell sounds; 3 to 5: as title 1, each its sound.
-constexpr int kSilentMiddle = 1, kAllSound = 2, kUnstampedEnd = 3, kMp2 = 4, kLpcm = 5;
+// Title 1: its middle cell silent; title 2: every cell sounds; 3 to 6: as title 1, each its sound.
+constexpr int kSilentMiddle = 1, kAllSound = 2, kUnstampedEnd = 3, kMp2 = 4, kLpcm = 5, kDts = 6;
 constexpr int kCellsPerTitle = 3;
+// Where the first cell's sound stops in the MPEG audio and LPCM titles: there ffmpeg leaves the
+// last packet unstamped, which it stamps where that sound runs to the cell's end.
+constexpr double kShortFirstSound = 5.9;
+
+// Where the sound before the silent cell stops in a title.
+double firstSoundEnd(int title)
+{
+    return title == kMp2 || title == kLpcm ? kShortFirstSound : kCellSeconds;
+}
 
 OwnDisc &ownDisc()
 {
     static OwnDisc made([](const QString &folder) {
         using testsupport::CellSound;
-        const std::vector<bool> silentMiddle{true, false, true};
-        return testsupport::authorSilentCellsDisc(folder, kCellSeconds,
-                                                  {{silentMiddle, CellSound::Ac3},
-                                                   {{true, true, true}, CellSound::Ac3},
-                                                   {silentMiddle, CellSound::Ac3Target},
-                                                   {silentMiddle, CellSound::Mp2},
-                                                   {silentMiddle, CellSound::Lpcm}});
+        const auto silentMiddle = [](int title) {
+            return std::vector<testsupport::SoundCell>{{kCellSeconds, firstSoundEnd(title)}, {kCellSeconds, 0}, {kCellSeconds, kCellSeconds}};
+        };
+        return testsupport::authorSoundCellsDisc(
+            folder, {{silentMiddle(kSilentMiddle), CellSound::Ac3},
+                     {std::vector<testsupport::SoundCell>(kCellsPerTitle, {kCellSeconds, kCellSeconds}), CellSound::Ac3},
+                     {silentMiddle(kUnstampedEnd), CellSound::Ac3Target},
+                     {silentMiddle(kMp2), CellSound::Mp2},
+                     {silentMiddle(kLpcm), CellSound::Lpcm},
+                     {silentMiddle(kDts), CellSound::Dts}});
     });
     return made;
 }
@@ -122,12 +135,14 @@ class DVDSilentCell : public ::testing::TestWithParam<Road>
 } // namespace
 
 // The disc is as its titles say: title 1's sound stamps its last packet before the silent cell,
-// title 3's does not (a finder of silence that needs a stamp there is blind on it).
-TEST(DVDSilentCellDisc, OneTitlesSoundEndsOnAnUnstampedPacketAndTheOthersDoesNot)
+// those of titles 3 to 6, each of its own kind, do not (a finder of silence that needs a stamp
+// there, or that cannot tell how long the sound after the last stamp plays, is blind on them).
+TEST(DVDSilentCellDisc, TheFirstTitlesSoundEndsOnAStampedPacketAndEachOtherKindsOnAnUnstampedOne)
 {
     ASSERT_FALSE(discFolder().isEmpty());
     EXPECT_TRUE(testsupport::lastSoundPacketStamped(firstCellOf(kSilentMiddle)));
-    EXPECT_FALSE(testsupport::lastSoundPacketStamped(firstCellOf(kUnstampedEnd)));
+    for (const int title : {kUnstampedEnd, kMp2, kLpcm, kDts})
+        EXPECT_FALSE(testsupport::lastSoundPacketStamped(firstCellOf(title))) << "title " << title;
 }
 
 // The title stream backup, the main title backup and MPEG-2 with the disc's sound, on each title
@@ -172,7 +187,9 @@ INSTANTIATE_TEST_SUITE_P(Roads, DVDSilentCell,
                                            Road{"DVDFullBackup.plist", kMp2, "TitleStreamBackupMp2"},
                                            Road{"PCGen_MPEG_MPEG2.plist", kMp2, "MPEG2Mp2"},
                                            Road{"DVDFullBackup.plist", kLpcm, "TitleStreamBackupLpcm"},
-                                           Road{"PCGen_MPEG_MPEG2.plist", kLpcm, "MPEG2Lpcm"}),
+                                           Road{"PCGen_MPEG_MPEG2.plist", kLpcm, "MPEG2Lpcm"},
+                                           Road{"DVDFullBackup.plist", kDts, "TitleStreamBackupDts"},
+                                           Road{"PCGen_MPEG_MPEG2.plist", kDts, "MPEG2Dts"}),
                          [](const ::testing::TestParamInfo<Road> &info) { return std::string(info.param.name); });
 
 namespace {
@@ -215,8 +232,11 @@ void expectTheSilentCellKept(int title)
     ASSERT_EQ(kept.soundSilences.size(), 1);
     const QList<DVDSilentStretch> stretches = kept.soundSilences.begin().value();
     ASSERT_EQ(stretches.size(), 1);
-    EXPECT_NEAR(stretches[0].from, kCellSeconds, 0.1);
-    EXPECT_NEAR(stretches[0].to, 2 * kCellSeconds, 0.1);
+    // Within a frame's tail (AC-3's is 32 ms), closer than the 0.1 s by which the MPEG audio and
+    // LPCM titles' sound stops before its cell: the stretch starts where the sound does, not the cell.
+    constexpr double kWithin = 0.05;
+    EXPECT_NEAR(stretches[0].from, firstSoundEnd(title), kWithin);
+    EXPECT_NEAR(stretches[0].to, 2 * kCellSeconds, kWithin);
 }
 
 } // namespace
@@ -258,12 +278,12 @@ TEST(DVDSilentCellCheck, OnlyTheDiscsOwnSilenceIsAllowed)
 }
 
 // The title's copy finds the silent cell however the sound before it ends and whatever its kind:
-// from where the first cell's sound ends (its last packet unstamped on title 3) to where the last
-// cell's starts, as it keeps it in the title's reading.
+// from where the first cell's sound ends (its last packet unstamped on titles 3 to 6) to where the
+// last cell's starts, as it keeps it in the title's reading.
 TEST(DVDSilentCellCheck, TheCopyFindsTheSilentCellInEveryKindOfSound)
 {
     ASSERT_FALSE(discFolder().isEmpty());
-    for (const int title : {kSilentMiddle, kUnstampedEnd, kMp2, kLpcm}) {
+    for (const int title : {kSilentMiddle, kUnstampedEnd, kMp2, kLpcm, kDts}) {
         SCOPED_TRACE("title " + std::to_string(title));
         copyTitle(title);
         expectTheSilentCellKept(title);
