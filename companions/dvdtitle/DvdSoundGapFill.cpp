@@ -16,11 +16,26 @@ namespace {
 // lays its sound ahead of or behind its pictures, so that a sound that goes on is never filled.
 constexpr int64_t kSilenceBehindTicks = 2 * int64_t(kDvdTicksPerSecond);
 
+// LPCM has no frames: its silence goes in pieces of 5 ms (240 samples at 48 kHz), each a packet
+// of its own at every width and up to six channels.
+constexpr int kLpcmPiecesASecond = 200;
+
+// The piece of silence of an LPCM stream whose packets' format byte is given: its bytes, samples
+// and rate; no bytes for a format LPCM does not have.
+SoundFrameHeader dvdLpcmSilenceFrame(unsigned char format)
+{
+    const DvdLpcmStep step = dvdLpcmStepOf(format);
+    if (step.bytes == 0)
+        return {};
+    const int64_t samples = step.rate / kLpcmPiecesASecond;
+    return {std::size_t(samples / step.samples) * step.bytes, int(samples), int(step.rate)};
+}
+
 } // namespace
 
 DvdSoundGapFill::DvdSoundGapFill(int soundId, DvdAc3FrameCopy::SilentFrame silent)
     : m_soundId(soundId)
-    , m_mpeg(dvdSoundKindOf(soundId) == DvdSoundKind::Mpeg)
+    , m_kind(dvdSoundKindOf(soundId))
     , m_silentFrame(std::move(silent))
 {
 }
@@ -89,22 +104,27 @@ std::vector<unsigned char> DvdSoundGapFill::pictureSeen(int64_t pts)
 std::vector<unsigned char> DvdSoundGapFill::soundSeen(const DvdPacket &packet)
 {
     // The packet's frame data, the frames that start in it and where the first does.
-    const std::size_t skip = m_mpeg ? 0 : kDvdPrivateSoundHeaderBytes;
+    const std::size_t skip = m_kind == DvdSoundKind::Mpeg ? 0
+        : m_kind == DvdSoundKind::Lpcm                     ? kDvdLpcmHeaderBytes
+                                                           : kDvdPrivateSoundHeaderBytes;
     if (packet.payloadSize < skip)
         return {};
     const unsigned char *data = packet.payload + skip;
     const std::size_t size = packet.payloadSize - skip;
     int frames = 0;
     const std::size_t first = firstFrameIn(packet, data, size, &frames);
-    if (m_frameTicks == 0 && frames > 0 && first + kLayoutBytes <= size)
+    // An LPCM packet's layout is its header's (it has no frames of its own).
+    if (m_frameTicks == 0 && m_kind == DvdSoundKind::Lpcm && packet.payloadSize >= kLayoutBytes)
+        learnLayout(packet.payload);
+    else if (m_frameTicks == 0 && frames > 0 && first + kLayoutBytes <= size)
         learnLayout(data + first);
     if (m_frameTicks == 0)
         return {};
     // How long the packet's bytes from byte from on play: its frames (AC-3), or its bytes at
-    // the stream's rate (MPEG audio).
+    // the stream's rate (MPEG audio, LPCM).
     const auto ticksFrom = [&](std::size_t from) {
-        return m_mpeg ? std::llround(double(size - from) * double(m_frameTicks) / double(m_frameBytes))
-                      : int64_t(frames) * m_frameTicks;
+        return m_kind != DvdSoundKind::Ac3 ? std::llround(double(size - from) * double(m_frameTicks) / double(m_frameBytes))
+                                           : int64_t(frames) * m_frameTicks;
     };
     // A packet that dates no frame goes on from the sound before it.
     if (!packet.stamped || frames == 0) {
@@ -140,14 +160,17 @@ std::vector<unsigned char> DvdSoundGapFill::silenceUntil(int64_t ticks)
 std::size_t DvdSoundGapFill::firstFrameIn(const DvdPacket &packet, const unsigned char *data, std::size_t size,
                                           int *frames)
 {
-    if (m_mpeg) {
+    if (m_kind == DvdSoundKind::Mpeg) {
         const std::size_t first = firstMpegFrameIn(data, size);
         *frames = first < size ? 1 : 0;
         return first;
     }
+    // The pointer counts from its own last byte: AC-3's frame data starts there, LPCM's after
+    // the three bytes of its format.
     *frames = packet.payload[1];
     const std::size_t pointer = std::size_t(packet.payload[2]) << 8 | packet.payload[3];
-    return pointer == 0 ? size : pointer - 1;
+    const std::size_t before = m_kind == DvdSoundKind::Lpcm ? std::size_t(kDvdLpcmFirstSamplePointer) : 1;
+    return pointer < before ? size : std::min(size, pointer - before);
 }
 
 std::size_t DvdSoundGapFill::firstMpegFrameIn(const unsigned char *data, std::size_t size)
@@ -184,7 +207,9 @@ std::size_t DvdSoundGapFill::firstMpegFrameIn(const unsigned char *data, std::si
 
 void DvdSoundGapFill::learnLayout(const unsigned char *header)
 {
-    const SoundFrameHeader frame = m_mpeg ? mpegFrameHeader(header) : ac3FrameHeader(header);
+    const SoundFrameHeader frame = m_kind == DvdSoundKind::Mpeg ? mpegFrameHeader(header)
+        : m_kind == DvdSoundKind::Lpcm                          ? dvdLpcmSilenceFrame(header[kDvdLpcmFormatByte])
+                                                                : ac3FrameHeader(header);
     if (frame.bytes == 0 || frame.rate <= 0)
         return;
     m_header.assign(header, header + kLayoutBytes);
@@ -216,11 +241,17 @@ std::vector<unsigned char> DvdSoundGapFill::silence(int64_t from, int64_t count)
     // A frame a pack (the packet it starts in stamped with its time), split on where it is larger.
     for (int64_t i = 0; i < count; ++i) {
         const int64_t at = from + i * m_frameTicks;
-        const std::vector<unsigned char> frame = m_mpeg
+        // A private stream's packet says how many frames start in it and where the first does
+        // (LPCM's pointer counts its format's three bytes, which each packet repeats).
+        const bool lpcm = m_kind == DvdSoundKind::Lpcm;
+        const std::vector<unsigned char> frame = m_kind == DvdSoundKind::Mpeg
             ? dvdStreamPacks(kDvdFirstMpegSoundStream + m_soundId, at, m_silent, [](bool) { return std::vector<unsigned char>(); })
-            : dvdPrivateStreamPacks(at, m_silent, [this](bool first) {
-                  return std::vector<unsigned char>{static_cast<unsigned char>(m_soundId), static_cast<unsigned char>(first ? 1 : 0),
-                                                    0, static_cast<unsigned char>(first ? 1 : 0)};
+            : dvdPrivateStreamPacks(at, m_silent, [this, lpcm](bool first) {
+                  std::vector<unsigned char> head{static_cast<unsigned char>(m_soundId), static_cast<unsigned char>(first ? 1 : 0), 0,
+                                                  static_cast<unsigned char>(first ? (lpcm ? kDvdLpcmFirstSamplePointer : 1) : 0)};
+                  if (lpcm)
+                      head.insert(head.end(), m_header.begin() + kDvdPrivateSoundHeaderBytes, m_header.begin() + kDvdLpcmHeaderBytes);
+                  return head;
               });
         packs.insert(packs.end(), frame.begin(), frame.end());
         ++m_put;
@@ -242,4 +273,14 @@ std::vector<unsigned char> dvdSilentMpegAudioFrame(const unsigned char *header, 
     std::vector<unsigned char> silent(frame.bytes, 0);
     std::copy(head, head + sizeof head, silent.begin());
     return silent;
+}
+
+std::vector<unsigned char> dvdSilentLpcmFrame(const unsigned char *header, std::string *why)
+{
+    const SoundFrameHeader piece = dvdLpcmSilenceFrame(header[kDvdLpcmFormatByte]);
+    if (piece.bytes == 0) {
+        *why = "the stream's format is no LPCM";
+        return {};
+    }
+    return std::vector<unsigned char>(piece.bytes, 0);
 }

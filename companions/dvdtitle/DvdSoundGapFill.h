@@ -2,13 +2,14 @@
 
 #include "DvdAc3FrameCopy.h"
 #include "DvdPackTimes.h"
+#include "DvdSoundKinds.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-// Silence put into a copy where an AC-3 or MPEG audio stream has none for a frame or more (a cell
+// Silence put into a copy where an AC-3, MPEG audio or LPCM stream has none for a frame or more (a cell
 // authored without sound, a silent interlude), for an engine that writes the copied sound into a
 // stream of its own: a program stream's writer packs the frames it is given one after the other
 // and stamps a packet by the first frame that starts in it, so the first frames after a gap that
@@ -21,7 +22,8 @@
 // a silent cell of 6 s). The sound around them is left as it is; a gap of less than a frame is the
 // engine's, as a gap where the cells of a title join is. An AC-3 packet says how many frames start
 // in it; an MPEG audio packet's frames are followed from one to the next by their sizes (the
-// first found by a header the next one bears out), its sound counted by its bytes.
+// first found by a header the next one bears out), its sound counted by its bytes; LPCM, which
+// has no frames, is counted by its bytes at its format's rate and filled in pieces of 5 ms.
 //
 // A long silence is filled as the copy goes: once the pictures run two seconds past the sound,
 // silence follows them, two seconds behind, so that an engine reading the copy finds the stream
@@ -112,8 +114,8 @@ private:
     std::vector<unsigned char> silenceUntil(int64_t ticks);
 
     int m_soundId;
-    bool m_mpeg;                           // MPEG audio (else AC-3)
-    std::size_t m_frameBytes = 0;          // MPEG audio: one frame's bytes
+    DvdSoundKind m_kind;
+    std::size_t m_frameBytes = 0;          // MPEG audio, LPCM: one frame's (or piece's) bytes
     DvdAc3FrameCopy::SilentFrame m_silentFrame;
     Layout m_layoutSource;
     bool m_layoutAsked = false;
@@ -129,6 +131,11 @@ private:
     long m_put = 0;
     std::string m_why;
 };
+
+// Silent LPCM of the format of the packets whose header (the 7 bytes of an LPCM packet's private
+// stream header, its format in the sixth) is given: zero samples for 5 ms. Empty with why for a
+// format LPCM does not have.
+std::vector<unsigned char> dvdSilentLpcmFrame(const unsigned char *header, std::string *why);
 
 // A silent MPEG audio layer II frame of the layout of the frame whose header (4 bytes) is given:
 // the header without a checksum or padding, then no bits allocated to any band. Empty with why

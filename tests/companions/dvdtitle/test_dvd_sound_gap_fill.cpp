@@ -345,3 +345,37 @@ TEST(DvdSoundGapFill, ALateSoundIsAnnouncedAndATitlesSoundRunsToItsPicturesEnd)
     ASSERT_EQ(tail.size(), std::size_t((90000 + kPictureTicks - kFrameTicks) / kFrameTicks));
     EXPECT_EQ(tail.front(), soundAt + kFrameTicks);
 }
+
+// LPCM has no frames: it is counted by its bytes at its format's rate (from the sample its
+// packet's pointer names, which the stamp dates), and its silence goes in pieces of 5 ms of zero
+// samples, each packet with the stream's format.
+TEST(DvdSoundGapFill, LpcmIsFilledInPiecesOfItsFormat)
+{
+    // 16-bit stereo at 48 kHz (format 0x01): 4 bytes a sample, 192000 bytes a second.
+    const auto lpcmPack = [](std::size_t samples, std::size_t pointer, std::optional<int64_t> pts) {
+        Bytes payload{0xa0, 0x01, static_cast<unsigned char>(pointer >> 8), static_cast<unsigned char>(pointer), 0x00, 0x01, 0x80};
+        payload.resize(payload.size() + samples * 4, 0x33);
+        return dvdpacks::packOf(0xbd, payload, pts);
+    };
+    DvdSoundGapFill fill(0xa0, dvdSilentLpcmFrame);
+    // 480 samples, the stamp dating the 80th (its byte 320, the pointer 324): 400 samples, 750
+    // ticks, to its end.
+    EXPECT_TRUE(fill.before(lpcmPack(480, 4 + 320, kStart).data()).empty());
+    const int64_t end = kStart + 750;
+    const int64_t again = end + 20 * 450 + 100;
+    const Bytes packs = fill.before(lpcmPack(480, 4, again).data());
+    std::vector<int64_t> stamps;
+    for (std::size_t at = 0; at + kDvdPackBytes <= packs.size(); at += kDvdPackBytes)
+        forEachDvdPacket(packs.data() + at, [&](const DvdPacket &packet) {
+            if (packet.substream != 0xa0)
+                return;
+            EXPECT_TRUE(packet.stamped);
+            ASSERT_EQ(packet.payloadSize, 7u + 960u);
+            EXPECT_EQ(Bytes(packet.payload, packet.payload + 7), (Bytes{0xa0, 0x01, 0x00, 0x04, 0x00, 0x01, 0x80}));
+            EXPECT_EQ(Bytes(packet.payload + 7, packet.payload + packet.payloadSize), Bytes(960, 0));
+            stamps.push_back(packet.pts);
+        });
+    ASSERT_EQ(stamps.size(), 20u);
+    for (std::size_t i = 0; i < stamps.size(); ++i)
+        EXPECT_EQ(stamps[i], again - int64_t(20 - i) * 450);
+}
