@@ -124,13 +124,15 @@ std::vector<unsigned char> CopySilence::before(const unsigned char *pack)
 
 std::vector<unsigned char> CopySilence::atEnd(const DvdTitleSpan::CopyEnd &end)
 {
-    // To the last picture's end where the ends are asked for or the copy reached the title's;
+    // To the last picture's end where the ends are asked for; to the title's pictures' end
+    // where the copy reached it (the pictures seen stamped may end a picture or two before it);
     // otherwise to the copy's end, as the sound goes on after it in the title.
-    const bool toPicturesEnd = m_ends || end.toTitleEnd || m_until <= 0;
-    const int64_t until = std::llround(m_title.timeOfSecond(m_until) * kDvdTicksPerSecond);
+    const bool toTitleEnd = end.toTitleEnd || m_until <= 0;
+    const double until = toTitleEnd ? m_title.timeOfSecond(m_title.seconds()) : m_title.timeOfSecond(m_until);
     std::vector<unsigned char> packs;
     for (DvdSoundGapFill &fill : m_fills) {
-        const std::vector<unsigned char> due = toPicturesEnd ? fill.after(m_title.pictureTicks()) : fill.through(until);
+        const std::vector<unsigned char> due = m_ends ? fill.after(m_title.pictureTicks())
+                                                      : fill.through(std::llround(until * kDvdTicksPerSecond));
         packs.insert(packs.end(), due.begin(), due.end());
     }
     return packs;

@@ -14,7 +14,7 @@
 //    start wherever the copy carries none of it: the part of a title that lies wholly in a silence
 //    (a silent first, middle or last cell) has its pictures and a sound of silence;
 //  - a sound that starts a second or more into the copy keeps that start, as a DVD player plays
-//    it: a silent frame ending where it starts goes ahead of the copy's first pack, so that an
+//    it: two silent frames ending where it starts go ahead of the copy's first pack, so that an
 //    engine that looks for the streams only in the first seconds of its input finds it (one that
 //    starts half a minute into a title was left out, and the output refused);
 //  - once sounding, a stream that falls silent gets silence as the pictures go on (a silent cell,

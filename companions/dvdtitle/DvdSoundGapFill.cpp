@@ -48,7 +48,9 @@ void DvdSoundGapFill::soundedBefore(int64_t ticks)
 
 std::vector<unsigned char> DvdSoundGapFill::aheadOf(int64_t ticks)
 {
-    return layoutKnown() ? silence(ticks - m_frameTicks, 1) : std::vector<unsigned char>();
+    // Two: a reader's parser hands on a frame once the next one starts.
+    constexpr int kAhead = 2;
+    return layoutKnown() ? silence(ticks - kAhead * m_frameTicks, kAhead) : std::vector<unsigned char>();
 }
 
 std::vector<unsigned char> DvdSoundGapFill::through(int64_t ticks)

@@ -62,7 +62,7 @@ public:
     // before a sound that starts after it). Before the first pack.
     void soundedBefore(int64_t ticks);
 
-    // A silent frame ending at ticks, where the stream's sound starts, for the copy's start: an
+    // Silent frames (two) ending at ticks, where the stream's sound starts, for the copy's start: an
     // engine that looks only at the first seconds of its input for the streams there finds the
     // stream that sounds later (the sound keeps its start). Empty when no layout is known.
     std::vector<unsigned char> aheadOf(int64_t ticks);

@@ -327,7 +327,7 @@ TEST(DvdSoundGapFill, APartWhollyInASilenceIsSilentAsItsPicturesGo)
     EXPECT_TRUE(unknown.through(kStart + 6 * 90000).empty());
 }
 
-// A sound that starts late in a copy keeps its start, a silent frame ending there put ahead of the
+// A sound that starts late in a copy keeps its start, silent frames ending there put ahead of the
 // copy; and a whole title's sound runs to its last picture's end.
 TEST(DvdSoundGapFill, ALateSoundIsAnnouncedAndATitlesSoundRunsToItsPicturesEnd)
 {
@@ -336,7 +336,7 @@ TEST(DvdSoundGapFill, ALateSoundIsAnnouncedAndATitlesSoundRunsToItsPicturesEnd)
     DvdSoundGapFill fill(0x80, silentFrame());
     fill.layoutFrom([] { return ac3Layout(); });
     const int64_t soundAt = kStart + 35 * 90000;
-    EXPECT_EQ(silentStamps(fill.aheadOf(soundAt)), std::vector<int64_t>{soundAt - kFrameTicks});
+    EXPECT_EQ(silentStamps(fill.aheadOf(soundAt)), (std::vector<int64_t>{soundAt - 2 * kFrameTicks, soundAt - kFrameTicks}));
     // No silence before the sound: the pictures before it are the disc's without it.
     EXPECT_TRUE(fill.before(picturePack(kStart + 30 * 90000).data()).empty());
     EXPECT_TRUE(fill.before(framePackAt(soundAt).data()).empty());
