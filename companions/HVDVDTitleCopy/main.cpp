@@ -15,9 +15,10 @@
 //       engine that lays its frames end to end (DvdSoundTail.h). With --chapters, where each
 //       chapter starts (seconds of the title, one a line) is written to PATH once the copy is done.
 //       With --fill-silence, where an AC-3 or MPEG audio stream has no sound for a frame or
-//       more, silent frames go in, AC-3 ones made by FFMPEG (DvdSoundGapFill.h); with
-//       --fill-silence-ends, before the stream's first frame and after its last too, where the
-//       copy shows pictures.
+//       more after it started (or in a part that lies before its start), silent frames go in, AC-3
+//       ones made by FFMPEG, and a sound that starts late is announced at the copy's start
+//       (CopySilence.h); with --fill-silence-ends, before the stream's first frame and after its
+//       last instead, where the copy shows pictures.
 //   HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG
 //       the AC-3 frames of a sound stream of a copy, as the disc has them, into a file that keeps
 //       the title's time (Ac3Frames.h).
@@ -31,9 +32,8 @@
 // 1 otherwise, 2 for words it does not take.
 
 #include "Ac3Frames.h"
+#include "CopySilence.h"
 #include "DvdPackTimes.h"
-#include "DvdSilentAc3Frame.h"
-#include "DvdSoundGapFill.h"
 #include "DvdSubPictureAhead.h"
 #include "DvdSubPictureCarry.h"
 #include "DvdTitleFacts.h"
@@ -135,114 +135,81 @@ int facts(int argc, char **argv)
     return found.known ? 0 : 1;
 }
 
-int copy(int argc, char **argv)
+// What a copy is asked for: its words after "copy".
+struct CopyAsked
 {
-    double from = 0, until = 0;
-    if (argc < 7 || !numberOf(argv[4], &from) || !numberOf(argv[5], &until))
-        return usage();
-    const std::string output = argv[6];
+    std::string device;
+    int title = 0;
+    double from = 0;
+    double until = 0;
+    std::string output;
     std::vector<int> announced;
     double onScreenAt = 0;
     DvdSoundSeam seam = DvdSoundSeam::Timed;
-    std::string chapters, silenceMaker;
+    std::string chapters;
+    std::string silenceMaker;
     bool silentEnds = false;
+};
+
+bool copyAskedOf(int argc, char **argv, CopyAsked *asked)
+{
+    if (argc < 7 || !numberOf(argv[4], &asked->from) || !numberOf(argv[5], &asked->until))
+        return false;
+    asked->device = argv[2];
+    asked->title = std::atoi(argv[3]);
+    asked->output = argv[6];
     for (int i = 7; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--chapters") == 0)
-            chapters = argv[i + 1];
+            asked->chapters = argv[i + 1];
         else if (std::strcmp(argv[i], "--fill-silence") == 0 || std::strcmp(argv[i], "--fill-silence-ends") == 0) {
-            silenceMaker = argv[i + 1];
-            silentEnds = silentEnds || std::strcmp(argv[i], "--fill-silence-ends") == 0;
+            asked->silenceMaker = argv[i + 1];
+            asked->silentEnds = asked->silentEnds || std::strcmp(argv[i], "--fill-silence-ends") == 0;
         }
         else if (std::strcmp(argv[i], "--announce") == 0)
-            announced.push_back(std::atoi(argv[i + 1]));
+            asked->announced.push_back(std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--sound") == 0 && std::strcmp(argv[i + 1], "end-to-end") == 0)
-            seam = DvdSoundSeam::EndToEnd;
-        else if (std::strcmp(argv[i], "--on-screen-at") != 0 || !numberOf(argv[i + 1], &onScreenAt))
-            return usage();
+            asked->seam = DvdSoundSeam::EndToEnd;
+        else if (std::strcmp(argv[i], "--on-screen-at") != 0 || !numberOf(argv[i + 1], &asked->onScreenAt))
+            return false;
     }
-    // The copy ends when its reader goes: the signal, whatever the starter left it at.
-    std::signal(SIGPIPE, SIG_DFL);
-    DvdTitleSpan title;
-    std::string why;
-    // Silence goes where a sound falls silent within the title: where each sound starts is read.
-    DvdTitleSpan::Reading opening;
-    opening.readSound = !silenceMaker.empty();
-    if (!title.open(argv[2], std::atoi(argv[3]), message, &why, opening)) {
-        say(dvdCopyEndLine(false, false, why));
-        return 1;
+    return true;
+}
+
+// Where the copy goes: whole packs through the sub-pictures moved ahead of their pictures
+// (DvdSubPictureAhead.h), and what the copy finds to put before each pack (the sub-pictures carried
+// to where the span starts, the silence of a gap that ends there).
+class CopyOutput
+{
+public:
+    CopyOutput(int fd, const std::vector<int> &announced)
+        : m_fd(fd)
+    {
+        if (!announced.empty())
+            m_ahead.emplace(announced);
     }
-    title.setSoundSeam(seam);
-    // Made as any new file is, under the user's umask: the copy can be the output itself (the title
-    // stream backup of a whole title), which others on the machine may read as they read every
-    // output. A working copy lies in its pass's private folder.
-    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (out < 0) {
-        say(dvdCopyEndLine(false, false, output + " cannot be written (" + std::strerror(errno) + ")"));
-        return 1;
-    }
-    std::vector<std::vector<unsigned char>> announce;
-    const double fromTime = title.timeOfSecond(from);
-    for (const int stream : announced)
-        announce.push_back(dvdSubPictureAnnouncement(stream, fromTime));
-    const auto writeAll = [out](const unsigned char *data, std::size_t size) { return writeWhole(out, data, size); };
-    std::vector<DvdSubPictureCarry> carries;
-    if (onScreenAt > 0)
-        for (const int stream : announced)
-            carries.emplace_back(stream, int64_t(onScreenAt * kDvdTicksPerSecond + 0.5), title.pictureTicks());
-    std::optional<DvdSubPictureAhead> ahead;
-    if (!announced.empty())
-        ahead.emplace(announced);
-    // Whole packs go through the sub-pictures moved ahead.
-    const auto put = [&](const unsigned char *data, std::size_t size) {
-        if (!ahead)
+    std::vector<std::function<std::vector<unsigned char>(const unsigned char *)>> befores;
+
+    // Bytes that go as they are, past the sub-pictures held.
+    bool writeAll(const unsigned char *data, std::size_t size) const { return writeWhole(m_fd, data, size); }
+    // Whole packs (and at the end, what is left of one).
+    bool put(const unsigned char *data, std::size_t size)
+    {
+        if (!m_ahead)
             return writeAll(data, size);
         std::size_t at = 0;
         for (; at + kDvdPackBytes <= size; at += kDvdPackBytes) {
-            const std::vector<unsigned char> due = ahead->take(data + at);
+            const std::vector<unsigned char> due = m_ahead->take(data + at);
             if (!writeAll(due.data(), due.size()))
                 return false;
         }
         if (at == size)
             return true;
-        const std::vector<unsigned char> held = ahead->rest();
+        const std::vector<unsigned char> held = m_ahead->rest();
         return writeAll(held.data(), held.size()) && writeAll(data + at, size - at);
-    };
-    // Each AC-3 and MPEG audio stream's gaps filled with silence, when asked.
-    std::vector<DvdSoundGapFill> fills;
-    if (!silenceMaker.empty())
-        for (int stream = 0; stream < kDvdSoundStreamsPerKind; ++stream) {
-            fills.emplace_back(kDvdFirstAc3 + stream, [&silenceMaker](const unsigned char *header, std::string *failed) {
-                return dvdSilentAc3Frame(silenceMaker, header, failed);
-            });
-            fills.emplace_back(stream, dvdSilentMpegAudioFrame);
-        }
-    // A copy asked for silence at its ends has it from its first picture on; otherwise a copy that
-    // starts after a sound first sounds starts within it: a cell without sound there is a gap in
-    // it. (A sound that starts just before the copy does is one the copy starts with.)
-    if (silentEnds) {
-        for (DvdSoundGapFill &fill : fills)
-            fill.fillEnds();
-    } else if (!fills.empty()) {
-        DVDTitleReading reading = title.reading();
-        for (int s = 0; reading.soundKnown && s < reading.soundStreams; ++s) {
-            constexpr double kSoundedBeforeSlack = 0.5;
-            if (reading.soundStartsAfter[s] < 0 || reading.soundStartsAfter[s] + kSoundedBeforeSlack > from)
-                continue;
-            for (DvdSoundGapFill &fill : fills)
-                if (fill.soundId() == reading.soundIds[s])
-                    fill.soundedBefore(std::llround(fromTime * kDvdTicksPerSecond));
-        }
-        dvdTitleReadingFree(&reading);
     }
-    // What goes before each pack: the sub-pictures carried to where the span starts, the silence
-    // of a gap that ends there.
-    std::vector<std::function<std::vector<unsigned char>(const unsigned char *)>> befores;
-    for (DvdSubPictureCarry &carry : carries)
-        befores.emplace_back([&carry](const unsigned char *pack) { return carry.before(pack); });
-    for (DvdSoundGapFill &fill : fills)
-        befores.emplace_back([&fill](const unsigned char *pack) { return fill.before(pack); });
-    // Each pack as it goes, after what goes before it.
-    const auto write = [&](const unsigned char *data, std::size_t size) {
+    // The copy's packs as they go, each after what goes before it.
+    bool write(const unsigned char *data, std::size_t size)
+    {
         std::size_t written = 0;
         for (std::size_t at = 0; !befores.empty() && at + kDvdPackBytes <= size; at += kDvdPackBytes) {
             for (const auto &before : befores) {
@@ -255,59 +222,126 @@ int copy(int argc, char **argv)
             }
         }
         return put(data + written, size - written);
-    };
+    }
+    // The sub-pictures still held, after the copy's last pack.
+    bool finish()
+    {
+        if (!m_ahead)
+            return true;
+        const std::vector<unsigned char> held = m_ahead->rest();
+        return writeAll(held.data(), held.size());
+    }
+
+private:
+    int m_fd;
+    std::optional<DvdSubPictureAhead> m_ahead;
+};
+
+// The sub-picture of each announced stream on screen where the span starts, put again there.
+std::vector<DvdSubPictureCarry> subPictureCarries(const CopyAsked &asked, const DvdTitleSpan &title)
+{
+    std::vector<DvdSubPictureCarry> carries;
+    if (asked.onScreenAt > 0)
+        for (const int stream : asked.announced)
+            carries.emplace_back(stream, int64_t(asked.onScreenAt * kDvdTicksPerSecond + 0.5), title.pictureTicks());
+    return carries;
+}
+
+// What the copy found that the reading did not hold is kept for the program and the passes after,
+// wherever the copy ended: each restart it read, and each stretch in which a sound fell silent,
+// which the check after the pass allows for.
+void keepWhatWasFound(const CopyAsked &asked, const DvdTitleSpan &title)
+{
+    if (title.restartsFound() == 0 && title.silencesFound() == 0)
+        return;
+    DVDTitleReading found = title.reading();
+    dvdTitleReadingKeep(asked.device.c_str(), asked.title, &found);
+    dvdTitleReadingFree(&found);
+}
+
+int copy(int argc, char **argv)
+{
+    CopyAsked asked;
+    if (!copyAskedOf(argc, argv, &asked))
+        return usage();
+    // The copy ends when its reader goes: the signal, whatever the starter left it at.
+    std::signal(SIGPIPE, SIG_DFL);
+
+    // The title, with where each sound starts read where silence is asked for.
+    DvdTitleSpan title;
+    std::string why;
+    DvdTitleSpan::Reading opening;
+    opening.readSound = !asked.silenceMaker.empty();
+    if (!title.open(asked.device, asked.title, message, &why, opening)) {
+        say(dvdCopyEndLine(false, false, why));
+        return 1;
+    }
+    title.setSoundSeam(asked.seam);
+    // Made as any new file is, under the user's umask: the copy can be the output itself (the title
+    // stream backup of a whole title), which others on the machine may read as they read every
+    // output. A working copy lies in its pass's private folder.
+    const int fd = ::open(asked.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        say(dvdCopyEndLine(false, false, asked.output + " cannot be written (" + std::strerror(errno) + ")"));
+        return 1;
+    }
+    const auto cannotWrite = [&asked] { return asked.output + " cannot be written (" + std::strerror(errno) + ")"; };
+
+    // What goes at the start and before each pack: the announced sub-pictures, those carried to
+    // the span's start, and the silence where a sound has none (CopySilence.h).
+    CopyOutput out(fd, asked.announced);
+    const double fromTime = title.timeOfSecond(asked.from);
+    std::vector<std::vector<unsigned char>> announce;
+    for (const int stream : asked.announced)
+        announce.push_back(dvdSubPictureAnnouncement(stream, fromTime));
+    std::vector<DvdSubPictureCarry> carries = subPictureCarries(asked, title);
+    for (DvdSubPictureCarry &carry : carries)
+        out.befores.emplace_back([&carry](const unsigned char *pack) { return carry.before(pack); });
+    std::optional<CopySilence> silence;
+    if (!asked.silenceMaker.empty()) {
+        silence.emplace(title, asked.device, asked.title, asked.silenceMaker, asked.silentEnds, asked.from, asked.until);
+        out.befores.emplace_back([&silence](const unsigned char *pack) { return silence->before(pack); });
+    }
+
+    // The copy (after the silence that goes ahead of it: the fills do not take it for the
+    // disc's), then the silence after the sound's last frame, and the sub-pictures still held.
     DvdTitleSpan::CopyEnd end;
-    bool done = title.copy(fromTime, until > 0 ? title.timeOfSecond(until) : 0, announce, write, &end, &why);
-    // Each stream's silence after its last frame: to the last picture's end where the ends are
-    // asked for; otherwise, in a copy that ends within the title (perhaps in a cell without sound),
-    // to the copy's end, as the sound goes on after it in the title.
-    for (DvdSoundGapFill &fill : fills) {
-        if (!done || end.readerLeft)
-            break;
-        const bool within = !end.toTitleEnd && until > 0;
-        if (!silentEnds && !within)
-            break;
-        const std::vector<unsigned char> packs = silentEnds
-            ? fill.after(title.pictureTicks())
-            : fill.through(std::llround(title.timeOfSecond(until) * kDvdTicksPerSecond));
-        if (!packs.empty() && !put(packs.data(), packs.size())) {
+    const std::vector<unsigned char> ahead = silence ? silence->atStart() : std::vector<unsigned char>();
+    bool done = ahead.empty() || out.put(ahead.data(), ahead.size());
+    if (!done)
+        why = cannotWrite();
+    done = done && title.copy(fromTime, asked.until > 0 ? title.timeOfSecond(asked.until) : 0, announce,
+                           [&out](const unsigned char *data, std::size_t size) { return out.write(data, size); }, &end,
+                           &why);
+    if (done && !end.readerLeft && silence) {
+        const std::vector<unsigned char> packs = silence->atEnd(end);
+        if (!packs.empty() && !out.put(packs.data(), packs.size())) {
             done = false;
-            why = output + " cannot be written (" + std::strerror(errno) + ")";
+            why = cannotWrite();
         }
     }
-    if (ahead && !end.readerLeft) {
-        const std::vector<unsigned char> held = ahead->rest();
-        if (!writeAll(held.data(), held.size()) && done) {
-            done = false;
-            why = output + " cannot be written (" + std::strerror(errno) + ")";
-        }
+    if (!end.readerLeft && !out.finish() && done) {
+        done = false;
+        why = cannotWrite();
     }
     // A gap left without its silence is the engine's to lay end to end, as before; said.
-    long filled = 0;
-    for (const DvdSoundGapFill &fill : fills) {
-        filled += fill.framesPut();
-        if (!fill.why().empty())
-            std::fprintf(stderr, "a gap in the sound is left unfilled: %s\n", fill.why().c_str());
-    }
-    const bool closed = ::close(out) == 0;
+    if (silence)
+        for (const std::string &line : silence->unfilled())
+            std::fprintf(stderr, "a gap in the sound is left unfilled: %s\n", line.c_str());
+    const bool closed = ::close(fd) == 0;
     if (done && !closed && !end.readerLeft)
-        why = output + " cannot be written (" + std::strerror(errno) + ")";
+        why = cannotWrite();
     const bool whole = done && (closed || end.readerLeft);
-    // What the copy found that the reading did not hold is kept for the program and the passes
-    // after, wherever the copy ended: each restart it read, and each stretch in which a sound fell
-    // silent, which the check after the pass allows for.
-    if (title.restartsFound() > 0 || title.silencesFound() > 0) {
-        DVDTitleReading found = title.reading();
-        dvdTitleReadingKeep(argv[2], std::atoi(argv[3]), &found);
-        dvdTitleReadingFree(&found);
-    }
-    if (whole && !chapters.empty() && !writeChapterStarts(chapters, title.chapterStarts())) {
-        say(dvdCopyEndLine(false, false, chapters + " cannot be written (" + std::strerror(errno) + ")"));
+
+    // What was found kept, where each chapter starts written, and the copy's end told.
+    keepWhatWasFound(asked, title);
+    if (whole && !asked.chapters.empty() && !writeChapterStarts(asked.chapters, title.chapterStarts())) {
+        say(dvdCopyEndLine(false, false, asked.chapters + " cannot be written (" + std::strerror(errno) + ")"));
         return 1;
     }
     // Only a whole copy tells what it found: one cut short did not read all there was.
     if (whole)
-        say(dvdCopyFoundLine(title.restartsFound(), title.silencesFound(), filled));
+        say(dvdCopyFoundLine(title.restartsFound(), title.silencesFound(), silence ? silence->framesPut() : 0));
     say(dvdCopyEndLine(whole, end.toTitleEnd, why));
     return whole ? 0 : 1;
 }

@@ -255,6 +255,9 @@ int cutTrim(const DumpRun &run)
     DvdCopyRequest copy = dvdCopyRequestOf(trim.device, trim.title, span, facts.subtitleStreams, facts.cutTime);
     copy.copyPath = folder + "/copy.vob";
     copy.soundEndToEnd = true;   // the sound is copied into the dump
+    // Silence where a sound has none in the part (a part wholly in a silent cell): the trim keeps
+    // each sound stream, whatever part of the title it is.
+    copy.silenceMaker = kFFmpegPath;
     if (::mkfifo(copy.copyPath.c_str(), 0600) != 0) {
         say("cannot make the FIFO " + copy.copyPath + " (" + std::strerror(errno) + ")");
         removeFolder();

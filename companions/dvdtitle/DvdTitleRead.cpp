@@ -211,6 +211,15 @@ int soundRateOf(const DvdTitleRead &read, std::size_t i)
     return i < read.soundRates.size() && read.soundRates[i] > 0 ? read.soundRates[i] : 48000;
 }
 
+// The longest frame of the sounds of read, in seconds (0 for sound of no fixed frames).
+double longestSoundFrame(const DvdTitleRead &read)
+{
+    double longest = 0;
+    for (std::size_t i = 0; i < read.soundIds.size(); ++i)
+        longest = std::max(longest, double(dvdSoundFrameSamples(dvdSoundKindOf(read.soundIds[i]))) / soundRateOf(read, i));
+    return longest;
+}
+
 // The filter that starts decoded sound i of read at the span's first picture: silence before a
 // sound that starts later, one that started earlier cut there.
 std::string soundPlaceFilter(const DvdTitleRead &read, std::size_t i)
@@ -342,8 +351,13 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     if (apart && !sound.empty()) {
         args.insert(args.end(), sound.begin(), sound.end());
         // ffmpeg takes -ss off the times it writes: the sound's first frame then lies soundLead
-        // after the cut's start at the most.
-        addSpanWords(args, read, read.soundLead, false, false);
+        // after the cut's start at the most. It keeps every frame that starts before the cut's
+        // end: the span's sound ends with its last frame that ends by then (the frame that ran
+        // past the last picture held the start of the sound after the part, a beep's first 20 ms).
+        DvdTitleRead cut = read;
+        if (cut.seconds > 0)
+            cut.seconds = std::max(0.0, cut.seconds - longestSoundFrame(read) + kStampTolerance);
+        addSpanWords(args, cut, read.soundLead, false, false);
         add(args, {"-f", "nut", read.soundOutput});
     }
     if (!read.soundAtDepthOutput.empty() && !soundAtDepth.empty()) {

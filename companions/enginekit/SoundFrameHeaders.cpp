@@ -49,3 +49,13 @@ SoundFrameHeader mpegFrameHeader(const unsigned char *head)
     }
     return {};
 }
+
+std::size_t confirmedMpegFrameAt(const unsigned char *data, std::size_t size)
+{
+    for (std::size_t at = 0; at + kMpegFrameHeaderBytes <= size; ++at) {
+        const std::size_t bytes = mpegFrameHeader(data + at).bytes;
+        if (bytes > 0 && at + bytes + kMpegFrameHeaderBytes <= size && mpegFrameHeader(data + at + bytes).bytes > 0)
+            return at;
+    }
+    return size;
+}

@@ -24,3 +24,11 @@ SoundFrameHeader ac3FrameHeader(const unsigned char *head);
 SoundFrameHeader dtsFrameHeader(const unsigned char *head);
 // MPEG-1 layers I and II and MPEG-2's layer II at its halved rates: what a DVD carries.
 SoundFrameHeader mpegFrameHeader(const unsigned char *head);
+
+// The bytes an MPEG audio frame's header is told from.
+constexpr std::size_t kMpegFrameHeaderBytes = 4;
+// Where in data the first MPEG audio frame starts whose header the next frame's bears out, both
+// within data; size when none does. A frame's own bytes may hold a sync word and a header's
+// worth of plausible bits by chance: a header alone, its next one past the data, proves nothing,
+// and taken for a frame it gave a stream a layout and a time that were not its own.
+std::size_t confirmedMpegFrameAt(const unsigned char *data, std::size_t size);

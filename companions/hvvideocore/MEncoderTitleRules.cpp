@@ -227,6 +227,9 @@ std::string ruleDvdTitleRead(Context &c)
     // frames end to end; a smaller overlap comes as the disc has it, left out where they add up.
     if (dvdSoundAloneCopied(c) && dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Ac3 && c.plan.output != "/dev/null") {
         copy.soundEndToEnd = true;
+        // The copy's silence where the disc has none (a part wholly in a silent cell, a silent
+        // last cell) makes the file as long as its part or its title's picture.
+        title.fillsSoundGaps = true;
         title.ac3Frames = dvdAc3FrameCopyArgs(copy.copyPath, c.dvdSoundId, read.cutTime, read.seconds, c.plan.output);
         c.plan.writer = MEncoderWriter::TitleReader;
         c.words.list.clear();

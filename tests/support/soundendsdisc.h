@@ -41,11 +41,12 @@ QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const s
 QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<std::vector<bool>> &titles);
 
 // A cell of its own length whose sound stream (its beeps) stops at soundSeconds: 0 for a cell
-// without any sound packet.
+// without any sound packet. Its first sound packet lies soundStart into the cell.
 struct SoundCell
 {
     double seconds;
     double soundSeconds;
+    double soundStart = 0;
 };
 
 struct SoundCellsTitle

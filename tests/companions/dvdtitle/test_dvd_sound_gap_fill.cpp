@@ -1,8 +1,11 @@
 // Silence put into a copy where an AC-3 stream has a gap: silent frames of the stream's own
-// shape, each dated, from where the last frame ends, as many whole frames as end before the
-// sound starts again (none running into it); a gap shorter than a frame, as at a join of cells,
-// gets none, also where the disc's 33-bit clock wraps to 0 in the gap; without a silent frame the
-// gap stays, saying why. MPEG audio, whose packets do not say where their frames are, likewise.
+// shape, each dated, as many whole frames as fit the gap, the last ending where the sound starts
+// again (none running into it, and the sound after it following on from it at its own time); a
+// gap shorter than a frame, as at a join of cells, gets none, also where the disc's 33-bit clock
+// wraps to 0 in the gap; without a silent frame the gap stays, saying why. MPEG audio, whose
+// packets do not say where their frames are, likewise, its frames found by a header the next one
+// bears out. A long silence is filled behind the pictures as they go, in the layout of the
+// title's sound elsewhere where the copy holds none of it.
 
 #include "DvdPackMaking.h"
 
@@ -75,15 +78,16 @@ class DvdSoundGapFillTest : public ::testing::TestWithParam<GapCase>
 
 } // namespace
 
-TEST_P(DvdSoundGapFillTest, WholeSilentFramesFromTheLastFramesEnd)
+TEST_P(DvdSoundGapFillTest, WholeSilentFramesEndingWhereTheSoundStartsAgain)
 {
     const GapCase c = GetParam();
     DvdSoundGapFill fill(0x80, silentFrame());
     EXPECT_TRUE(fill.before(framePackAt(c.start).data()).empty());
-    const std::vector<int64_t> stamps = silentStamps(fill.before(framePackAt(c.start + kFrameTicks + c.gapTicks).data()));
+    const int64_t again = c.start + kFrameTicks + c.gapTicks;
+    const std::vector<int64_t> stamps = silentStamps(fill.before(framePackAt(again % kWrap).data()));
     ASSERT_EQ(stamps.size(), std::size_t(c.silentFrames)) << c.what;
     for (std::size_t i = 0; i < stamps.size(); ++i)
-        EXPECT_EQ(stamps[i], (c.start + kFrameTicks * int64_t(i + 1)) % kWrap) << c.what;
+        EXPECT_EQ(stamps[i], (again - kFrameTicks * int64_t(stamps.size() - i)) % kWrap) << c.what;
     EXPECT_TRUE(fill.why().empty());
 }
 
@@ -153,7 +157,7 @@ TEST(DvdSoundGapFill, MpegAudioIsFilledFromWhereItsBytesEnd)
         });
     ASSERT_EQ(stamps.size(), 10u);
     for (std::size_t i = 0; i < stamps.size(); ++i)
-        EXPECT_EQ(stamps[i], end + int64_t(i) * kMpegFrameTicks);
+        EXPECT_EQ(stamps[i], end + kMpegFrameTicks / 2 + int64_t(i) * kMpegFrameTicks);
     EXPECT_TRUE(fill.why().empty());
 }
 
@@ -161,7 +165,7 @@ TEST(DvdSoundGapFill, MpegAudioIsFilledFromWhereItsBytesEnd)
 // last (a part that ends in a silent cell), a copy for an engine that takes the stream as the
 // whole of the picture's sound gets silence there too: whole frames from the first picture on,
 // the last of them ending where the sound starts, and from where the sound ends to where the last
-// picture does. A copy for any other engine keeps the sound's ends as the disc has them.
+// picture does. A copy for any other engine keeps the sound's start as the disc has it.
 TEST(DvdSoundGapFill, TheEndsAreSilenceOnlyWhereAsked)
 {
     constexpr int64_t kPictureTicks = 3600;
@@ -180,13 +184,12 @@ TEST(DvdSoundGapFill, TheEndsAreSilenceOnlyWhereAsked)
         EXPECT_TRUE(fill.before(picturePack(kStart).data()).empty());
         const std::vector<int64_t> lead = silentStamps(fill.before(framePackAt(soundAt).data()));
         EXPECT_TRUE(fill.before(framePackAt(soundAt + kFrameTicks).data()).empty());
-        EXPECT_TRUE(fill.before(picturePack(lastPicture).data()).empty());
-        const std::vector<int64_t> tail = silentStamps(fill.after(kPictureTicks));
         if (!ends) {
             EXPECT_TRUE(lead.empty());
-            EXPECT_TRUE(tail.empty());
             continue;
         }
+        EXPECT_TRUE(fill.before(picturePack(lastPicture).data()).empty());
+        const std::vector<int64_t> tail = silentStamps(fill.after(kPictureTicks));
         ASSERT_EQ(lead.size(), 187u);
         for (std::size_t i = 0; i < lead.size(); ++i)
             EXPECT_EQ(lead[i], soundAt - int64_t(lead.size() - i) * kFrameTicks);
@@ -209,7 +212,7 @@ TEST(DvdSoundGapFill, ACopyStartingAfterTheSoundStartedIsSilentFromItsStart)
             silentStamps(fill.before(framePackAt((copyStart + 10 * kFrameTicks + kFrameTicks / 2) % kWrap).data()));
         ASSERT_EQ(stamps.size(), 10u);
         for (std::size_t i = 0; i < stamps.size(); ++i)
-            EXPECT_EQ(stamps[i], (copyStart + kFrameTicks * int64_t(i)) % kWrap);
+            EXPECT_EQ(stamps[i], (copyStart + kFrameTicks / 2 + kFrameTicks * int64_t(i)) % kWrap);
     }
     DvdSoundGapFill late(0x80, silentFrame());
     EXPECT_TRUE(late.before(framePackAt(kStart + 10 * kFrameTicks).data()).empty());
@@ -228,4 +231,151 @@ TEST(DvdSoundGapFill, ACopyEndingInASilenceIsSilentToItsEnd)
         EXPECT_EQ(stamps[i], kStart + kFrameTicks * int64_t(i + 1));
     EXPECT_TRUE(fill.through(kStart + kFrameTicks).empty());
     EXPECT_TRUE(DvdSoundGapFill(0x80, silentFrame()).through(kStart).empty());
+}
+
+namespace {
+
+constexpr int64_t kMpegTicks = 2160;           // layer II, 1152 samples at 48 kHz
+constexpr std::size_t kMpegBytes = 576;        // at 192 kb/s
+const Bytes kMpegHeader{0xff, 0xfd, 0xa4, 0x00};
+
+Bytes mpegFrame()
+{
+    Bytes frame(kMpegBytes, 0x55);
+    std::copy(kMpegHeader.begin(), kMpegHeader.end(), frame.begin());
+    return frame;
+}
+
+// The first bytes of the stream's frames, which tell its layout.
+Bytes ac3Layout()
+{
+    const Bytes frame = dvdpacks::ac3FrameOf(0x11);
+    return Bytes(frame.begin(), frame.begin() + DvdSoundGapFill::kLayoutBytes);
+}
+
+// The silent MPEG audio frames in packs: each of the layout of kMpegHeader, stamped; their stamps.
+std::vector<int64_t> silentMpegStamps(const Bytes &packs)
+{
+    std::vector<int64_t> stamps;
+    for (std::size_t at = 0; at + kDvdPackBytes <= packs.size(); at += kDvdPackBytes)
+        forEachDvdPacket(packs.data() + at, [&](const DvdPacket &packet) {
+            if (packet.streamId != 0xc0)
+                return;
+            EXPECT_TRUE(packet.stamped);
+            EXPECT_EQ(packet.payloadSize, kMpegBytes);
+            EXPECT_EQ(Bytes(packet.payload, packet.payload + 4), kMpegHeader);
+            stamps.push_back(packet.pts);
+        });
+    return stamps;
+}
+
+} // namespace
+
+// A frame's bytes may hold what reads as a header (here one of 384 kb/s, whose next frame would
+// lie past the packet): taken for the first frame, it gave the silence its layout (frames of 1152
+// bytes) and the packet's sound the wrong length. The first frame is the one the next one bears
+// out, and the packets after it follow on from it.
+TEST(DvdSoundGapFill, AnMpegHeaderTheNextOneDoesNotBearOutIsNoFrame)
+{
+    Bytes payload{0xff, 0xfd, 0xe4, 0x00};
+    payload.resize(64, 0x55);
+    const Bytes frame = mpegFrame();
+    payload.insert(payload.end(), frame.begin(), frame.end());
+    payload.insert(payload.end(), frame.begin(), frame.begin() + 100);
+    DvdSoundGapFill fill(0, dvdSilentMpegAudioFrame);
+    EXPECT_TRUE(fill.before(dvdpacks::packOf(0xc0, payload, kStart).data()).empty());
+    // The packet's frames from its first one's start: a frame and 100 bytes.
+    const int64_t end = kStart + (kMpegBytes + 100) * kMpegTicks / kMpegBytes;
+    Bytes two = frame;
+    two.insert(two.end(), frame.begin(), frame.end());
+    const int64_t again = end + 10 * kMpegTicks + 1000;
+    const std::vector<int64_t> stamps = silentMpegStamps(fill.before(dvdpacks::packOf(0xc0, two, again).data()));
+    ASSERT_EQ(stamps.size(), 10u);
+    for (std::size_t i = 0; i < stamps.size(); ++i)
+        EXPECT_EQ(stamps[i], again - int64_t(10 - i) * kMpegTicks);
+}
+
+// A part that lies wholly in a silence (after the sound started, or before a sound that starts
+// after it) holds no frame of the stream: its silence takes the layout of the title's sound
+// elsewhere, asked once, and follows the pictures two seconds behind them, the rest put at the
+// copy's end. Without a layout to ask, nothing is put.
+TEST(DvdSoundGapFill, APartWhollyInASilenceIsSilentAsItsPicturesGo)
+{
+    const auto picturePack = [](int64_t stamp) { return dvdpacks::packOf(0xe0, Bytes(100, 0x00), stamp); };
+    int asked = 0;
+    DvdSoundGapFill fill(0x80, silentFrame());
+    fill.layoutFrom([&asked] {
+        ++asked;
+        return ac3Layout();
+    });
+    fill.soundedBefore(kStart);
+    EXPECT_TRUE(fill.before(picturePack(kStart + 90000).data()).empty());
+    std::vector<int64_t> stamps = silentStamps(fill.before(picturePack(kStart + 4 * 90000).data()));
+    // Whole frames from the copy's start to two seconds behind the picture.
+    ASSERT_EQ(stamps.size(), std::size_t(2 * 90000 / kFrameTicks));
+    for (std::size_t i = 0; i < stamps.size(); ++i)
+        EXPECT_EQ(stamps[i], kStart + int64_t(i) * kFrameTicks);
+    const std::vector<int64_t> rest = silentStamps(fill.through(kStart + 6 * 90000));
+    ASSERT_FALSE(rest.empty());
+    EXPECT_EQ(rest.front(), kStart + int64_t(stamps.size()) * kFrameTicks);
+    EXPECT_GE(rest.back() + kFrameTicks, kStart + 6 * 90000);
+    EXPECT_EQ(asked, 1);
+
+    DvdSoundGapFill unknown(0x80, silentFrame());
+    unknown.soundedBefore(kStart);
+    EXPECT_TRUE(unknown.before(picturePack(kStart + 4 * 90000).data()).empty());
+    EXPECT_TRUE(unknown.through(kStart + 6 * 90000).empty());
+}
+
+// A sound that starts late in a copy keeps its start, silent frames ending there put ahead of the
+// copy; and a whole title's sound runs to its last picture's end.
+TEST(DvdSoundGapFill, ALateSoundIsAnnouncedAndATitlesSoundRunsToItsPicturesEnd)
+{
+    constexpr int64_t kPictureTicks = 3600;
+    const auto picturePack = [](int64_t stamp) { return dvdpacks::packOf(0xe0, Bytes(100, 0x00), stamp); };
+    DvdSoundGapFill fill(0x80, silentFrame());
+    fill.layoutFrom([] { return ac3Layout(); });
+    const int64_t soundAt = kStart + 35 * 90000;
+    EXPECT_EQ(silentStamps(fill.aheadOf(soundAt)), (std::vector<int64_t>{soundAt - 2 * kFrameTicks, soundAt - kFrameTicks}));
+    // No silence before the sound: the pictures before it are the disc's without it.
+    EXPECT_TRUE(fill.before(picturePack(kStart + 30 * 90000).data()).empty());
+    EXPECT_TRUE(fill.before(framePackAt(soundAt).data()).empty());
+    EXPECT_TRUE(fill.before(picturePack(soundAt + 90000).data()).empty());
+    const std::vector<int64_t> tail = silentStamps(fill.after(kPictureTicks));
+    ASSERT_EQ(tail.size(), std::size_t((90000 + kPictureTicks - kFrameTicks) / kFrameTicks));
+    EXPECT_EQ(tail.front(), soundAt + kFrameTicks);
+}
+
+// LPCM has no frames: it is counted by its bytes at its format's rate (from the sample its
+// packet's pointer names, which the stamp dates), and its silence goes in pieces of 5 ms of zero
+// samples, each packet with the stream's format.
+TEST(DvdSoundGapFill, LpcmIsFilledInPiecesOfItsFormat)
+{
+    // 16-bit stereo at 48 kHz (format 0x01): 4 bytes a sample, 192000 bytes a second.
+    const auto lpcmPack = [](std::size_t samples, std::size_t pointer, std::optional<int64_t> pts) {
+        Bytes payload{0xa0, 0x01, static_cast<unsigned char>(pointer >> 8), static_cast<unsigned char>(pointer), 0x00, 0x01, 0x80};
+        payload.resize(payload.size() + samples * 4, 0x33);
+        return dvdpacks::packOf(0xbd, payload, pts);
+    };
+    DvdSoundGapFill fill(0xa0, dvdSilentLpcmFrame);
+    // 480 samples, the stamp dating the 80th (its byte 320, the pointer 324): 400 samples, 750
+    // ticks, to its end.
+    EXPECT_TRUE(fill.before(lpcmPack(480, 4 + 320, kStart).data()).empty());
+    const int64_t end = kStart + 750;
+    const int64_t again = end + 20 * 450 + 100;
+    const Bytes packs = fill.before(lpcmPack(480, 4, again).data());
+    std::vector<int64_t> stamps;
+    for (std::size_t at = 0; at + kDvdPackBytes <= packs.size(); at += kDvdPackBytes)
+        forEachDvdPacket(packs.data() + at, [&](const DvdPacket &packet) {
+            if (packet.substream != 0xa0)
+                return;
+            EXPECT_TRUE(packet.stamped);
+            ASSERT_EQ(packet.payloadSize, 7u + 960u);
+            EXPECT_EQ(Bytes(packet.payload, packet.payload + 7), (Bytes{0xa0, 0x01, 0x00, 0x04, 0x00, 0x01, 0x80}));
+            EXPECT_EQ(Bytes(packet.payload + 7, packet.payload + packet.payloadSize), Bytes(960, 0));
+            stamps.push_back(packet.pts);
+        });
+    ASSERT_EQ(stamps.size(), 20u);
+    for (std::size_t i = 0; i < stamps.size(); ++i)
+        EXPECT_EQ(stamps[i], again - int64_t(20 - i) * 450);
 }

@@ -1,15 +1,21 @@
-// DVD titles that hold a cell without any sound packet, converted whole and trimmed through the
-// encoding roads (H.264 in MP4, MP3 in AVI, MPEG-2 with the disc's sound) where the part starts,
-// ends or lies wholly in the silence: every picture of the part, a beep beside each flash where
-// the disc sounds and none in the silence, a sound track as long as the picture, and the output
-// kept. ffmpeg, reading the title's copy, finds a stream only among the first seconds it reads:
-// the part's sound was left out where the copy started in the silence, and a sound that stopped
-// within the part left the output's sound short of its picture.
+// DVD titles whose sound the disc leaves out somewhere (a cell without any sound packet, a sound
+// whose first packet comes more than half a minute in), converted whole and trimmed through the
+// encoding roads (H.264 in MP4, MP3 in AVI) and the roads that keep the disc's sound (MPEG-2 with
+// it, the main title backup, the title stream backup, the AC-3 file) where the part starts, ends or
+// lies wholly in the silence: every picture of the part, a beep beside each flash where the disc
+// sounds and none in the silence, a sound track as long as the picture, and the output kept.
+// ffmpeg, reading the title's copy, finds a stream only among the first seconds it reads: the
+// part's sound was left out where the copy started in the silence, and a sound that stopped
+// within the part left the output's sound short of its picture; a sound that starts half a
+// minute in was not found at all, and a part that lies wholly in a silence had no frame of it.
 //
 // The disc is authored here, PAL, a white flash and a 1 kHz beep of 40 ms at every whole second
 // of a sounding cell: title 1 of 8 s, 6 s without sound and 8 s; title 2 of 6 s without sound
 // and 10 s; title 3 of 8 s, 10 s without sound and 8 s, whose silence holds a part and its copy
-// whole (the copy reaches a second past the part on each side).
+// whole (the copy reaches a second past the part on each side); title 4 of 10 s and a silent last
+// cell of 5 s; title 5 as title 2 in MPEG audio; title 6 as title 4 in LPCM; and, on a disc of
+// their own, title 7 a cell of 38 s whose sound starts at 33 s, and title 8 a silent cell of 33 s
+// and one of 5 s. AC-3 of 192 kb/s elsewhere.
 
 #include "DriverTestSupport.h"
 #include "OwnDisc.h"
@@ -23,6 +29,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -33,41 +40,90 @@ using namespace flashbeepstest;
 
 namespace {
 
+using testsupport::CellSound;
+using testsupport::SoundCell;
+
 constexpr double kRate = 25;
 constexpr int kWhole = -1;
-// Title 1: its middle cell silent; title 2: its first; title 3: a longer middle cell.
-constexpr int kSilentMiddle = 1, kSilentFirst = 2, kLongSilence = 3;
+// Title 1: its middle cell silent; title 2: its first; title 3: a longer middle cell; title 4: a
+// silent last cell; title 5: a silent first cell, in MPEG audio; title 6: a silent last cell, in
+// LPCM; title 7: a sound that starts 33 s into its one cell; title 8: a silent first cell of 33 s.
+constexpr int kSilentMiddle = 1, kSilentFirst = 2, kLongSilence = 3, kSilentLast = 4, kSilentFirstMp2 = 5,
+              kSilentLastLpcm = 6, kLateInCell = 7, kLateCell = 8;
+// The titles from here on, each over half a minute long, are a disc of their own: only the rows
+// that convert them author it.
+constexpr int kFirstLongTitle = kLateInCell;
 
+const std::vector<testsupport::SoundCellsTitle> kCells{
+    {{{8, 8}, {6, 0}, {8, 8}}, CellSound::Ac3},
+    {{{6, 0}, {10, 10}}, CellSound::Ac3},
+    {{{8, 8}, {10, 0}, {8, 8}}, CellSound::Ac3},
+    {{{10, 10}, {5, 0}}, CellSound::Ac3},
+    {{{6, 0}, {10, 10}}, CellSound::Mp2},
+    {{{10, 10}, {5, 0}}, CellSound::Lpcm},
+    {{{38, 38, 33}}, CellSound::Ac3},
+    {{{33, 0}, {5, 5}}, CellSound::Ac3},
+};
+
+// A title's length and its one stretch without sound, in seconds of the title.
 struct SilentTitle
 {
-    double seconds;
-    double silentFrom;
-    double silentTo;
+    double seconds = 0;
+    double silentFrom = 0;
+    double silentTo = 0;
 };
-const SilentTitle kTitles[] = {{22, 8, 14}, {16, 0, 6}, {26, 8, 18}};
 
-OwnDisc &ownDisc()
+// The disc title lies on, and its number there: the short titles' disc, or the long ones'.
+struct DiscTitle
 {
-    static OwnDisc made([](const QString &folder) {
-        return testsupport::authorSilentCellsDisc(
-            folder, {{{8, true}, {6, false}, {8, true}}, {{6, false}, {10, true}}, {{8, true}, {10, false}, {8, true}}});
+    OwnDisc &disc;
+    int first;    // the disc's first title, in kCells's numbers
+    int number;
+};
+
+DiscTitle discTitleOf(int title)
+{
+    const auto titlesOf = [](int first, int last) {
+        return std::vector<testsupport::SoundCellsTitle>(kCells.begin() + first - 1, kCells.begin() + last);
+    };
+    static OwnDisc shortTitles([titlesOf](const QString &folder) {
+        return testsupport::authorSoundCellsDisc(folder, titlesOf(1, kFirstLongTitle - 1));
     });
-    return made;
+    static OwnDisc longTitles([titlesOf](const QString &folder) {
+        return testsupport::authorSoundCellsDisc(folder, titlesOf(kFirstLongTitle, int(kCells.size())));
+    });
+    return title < kFirstLongTitle ? DiscTitle{shortTitles, 1, title}
+                                   : DiscTitle{longTitles, kFirstLongTitle, title - kFirstLongTitle + 1};
 }
 
-const SilentTitle &titleOf(int title)
+SilentTitle titleOf(int title)
 {
-    return kTitles[title - 1];
+    SilentTitle silent;
+    for (const SoundCell &cell : kCells.at(std::size_t(title - 1)).cells) {
+        if (cell.soundSeconds <= 0 || cell.soundStart > 0) {
+            silent.silentFrom = silent.seconds;
+            silent.silentTo = silent.seconds + (cell.soundSeconds <= 0 ? cell.seconds : cell.soundStart);
+        }
+        silent.seconds += cell.seconds;
+    }
+    return silent;
 }
 
-// How far the disc's beeps lie from their flashes, read in the first cell (each cell is on a clock
-// of its own), and the title's seconds without a beep.
+// How far the disc's beeps lie from their flashes, read in the title's first cell with sound (each
+// cell is on a clock of its own), and the title's seconds without a beep.
 const BeepOffset &discBeeps(int title)
 {
     static std::map<int, BeepOffset> known;
     if (const auto found = known.find(title); found != known.end())
         return found->second;
-    BeepOffset beeps = beepOffsetOf(ownDisc().path() + QStringLiteral("/c1.mpg"));
+    const DiscTitle on = discTitleOf(title);
+    int segment = 0;
+    for (int t = on.first; t < title; ++t)
+        segment += int(kCells.at(std::size_t(t - 1)).cells.size());
+    const std::vector<SoundCell> &cells = kCells.at(std::size_t(title - 1)).cells;
+    const auto sounding = std::find_if(cells.begin(), cells.end(), [](const SoundCell &c) { return c.soundSeconds > 0; });
+    BeepOffset beeps = beepOffsetOf(on.disc.path() + QStringLiteral("/c%1.mpg").arg(segment + 1 + int(sounding - cells.begin())));
+    beeps.flashesWithoutBeep.clear();
     for (int flash = int(titleOf(title).silentFrom); flash < int(titleOf(title).silentTo); ++flash)
         beeps.flashesWithoutBeep.push_back(flash);
     return known[title] = beeps;
@@ -89,12 +145,18 @@ void PrintTo(const Row &row, std::ostream *out)
 const char *const kH264 = "iPhone5_H264.plist";
 const char *const kAviMp3 = "PCGen_AVI_MP3_Audio.plist";
 const char *const kMpeg2 = "PCGen_MPEG_MPEG2.plist";
+const char *const kMainBackup = "DVDMainBackup.plist";
+const char *const kTitleStream = "DVDFullBackup.plist";
+const char *const kAc3File = "Music_AC3.plist";
 
 // Each encoding road: title 1 whole (as it converted before), trimmed from within the silence to
 // sound (10-18), from sound into the silence (3-11) and wholly within it (9-13); title 2 whole and
 // from within its silent first cell to sound (4-12); title 3 within its silence (10-14), where the
 // part's copy holds no frame of the sound. MPEG-2 keeps the disc's sound, whose title copy puts
-// silent frames into the silence (in their sound's layout: not where the copy holds no frame).
+// silent frames into the silence. The roads that keep the disc's sound: a sound that starts 35 s
+// in, inside a cell (whole, and a part that starts 5 s before it) and as a cell of its own; parts
+// wholly in a silence (of a long middle cell, of a silent first cell in MPEG audio, of a silent
+// last cell), and a whole title whose last cell is silent, whose sound runs to its picture's end.
 const Row kRows[] = {
     {kH264, kSilentMiddle, kWhole, 0},  {kH264, kSilentMiddle, 10, 18},   {kH264, kSilentMiddle, 3, 11},
     {kH264, kSilentMiddle, 9, 13},      {kH264, kSilentFirst, kWhole, 0}, {kH264, kSilentFirst, 4, 12},
@@ -103,30 +165,71 @@ const Row kRows[] = {
     {kMpeg2, kSilentMiddle, kWhole, 0}, {kMpeg2, kSilentMiddle, 10, 18}, {kMpeg2, kSilentMiddle, 3, 11},
     {kMpeg2, kSilentMiddle, 9, 13},     {kMpeg2, kSilentFirst, kWhole, 0}, {kMpeg2, kSilentFirst, 4, 12},
     {kH264, kLongSilence, 10, 14},
+    {kMpeg2, kLateInCell, kWhole, 0},   {kMpeg2, kLateInCell, 30, 36},  {kMpeg2, kLateCell, kWhole, 0},
+    {kMpeg2, kLongSilence, 10, 16},     {kMpeg2, kSilentFirstMp2, 2, 4}, {kMpeg2, kSilentLastLpcm, 11, 14},
+    {kMpeg2, kSilentLast, kWhole, 0},
+    {kMainBackup, kSilentMiddle, kWhole, 0}, {kMainBackup, kLateCell, kWhole, 0}, {kMainBackup, kLongSilence, 10, 16},
+    {kMainBackup, kSilentLast, kWhole, 0},
+    {kTitleStream, kLongSilence, 10, 16}, {kTitleStream, kSilentFirstMp2, 2, 4}, {kTitleStream, kSilentLast, 11, 14},
+    {kAc3File, kLongSilence, 10, 16},   {kAc3File, kSilentLast, 11, 14}, {kAc3File, kSilentLast, kWhole, 0},
+    {kAc3File, kLateInCell, 30, 36},
 };
 
-// Where the output's sound starts, from its first picture. The program stream that keeps the
-// disc's sound keeps its times too: a title whose sound starts late has it start where the disc's
-// does, as a DVD player plays it (a silence after the title's sound started is a silent stretch
-// of it, from the first picture on as on every road).
-double soundStartOf(const Row &row, const SilentTitle &title, double from)
+bool soundOnly(const Row &row)
 {
-    const bool keepsDiscTimes = std::string_view(row.profile) == kMpeg2;
+    return std::string_view(row.profile) == kAc3File;
+}
+
+// Where the output's sound starts, from its first picture. The program streams that keep the
+// disc's sound keep its times too: a title whose sound starts late has it start where the disc's
+// does, as a DVD player plays it, where that lies in the part (a silence after the title's sound
+// started, or a part that lies wholly before it, is a silent stretch of it, from the first
+// picture on as on every road). The AC-3 file keeps no times: its sound starts with it.
+double soundStartOf(const Row &row, const SilentTitle &title, double from, double to)
+{
+    const std::string_view profile = row.profile;
+    const bool keepsDiscTimes = profile == kMpeg2 || profile == kMainBackup || profile == kTitleStream;
     const bool soundStartsLate = title.silentFrom == 0;
-    return keepsDiscTimes && soundStartsLate && from < title.silentTo ? title.silentTo - from : 0;
+    return keepsDiscTimes && soundStartsLate && from < title.silentTo && title.silentTo < to ? title.silentTo - from : 0;
 }
 
 // No beep starts in the part's silence, away from its edges (sound of a sounding cell moved into
-// the silence brings its beeps with it).
-void expectNothingHeardInTheSilence(const QString &output, const SilentTitle &title, double from)
+// the silence brings its beeps with it); origin: where the part starts in the output.
+void expectNothingHeardInTheSilence(const QString &output, const SilentTitle &title, double from, double origin)
 {
     constexpr double kReach = 0.5;
-    const std::vector<double> pictures = testsupport::pictureTimesOf(output);
-    ASSERT_FALSE(pictures.empty());
     for (const double start : testsupport::pitchStarts(output, kBeepHz)) {
-        const double at = start - pictures.front() + from;
+        const double at = start - origin + from;
         EXPECT_FALSE(at > title.silentFrom - kReach && at < title.silentTo - kReach)
             << "a beep at " << at << " s of the title, in the cell the disc has silent";
+    }
+}
+
+// The part's sound ends with its picture: nothing of the second after it (the copied frame that
+// ran past the last picture held the start of its beep).
+void expectNothingHeardAfterThePart(const QString &output, double origin, double seconds)
+{
+    constexpr double kBeepHeard = 0.010;
+    for (const double start : testsupport::pitchStarts(output, kBeepHz))
+        EXPECT_LT(start - origin, seconds - kBeepHeard) << "a beep " << start - origin - seconds << " s after the part";
+}
+
+// A sound without pictures: a beep at each whole second of the part where the disc sounds, as far
+// from that second as the disc's is from its flash, within half a frame (the AC-3 file places the
+// disc's frames by whole frames from the part's start).
+void expectBeepsAtTheirSeconds(const QString &output, int title, double from, double to)
+{
+    const BeepOffset &disc = discBeeps(title);
+    const std::vector<double> starts = testsupport::pitchStarts(output, kBeepHz);
+    for (double second = std::ceil(from); second < to - 1e-6; second += 1) {
+        if (std::find(disc.flashesWithoutBeep.begin(), disc.flashesWithoutBeep.end(), second) != disc.flashesWithoutBeep.end())
+            continue;
+        const double due = second - from + disc.offset;
+        const auto nearest = std::min_element(starts.begin(), starts.end(),
+                                              [due](double a, double b) { return std::abs(a - due) < std::abs(b - due); });
+        ASSERT_NE(nearest, starts.end()) << "no beep at all";
+        constexpr double kHalfFrame = 0.016;
+        EXPECT_NEAR(*nearest, due, kHalfFrame + kMeasureSlackSeconds) << "the beep of second " << second << " of the title";
     }
 }
 
@@ -139,14 +242,15 @@ class DVDSilentCellTrims : public LoggedConversionTest<Row>
 TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
 {
     const Row &row = GetParam();
-    ASSERT_FALSE(ownDisc().path().isEmpty());
+    const DiscTitle on = discTitleOf(row.title);
+    ASSERT_FALSE(on.disc.path().isEmpty());
     QString error;
     const DNDVDNodePtr node
-        = NXDVDUtilities::loadDVDNode(NXDVDUtilities::sourceInfoForDVDPath(ownDisc().path()), &error);
+        = NXDVDUtilities::loadDVDNode(NXDVDUtilities::sourceInfoForDVDPath(on.disc.path()), &error);
     ASSERT_TRUE(node) << error.toStdString();
     node->setProfile(shippedProfile(QString::fromLatin1(row.profile)));
-    const SilentTitle &silent = titleOf(row.title);
-    const DNDVDTitlePtr title = node->titleAt(row.title - 1);
+    const SilentTitle silent = titleOf(row.title);
+    const DNDVDTitlePtr title = node->titleAt(on.number - 1);
     ASSERT_TRUE(title);
     ASSERT_EQ(title->length(), int(silent.seconds));
     for (const DNDVDTitlePtr &each : node->titles())
@@ -162,28 +266,41 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
 
     const double from = row.start == kWhole ? 0 : row.start;
     const double to = row.start == kWhole ? silent.seconds : row.end;
+    const testsupport::DecodedSpan sound = testsupport::decodedSpan(output, QStringLiteral("a"));
+    ASSERT_GT(sound.frames, 0) << "no sound in " << output.toStdString();
+    constexpr double kLengthSlack = 0.05;
+    if (soundOnly(row)) {
+        // The part's length of sound, each beep at its second.
+        EXPECT_NEAR(sound.end - sound.start, to - from, kLengthSlack);
+        expectBeepsAtTheirSeconds(output, row.title, from, to);
+        expectNothingHeardInTheSilence(output, silent, from, sound.start);
+        expectNothingHeardAfterThePart(output, sound.start, to - from);
+        return;
+    }
     EXPECT_EQ(testsupport::pictureCount(output), int(std::lround((to - from) * kRate)));
     // A sound track, from the first picture to the last one's end.
     const std::vector<double> pictures = testsupport::pictureTimesOf(output);
     ASSERT_FALSE(pictures.empty());
-    const testsupport::DecodedSpan sound = testsupport::decodedSpan(output, QStringLiteral("a"));
-    ASSERT_GT(sound.frames, 0) << "no sound in " << output.toStdString();
     const std::optional<double> soundEnd = testsupport::soundEndOf(output);
     ASSERT_TRUE(soundEnd);
-    constexpr double kLengthSlack = 0.05;
     EXPECT_NEAR(*soundEnd - pictures.front(), to - from, kLengthSlack) << "the sound ends at " << *soundEnd;
-    EXPECT_NEAR(sound.start - pictures.front(), soundStartOf(row, silent, from), kLengthSlack);
+    // A sound that starts late may have two silent frames (64 ms of AC-3) ahead of it.
+    constexpr double kAheadSlack = 0.07;
+    const double soundStart = soundStartOf(row, silent, from, to);
+    EXPECT_NEAR(sound.start - pictures.front(), soundStart, soundStart > 0 ? kAheadSlack : kLengthSlack);
 
     std::vector<ExpectedFlash> expected;
     for (double flash = from; flash < to - 1e-6; flash += 1)
         expected.push_back({flash - from, flash, row.title});
     expectFlashesAndBeeps(output, expected,
                           [&row](const ExpectedFlash &) -> const BeepOffset & { return discBeeps(row.title); });
-    expectNothingHeardInTheSilence(output, silent, from);
+    expectNothingHeardInTheSilence(output, silent, from, pictures.front());
+    expectNothingHeardAfterThePart(output, pictures.front(), to - from);
 }
 
 const auto rowName = [](const ::testing::TestParamInfo<Row> &info) {
-    const char *const titles[] = {"_silent_middle_", "_silent_first_", "_long_silence_"};
+    const char *const titles[] = {"_silent_middle_", "_silent_first_", "_long_silence_", "_silent_last_",
+                                  "_silent_first_mp2_", "_silent_last_lpcm_", "_late_in_cell_", "_late_cell_"};
     return testsupport::testName(info.param.profile) + titles[info.param.title - 1]
         + (info.param.start == kWhole ? std::string("whole")
                                       : std::to_string(info.param.start) + "_" + std::to_string(info.param.end));

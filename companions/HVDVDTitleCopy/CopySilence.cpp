@@ -1,0 +1,156 @@
+#include "CopySilence.h"
+
+#include "DvdPackTimes.h"
+#include "DvdSilentAc3Frame.h"
+#include "DvdSoundKinds.h"
+
+#include "enginekit/DvdStreamIds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// A sound that starts this little before the copy is one the copy starts with.
+constexpr double kSoundedBeforeSlack = 0.5;
+// A sound that starts this far into the copy or more is announced at its start; one that starts
+// this little before the copy's end has none of itself in the copy's part (the copy reaches a
+// margin past it).
+constexpr double kLateSoundSeconds = 1.0;
+// Where the reading says a stream starts (its first packet), its first frame is looked for from a
+// little before, for a little longer than a unit's sound.
+constexpr double kLookBefore = 0.5;
+constexpr double kLookSeconds = 2.0;
+
+// The stream's first frame, read where the title's reading says it starts (seconds of the title):
+// a fill that has seen it (its layout and its time); one that saw none where it was not found.
+DvdSoundGapFill firstFrameOf(const std::string &device, int titleNumber, const DvdTitleSpan &copied, int soundId,
+                             double startsAfter)
+{
+    DvdSoundGapFill seen(soundId, [](const unsigned char *, std::string *) { return std::vector<unsigned char>(); });
+    DVDTitleReading reading = copied.reading();
+    DvdTitleSpan title;
+    std::string why;
+    DvdTitleSpan::Reading from;
+    from.given = &reading;
+    const auto message = [](const std::string &line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    if (title.open(device, titleNumber, message, &why, from)) {
+        const double start = title.timeOfSecond(std::max(0.0, startsAfter - kLookBefore));
+        DvdTitleSpan::CopyEnd end;
+        title.copy(start, start + kLookSeconds, {},
+                   [&seen](const unsigned char *data, std::size_t size) {
+                       for (std::size_t at = 0; at + kDvdPackBytes <= size; at += kDvdPackBytes) {
+                           seen.before(data + at);
+                           if (seen.firstFrameTicks() >= 0)
+                               return false;
+                       }
+                       return true;
+                   },
+                   &end, &why);
+    }
+    dvdTitleReadingFree(&reading);
+    return seen;
+}
+
+} // namespace
+
+CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int titleNumber, const std::string &maker,
+                         bool ends, double from, double until)
+    : m_title(title)
+    , m_ends(ends)
+    , m_from(from)
+    , m_until(until)
+{
+    for (int stream = 0; stream < kDvdSoundStreamsPerKind; ++stream) {
+        m_fills.emplace_back(kDvdFirstAc3 + stream, [maker](const unsigned char *header, std::string *failed) {
+            return dvdSilentAc3Frame(maker, header, failed);
+        });
+        m_fills.emplace_back(stream, dvdSilentMpegAudioFrame);
+    }
+    if (ends) {
+        for (DvdSoundGapFill &fill : m_fills)
+            fill.fillEnds();
+        return;
+    }
+    // LPCM too, where the engine keeps the stream as the disc has it (one that encodes the
+    // picture again pads its own).
+    for (int stream = 0; stream < kDvdSoundStreamsPerKind; ++stream)
+        m_fills.emplace_back(kDvdFirstLpcm + stream, dvdSilentLpcmFrame);
+    placeStarts(device, titleNumber);
+}
+
+void CopySilence::placeStarts(const std::string &device, int titleNumber)
+{
+    DVDTitleReading reading = m_title.reading();
+    const int64_t copyStart = std::llround(m_title.timeOfSecond(m_from) * kDvdTicksPerSecond);
+    for (int s = 0; reading.soundKnown && s < reading.soundStreams && s < DVDReadingMostSounds; ++s) {
+        const int id = reading.soundIds[s];
+        const double starts = reading.soundStartsAfter[s];
+        const auto fill = std::find_if(m_fills.begin(), m_fills.end(), [id](const DvdSoundGapFill &f) { return f.soundId() == id; });
+        if (starts < 0 || fill == m_fills.end())
+            continue;
+        const bool before = starts + kSoundedBeforeSlack <= m_from;
+        const bool afterCopy = m_until > 0 && starts + kLateSoundSeconds >= m_until;
+        if (before || afterCopy) {
+            // Silence from the copy's start, in the layout of the title's first frame where the
+            // copy holds none.
+            fill->soundedBefore(copyStart);
+            fill->layoutFrom([this, device, titleNumber, id, starts] {
+                return firstFrameOf(device, titleNumber, m_title, id, starts).layout();
+            });
+        } else if (starts >= m_from + kLateSoundSeconds) {
+            const DvdSoundGapFill first = firstFrameOf(device, titleNumber, m_title, id, starts);
+            if (first.firstFrameTicks() < 0)
+                continue;
+            const std::vector<unsigned char> layout = first.layout();
+            fill->layoutFrom([layout] { return layout; });
+            const std::vector<unsigned char> ahead = fill->aheadOf(first.firstFrameTicks());
+            m_atStart.insert(m_atStart.end(), ahead.begin(), ahead.end());
+        }
+    }
+    dvdTitleReadingFree(&reading);
+}
+
+std::vector<unsigned char> CopySilence::before(const unsigned char *pack)
+{
+    std::vector<unsigned char> packs;
+    for (DvdSoundGapFill &fill : m_fills) {
+        const std::vector<unsigned char> due = fill.before(pack);
+        packs.insert(packs.end(), due.begin(), due.end());
+    }
+    return packs;
+}
+
+std::vector<unsigned char> CopySilence::atEnd(const DvdTitleSpan::CopyEnd &end)
+{
+    // To the last picture's end where the ends are asked for; to the title's pictures' end
+    // where the copy reached it (the pictures seen stamped may end a picture or two before it);
+    // otherwise to the copy's end, as the sound goes on after it in the title.
+    const bool toTitleEnd = end.toTitleEnd || m_until <= 0;
+    const double until = toTitleEnd ? m_title.timeOfSecond(m_title.seconds()) : m_title.timeOfSecond(m_until);
+    std::vector<unsigned char> packs;
+    for (DvdSoundGapFill &fill : m_fills) {
+        const std::vector<unsigned char> due = m_ends ? fill.after(m_title.pictureTicks())
+                                                      : fill.through(std::llround(until * kDvdTicksPerSecond));
+        packs.insert(packs.end(), due.begin(), due.end());
+    }
+    return packs;
+}
+
+long CopySilence::framesPut() const
+{
+    long put = 0;
+    for (const DvdSoundGapFill &fill : m_fills)
+        put += fill.framesPut();
+    return put;
+}
+
+std::vector<std::string> CopySilence::unfilled() const
+{
+    std::vector<std::string> lines;
+    for (const DvdSoundGapFill &fill : m_fills)
+        if (!fill.why().empty())
+            lines.push_back(fill.why());
+    return lines;
+}

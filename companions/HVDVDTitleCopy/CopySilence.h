@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DvdSoundGapFill.h"
+#include "DvdTitleSpan.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The silence a copy puts where the title's AC-3, MPEG audio and LPCM streams have none
+// (DvdSoundGapFill.h), for an engine that writes the copied sound into a stream of its own. What
+// the title's reading says of each stream decides where, against the copy's span:
+//  - a sound that started before the copy, or starts only after it, is silence from the copy's
+//    start wherever the copy carries none of it: the part of a title that lies wholly in a silence
+//    (a silent first, middle or last cell) has its pictures and a sound of silence;
+//  - a sound that starts a second or more into the copy keeps that start, as a DVD player plays
+//    it: two silent frames ending where it starts go ahead of the copy's first pack, so that an
+//    engine that looks for the streams only in the first seconds of its input finds it (one that
+//    starts half a minute into a title was left out, and the output refused);
+//  - once sounding, a stream that falls silent gets silence as the pictures go on (a silent cell,
+//    a part that ends in one), and at the copy's end up to its last picture's end (a copy to the
+//    title's end: a whole title's sound runs to its picture's end) or to the copy's end (a part).
+// Where the copy holds no frame of a stream yet when silence is due, the stream's layout is read
+// where the title's reading says the stream starts. A copy asked for silence at its ends
+// (ends) has it from the copy's first picture to its last one's end instead, and no more, in its
+// AC-3 and MPEG audio (its engine pads LPCM, which it encodes, itself).
+class CopySilence
+{
+public:
+    // maker: the ffmpeg that makes silent AC-3 frames; from and until: the copy's span (seconds
+    // of the title; until 0: to its end).
+    CopySilence(DvdTitleSpan &title, const std::string &device, int titleNumber, const std::string &maker, bool ends,
+                double from, double until);
+
+    // The packs to put before the copy's first one.
+    std::vector<unsigned char> atStart() const { return m_atStart; }
+    // The packs to put before pack.
+    std::vector<unsigned char> before(const unsigned char *pack);
+    // The packs to put after the copy's last one, which ended as end says.
+    std::vector<unsigned char> atEnd(const DvdTitleSpan::CopyEnd &end);
+
+    long framesPut() const;
+    // Why a stream's silence could not be made, one line each (a gap then stays as the disc has it).
+    std::vector<std::string> unfilled() const;
+
+private:
+    // Where each of the reading's sound streams starts against the span: its fill set for it.
+    void placeStarts(const std::string &device, int titleNumber);
+
+    DvdTitleSpan &m_title;
+    bool m_ends;
+    double m_from;
+    double m_until;
+    std::vector<DvdSoundGapFill> m_fills;
+    std::vector<unsigned char> m_atStart;
+};
