@@ -65,7 +65,8 @@ std::string milliseconds(double seconds)
 // one it made itself, and moves it to where the streams it maps from the file start: with the
 // copy's first picture at HandBrakeCLI's first, a sound that starts after the picture came at the
 // picture's start (a sound 0.5 s late, every beep 0.5 s early). A microsecond off that value, the
-// offset is the one given.
+// offset is the one given. The copy puts silence before a late AC-3 or MPEG audio sound, not
+// before LPCM: an LPCM title whose first cell has no sound needs it (its beeps came 6 s early).
 std::string copyOffset(const MatroskaRemux &remux, double wanted, double seek)
 {
     long long offset = std::llround(wanted * 1e6);
