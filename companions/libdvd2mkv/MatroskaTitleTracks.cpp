@@ -47,6 +47,14 @@ constexpr double kLongestCopiedFrame = 0.032;
 constexpr const char *kCopyProbeBytes = "400000000";
 constexpr const char *kCopyProbeMicroseconds = "600000000";
 
+// The copy runs on one clock (every cell on it), so no jump in its times is one to mend: ffmpeg
+// takes a stream whose first packet is dated more than 10 s before the packets read before it for
+// a clock that jumped, and moves every time of the copy by that much. The silence the copy puts
+// before a late sound is dated from the copy's first picture and packed beside the sound's first
+// packet: a seek into the silence met it 30 s after the pictures read, and the part's sound came
+// after its end, its track all silence. Seconds, beyond any title's length.
+constexpr const char *kCopyClockJumpSeconds = "1000000";
+
 std::string milliseconds(double seconds)
 {
     return std::to_string(std::llround(seconds * 1000));
@@ -57,7 +65,8 @@ std::string milliseconds(double seconds)
 // one it made itself, and moves it to where the streams it maps from the file start: with the
 // copy's first picture at HandBrakeCLI's first, a sound that starts after the picture came at the
 // picture's start (a sound 0.5 s late, every beep 0.5 s early). A microsecond off that value, the
-// offset is the one given.
+// offset is the one given. The copy puts silence before a late AC-3 or MPEG audio sound, not
+// before LPCM: an LPCM title whose first cell has no sound needs it (its beeps came 6 s early).
 std::string copyOffset(const MatroskaRemux &remux, double wanted, double seek)
 {
     long long offset = std::llround(wanted * 1e6);
@@ -152,7 +161,11 @@ std::string ifoPaletteWords(const std::string &ifoPath)
 
 std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
 {
+    const bool sound =
+        std::any_of(remux.sounds.begin(), remux.sounds.end(), [](const auto &sound) { return sound.copyId >= 0; });
     std::vector<std::string> args{"-nostdin", "-v", "error", "-y"};
+    if (sound)
+        args.insert(args.end(), {"-dts_delta_threshold", kCopyClockJumpSeconds});
     const bool recolour =
         !remux.subtitleLanguages.empty() && !remux.titleSetInfo.empty() && !remux.paletteWords.empty();
     if (recolour)
@@ -164,8 +177,6 @@ std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
     const int chapters = remux.chaptersFile.empty() ? -1 : inputs++;
     if (chapters >= 0)
         args.insert(args.end(), {"-f", "ffmetadata", "-i", remux.chaptersFile});
-    const bool sound =
-        std::any_of(remux.sounds.begin(), remux.sounds.end(), [](const auto &sound) { return sound.copyId >= 0; });
     const int copy = sound ? inputs++ : -1;
     if (sound) {
         // Its times as they stand: HandBrakeCLI's first picture is the copy's picture at copyFrom
@@ -221,8 +232,11 @@ std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
         if (!remux.subtitleDispositions[i].empty())
             codecs.insert(codecs.end(), {"-disposition:s:" + std::to_string(i), remux.subtitleDispositions[i]});
     args.insert(args.end(), codecs.begin(), codecs.end());
+    // The part's length, counted from 0 on the clock of ffmpeg's inputs, where a part's pictures
+    // come a frame late: its last picture, where it starts less than that frame before the part's
+    // end (NTSC: 9 s end 24 ms after the 270th picture starts), was left out.
     if (remux.seconds > 0)
-        args.insert(args.end(), {"-t", seconds(remux.seconds)});
+        args.insert(args.end(), {"-t", seconds(remux.seconds + (remux.partFrom > 0 ? kLongestCopiedFrame : 0))});
     // The part's first picture at 0, the sound of the frame it falls in a little before it.
     if (remux.partFrom > 0)
         args.insert(args.end(), {"-output_ts_offset", seconds(-kLongestCopiedFrame), "-avoid_negative_ts", "disabled"});

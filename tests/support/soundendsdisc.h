@@ -41,7 +41,8 @@ QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const s
 QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<std::vector<bool>> &titles);
 
 // A cell of its own length whose sound stream (its beeps) stops at soundSeconds: 0 for a cell
-// without any sound packet. Its first sound packet lies soundStart into the cell.
+// without any sound packet. Its first sound packet lies soundStart seconds into the cell (a sound
+// that starts late, the cell's picture silent until then).
 struct SoundCell
 {
     double seconds;

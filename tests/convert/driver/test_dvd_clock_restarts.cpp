@@ -9,7 +9,8 @@
 // cell whose clock jumps 0.49 s ahead at 10 s; title 4 with an angle block; titles 5 and 6 of 2 s,
 // title 6 ending with a cell of one picture); and "latesound", whose sound starts 40 ms (title 1)
 // and 120 ms (title 2) after the picture; and the LPCM disc of "restarts", two titles of two 3 s
-// programmes in one cell whose clock starts again at 3 s, title 2 stating 3 s.
+// programmes in one cell whose clock starts again at 3 s, title 2 stating 3 s; and the NTSC
+// "beeps" disc, a flash and a beep every 1.001 s (every 30th picture at 29.97 a second).
 
 #include "DriverTestSupport.h"
 
@@ -30,24 +31,25 @@ using namespace flashbeepstest;
 
 namespace {
 
-constexpr double kRate = 25;   // both discs are PAL
 constexpr double kWhole = -1;
 
 // The flashes of a title of the discs, on the title's own time (each at a whole second of the
-// programme it belongs to), and how long the title lasts.
+// programme it belongs to, or every 1.001 s on NTSC), how long the title lasts and its pictures
+// a second.
 struct TitleFlashes
 {
     const char *disc;
     int title;
     double seconds;
     std::vector<double> flashes;
+    double rate = 25;
 };
 
-std::vector<double> everySecond(double from, int count)
+std::vector<double> everySecond(double from, int count, double period = 1)
 {
     std::vector<double> times;
     for (int i = 0; i < count; ++i)
-        times.push_back(from + i);
+        times.push_back(from + i * period);
     return times;
 }
 
@@ -64,6 +66,7 @@ const TitleFlashes &titleFlashes(const char *disc, int title)
             {"restarts", 3, 20.49, jump},              {"restarts", 4, 15, everySecond(0, 15)},
             {"restarts", 5, 2, everySecond(0, 2)},     {"restarts", 6, 2.04, everySecond(0, 3)},
             {"latesound", 1, 10, everySecond(0, 10)},  {"latesound", 2, 10, everySecond(0, 10)},
+            {"beeps/ntsc", 1, 20, everySecond(0, 20, 1.001), 30000.0 / 1001},
         };
     }();
     for (const TitleFlashes &known : titles)
@@ -150,6 +153,9 @@ const Row kRows[] = {
     {"restarts/lpcm", 2, "iPod5_H264.plist", 2, 5, false, 75},
     {"restarts/lpcm", 2, "DVDMainBackup.plist", 4, 6, false, 50},
     {"restarts/lpcm", 2, "DVDFullBackup.plist", 4, 5, false, 25},
+    // An NTSC trim of 9 s, whose last picture starts less than a sound frame before its end: all
+    // 270 pictures, as every road writes them.
+    {"beeps/ntsc", 1, "DVDBackupMKV.plist", 5, 14, false, 270},
 };
 
 class DVDClockRestarts : public LoggedConversionTest<Row>
@@ -197,7 +203,7 @@ TEST_P(DVDClockRestarts, EveryPictureAtItsTimeAndEachBeepBesideItsFlash)
     for (int title = row.title; title <= row.title + (row.merged ? 1 : 0); ++title) {
         const TitleFlashes &known = titleFlashes(row.disc, title);
         const bool trimmed = title == row.title && row.start != kWhole;
-        const double from = trimmed ? std::ceil(row.start * kRate - 1e-6) / kRate : 0;
+        const double from = trimmed ? std::ceil(row.start * known.rate - 1e-6) / known.rate : 0;
         const double until = trimmed ? row.end : known.seconds;
         for (const double flash : known.flashes)
             if (flash >= from - 1e-6 && flash < until - 1e-6)

@@ -1,9 +1,10 @@
 // The Matroska backup of titles whose sound the disc leaves out somewhere, as discs authored from
 // segments do: a first cell without sound, a silent cell between two that sound (cells of other
 // lengths than each other), and cells made apart whose sound ends a little before their picture
-// (a gap of 0.4 s at each join), in AC-3 and, the silent cells, in MPEG audio and LPCM too. Whole
-// and trimmed (a part that starts in the silence, one that
-// ends in it, one that is all silence), each backup is kept and holds every picture of its part,
+// (a gap of 0.4 s at each join), in AC-3 and, the silent cells, in MPEG audio and LPCM too, and a
+// sound that starts 35 s in (inside a cell, and after a silent cell). Whole and trimmed (a part
+// that starts in the silence, one that ends in it, one that is all silence, one that starts
+// before a late sound), each backup is kept and holds every picture of its part,
 // each beep within 15 ms of its flash where the disc has sound, no beep where it has none, and a
 // sound track as long as its picture. The disc is authored here as real ones are
 // (`-target pal-dvd` AC-3, dvdauthor): PAL, a white flash and a 1 kHz beep of 40 ms at every
@@ -26,7 +27,7 @@ namespace {
 
 // The disc's titles (from 1), each in a title set of its own.
 constexpr int kSilentFirst = 1, kSilentMiddle = 2, kShortCells = 3, kSilentMiddleMp2 = 4, kSilentFirstLpcm = 5,
-              kSilentMiddleLpcm = 6;
+              kSilentMiddleLpcm = 6, kLateSound = 7, kLateSoundCell = 8;
 
 const std::vector<SoundCell> kSilentFirstCells{{6, 0}, {10, 10}};
 const std::vector<SoundCell> kSilentMiddleCells{{8, 8}, {6, 0}, {8, 8}};
@@ -38,6 +39,9 @@ const std::vector<testsupport::SoundCellsTitle> kTitles{
     {kSilentMiddleCells, CellSound::Mp2},
     {kSilentFirstCells, CellSound::Lpcm},
     {kSilentMiddleCells, CellSound::Lpcm},
+    // Sound whose first packet comes 35 s in: inside the title's one cell, and as a cell of its own.
+    {{{45, 45, 35}}, CellSound::Ac3Target},
+    {{{35, 0}, {10, 10}}, CellSound::Ac3Target},
 };
 
 OwnDisc &ownDisc()
@@ -54,6 +58,8 @@ std::vector<std::pair<double, double>> silencesOf(int title)
     for (const SoundCell &cell : kTitles.at(std::size_t(title - 1)).cells) {
         if (cell.soundSeconds <= 0)
             silences.emplace_back(at, at + cell.seconds);
+        else if (cell.soundStart > 0)
+            silences.emplace_back(at, at + cell.soundStart);
         at += cell.seconds;
     }
     return silences;
@@ -112,6 +118,15 @@ const SilenceRow kRows[] = {
     {"SilentFirstCellLpcm", kSilentFirstLpcm},
     {"TrimStartingInTheSilenceLpcm", kSilentMiddleLpcm, 10, 8},
     {"TrimEndingInTheSilenceLpcm", kSilentMiddleLpcm, 3, 8},
+    // A part that starts before a late sound holds the sound from where the disc puts it: 5 s,
+    // 1 s and 10 s into the part, the silence inside the cell or a cell of its own.
+    {"LateSound", kLateSound},
+    {"TrimStartingBeforeTheLateSound", kLateSound, 30, 10},
+    {"TrimStartingJustBeforeTheLateSound", kLateSound, 34, 10},
+    {"TrimToTheEndStartingBeforeTheLateSound", kLateSound, 25, 20},
+    {"LateSoundCell", kLateSoundCell},
+    {"TrimStartingBeforeTheLateSoundCell", kLateSoundCell, 30, 10},
+    {"TrimStartingJustBeforeTheLateSoundCell", kLateSoundCell, 32, 10},
 };
 
 using MatroskaSilentCells = LoggedConversionTest<SilenceRow>;
