@@ -77,6 +77,13 @@ struct DvdTitleRead
     // does not find, and the engine wrote pictures only). A look that stops short leaves a sound
     // found later missing, and the output without sound is refused, not silent.
     bool silenceWhereNoSound = false;
+    // With silenceWhereNoSound: the span holds none of the chosen sound (the title's facts say it
+    // starts after the span or ended before it). The copy is not looked into for it: the stream of
+    // silence alone is handed on.
+    bool soundAbsent = false;
+    // A span to the title's end (seconds 0) whose decoded sound handed on stops before the
+    // picture: it lasts spanSeconds all the same, silence after it.
+    bool soundToSpanEnd = false;
     std::string muxer;
     std::string output;
     // Not empty: the sound streams go into this NUT file of their own instead of output, as the

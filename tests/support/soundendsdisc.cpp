@@ -91,7 +91,7 @@ QString authorCellsTitle(const QString &folder, const std::vector<SoundCell> &ce
     QString vobs;
     for (const SoundCell &cell : cells) {
         const QString mpg = folder + QStringLiteral("/c%1.mpg").arg(++n);
-        if (const QString failed = encodeFlashes(mpg, cell.seconds, 0, cell.soundSeconds, sound); !failed.isEmpty())
+        if (const QString failed = encodeFlashes(mpg, cell.seconds, cell.soundFrom, cell.soundSeconds, sound); !failed.isEmpty())
             return failed;
         vobs += QStringLiteral("<vob file=\"%1\"/>").arg(mpg.toHtmlEscaped());
     }

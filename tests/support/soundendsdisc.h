@@ -40,11 +40,12 @@ QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const s
 QString authorSilentCellsDisc(const QString &folder, double cellSeconds, const std::vector<std::vector<bool>> &titles);
 
 // A cell of its own length whose sound stream (its beeps) stops at soundSeconds: 0 for a cell
-// without any sound packet.
+// without any sound packet; its first packet comes soundFrom seconds into the cell.
 struct SoundCell
 {
     double seconds;
     double soundSeconds;
+    double soundFrom = 0;
 };
 
 struct SoundCellsTitle

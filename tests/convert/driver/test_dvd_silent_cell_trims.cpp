@@ -1,15 +1,19 @@
-// DVD titles that hold a cell without any sound packet, converted whole and trimmed through the
-// encoding roads (H.264 in MP4, MP3 in AVI, MPEG-2 with the disc's sound) where the part starts,
-// ends or lies wholly in the silence: every picture of the part, a beep beside each flash where
-// the disc sounds and none in the silence, a sound track as long as the picture, and the output
-// kept. ffmpeg, reading the title's copy, finds a stream only among the first seconds it reads:
-// the part's sound was left out where the copy started in the silence, and a sound that stopped
-// within the part left the output's sound short of its picture.
+// DVD titles whose sound is absent somewhere (a cell without any sound packet, a sound that first
+// sounds more than half a minute in, a last cell without sound), converted whole and trimmed
+// through the encoding roads (H.264 in MP4, MP3 in AVI, FLV, WMV, the MP3 file, MPEG-2 with the
+// disc's sound) where the part starts, ends or lies wholly in the silence: every picture of the
+// part, a beep beside each flash where the disc sounds and none in the silence, a sound track as
+// long as the picture, and the output kept. ffmpeg, reading the title's copy, finds a stream only
+// among the first seconds it reads: the part's sound was left out where the copy started in the
+// silence, a sound that stopped within the part left the output's sound short of its picture, and
+// a sound that started more than half a minute in was never found (the output refused).
 //
 // The disc is authored here, PAL, a white flash and a 1 kHz beep of 40 ms at every whole second
 // of a sounding cell: title 1 of 8 s, 6 s without sound and 8 s; title 2 of 6 s without sound
 // and 10 s; title 3 of 8 s, 10 s without sound and 8 s, whose silence holds a part and its copy
-// whole (the copy reaches a second past the part on each side).
+// whole (the copy reaches a second past the part on each side); title 4 of one 40 s cell whose
+// sound first sounds at 35 s; title 5 of 35 s without sound and 5 s, in MPEG audio; title 6 of
+// 10 s and 5 s without sound, in LPCM.
 
 #include "DriverTestSupport.h"
 #include "OwnDisc.h"
@@ -35,22 +39,31 @@ namespace {
 
 constexpr double kRate = 25;
 constexpr int kWhole = -1;
-// Title 1: its middle cell silent; title 2: its first; title 3: a longer middle cell.
-constexpr int kSilentMiddle = 1, kSilentFirst = 2, kLongSilence = 3;
+// Title 1: its middle cell silent; title 2: its first; title 3: a longer middle cell; title 4: a
+// sound that starts 35 s into its one cell; title 5: a first cell of 35 s without sound; title 6:
+// its last cell silent.
+constexpr int kSilentMiddle = 1, kSilentFirst = 2, kLongSilence = 3, kLateInCell = 4, kLateCell = 5, kSilentLast = 6;
 
 struct SilentTitle
 {
     double seconds;
     double silentFrom;
     double silentTo;
+    int beepCell;   // the cell (counted over every title's) whose beeps tell how far they lie from their flashes
 };
-const SilentTitle kTitles[] = {{22, 8, 14}, {16, 0, 6}, {26, 8, 18}};
+const SilentTitle kTitles[] = {{22, 8, 14, 1},  {16, 0, 6, 1},   {26, 8, 18, 1},
+                               {40, 0, 35, 9}, {40, 0, 35, 11}, {15, 10, 15, 12}};
 
 OwnDisc &ownDisc()
 {
+    using testsupport::CellSound;
     static OwnDisc made([](const QString &folder) {
-        return testsupport::authorSilentCellsDisc(
-            folder, {{{8, true}, {6, false}, {8, true}}, {{6, false}, {10, true}}, {{8, true}, {10, false}, {8, true}}});
+        return testsupport::authorSoundCellsDisc(folder, {{{{8, 8}, {6, 0}, {8, 8}}, CellSound::Ac3},
+                                                          {{{6, 0}, {10, 10}}, CellSound::Ac3},
+                                                          {{{8, 8}, {10, 0}, {8, 8}}, CellSound::Ac3},
+                                                          {{{40, 40, 35}}, CellSound::Ac3},
+                                                          {{{35, 0}, {5, 5}}, CellSound::Mp2},
+                                                          {{{10, 10}, {5, 0}}, CellSound::Lpcm}});
     });
     return made;
 }
@@ -67,7 +80,8 @@ const BeepOffset &discBeeps(int title)
     static std::map<int, BeepOffset> known;
     if (const auto found = known.find(title); found != known.end())
         return found->second;
-    BeepOffset beeps = beepOffsetOf(ownDisc().path() + QStringLiteral("/c1.mpg"));
+    BeepOffset beeps = beepOffsetOf(ownDisc().path() + QStringLiteral("/c%1.mpg").arg(titleOf(title).beepCell));
+    beeps.flashesWithoutBeep.clear();
     for (int flash = int(titleOf(title).silentFrom); flash < int(titleOf(title).silentTo); ++flash)
         beeps.flashesWithoutBeep.push_back(flash);
     return known[title] = beeps;
@@ -89,6 +103,9 @@ void PrintTo(const Row &row, std::ostream *out)
 const char *const kH264 = "iPhone5_H264.plist";
 const char *const kAviMp3 = "PCGen_AVI_MP3_Audio.plist";
 const char *const kMpeg2 = "PCGen_MPEG_MPEG2.plist";
+const char *const kFlv = "Video_FLV.plist";
+const char *const kWmv = "PCGen_WMV_MP3.plist";
+const char *const kMp3File = "Music_MP3.plist";
 
 // Each encoding road: title 1 whole (as it converted before), trimmed from within the silence to
 // sound (10-18), from sound into the silence (3-11) and wholly within it (9-13); title 2 whole and
@@ -103,6 +120,13 @@ const Row kRows[] = {
     {kMpeg2, kSilentMiddle, kWhole, 0}, {kMpeg2, kSilentMiddle, 10, 18}, {kMpeg2, kSilentMiddle, 3, 11},
     {kMpeg2, kSilentMiddle, 9, 13},     {kMpeg2, kSilentFirst, kWhole, 0}, {kMpeg2, kSilentFirst, 4, 12},
     {kH264, kLongSilence, 10, 14},
+    // A sound that first sounds 35 s in, whole and trimmed to start before it (30-40) and to lie
+    // before it (10-20), its silence in a cell of its own, in MPEG audio; a last cell without
+    // sound (LPCM), whole and a part wholly in it; the longer middle silence whole.
+    {kH264, kLateInCell, kWhole, 0},    {kH264, kLateInCell, 30, 40},     {kH264, kLateInCell, 10, 20},
+    {kFlv, kLateInCell, kWhole, 0},     {kAviMp3, kLateCell, kWhole, 0},  {kWmv, kLateCell, 30, 40},
+    {kMp3File, kLateCell, kWhole, 0},   {kH264, kSilentLast, kWhole, 0},  {kMp3File, kSilentLast, kWhole, 0},
+    {kAviMp3, kSilentLast, 11, 14},     {kH264, kLongSilence, kWhole, 0},
 };
 
 // Where the output's sound starts, from its first picture. The program stream that keeps the
@@ -117,17 +141,37 @@ double soundStartOf(const Row &row, const SilentTitle &title, double from)
 }
 
 // No beep starts in the part's silence, away from its edges (sound of a sounding cell moved into
-// the silence brings its beeps with it).
-void expectNothingHeardInTheSilence(const QString &output, const SilentTitle &title, double from)
+// the silence brings its beeps with it); origin is where the output's part starts.
+void expectNothingHeardInTheSilence(const QString &output, const SilentTitle &title, double from, double origin)
 {
     constexpr double kReach = 0.5;
-    const std::vector<double> pictures = testsupport::pictureTimesOf(output);
-    ASSERT_FALSE(pictures.empty());
     for (const double start : testsupport::pitchStarts(output, kBeepHz)) {
-        const double at = start - pictures.front() + from;
+        const double at = start - origin + from;
         EXPECT_FALSE(at > title.silentFrom - kReach && at < title.silentTo - kReach)
             << "a beep at " << at << " s of the title, in the cell the disc has silent";
     }
+}
+
+// A file of sound alone: as long as the part, a beep at each second the disc sounds, as far from
+// it as the disc's beep lies from its flash (after the encoder's start-up delay), none elsewhere.
+void expectSoundAlone(const QString &output, const Row &row, const SilentTitle &silent, double from, double to)
+{
+    constexpr double kLengthSlack = 0.06;
+    const testsupport::EncoderDelayRange delay = testsupport::soundEncoderDelayRange(output);
+    const std::optional<double> soundEnd = testsupport::soundEndOf(output);
+    ASSERT_TRUE(soundEnd) << "no sound in " << output.toStdString();
+    EXPECT_NEAR(*soundEnd - delay.most, to - from, kLengthSlack) << "the sound ends at " << *soundEnd;
+    std::vector<double> marks;
+    for (double second = from; second < to - 1e-6; second += 1)
+        if (second < silent.silentFrom || second >= silent.silentTo)
+            marks.push_back(second - from + discBeeps(row.title).offset);
+    const std::vector<double> beeps = testsupport::pitchStarts(output, kBeepHz);
+    ASSERT_EQ(beeps.size(), marks.size()) << "beeps heard";
+    for (std::size_t i = 0; i < beeps.size(); ++i) {
+        EXPECT_GE(beeps[i] - marks[i], delay.least - kBeepSlackSeconds - kMeasureSlackSeconds) << "beep at " << beeps[i];
+        EXPECT_LE(beeps[i] - marks[i], delay.most + kBeepSlackSeconds + kMeasureSlackSeconds) << "beep at " << beeps[i];
+    }
+    expectNothingHeardInTheSilence(output, silent, from, 0);
 }
 
 class DVDSilentCellTrims : public LoggedConversionTest<Row>
@@ -162,6 +206,10 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
 
     const double from = row.start == kWhole ? 0 : row.start;
     const double to = row.start == kWhole ? silent.seconds : row.end;
+    if (std::string_view(row.profile) == kMp3File) {
+        expectSoundAlone(output, row, silent, from, to);
+        return;
+    }
     EXPECT_EQ(testsupport::pictureCount(output), int(std::lround((to - from) * kRate)));
     // A sound track, from the first picture to the last one's end.
     const std::vector<double> pictures = testsupport::pictureTimesOf(output);
@@ -179,11 +227,12 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
         expected.push_back({flash - from, flash, row.title});
     expectFlashesAndBeeps(output, expected,
                           [&row](const ExpectedFlash &) -> const BeepOffset & { return discBeeps(row.title); });
-    expectNothingHeardInTheSilence(output, silent, from);
+    expectNothingHeardInTheSilence(output, silent, from, pictures.front());
 }
 
 const auto rowName = [](const ::testing::TestParamInfo<Row> &info) {
-    const char *const titles[] = {"_silent_middle_", "_silent_first_", "_long_silence_"};
+    const char *const titles[] = {"_silent_middle_", "_silent_first_", "_long_silence_",
+                                  "_late_in_cell_",  "_late_cell_",    "_silent_last_"};
     return testsupport::testName(info.param.profile) + titles[info.param.title - 1]
         + (info.param.start == kWhole ? std::string("whole")
                                       : std::to_string(info.param.start) + "_" + std::to_string(info.param.end));
