@@ -260,7 +260,8 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     if (read.soundSearchSeconds > 0 && !read.soundIds.empty() && !read.soundAbsent) {
         // As many bytes as a DVD holds at its highest rate in that time.
         constexpr double kMostDiscBytesPerSecond = 10.08e6 / 8;
-        add(args, {"-analyzeduration", std::to_string(std::llround(read.soundSearchSeconds * 1e6)), "-probesize",
+        const double reach = std::max(read.soundSearchSeconds, read.soundSearchReach);
+        add(args, {"-analyzeduration", std::to_string(std::llround(reach * 1e6)), "-probesize",
                    std::to_string(std::llround(read.soundSearchSeconds * kMostDiscBytesPerSecond))});
     }
     add(args, {"-copyts", "-i", read.copyPath});
@@ -341,8 +342,8 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     if (read.soundSearchSeconds > 0 && !read.soundIds.empty() && !read.soundAbsent) {
         constexpr double kMostPicturesASecond = 30;
         constexpr int kOwnQueue = 128;
-        add(args, {"-max_muxing_queue_size",
-                   std::to_string(kOwnQueue + std::lround(read.soundSearchSeconds * kMostPicturesASecond)),
+        const double reach = std::max(read.soundSearchSeconds, read.soundSearchReach);
+        add(args, {"-max_muxing_queue_size", std::to_string(kOwnQueue + std::lround(reach * kMostPicturesASecond)),
                    "-max_interleave_delta", "0"});
     }
     add(args, {"-f", read.muxer, read.output});

@@ -71,6 +71,11 @@ struct DvdTitleRead
     // before it starts (it finds a stream only among what it reads first, 7 s of a program stream,
     // and leaves out one that appears later). 0: as far as ffmpeg's own.
     double soundSearchSeconds = 0;
+    // Where more than soundSearchSeconds: how long a time of the copy that look spans. A copy may
+    // start further back than the span's margin (on a title of a few sectors a second, from the
+    // title's start): the look is timed to reach the sound's start from there, and read no more
+    // than soundSearchSeconds of the disc's highest rate.
+    double soundSearchReach = 0;
     // That look reaches the span's end: a sound not found is not in the span, and a decoded sound
     // handed on is followed in the output by a stream of silence of the span's length, which an
     // engine that takes the first sound stream reads instead (ffmpeg's "?" leaves out a stream it

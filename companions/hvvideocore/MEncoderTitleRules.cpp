@@ -125,19 +125,25 @@ struct SpanSound
 
 SpanSound soundInSpan(const Context &c, const DvdSpan &span, double spanSeconds, int position)
 {
+    // ffmpeg finds, on its own, a sound whose first frame comes this soon after the cut.
+    constexpr double kNearCut = 1.5;
     // A sound's last packet that starts before the span plays a frame into it at the most.
     constexpr double kLastFrameSlack = 0.1;
-    if (trackFact(c.dvd.soundCutTimes, position) >= 0)
+    // The first frame from the cut on, where the facts found one (on a small title, however far
+    // in), else where the title's sound first sounds, in seconds of the span.
+    const double cutFrame = trackFact(c.dvd.soundCutTimes, position);
+    if (cutFrame >= 0 && cutFrame - c.dvd.cutTime <= kNearCut)
         return {SpanSound::Where::AtStart};
-    const double startsAfter = trackFact(c.dvd.soundStartsAfter, position);
+    const double titleStart = trackFact(c.dvd.soundStartsAfter, position);
+    const double startsAfter = cutFrame >= 0 ? cutFrame - c.dvd.cutTime : titleStart >= 0 ? titleStart - span.start : -1;
     const double endsBefore = trackFact(c.dvd.soundEndsBefore, position);
-    const bool startsAfterSpan = startsAfter >= 0 && spanSeconds > 0 && startsAfter >= span.start + spanSeconds;
+    const bool startsAfterSpan = startsAfter >= 0 && spanSeconds > 0 && startsAfter >= spanSeconds;
     const bool endsBeforeSpan = endsBefore >= 0 && c.dvd.seconds > 0
         && c.dvd.seconds - endsBefore + kLastFrameSlack <= span.start;
     if (startsAfterSpan || endsBeforeSpan)
         return {SpanSound::Where::Nowhere};
-    if (startsAfter > span.start)
-        return {SpanSound::Where::Later, startsAfter - span.start};
+    if (startsAfter > 0)
+        return {SpanSound::Where::Later, startsAfter};
     return {SpanSound::Where::NotTold};
 }
 
@@ -169,6 +175,7 @@ void fillSoundOfSpan(const Context &c, const DvdSpan &span, double copyFrom, int
         return;
     case SpanSound::Where::Later:
         read.soundSearchSeconds = fromCopyStart + sound.startsAfter + kSearchSlack;
+        read.soundSearchReach = span.start + sound.startsAfter + kSearchSlack;
         read.silenceWhereNoSound = read.spanSeconds > 0;
         return;
     case SpanSound::Where::Nowhere:

@@ -29,7 +29,7 @@ inline std::vector<std::string> split(const std::string &text)
 // "/silentstart" no sound has a frame near the cut (a cell without sound at the span's start); on
 // "/latestart" neither, and the title's reading tells that its sound first sounds 35 s in; on
 // "/earlyend" the sound stops 5 s before the title's end (a minute long, as those of
-// discOfMinuteTitles are).
+// discOfMinuteTitles are); on "/farframe" the first frame after the cut comes 20 s after it.
 inline MEncoderDvdTitle title(const std::string &device, int number, double start, bool shape = true)
 {
     MEncoderDvdTitle t;
@@ -49,6 +49,8 @@ inline MEncoderDvdTitle title(const std::string &device, int number, double star
         t.soundCutTimes = t.soundFramesBefore = {-1, -1};
     if (device == "/latestart")
         t.soundStartsAfter = {35, 35};
+    if (device == "/farframe")
+        t.soundCutTimes = {t.cutTime + 20, t.cutTime + 20};
     if (device == "/earlyend")
         t.soundEndsBefore = {5, 5};
     t.subtitleStreams = {0, 2, 3};

@@ -282,7 +282,8 @@ TEST(DvdTitleReadRule, NoSilenceStandsInForASoundLookedForPartOfTheWay)
     EXPECT_EQ(reader.find("-map 1:"), std::string::npos) << reader;
 }
 
-// Where the title's facts tell where its sound starts and ends, the reader follows them: it looks
+// Where the title's facts tell where its sound starts and ends (its first frame after the cut, or
+// where the title's sound first sounds and where it stops), the reader follows them: it looks
 // into the copy as far as a sound that starts later in the span (however far that is), reads none
 // of a sound that has no packet in the span (the silence alone is handed on), and has the sound of
 // a span to the title's end that stops before its picture last to it. The words of a sound at the
@@ -304,9 +305,10 @@ TEST(DvdTitleReadRule, TheTitlesFactsTellWhereItsSoundIs)
          {"-analyzeduration 36000000 ", "-map 0:i:0x80? ", "anullsrc=r=48000:cl=stereo:d=60 ", "-map 1:a:0 -c:a:1 ",
           "-max_interleave_delta 0 "},
          {}},
-        {"a trim that starts 5 s before that sound: looked for 5 s into it, from the copy's start a second before",
+        {"a trim that starts 5 s before that sound: looked for 5 s into it, reading the disc from the copy's start "
+         "a second before, for as long a time as from the title's start (a copy may start there)",
          "dvdnav://2 -dvd-device /latestart -ss 30 -endpos 10" + mp3,
-         {"-analyzeduration 7000000 ", "-map 0:i:0x80? ", "anullsrc=r=48000:cl=stereo:d=10 ", "-map 1:a:0 -c:a:1 "},
+         {"-analyzeduration 36000000 -probesize 8820000 ", "-map 0:i:0x80? ", "anullsrc=r=48000:cl=stereo:d=10 ", "-map 1:a:0 -c:a:1 "},
          {}},
         {"a trim that ends before it: the silence alone, nothing looked for",
          "dvdnav://2 -dvd-device /latestart -ss 10 -endpos 10" + mp3,
@@ -315,6 +317,13 @@ TEST(DvdTitleReadRule, TheTitlesFactsTellWhereItsSoundIs)
         {"a trim after a sound that stops 5 s before the title's end: the silence alone",
          "dvdnav://2 -dvd-device /earlyend -ss 56" + mp3,
          {"anullsrc=r=48000:cl=stereo:d=4 ", "-map 1:a:0 -c:a:0 pcm_s16le "},
+         {"-analyzeduration", "0:i:0x80"}},
+        {"a first frame the facts found 20 s after the cut: looked for as far",
+         "dvdnav://2 -dvd-device /farframe -ss 0" + mp3,
+         {"-analyzeduration 21000000 ", "-map 0:i:0x80? ", "-max_interleave_delta 0 "},
+         {}},
+        {"a trim that ends before it: the silence alone", "dvdnav://2 -dvd-device /farframe -ss 10 -endpos 5" + mp3,
+         {"anullsrc=r=48000:cl=stereo:d=5 ", "-map 1:a:0 -c:a:0 pcm_s16le "},
          {"-analyzeduration", "0:i:0x80"}},
         {"that title whole: its sound lasts the title", "dvdnav://2 -dvd-device /earlyend -ss 0" + mp3,
          {",apad=whole_dur=60 -ss 0.54 -f nut "},

@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 #include <ostream>
 #include <string_view>
 
@@ -49,23 +50,26 @@ struct SilentTitle
     double seconds;
     double silentFrom;
     double silentTo;
-    int beepCell;   // the cell (counted over every title's) whose beeps tell how far they lie from their flashes
+    int beepCell;   // the title's cell (from 1) whose beeps tell how far they lie from their flashes
 };
-const SilentTitle kTitles[] = {{22, 8, 14, 1},  {16, 0, 6, 1},   {26, 8, 18, 1},
-                               {40, 0, 35, 9}, {40, 0, 35, 11}, {15, 10, 15, 12}};
+const SilentTitle kTitles[] = {{22, 8, 14, 1}, {16, 0, 6, 2},  {26, 8, 18, 1},
+                               {40, 0, 35, 1}, {40, 0, 35, 2}, {15, 10, 15, 1}};
 
-OwnDisc &ownDisc()
+// Each title on a disc of its own, authored by the rows that convert it.
+OwnDisc &ownDisc(int title)
 {
     using testsupport::CellSound;
-    static OwnDisc made([](const QString &folder) {
-        return testsupport::authorSoundCellsDisc(folder, {{{{8, 8}, {6, 0}, {8, 8}}, CellSound::Ac3},
-                                                          {{{6, 0}, {10, 10}}, CellSound::Ac3},
-                                                          {{{8, 8}, {10, 0}, {8, 8}}, CellSound::Ac3},
-                                                          {{{40, 40, 35}}, CellSound::Ac3},
-                                                          {{{35, 0}, {5, 5}}, CellSound::Mp2},
-                                                          {{{10, 10}, {5, 0}}, CellSound::Lpcm}});
-    });
-    return made;
+    static const std::vector<testsupport::SoundCellsTitle> kCells = {
+        {{{8, 8}, {6, 0}, {8, 8}}, CellSound::Ac3},  {{{6, 0}, {10, 10}}, CellSound::Ac3},
+        {{{8, 8}, {10, 0}, {8, 8}}, CellSound::Ac3}, {{{40, 40, 35}}, CellSound::Ac3},
+        {{{35, 0}, {5, 5}}, CellSound::Mp2},         {{{10, 10}, {5, 0}}, CellSound::Lpcm}};
+    static std::map<int, OwnDisc> made;
+    return made
+        .try_emplace(title,
+                     [title](const QString &folder) {
+                         return testsupport::authorSoundCellsDisc(folder, {kCells[std::size_t(title - 1)]});
+                     })
+        .first->second;
 }
 
 const SilentTitle &titleOf(int title)
@@ -73,14 +77,14 @@ const SilentTitle &titleOf(int title)
     return kTitles[title - 1];
 }
 
-// How far the disc's beeps lie from their flashes, read in the first cell (each cell is on a clock
+// How far the disc's beeps lie from their flashes, read in a sounding cell (each cell is on a clock
 // of its own), and the title's seconds without a beep.
 const BeepOffset &discBeeps(int title)
 {
     static std::map<int, BeepOffset> known;
     if (const auto found = known.find(title); found != known.end())
         return found->second;
-    BeepOffset beeps = beepOffsetOf(ownDisc().path() + QStringLiteral("/c%1.mpg").arg(titleOf(title).beepCell));
+    BeepOffset beeps = beepOffsetOf(ownDisc(title).path() + QStringLiteral("/c%1.mpg").arg(titleOf(title).beepCell));
     beeps.flashesWithoutBeep.clear();
     for (int flash = int(titleOf(title).silentFrom); flash < int(titleOf(title).silentTo); ++flash)
         beeps.flashesWithoutBeep.push_back(flash);
@@ -103,7 +107,7 @@ void PrintTo(const Row &row, std::ostream *out)
 const char *const kH264 = "iPhone5_H264.plist";
 const char *const kAviMp3 = "PCGen_AVI_MP3_Audio.plist";
 const char *const kMpeg2 = "PCGen_MPEG_MPEG2.plist";
-const char *const kFlv = "Video_FLV.plist";
+const char *const kFlv = "Video_Youtube_FLV.plist";
 const char *const kWmv = "PCGen_WMV_MP3.plist";
 const char *const kMp3File = "Music_MP3.plist";
 
@@ -183,14 +187,14 @@ class DVDSilentCellTrims : public LoggedConversionTest<Row>
 TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
 {
     const Row &row = GetParam();
-    ASSERT_FALSE(ownDisc().path().isEmpty());
+    ASSERT_FALSE(ownDisc(row.title).path().isEmpty());
     QString error;
     const DNDVDNodePtr node
-        = NXDVDUtilities::loadDVDNode(NXDVDUtilities::sourceInfoForDVDPath(ownDisc().path()), &error);
+        = NXDVDUtilities::loadDVDNode(NXDVDUtilities::sourceInfoForDVDPath(ownDisc(row.title).path()), &error);
     ASSERT_TRUE(node) << error.toStdString();
     node->setProfile(shippedProfile(QString::fromLatin1(row.profile)));
     const SilentTitle &silent = titleOf(row.title);
-    const DNDVDTitlePtr title = node->titleAt(row.title - 1);
+    const DNDVDTitlePtr title = node->titleAt(0);
     ASSERT_TRUE(title);
     ASSERT_EQ(title->length(), int(silent.seconds));
     for (const DNDVDTitlePtr &each : node->titles())
@@ -219,7 +223,10 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
     const std::optional<double> soundEnd = testsupport::soundEndOf(output);
     ASSERT_TRUE(soundEnd);
     constexpr double kLengthSlack = 0.05;
-    EXPECT_NEAR(*soundEnd - pictures.front(), to - from, kLengthSlack) << "the sound ends at " << *soundEnd;
+    // A sound whose encoder's delay the file does not tell (MP3 in ASF) ends that much later.
+    const double untoldDelay = testsupport::soundEncoderDelay(output) ? 0 : kUntoldMp3Delay;
+    EXPECT_GE(*soundEnd - pictures.front(), to - from - kLengthSlack) << "the sound ends at " << *soundEnd;
+    EXPECT_LE(*soundEnd - pictures.front(), to - from + kLengthSlack + untoldDelay) << "the sound ends at " << *soundEnd;
     EXPECT_NEAR(sound.start - pictures.front(), soundStartOf(row, silent, from), kLengthSlack);
 
     std::vector<ExpectedFlash> expected;
