@@ -125,12 +125,12 @@ const Row kRows[] = {
     {kMpeg2, kSilentMiddle, 9, 13},     {kMpeg2, kSilentFirst, kWhole, 0}, {kMpeg2, kSilentFirst, 4, 12},
     {kH264, kLongSilence, 10, 14},
     // A sound that first sounds 35 s in, whole and trimmed to start before it (30-40) and to lie
-    // before it (10-20), its silence in a cell of its own, in MPEG audio; a last cell without
+    // before it (10-20, and 0-33, longer than half a minute), its silence in a cell of its own, in MPEG audio; a last cell without
     // sound (LPCM), whole and a part wholly in it; the longer middle silence whole.
     {kH264, kLateInCell, kWhole, 0},    {kH264, kLateInCell, 30, 40},     {kH264, kLateInCell, 10, 20},
     {kFlv, kLateInCell, kWhole, 0},     {kAviMp3, kLateCell, kWhole, 0},  {kWmv, kLateCell, 30, 40},
     {kMp3File, kLateCell, kWhole, 0},   {kH264, kSilentLast, kWhole, 0},  {kMp3File, kSilentLast, kWhole, 0},
-    {kAviMp3, kSilentLast, 11, 14},     {kH264, kLongSilence, kWhole, 0},
+    {kAviMp3, kSilentLast, 11, 14},     {kH264, kLongSilence, kWhole, 0},  {kH264, kLateInCell, 0, 33},
 };
 
 // Where the output's sound starts, from its first picture. The program stream that keeps the
