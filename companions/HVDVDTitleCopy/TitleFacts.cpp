@@ -50,19 +50,23 @@ std::string displayAspectOf(const ifo_handle_t *vts)
 }
 
 // Keeps the title's reading as it stands for the copy and the program, and gives facts the
-// title's length and where each sound ends from it.
+// title's length and where each sound starts and ends from it.
 void keepReading(const DvdTitleSpan &title, const std::string &device, int titleNumber, DvdTitleFacts *facts)
 {
     DVDTitleReading reading = title.reading();
     dvdTitleReadingKeep(device.c_str(), titleNumber, &reading);
     facts->seconds = reading.seconds;
     facts->soundEndsBefore.clear();
+    facts->soundStartsAfter.clear();
     for (const int id : facts->audioStreamIds) {
-        double endsBefore = -1;
+        double endsBefore = -1, startsAfter = -1;
         for (int i = 0; reading.soundKnown && i < reading.soundStreams && i < DVDReadingMostSounds; ++i)
-            if (reading.soundIds[i] == id)
+            if (reading.soundIds[i] == id) {
                 endsBefore = reading.soundEndsBefore[i];
+                startsAfter = reading.soundStartsAfter[i];
+            }
         facts->soundEndsBefore.push_back(endsBefore);
+        facts->soundStartsAfter.push_back(startsAfter);
     }
     dvdTitleReadingFree(&reading);
 }

@@ -11,6 +11,7 @@ constexpr std::string_view kKbits = "kbits";
 constexpr std::string_view kAspect = "aspect";
 constexpr std::string_view kPicture = "picture";
 constexpr std::string_view kAudio = "audio";
+constexpr std::string_view kAudioStarts = "audio-starts";
 constexpr std::string_view kSubtitle = "subtitle";
 constexpr std::string_view kShownSubtitle = "subtitle-shown";
 constexpr std::string_view kCut = "cut";
@@ -94,6 +95,13 @@ std::string dvdTitleFactsText(const DvdTitleFacts &facts)
                                  + std::to_string(sampleBits) + " " + number(endsBefore) + " "
                                  + std::to_string(channels) + " " + languageWord(facts.audioLanguages, i));
     }
+    // Where each track's sound starts, in the audio lines' order.
+    if (!facts.soundStartsAfter.empty()) {
+        std::string starts;
+        for (const double after : facts.soundStartsAfter)
+            starts += (starts.empty() ? "" : " ") + number(after);
+        text += line(kAudioStarts, starts);
+    }
     for (std::size_t i = 0; i < facts.subtitleStreams.size(); ++i)
         text += line(kSubtitle,
                      std::to_string(facts.subtitleStreams[i]) + " " + languageWord(facts.subtitleLanguages, i));
@@ -132,6 +140,16 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text)
             facts.soundEndsBefore.push_back(endsBefore && *endsBefore ? std::strtod(endsBefore, &channels) : -1);
             facts.soundChannels.push_back(channels && *channels ? int(std::strtol(channels, &language, 10)) : 0);
             facts.audioLanguages.push_back(languageOfWord(language));
+        } else if (key == kAudioStarts) {
+            const std::string words(value);
+            for (const char *at = words.c_str(); *at;) {
+                char *end = nullptr;
+                const double after = std::strtod(at, &end);
+                if (end == at)
+                    break;
+                facts.soundStartsAfter.push_back(after);
+                at = end;
+            }
         } else if (key == kSubtitle) {
             // "<sub-picture stream> <language>"
             const std::string words(value);
@@ -160,6 +178,7 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text)
         facts.soundCutTimes.clear();
         facts.soundFramesBefore.clear();
         facts.soundEndsBefore.clear();
+        facts.soundStartsAfter.clear();
         facts.subtitleStreams.clear();
         facts.audioLanguages.clear();
         facts.subtitleLanguages.clear();

@@ -39,6 +39,10 @@ struct DvdTitleFacts
     // By track position: how long before the end of the title's last picture its last sound
     // packet starts (0: it sounds to the end; see dvd_sound_ends.h), -1 when not known.
     std::vector<double> soundEndsBefore;
+    // By track position: how long after the title's first picture its first sound packet starts
+    // (0: with it, or before it), -1 when not known. A reader of a span that starts before it
+    // finds the sound there, and one that ends before it finds none.
+    std::vector<double> soundStartsAfter;
     // The disc's records tell the title whole, and a reader that follows them reads what its copy
     // holds (DvdTitleStraight.h); false when not known.
     bool straight = false;

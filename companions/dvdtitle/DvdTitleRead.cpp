@@ -234,10 +234,12 @@ std::string soundPlaceFilter(const DvdTitleRead &read, std::size_t i)
 // A decoded sound handed on lasts a span of a given length (from its first picture, where the
 // filter before it starts it): silence after a sound that stops within it. A span to the title's
 // end ends where the picture does, which the title's length as read may pass by a fraction of a
-// second: its sound ends where the disc's does.
+// second: its sound ends where the disc's does, unless that stops short of the picture
+// (soundToSpanEnd), where it lasts the title's length.
 std::string soundPadFilter(const DvdTitleRead &read)
 {
-    return read.seconds > 0 ? ",apad=whole_dur=" + secondsWord(read.seconds) : std::string();
+    const double seconds = read.seconds > 0 ? read.seconds : read.soundToSpanEnd ? read.spanSeconds : 0;
+    return seconds > 0 ? ",apad=whole_dur=" + secondsWord(seconds) : std::string();
 }
 
 // The sound handed on is followed by a stream of silence of the span's length, taken where the
@@ -264,10 +266,11 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     // the time its place in the stream says.
     if (read.picture == DvdTitleRead::Picture::Copied)
         add(args, {"-fflags", "+genpts"});
-    if (read.soundSearchSeconds > 0 && !read.soundIds.empty()) {
+    if (read.soundSearchSeconds > 0 && !read.soundIds.empty() && !read.soundAbsent) {
         // As many bytes as a DVD holds at its highest rate in that time.
         constexpr double kMostDiscBytesPerSecond = 10.08e6 / 8;
-        add(args, {"-analyzeduration", std::to_string(std::llround(read.soundSearchSeconds * 1e6)), "-probesize",
+        const double reach = std::max(read.soundSearchSeconds, read.soundSearchReach);
+        add(args, {"-analyzeduration", std::to_string(std::llround(reach * 1e6)), "-probesize",
                    std::to_string(std::llround(read.soundSearchSeconds * kMostDiscBytesPerSecond))});
     }
     add(args, {"-copyts", "-i", read.copyPath});
@@ -297,7 +300,7 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     std::vector<std::string> sound, soundAtDepth;
     std::size_t atDepthStreams = 0;
     const bool apart = !read.soundOutput.empty();
-    for (std::size_t i = 0; i < read.soundIds.size(); ++i) {
+    for (std::size_t i = 0; i < read.soundIds.size() && !(read.soundAbsent && silenceAfter); ++i) {
         const std::string index = std::to_string(i);
         const int id = read.soundIds[i];
         const std::string stream = "0:i:" + hexWord(dvdSoundFFmpegId(id)) + "?";
@@ -324,7 +327,7 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     if (!apart)
         args.insert(args.end(), sound.begin(), sound.end());
     if (silenceAfter) {
-        const std::string index = std::to_string(read.soundIds.size());
+        const std::string index = std::to_string(read.soundAbsent ? 0 : read.soundIds.size());
         add(args, {"-map", "1:a:0", "-c:a:" + index, "pcm_s16le"});
     }
 
@@ -341,11 +344,16 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     addSpanWords(args, read, pictureCutLead(read), true, read.startsAtZero);
     // Nothing is written before every stream has its first packet: the pictures before a sound
     // found that far into the span wait for it (ffmpeg's 128 packets are five seconds of them).
-    if (read.soundSearchSeconds > 0 && !read.soundIds.empty()) {
+    // Once written, they go out in the order of their times, the sound's silence before its first
+    // frame among them: the muxer's own ten seconds would send those further ahead of it first, and
+    // mencoder, which reads the stream in order, holds no more than two seconds of pictures while
+    // it looks for the sound that goes with them.
+    if (read.soundSearchSeconds > 0 && !read.soundIds.empty() && !read.soundAbsent) {
         constexpr double kMostPicturesASecond = 30;
         constexpr int kOwnQueue = 128;
-        add(args, {"-max_muxing_queue_size",
-                   std::to_string(kOwnQueue + std::lround(read.soundSearchSeconds * kMostPicturesASecond))});
+        const double reach = std::max(read.soundSearchSeconds, read.soundSearchReach);
+        add(args, {"-max_muxing_queue_size", std::to_string(kOwnQueue + std::lround(reach * kMostPicturesASecond)),
+                   "-max_interleave_delta", "0"});
     }
     add(args, {"-f", read.muxer, read.output});
     if (apart && !sound.empty()) {

@@ -71,12 +71,24 @@ struct DvdTitleRead
     // before it starts (it finds a stream only among what it reads first, 7 s of a program stream,
     // and leaves out one that appears later). 0: as far as ffmpeg's own.
     double soundSearchSeconds = 0;
+    // Where more than soundSearchSeconds: how long a time of the copy that look spans. A copy may
+    // start further back than the span's margin (on a title of a few sectors a second, from the
+    // title's start): the look is timed to reach the sound's start from there, and read no more
+    // than soundSearchSeconds of the disc's highest rate.
+    double soundSearchReach = 0;
     // That look reaches the span's end: a sound not found is not in the span, and a decoded sound
     // handed on is followed in the output by a stream of silence of the span's length, which an
     // engine that takes the first sound stream reads instead (ffmpeg's "?" leaves out a stream it
     // does not find, and the engine wrote pictures only). A look that stops short leaves a sound
     // found later missing, and the output without sound is refused, not silent.
     bool silenceWhereNoSound = false;
+    // With silenceWhereNoSound: the span holds none of the chosen sound (the title's facts say it
+    // starts after the span or ended before it). The copy is not looked into for it: the stream of
+    // silence alone is handed on.
+    bool soundAbsent = false;
+    // A span to the title's end (seconds 0) whose decoded sound handed on stops before the
+    // picture: it lasts spanSeconds all the same, silence after it.
+    bool soundToSpanEnd = false;
     std::string muxer;
     std::string output;
     // Not empty: the sound streams go into this NUT file of their own instead of output, as the

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace mencoder_words {
@@ -98,53 +99,104 @@ void moveDeinterlace(Context &c, DvdTitleRead &read)
         c.words.list[std::size_t(at) + 1] = joinWith(filters, ',');
 }
 
-// The span's length, and how far into the copy ffmpeg looks for the chosen sound where the title's
-// facts found no frame of it near the cut (a cell without sound at the span's start, a sound that
-// starts late): up to the span's end, from the copy's start, half a minute of it at the most
-// (ffmpeg holds what it reads while it looks, and the pictures decoded before the sound's first
-// frame). Where that reaches the span's end, a span the sound is not found in is silent; a sound
-// that starts later than a shorter look is still missed, and the output refused for it.
-void findSoundAfterCut(const Context &c, const DvdSpan &span, double copyFrom, int soundPosition, DvdTitleRead &read)
+// The span's length where it is known: as asked, or the rest of the title for a span to its end.
+double spanSecondsOf(const Context &c, const DvdSpan &span)
+{
+    if (span.seconds > 0)
+        return span.seconds;
+    return c.dvd.seconds > span.start ? c.dvd.seconds - span.start : 0;
+}
+
+// The chosen track's figure of the title's facts, -1 where they tell none.
+double trackFact(const std::vector<double> &facts, int position)
+{
+    return position >= 0 && std::size_t(position) < facts.size() ? facts[std::size_t(position)] : -1;
+}
+
+// Where the chosen sound lies in the span, as the title's facts tell it: a frame near its start,
+// a first frame further in (seconds after the span's start), none in it at all (the sound starts
+// after its end, or ended before its start), or not told (a silence after the sound started,
+// which only a copy finds).
+struct SpanSound
+{
+    enum class Where { AtStart, Later, Nowhere, NotTold } where = Where::NotTold;
+    double startsAfter = 0;
+};
+
+SpanSound soundInSpan(const Context &c, const DvdSpan &span, double spanSeconds, int position)
+{
+    // ffmpeg finds, on its own, a sound whose first frame comes this soon after the cut.
+    constexpr double kNearCut = 1.5;
+    // A sound's last packet that starts before the span plays a frame into it at the most.
+    constexpr double kLastFrameSlack = 0.1;
+    // The first frame from the cut on, where the facts found one (on a small title, however far
+    // in), else where the title's sound first sounds, in seconds of the span.
+    const double cutFrame = trackFact(c.dvd.soundCutTimes, position);
+    if (cutFrame >= 0 && cutFrame - c.dvd.cutTime <= kNearCut)
+        return {SpanSound::Where::AtStart};
+    const double titleStart = trackFact(c.dvd.soundStartsAfter, position);
+    const double startsAfter = cutFrame >= 0 ? cutFrame - c.dvd.cutTime : titleStart >= 0 ? titleStart - span.start : -1;
+    const double endsBefore = trackFact(c.dvd.soundEndsBefore, position);
+    const bool startsAfterSpan = startsAfter >= 0 && spanSeconds > 0 && startsAfter >= spanSeconds;
+    const bool endsBeforeSpan = endsBefore >= 0 && c.dvd.seconds > 0
+        && c.dvd.seconds - endsBefore + kLastFrameSlack <= span.start;
+    if (startsAfterSpan || endsBeforeSpan)
+        return {SpanSound::Where::Nowhere};
+    if (startsAfter > 0)
+        return {SpanSound::Where::Later, startsAfter};
+    return {SpanSound::Where::NotTold};
+}
+
+// What fills the span where the disc's sound is not (silence after a sound that stops before a
+// span to the title's end, as within a trim), and how far into the copy ffmpeg looks for
+// the sound that has no frame near the cut (ffmpeg finds a stream only among what it reads first,
+// and holds what it reads while it looks, and the pictures decoded before the sound's first frame):
+//  - a sound that starts later in the span, as far as the facts say it starts: silence before it;
+//  - a span that holds none of it: not read at all, a stream of silence of the span's length
+//    handed on in its place (decoded sound; a copied one is the copy's to fill);
+//  - a silence the facts do not tell (after the sound started): up to the span's end, half a
+//    minute of it at the most. Where that reaches the span's end, a span the sound is not found
+//    in is silent; a sound that starts later than a shorter look is still missed, and the output
+//    refused for it.
+void fillSoundOfSpan(const Context &c, const DvdSpan &span, double copyFrom, int soundPosition, DvdTitleRead &read)
 {
     constexpr double kMostSearchSeconds = 30;
     constexpr double kSearchSlack = 1;
-    if (span.seconds > 0)
-        read.spanSeconds = span.seconds;
-    else if (c.dvd.seconds > span.start)
-        read.spanSeconds = c.dvd.seconds - span.start;
+    read.spanSeconds = spanSecondsOf(c, span);
     if (soundPosition < 0)
         return;
-    const std::size_t position = std::size_t(soundPosition);
-    if (position < c.dvd.soundCutTimes.size() && c.dvd.soundCutTimes[position] >= 0)
-        return;
+    // A span to the title's end whose sound stops before the picture does: silence to its end, as
+    // a trim's sound lasts the trim.
+    read.soundToSpanEnd = span.seconds <= 0 && trackFact(c.dvd.soundEndsBefore, soundPosition) > 0;
+    const SpanSound sound = soundInSpan(c, span, read.spanSeconds, soundPosition);
     const double fromCopyStart = span.start - copyFrom;
+    switch (sound.where) {
+    case SpanSound::Where::AtStart:
+        return;
+    case SpanSound::Where::Later:
+        read.soundSearchSeconds = fromCopyStart + sound.startsAfter + kSearchSlack;
+        read.soundSearchReach = span.start + sound.startsAfter + kSearchSlack;
+        read.silenceWhereNoSound = read.spanSeconds > 0;
+        return;
+    case SpanSound::Where::Nowhere:
+        if (read.sound == DvdTitleRead::Sound::Decoded && read.spanSeconds > 0) {
+            read.silenceWhereNoSound = read.soundAbsent = true;
+            return;
+        }
+        break;
+    case SpanSound::Where::NotTold:
+        break;
+    }
     read.soundSearchSeconds = fromCopyStart + std::min(read.spanSeconds > 0 ? read.spanSeconds : kMostSearchSeconds,
                                                        kMostSearchSeconds) + kSearchSlack;
     read.silenceWhereNoSound = read.spanSeconds > 0 && read.spanSeconds <= kMostSearchSeconds;
 }
 
-} // namespace
-
-std::string ruleDvdTitleRead(Context &c)
+// The track position of the sound the vector asks for (-1: none). A sound track the title does
+// not have (records that disagree with the disc, a choice kept from another disc) fails the pass
+// with why, rather than write another track's sound as if it were the one asked for.
+std::optional<int> chosenSound(Context &c)
 {
-    if (!c.dvdInput || c.words.list.empty() || !c.dvd.known)
-        return {};
-    if (!c.environment.temporaryPath) {
-        c.plan.error = "no temporary folder for the title's copy";
-        return {};
-    }
-    // A length by time bounds the span; one by size (-endpos 10mb) is mencoder's to keep.
-    const bool endsByTime = c.plan.endposSeconds > 0;
-    const DvdSpan span = dvdSpanOf(c.plan.startSeconds, c.plan.endposSeconds, c.dvd.seconds);
-    if (!span.error.empty()) {
-        c.plan.error = span.error;
-        return {};
-    }
-
-    const std::string before = joined(c.words.list);
-    // A sound track the title does not have (records that disagree with the disc, a choice kept
-    // from another disc): the pass fails with why, rather than write another track's sound as if
-    // it were the one asked for.
     const bool soundAsked = !c.words.has("-nosound") && c.words.has("-aid");
     if (soundAsked && !c.dvd.audioStreamIds.empty() && trackPosition(c.words, "-aid", c.dvd.audioStreamIds.size()) < 0) {
         const std::string asked = c.words.value("-aid");
@@ -152,26 +204,37 @@ std::string ruleDvdTitleRead(Context &c)
         c.plan.error = "title " + std::to_string(c.dvdTitleNumber) + " of the DVD has no sound track "
             + (position >= 0 && asked.find_first_not_of("0123456789") == std::string::npos ? std::to_string(position + 1) : asked)
             + " (it has " + std::to_string(c.dvd.audioStreamIds.size()) + ")";
-        return {};
+        return std::nullopt;
     }
     const int soundPosition = c.words.has("-nosound") ? -1
         : std::max(0, trackPosition(c.words, "-aid", c.dvd.audioStreamIds.size()));
     if (soundPosition >= 0 && std::size_t(soundPosition) < c.dvd.audioStreamIds.size())
         c.dvdSoundId = c.dvd.audioStreamIds[std::size_t(soundPosition)];
-    // A title whose sound stops before its picture (credits without sound) has an output whose sound
-    // stops there too.
-    if (soundPosition >= 0 && std::size_t(soundPosition) < c.dvd.soundEndsBefore.size()
-        && c.dvd.soundEndsBefore[std::size_t(soundPosition)] >= 0 && c.dvd.seconds > 0 && c.plan.partSeconds > 0) {
-        const double soundEnd = c.dvd.seconds - c.dvd.soundEndsBefore[std::size_t(soundPosition)];
-        if (soundEnd < c.plan.startSeconds + c.plan.partSeconds) {
-            c.plan.soundSeconds = std::max(0.0, soundEnd - c.plan.startSeconds);
-            c.plan.expectAudio = c.plan.expectAudio && c.plan.soundSeconds > 0;
-        }
+    return soundPosition;
+}
+
+// A title whose sound stops before its picture (credits without sound) may have an output whose
+// sound stops there too: the check after the pass asks no more of it.
+void expectSoundEnd(Context &c, int soundPosition)
+{
+    const double endsBefore = trackFact(c.dvd.soundEndsBefore, soundPosition);
+    if (endsBefore < 0 || c.dvd.seconds <= 0 || c.plan.partSeconds <= 0)
+        return;
+    const double soundEnd = c.dvd.seconds - endsBefore;
+    if (soundEnd < c.plan.startSeconds + c.plan.partSeconds) {
+        c.plan.soundSeconds = std::max(0.0, soundEnd - c.plan.startSeconds);
+        c.plan.expectAudio = c.plan.expectAudio && c.plan.soundSeconds > 0;
     }
+}
+
+// What ffmpeg reads of the title and hands on: the span, the picture decoded or copied, the
+// chosen sound decoded or copied, the subtitle (the one the disc turns on itself where none is
+// asked) drawn onto a decoded picture or handed on.
+DvdTitleRead titleReadOf(Context &c, const DvdSpan &span, int soundPosition)
+{
     int subtitle = trackPosition(c.words, "-sid", c.dvd.subtitleStreams.size());
     if (!c.words.has("-sid"))
         subtitle = c.dvd.subtitleShownByDisc;
-
     const std::string ovc = c.words.value("-ovc");
     const bool copiesPicture = ovc == "copy";
     const bool copiesSound = c.words.value("-oac") == "copy";
@@ -204,117 +267,109 @@ std::string ruleDvdTitleRead(Context &c)
         read.forcedSubPicturesOnly = c.words.has("-forcedsubsonly");
         std::erase(c.words.list, std::string("-forcedsubsonly"));
     }
+    return read;
+}
 
+// A temporary file of the pass, gone after it; empty, with the plan's error, when none can be made.
+std::string passTemporary(Context &c, const std::string &extension)
+{
+    std::string path = c.environment.temporaryPath(extension);
+    if (path.empty())
+        c.plan.error = "no temporary folder for the title's copy";
+    else
+        c.plan.temporaries.push_back(path);
+    return path;
+}
+
+// The AC-3 file of an AC-3 track is the disc's frames, placed by whole frames by the copy
+// program that reads the copy (dvdtitle/DvdAc3FrameCopy.h). The copy cuts a stretch's sound
+// where it runs into the next one's by half a frame or more, as for every reader that lays
+// frames end to end; a smaller overlap comes as the disc has it, left out where they add up.
+// Empty where the pass writes no such file.
+std::string writeAc3Frames(Context &c, const DvdTitleRead &read, const std::string &before)
+{
+    if (!dvdSoundAloneCopied(c) || dvdSoundKindOf(c.dvdSoundId) != DvdSoundKind::Ac3 || c.plan.output == "/dev/null")
+        return {};
     MEncoderTitleRead &title = c.plan.titleRead;
-    DvdCopyRequest &copy = title.copy;
-    copy = dvdCopyRequestOf(c.dvdDevice, c.dvdTitleNumber, span, read.subPictureStreams, read.cutTime);
-    copy.soundEndToEnd = read.sound == DvdTitleRead::Sound::Copied;
-    // A program stream's writer packs the copied frames one after the other: the sound after a
-    // gap (a cell without sound) would follow on from the sound before it, in the silence.
-    title.fillsSoundGaps = copy.soundEndToEnd && c.words.value("-of") == "mpeg";
-    findSoundAfterCut(c, span, copy.fromSeconds, soundPosition, read);
-    copy.copyPath = c.environment.temporaryPath(".vob");
-    read.copyPath = copy.copyPath;
-    if (copy.copyPath.empty()) {
-        c.plan.error = "no temporary folder for the title's copy";
+    title.copy.soundEndToEnd = true;
+    // The copy's silence where the disc has none (a part wholly in a silent cell, a silent last
+    // cell) makes the file as long as its part or its title's picture.
+    title.fillsSoundGaps = true;
+    title.ac3Frames = dvdAc3FrameCopyArgs(title.copy.copyPath, c.dvdSoundId, read.cutTime, read.seconds, c.plan.output);
+    c.plan.writer = MEncoderWriter::TitleReader;
+    c.words.list.clear();
+    return before + " -> the title's AC-3 frames: " + joined(title.ac3Frames);
+}
+
+// Nothing to encode: ffmpeg copies the title's streams into the output itself. Written by ffmpeg,
+// a copied sound keeps its own time: it keeps the frame the span's start falls in, wherever that
+// starts. Empty where the pass encodes something.
+std::string writeByReader(Context &c, DvdTitleRead &read, int soundPosition, const std::string &before)
+{
+    if (c.words.value("-ovc") != "copy" || c.words.value("-oac") != "copy" || c.plan.output == "/dev/null")
         return {};
-    }
-    c.plan.temporaries.push_back(copy.copyPath);
-
-    // The AC-3 file of an AC-3 track is the disc's frames, placed by whole frames by the copy
-    // program that reads the copy (dvdtitle/DvdAc3FrameCopy.h). The copy cuts a stretch's sound
-    // where it runs into the next one's by half a frame or more, as for every reader that lays
-    // frames end to end; a smaller overlap comes as the disc has it, left out where they add up.
-    if (dvdSoundAloneCopied(c) && dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Ac3 && c.plan.output != "/dev/null") {
-        copy.soundEndToEnd = true;
-        // The copy's silence where the disc has none (a part wholly in a silent cell, a silent
-        // last cell) makes the file as long as its part or its title's picture.
-        title.fillsSoundGaps = true;
-        title.ac3Frames = dvdAc3FrameCopyArgs(copy.copyPath, c.dvdSoundId, read.cutTime, read.seconds, c.plan.output);
-        c.plan.writer = MEncoderWriter::TitleReader;
-        c.words.list.clear();
-        return before + " -> the title's AC-3 frames: " + joined(title.ac3Frames);
-    }
-
-    // Nothing to encode: ffmpeg copies the title's streams into the output itself.
-    if (copiesPicture && copiesSound && c.plan.output != "/dev/null") {
-        // Written by ffmpeg, a copied sound keeps its own time: it keeps the frame the span's
-        // start falls in, wherever that starts.
-        if (soundPosition >= 0)
-            read.soundLead = dvdSoundLead(c.dvd, {std::size_t(soundPosition)}, DvdSoundWriter::FFmpeg);
-        read.muxer = ffmpegMuxer(c.words, c.plan.output, {});
-        read.output = c.plan.output;
-        read.startsAtZero = true;
-        title.ffmpeg = dvdTitleReadArgs(read);
-        c.plan.writer = MEncoderWriter::TitleReader;
-        c.words.list.clear();
-        return before + " -> ffmpeg " + joined(title.ffmpeg);
-    }
-
-    // Copied sound into an MPEG program stream: mencoder times a copied sound it reads through
-    // libavformat by a byte rate of its own making, so neither its program stream nor an AVI it
-    // writes for ffmpeg places it (a sound 0.5 s late came out 92 s long). ffmpeg writes the
-    // title's sound into a file of its own, as the disc times it, mencoder the picture alone, and
-    // ffmpeg then puts the two into the program stream, each at its own time.
-    if (copiesSound && soundPosition >= 0 && c.words.value("-of") == "mpeg" && c.plan.output != "/dev/null") {
-        const std::string soundFile = c.environment.temporaryPath(".nut");
-        // NUT, which times every picture: an AVI's pictures ffmpeg times by guessing (+genpts),
-        // which leaves pictures with B-frames after them without a time, the last one among them.
-        const std::string pictureFile = c.environment.temporaryPath(".nut");
-        if (soundFile.empty() || pictureFile.empty()) {
-            c.plan.error = "no temporary folder for the title's copy";
-            return {};
-        }
-        c.plan.temporaries.push_back(soundFile);
-        c.plan.temporaries.push_back(pictureFile);
-        read.soundOutput = soundFile;
+    if (soundPosition >= 0)
         read.soundLead = dvdSoundLead(c.dvd, {std::size_t(soundPosition)}, DvdSoundWriter::FFmpeg);
-        // The picture starts at 0 (kMEncoderPictureFromZero), and
-        // the sound's times are kept (-copyts), less the lead its file starts with.
-        std::vector<std::string> finish = ffmpegHead();
-        finish.insert(finish.end(), {"-i", pictureFile});
-        if (read.soundLead > 0)
-            finish.insert(finish.end(), {"-itsoffset", "-" + decimalWord(read.soundLead, 6)});
-        finish.insert(finish.end(), {"-i", soundFile, "-map", "0:v:0", "-map", "1:a", "-c", "copy", "-bsf:v",
-                                     kMEncoderPictureFromZero, "-copyts"});
-        // LPCM goes back into the stream as the disc's, at its depth: ffmpeg's LPCM writer takes
-        // the depth of the PCM the sound's file holds.
-        if (dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm)
-            finish.insert(finish.end(), {"-c:a", "pcm_dvd"});
-        finish.insert(finish.end(), {"-f", ffmpegMuxer(c.words, c.plan.output, {}), c.plan.output});
-        c.plan.ffmpeg = finish;
-        c.plan.writer = MEncoderWriter::FFmpegAfter;
-        c.words.remove("-oac");
-        c.words.remove("-mpegopts");
-        c.words.list.emplace_back("-nosound");
-        c.words.set("-of", "lavf");
-        c.words.set("-lavfopts", "format=nut");
-        c.words.set("-o", pictureFile);
-    }
-
-    title.streamPath = c.environment.temporaryPath(".nut");
-    if (title.streamPath.empty()) {
-        c.plan.error = "no temporary folder for the title's copy";
-        return {};
-    }
-    c.plan.temporaries.push_back(title.streamPath);
-    read.muxer = "nut";
-    read.output = title.streamPath;
-    if (read.sound == DvdTitleRead::Sound::Copied && read.soundOutput.empty())
-        placeCopiedSound(c, std::size_t(std::max(soundPosition, 0)), read);
-    // DVD LPCM comes to mencoder as the same samples in PCM, which it writes as PCM itself (its
-    // copy of PCM read through libavformat gets a header that times the sound as lasting nothing).
-    if (copiesSound && read.soundOutput.empty() && dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm
-        && c.words.value("-of") == "avi") {
-        c.words.set("-oac", "pcm");
-        if (!keepLpcmDepthInAvi(c, std::size_t(std::max(soundPosition, 0)), read))
-            return {};
-    }
+    read.muxer = ffmpegMuxer(c.words, c.plan.output, {});
+    read.output = c.plan.output;
+    read.startsAtZero = true;
+    MEncoderTitleRead &title = c.plan.titleRead;
     title.ffmpeg = dvdTitleReadArgs(read);
+    c.plan.writer = MEncoderWriter::TitleReader;
+    c.words.list.clear();
+    return before + " -> ffmpeg " + joined(title.ffmpeg);
+}
 
+// Copied sound into an MPEG program stream: mencoder times a copied sound it reads through
+// libavformat by a byte rate of its own making, so neither its program stream nor an AVI it
+// writes for ffmpeg places it (a sound 0.5 s late came out 92 s long). ffmpeg writes the title's
+// sound into a file of its own, as the disc times it, mencoder the picture alone, and ffmpeg then
+// puts the two into the program stream, each at its own time. False when no file can be made.
+bool splitSoundFromProgramStream(Context &c, DvdTitleRead &read, int soundPosition)
+{
+    if (c.words.value("-oac") != "copy" || soundPosition < 0 || c.words.value("-of") != "mpeg"
+        || c.plan.output == "/dev/null")
+        return true;
+    const std::string soundFile = passTemporary(c, ".nut");
+    // NUT, which times every picture: an AVI's pictures ffmpeg times by guessing (+genpts),
+    // which leaves pictures with B-frames after them without a time, the last one among them.
+    const std::string pictureFile = soundFile.empty() ? std::string() : passTemporary(c, ".nut");
+    if (pictureFile.empty())
+        return false;
+    read.soundOutput = soundFile;
+    read.soundLead = dvdSoundLead(c.dvd, {std::size_t(soundPosition)}, DvdSoundWriter::FFmpeg);
+    // The picture starts at 0 (kMEncoderPictureFromZero), and
+    // the sound's times are kept (-copyts), less the lead its file starts with.
+    std::vector<std::string> finish = ffmpegHead();
+    finish.insert(finish.end(), {"-i", pictureFile});
+    if (read.soundLead > 0)
+        finish.insert(finish.end(), {"-itsoffset", "-" + decimalWord(read.soundLead, 6)});
+    finish.insert(finish.end(), {"-i", soundFile, "-map", "0:v:0", "-map", "1:a", "-c", "copy", "-bsf:v",
+                                 kMEncoderPictureFromZero, "-copyts"});
+    // LPCM goes back into the stream as the disc's, at its depth: ffmpeg's LPCM writer takes
+    // the depth of the PCM the sound's file holds.
+    if (dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm)
+        finish.insert(finish.end(), {"-c:a", "pcm_dvd"});
+    finish.insert(finish.end(), {"-f", ffmpegMuxer(c.words, c.plan.output, {}), c.plan.output});
+    c.plan.ffmpeg = finish;
+    c.plan.writer = MEncoderWriter::FFmpegAfter;
+    c.words.remove("-oac");
+    c.words.remove("-mpegopts");
+    c.words.list.emplace_back("-nosound");
+    c.words.set("-of", "lavf");
+    c.words.set("-lavfopts", "format=nut");
+    c.words.set("-o", pictureFile);
+    return true;
+}
+
+// mencoder reads the span from the NUT stream ffmpeg writes for it: its own reading of the title
+// goes, and every picture is written once (its frame skipping and doubling follow a sound that
+// starts a few milliseconds from its picture; a changed frame rate still needs them).
+void readThroughStream(Context &c, const DvdTitleRead &read, bool endsByTime)
+{
     for (std::string &word : c.words.list) {
         if (isDvdUrl(word)) {
-            word = title.streamPath;
+            word = c.plan.titleRead.streamPath;
             break;
         }
     }
@@ -333,10 +388,73 @@ std::string ruleDvdTitleRead(Context &c)
             c.words.list.push_back(c.ifoCopy);
         }
     }
-    // Every picture once: mencoder's frame skipping and doubling follow a sound that starts a few
-    // milliseconds from its picture. A changed frame rate still needs them.
     if (!c.words.has("-ofps") && !c.words.has("-noskip"))
         c.words.list.emplace_back("-noskip");
+}
+
+} // namespace
+
+// The title's reading, in steps: which span and sound; what ffmpeg reads of the title and where
+// the span's sound lies in it; the copy of the span; then who writes the output (the copy program,
+// ffmpeg alone, or mencoder from the stream ffmpeg writes for it).
+std::string ruleDvdTitleRead(Context &c)
+{
+    if (!c.dvdInput || c.words.list.empty() || !c.dvd.known)
+        return {};
+    if (!c.environment.temporaryPath) {
+        c.plan.error = "no temporary folder for the title's copy";
+        return {};
+    }
+    // A length by time bounds the span; one by size (-endpos 10mb) is mencoder's to keep.
+    const bool endsByTime = c.plan.endposSeconds > 0;
+    const DvdSpan span = dvdSpanOf(c.plan.startSeconds, c.plan.endposSeconds, c.dvd.seconds);
+    if (!span.error.empty()) {
+        c.plan.error = span.error;
+        return {};
+    }
+    const std::string before = joined(c.words.list);
+    const std::optional<int> soundPosition = chosenSound(c);
+    if (!soundPosition)
+        return {};
+    expectSoundEnd(c, *soundPosition);
+    DvdTitleRead read = titleReadOf(c, span, *soundPosition);
+
+    MEncoderTitleRead &title = c.plan.titleRead;
+    DvdCopyRequest &copy = title.copy;
+    copy = dvdCopyRequestOf(c.dvdDevice, c.dvdTitleNumber, span, read.subPictureStreams, read.cutTime);
+    copy.soundEndToEnd = read.sound == DvdTitleRead::Sound::Copied;
+    // A program stream's writer packs the copied frames one after the other: the sound after a
+    // gap (a cell without sound) would follow on from the sound before it, in the silence.
+    title.fillsSoundGaps = copy.soundEndToEnd && c.words.value("-of") == "mpeg";
+    fillSoundOfSpan(c, span, copy.fromSeconds, *soundPosition, read);
+    copy.copyPath = passTemporary(c, ".vob");
+    read.copyPath = copy.copyPath;
+    if (copy.copyPath.empty())
+        return {};
+
+    if (std::string done = writeAc3Frames(c, read, before); !done.empty())
+        return done;
+    if (std::string done = writeByReader(c, read, *soundPosition, before); !done.empty())
+        return done;
+    if (!splitSoundFromProgramStream(c, read, *soundPosition))
+        return {};
+    title.streamPath = passTemporary(c, ".nut");
+    if (title.streamPath.empty())
+        return {};
+    read.muxer = "nut";
+    read.output = title.streamPath;
+    if (read.sound == DvdTitleRead::Sound::Copied && read.soundOutput.empty())
+        placeCopiedSound(c, std::size_t(std::max(*soundPosition, 0)), read);
+    // DVD LPCM comes to mencoder as the same samples in PCM, which it writes as PCM itself (its
+    // copy of PCM read through libavformat gets a header that times the sound as lasting nothing).
+    if (c.words.value("-oac") == "copy" && read.soundOutput.empty() && dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm
+        && c.words.value("-of") == "avi") {
+        c.words.set("-oac", "pcm");
+        if (!keepLpcmDepthInAvi(c, std::size_t(std::max(*soundPosition, 0)), read))
+            return {};
+    }
+    title.ffmpeg = dvdTitleReadArgs(read);
+    readThroughStream(c, read, endsByTime);
     return before + " -> " + joined(c.words.list) + " (the title read by ffmpeg from its copy: " + joined(title.ffmpeg)
         + ")";
 }

@@ -29,6 +29,8 @@ DvdTitleFacts dtsTitle()
     facts.cutTime = 4.54;
     facts.soundCutTimes = {4.5506666666666664, 4.5613333333333337, -1};
     facts.soundFramesBefore = {4.54, 4.5293333333333337, -1};
+    // The LPCM track first sounds 35 s in; where the DTS one starts was not found.
+    facts.soundStartsAfter = {-1, 0, 35.04};
     return facts;
 }
 
@@ -57,6 +59,7 @@ TEST(DvdTitleFactsLines, EveryFactComesBackAsItWasTold)
     // Exactly: a cut a few microseconds off moves ffmpeg's cut past a sound frame.
     EXPECT_EQ(read.soundCutTimes, told.soundCutTimes);
     EXPECT_EQ(read.soundFramesBefore, told.soundFramesBefore);
+    EXPECT_EQ(read.soundStartsAfter, told.soundStartsAfter);
 }
 
 TEST(DvdTitleFactsLines, ATitleWithoutStreamsOrShapeStaysSo)

@@ -26,7 +26,10 @@ inline std::vector<std::string> split(const std::string &text)
 // starts at 0.54 + S on the copy's clock; the AC-3 track's frames start 5 ms before it and 27 ms
 // after, the MPEG track's 20 ms before and 4 ms after. The device "/unreadable" cannot be read;
 // "/wide" is 16:9, the others 4:3, and without shape the disc tells no picture shape. On
-// "/silentstart" no sound has a frame near the cut (a cell without sound at the span's start).
+// "/silentstart" no sound has a frame near the cut (a cell without sound at the span's start); on
+// "/latestart" neither, and the title's reading tells that its sound first sounds 35 s in; on
+// "/earlyend" the sound stops 5 s before the title's end (a minute long, as those of
+// discOfMinuteTitles are); on "/farframe" the first frame after the cut comes 20 s after it.
 inline MEncoderDvdTitle title(const std::string &device, int number, double start, bool shape = true)
 {
     MEncoderDvdTitle t;
@@ -42,8 +45,14 @@ inline MEncoderDvdTitle title(const std::string &device, int number, double star
     t.cutTime = 0.54 + start;
     t.soundCutTimes = {t.cutTime + 0.027, t.cutTime + 0.004};
     t.soundFramesBefore = {t.cutTime - 0.005, t.cutTime - 0.020};
-    if (device == "/silentstart")
+    if (device == "/silentstart" || (device == "/latestart" && start < 35) || (device == "/earlyend" && start > 55))
         t.soundCutTimes = t.soundFramesBefore = {-1, -1};
+    if (device == "/latestart")
+        t.soundStartsAfter = {35, 35};
+    if (device == "/farframe")
+        t.soundCutTimes = {t.cutTime + 20, t.cutTime + 20};
+    if (device == "/earlyend")
+        t.soundEndsBefore = {5, 5};
     t.subtitleStreams = {0, 2, 3};
     t.subtitleShownByDisc = number == 5 ? 1 : -1;
     t.kbits = 5000;

@@ -224,7 +224,8 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "-audio-preload 0",
          "", "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -analyzeduration 11000000 -probesize 13860000 "
              "-copyts -i /tmp/t/part2.vob " + silenceInput("0.54", "10") + kDecoded + "-map 0:i:0x80? " + kSoundAt0
-             + "25920" + kSilenceAfter + " -ss 0.54 -max_muxing_queue_size 458 -f nut /tmp/t/part3.nut", 0, 0, 0},
+             + "25920" + kSilenceAfter + " -ss 0.54 -max_muxing_queue_size 458 -max_interleave_delta 0 -f nut "
+             "/tmp/t/part3.nut", 0, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -279,6 +280,66 @@ TEST(DvdTitleReadRule, NoSilenceStandsInForASoundLookedForPartOfTheWay)
     EXPECT_NE(reader.find("-analyzeduration 31000000 "), std::string::npos) << reader;
     EXPECT_EQ(reader.find("anullsrc"), std::string::npos) << reader;
     EXPECT_EQ(reader.find("-map 1:"), std::string::npos) << reader;
+}
+
+// Where the title's facts tell where its sound starts and ends (its first frame after the cut, or
+// where the title's sound first sounds and where it stops), the reader follows them: it looks
+// into the copy as far as a sound that starts later in the span (however far that is), reads none
+// of a sound that has no packet in the span (the silence alone is handed on), and has the sound of
+// a span to the title's end that stops before its picture last to it. The words of a sound at the
+// cut stay as they are (the cases above).
+TEST(DvdTitleReadRule, TheTitlesFactsTellWhereItsSoundIs)
+{
+    struct Case
+    {
+        const char *what;
+        std::string vector;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const std::string mp3 = " -ovc lavc -oac mp3lame -aid 0 -of avi -o /o/a.avi";
+    const Case cases[] = {
+        {"a whole title whose sound starts 35 s in: looked for to there and a second more, the pictures held in "
+         "the order of their times",
+         "dvdnav://2 -dvd-device /latestart -ss 0" + mp3,
+         {"-analyzeduration 36000000 ", "-map 0:i:0x80? ", "anullsrc=r=48000:cl=stereo:d=60 ", "-map 1:a:0 -c:a:1 ",
+          "-max_interleave_delta 0 "},
+         {}},
+        {"a trim that starts 5 s before that sound: looked for 5 s into it, reading the disc from the copy's start "
+         "a second before, for as long a time as from the title's start (a copy may start there)",
+         "dvdnav://2 -dvd-device /latestart -ss 30 -endpos 10" + mp3,
+         {"-analyzeduration 36000000 -probesize 8820000 ", "-map 0:i:0x80? ", "anullsrc=r=48000:cl=stereo:d=10 ", "-map 1:a:0 -c:a:1 "},
+         {}},
+        {"a trim that ends before it: the silence alone, nothing looked for",
+         "dvdnav://2 -dvd-device /latestart -ss 10 -endpos 10" + mp3,
+         {"anullsrc=r=48000:cl=stereo:d=10 ", "-map 1:a:0 -c:a:0 pcm_s16le "},
+         {"-analyzeduration", "0:i:0x80", "-max_interleave_delta"}},
+        {"a trim after a sound that stops 5 s before the title's end: the silence alone",
+         "dvdnav://2 -dvd-device /earlyend -ss 56" + mp3,
+         {"anullsrc=r=48000:cl=stereo:d=4 ", "-map 1:a:0 -c:a:0 pcm_s16le "},
+         {"-analyzeduration", "0:i:0x80"}},
+        {"a first frame the facts found 20 s after the cut: looked for as far",
+         "dvdnav://2 -dvd-device /farframe -ss 0" + mp3,
+         {"-analyzeduration 21000000 ", "-map 0:i:0x80? ", "-max_interleave_delta 0 "},
+         {}},
+        {"a trim that ends before it: the silence alone", "dvdnav://2 -dvd-device /farframe -ss 10 -endpos 5" + mp3,
+         {"anullsrc=r=48000:cl=stereo:d=5 ", "-map 1:a:0 -c:a:0 pcm_s16le "},
+         {"-analyzeduration", "0:i:0x80"}},
+        {"that title whole: its sound lasts the title", "dvdnav://2 -dvd-device /earlyend -ss 0" + mp3,
+         {",apad=whole_dur=60 -ss 0.54 -f nut "},
+         {"-analyzeduration", "anullsrc"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        int count = 0;
+        const MEncoderPlan plan = planMEncoderPass(split("encoder " + c.vector), discOfMinuteTitles(&count));
+        EXPECT_EQ(plan.error, "");
+        const std::string reader = joinedWords(plan.titleRead.ffmpeg) + " ";
+        for (const std::string &word : c.present)
+            EXPECT_NE(reader.find(word), std::string::npos) << word << " in " << reader;
+        for (const std::string &word : c.absent)
+            EXPECT_EQ(reader.find(word), std::string::npos) << word << " in " << reader;
+    }
 }
 
 // A disc that cannot be read is no pass; nor is a span that starts at the title's end.

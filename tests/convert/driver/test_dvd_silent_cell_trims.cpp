@@ -1,7 +1,8 @@
 // DVD titles whose sound the disc leaves out somewhere (a cell without any sound packet, a sound
 // whose first packet comes more than half a minute in), converted whole and trimmed through the
-// encoding roads (H.264 in MP4, MP3 in AVI) and the roads that keep the disc's sound (MPEG-2 with
-// it, the main title backup, the title stream backup, the AC-3 file) where the part starts, ends or
+// encoding roads (H.264 in MP4, MP3 in AVI, FLV, WMV, the MP3 file) and the roads that keep the
+// disc's sound (MPEG-2 with it, the main title backup, the title stream backup, the AC-3 file) where
+// the part starts, ends or
 // lies wholly in the silence: every picture of the part, a beep beside each flash where the disc
 // sounds and none in the silence, a sound track as long as the picture, and the output kept.
 // ffmpeg, reading the title's copy, finds a stream only among the first seconds it reads: the
@@ -14,8 +15,8 @@
 // and 10 s; title 3 of 8 s, 10 s without sound and 8 s, whose silence holds a part and its copy
 // whole (the copy reaches a second past the part on each side); title 4 of 10 s and a silent last
 // cell of 5 s; title 5 as title 2 in MPEG audio; title 6 as title 4 in LPCM; and, on a disc of
-// their own, title 7 a cell of 38 s whose sound starts at 33 s, and title 8 a silent cell of 33 s
-// and one of 5 s. AC-3 of 192 kb/s elsewhere.
+// their own, title 7 a cell of 38 s whose sound starts at 33 s, title 8 a silent cell of 33 s and
+// one of 5 s, and title 9 as title 8 in MPEG audio. AC-3 of 192 kb/s elsewhere.
 
 #include "DriverTestSupport.h"
 #include "OwnDisc.h"
@@ -34,6 +35,7 @@
 #include <map>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 using namespace drivertest;
 using namespace flashbeepstest;
@@ -47,9 +49,10 @@ constexpr double kRate = 25;
 constexpr int kWhole = -1;
 // Title 1: its middle cell silent; title 2: its first; title 3: a longer middle cell; title 4: a
 // silent last cell; title 5: a silent first cell, in MPEG audio; title 6: a silent last cell, in
-// LPCM; title 7: a sound that starts 33 s into its one cell; title 8: a silent first cell of 33 s.
+// LPCM; title 7: a sound that starts 33 s into its one cell; title 8: a silent first cell of 33 s;
+// title 9: as title 8, in MPEG audio.
 constexpr int kSilentMiddle = 1, kSilentFirst = 2, kLongSilence = 3, kSilentLast = 4, kSilentFirstMp2 = 5,
-              kSilentLastLpcm = 6, kLateInCell = 7, kLateCell = 8;
+              kSilentLastLpcm = 6, kLateInCell = 7, kLateCell = 8, kLateCellMp2 = 9;
 // The titles from here on, each over half a minute long, are a disc of their own: only the rows
 // that convert them author it.
 constexpr int kFirstLongTitle = kLateInCell;
@@ -63,6 +66,7 @@ const std::vector<testsupport::SoundCellsTitle> kCells{
     {{{10, 10}, {5, 0}}, CellSound::Lpcm},
     {{{38, 38, 33}}, CellSound::Ac3},
     {{{33, 0}, {5, 5}}, CellSound::Ac3},
+    {{{33, 0}, {5, 5}}, CellSound::Mp2},
 };
 
 // A title's length and its one stretch without sound, in seconds of the title.
@@ -148,15 +152,22 @@ const char *const kMpeg2 = "PCGen_MPEG_MPEG2.plist";
 const char *const kMainBackup = "DVDMainBackup.plist";
 const char *const kTitleStream = "DVDFullBackup.plist";
 const char *const kAc3File = "Music_AC3.plist";
+const char *const kFlv = "Video_Youtube_FLV.plist";
+const char *const kWmv = "PCGen_WMV_MP3.plist";
+const char *const kMp3File = "Music_MP3.plist";
 
 // Each encoding road: title 1 whole (as it converted before), trimmed from within the silence to
 // sound (10-18), from sound into the silence (3-11) and wholly within it (9-13); title 2 whole and
 // from within its silent first cell to sound (4-12); title 3 within its silence (10-14), where the
 // part's copy holds no frame of the sound. MPEG-2 keeps the disc's sound, whose title copy puts
-// silent frames into the silence. The roads that keep the disc's sound: a sound that starts 35 s
+// silent frames into the silence. The roads that keep the disc's sound: a sound that starts 33 s
 // in, inside a cell (whole, and a part that starts 5 s before it) and as a cell of its own; parts
 // wholly in a silence (of a long middle cell, of a silent first cell in MPEG audio, of a silent
 // last cell), and a whole title whose last cell is silent, whose sound runs to its picture's end.
+// The encoding roads: a sound that first sounds 33 s in, whole and trimmed to start before it
+// (28-38) and to lie before it (10-20, and 0-32, longer than half a minute), its silence in a cell of
+// its own, in MPEG audio; a last cell without sound (LPCM), whole and a part wholly in it; the longer
+// middle silence whole.
 const Row kRows[] = {
     {kH264, kSilentMiddle, kWhole, 0},  {kH264, kSilentMiddle, 10, 18},   {kH264, kSilentMiddle, 3, 11},
     {kH264, kSilentMiddle, 9, 13},      {kH264, kSilentFirst, kWhole, 0}, {kH264, kSilentFirst, 4, 12},
@@ -173,6 +184,10 @@ const Row kRows[] = {
     {kTitleStream, kLongSilence, 10, 16}, {kTitleStream, kSilentFirstMp2, 2, 4}, {kTitleStream, kSilentLast, 11, 14},
     {kAc3File, kLongSilence, 10, 16},   {kAc3File, kSilentLast, 11, 14}, {kAc3File, kSilentLast, kWhole, 0},
     {kAc3File, kLateInCell, 30, 36},
+    {kH264, kLateInCell, kWhole, 0},    {kH264, kLateInCell, 28, 38},     {kH264, kLateInCell, 10, 20},
+    {kFlv, kLateInCell, kWhole, 0},     {kAviMp3, kLateCellMp2, kWhole, 0}, {kWmv, kLateCellMp2, 28, 38},
+    {kMp3File, kLateCellMp2, kWhole, 0}, {kH264, kSilentLastLpcm, kWhole, 0}, {kMp3File, kSilentLastLpcm, kWhole, 0},
+    {kAviMp3, kSilentLastLpcm, 11, 14}, {kH264, kLongSilence, kWhole, 0},  {kH264, kLateInCell, 0, 32},
 };
 
 bool soundOnly(const Row &row)
@@ -233,6 +248,28 @@ void expectBeepsAtTheirSeconds(const QString &output, int title, double from, do
     }
 }
 
+// A file of sound alone: as long as the part, a beep at each second the disc sounds, as far from
+// it as the disc's beep lies from its flash (after the encoder's start-up delay), none elsewhere.
+void expectSoundAlone(const QString &output, const Row &row, const SilentTitle &silent, double from, double to)
+{
+    constexpr double kLengthSlack = 0.06;
+    const testsupport::EncoderDelayRange delay = testsupport::soundEncoderDelayRange(output);
+    const std::optional<double> soundEnd = testsupport::soundEndOf(output);
+    ASSERT_TRUE(soundEnd) << "no sound in " << output.toStdString();
+    EXPECT_NEAR(*soundEnd - delay.most, to - from, kLengthSlack) << "the sound ends at " << *soundEnd;
+    std::vector<double> marks;
+    for (double second = from; second < to - 1e-6; second += 1)
+        if (second < silent.silentFrom || second >= silent.silentTo)
+            marks.push_back(second - from + discBeeps(row.title).offset);
+    const std::vector<double> beeps = testsupport::pitchStarts(output, kBeepHz);
+    ASSERT_EQ(beeps.size(), marks.size()) << "beeps heard";
+    for (std::size_t i = 0; i < beeps.size(); ++i) {
+        EXPECT_GE(beeps[i] - marks[i], delay.least - kBeepSlackSeconds - kMeasureSlackSeconds) << "beep at " << beeps[i];
+        EXPECT_LE(beeps[i] - marks[i], delay.most + kBeepSlackSeconds + kMeasureSlackSeconds) << "beep at " << beeps[i];
+    }
+    expectNothingHeardInTheSilence(output, silent, from, 0);
+}
+
 class DVDSilentCellTrims : public LoggedConversionTest<Row>
 {
 };
@@ -269,6 +306,10 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
     const testsupport::DecodedSpan sound = testsupport::decodedSpan(output, QStringLiteral("a"));
     ASSERT_GT(sound.frames, 0) << "no sound in " << output.toStdString();
     constexpr double kLengthSlack = 0.05;
+    if (std::string_view(row.profile) == kMp3File) {
+        expectSoundAlone(output, row, silent, from, to);
+        return;
+    }
     if (soundOnly(row)) {
         // The part's length of sound, each beep at its second.
         EXPECT_NEAR(sound.end - sound.start, to - from, kLengthSlack);
@@ -283,7 +324,10 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
     ASSERT_FALSE(pictures.empty());
     const std::optional<double> soundEnd = testsupport::soundEndOf(output);
     ASSERT_TRUE(soundEnd);
-    EXPECT_NEAR(*soundEnd - pictures.front(), to - from, kLengthSlack) << "the sound ends at " << *soundEnd;
+    // A sound whose encoder's delay the file does not tell (MP3 in ASF) ends that much later.
+    const double untoldDelay = testsupport::soundEncoderDelay(output) ? 0 : kUntoldMp3Delay;
+    EXPECT_GE(*soundEnd - pictures.front(), to - from - kLengthSlack) << "the sound ends at " << *soundEnd;
+    EXPECT_LE(*soundEnd - pictures.front(), to - from + kLengthSlack + untoldDelay) << "the sound ends at " << *soundEnd;
     // A sound that starts late may have two silent frames (64 ms of AC-3) ahead of it.
     constexpr double kAheadSlack = 0.07;
     const double soundStart = soundStartOf(row, silent, from, to);
@@ -300,7 +344,8 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
 
 const auto rowName = [](const ::testing::TestParamInfo<Row> &info) {
     const char *const titles[] = {"_silent_middle_", "_silent_first_", "_long_silence_", "_silent_last_",
-                                  "_silent_first_mp2_", "_silent_last_lpcm_", "_late_in_cell_", "_late_cell_"};
+                                  "_silent_first_mp2_", "_silent_last_lpcm_", "_late_in_cell_", "_late_cell_",
+                                  "_late_cell_mp2_"};
     return testsupport::testName(info.param.profile) + titles[info.param.title - 1]
         + (info.param.start == kWhole ? std::string("whole")
                                       : std::to_string(info.param.start) + "_" + std::to_string(info.param.end));
