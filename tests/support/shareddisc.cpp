@@ -24,8 +24,10 @@ public:
     explicit FolderLock(const QString &path)
         : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
     {
-        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        int locked = -1;
+        while (m_fd >= 0 && (locked = ::flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {
         }
+        m_held = locked == 0;
     }
     ~FolderLock()
     {
@@ -34,10 +36,11 @@ public:
     }
     FolderLock(const FolderLock &) = delete;
     FolderLock &operator=(const FolderLock &) = delete;
-    bool held() const { return m_fd >= 0; }
+    bool held() const { return m_held; }
 
 private:
     int m_fd;
+    bool m_held = false;
 };
 
 // The program as built: a rebuilt program (its authoring changed, say) authors its discs anew.
