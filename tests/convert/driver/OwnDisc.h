@@ -1,17 +1,22 @@
 #pragma once
 
 // A disc a test authors for itself, of a kind of title no fixture set holds: made once per test
-// program, on first use, and how far each title's beeps lie from its flashes on it, read once.
+// program as built, on first use, and shared by the processes ctest runs its cases in
+// (support/shareddisc.h), and how far each title's beeps lie from its flashes on it, read once.
+// The tests only read it: one that writes into its disc must author a disc of its own.
 
 #include "../engine/FlashesAndBeeps.h"
 
+#include "support/shareddisc.h"
+
+#include <QFileInfo>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <source_location>
 #include <utility>
 
 namespace drivertest {
@@ -20,8 +25,11 @@ class OwnDisc
 {
 public:
     // author makes the disc in the folder it is given and says what went wrong; empty when nothing did.
-    explicit OwnDisc(std::function<QString(const QString &folder)> author)
+    // The disc is named by where it is declared, so the discs of one program never meet.
+    explicit OwnDisc(std::function<QString(const QString &folder)> author,
+                     const std::source_location where = std::source_location::current())
         : m_author(std::move(author))
+        , m_name(QStringLiteral("%1-%2").arg(QFileInfo(QString::fromUtf8(where.file_name())).fileName()).arg(where.line()))
     {
     }
 
@@ -30,10 +38,9 @@ public:
     {
         if (!m_tried) {
             m_tried = true;
-            const QString said = m_author(m_folder.path());
-            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
-            if (said.isEmpty())
-                m_path = m_folder.path();
+            const testsupport::SharedDisc disc = testsupport::sharedDisc(m_name, m_author);
+            EXPECT_TRUE(disc.said.isEmpty()) << disc.said.toStdString();
+            m_path = disc.path;
         }
         return m_path;
     }
@@ -49,7 +56,7 @@ public:
 
 private:
     std::function<QString(const QString &)> m_author;
-    QTemporaryDir m_folder;
+    QString m_name;
     bool m_tried = false;
     QString m_path;
     std::map<int, flashbeepstest::BeepOffset> m_beeps;

@@ -10,6 +10,7 @@
 #include "../engine/FlashesAndBeeps.h"
 
 #include "support/beepsdisc.h"
+#include "support/shareddisc.h"
 #include "support/onsets.h"
 #include "support/testname.h"
 
@@ -33,15 +34,13 @@ using DVDBeepLengths = LoggedConversionTest<const char *>;
 // The disc's folder, authored on first use; empty (with a failure) when it could not be.
 QString beepDisc()
 {
-    static QTemporaryDir work;
     static const QString disc = [] {
-        const QString folder = work.filePath(QStringLiteral("disc"));
-        const QString why = testsupport::authorBeepsDisc(folder, QStringLiteral("pal"), {{kSeconds, 0, kSoundLate, 256}});
-        if (!why.isEmpty()) {
-            ADD_FAILURE() << why.toStdString();
-            return QString();
-        }
-        return folder;
+        const testsupport::SharedDisc made = testsupport::sharedDisc(QStringLiteral("beeps"), [](const QString &folder) {
+            return testsupport::authorBeepsDisc(folder, QStringLiteral("pal"), {{kSeconds, 0, kSoundLate, 256}});
+        });
+        if (!made.said.isEmpty())
+            ADD_FAILURE() << made.said.toStdString();
+        return made.path;
     }();
     return disc;
 }

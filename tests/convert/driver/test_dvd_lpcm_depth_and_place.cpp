@@ -13,8 +13,10 @@
 
 #include "support/onsets.h"
 #include "support/paldisc.h"
+#include "support/shareddisc.h"
 #include "support/testname.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -89,7 +91,7 @@ bool startFirstUnitEarly(const QString &vob)
 
 // The disc's folder, its LPCM of sampleBits (24: its first unit starting early), authored on first
 // use; empty (with a failure) when it could not be.
-QString authorLpcmDisc(QTemporaryDir &work, int sampleBits)
+QString authorLpcmDisc(const QDir &work, int sampleBits)
 {
     const QString title = work.filePath(QStringLiteral("t.mpg"));
     const QString picture = QStringLiteral("testsrc2=size=720x576:rate=25:duration=%1").arg(kSeconds);
@@ -123,12 +125,18 @@ QString authorLpcmDisc(QTemporaryDir &work, int sampleBits)
 
 QString lpcmDisc(int sampleBits)
 {
-    static QTemporaryDir deepWork, plainWork;
+    // Authored by the first process of this program that asks, taken by the others.
+    const auto shared = [](int bits) {
+        const testsupport::SharedDisc made = testsupport::sharedDisc(QStringLiteral("lpcm%1").arg(bits), [bits](const QString &work) {
+            return authorLpcmDisc(QDir(work), bits).isEmpty() ? QStringLiteral("no LPCM disc") : QString();
+        });
+        return made.path.isEmpty() ? QString() : made.path + QStringLiteral("/disc");
+    };
     if (sampleBits > 16) {
-        static const QString deep = authorLpcmDisc(deepWork, sampleBits);
+        static const QString deep = shared(sampleBits);
         return deep;
     }
-    static const QString plain = authorLpcmDisc(plainWork, sampleBits);
+    static const QString plain = shared(sampleBits);
     return plain;
 }
 

@@ -17,6 +17,7 @@
 #include "DriverTestSupport.h"
 
 #include "support/paldisc.h"
+#include "support/shareddisc.h"
 #include "support/testname.h"
 
 #include <QFileInfo>
@@ -149,24 +150,32 @@ QString authorToneDisc(const QString &work, const std::vector<double> &parts, co
     return disc;
 }
 
+// The folder of the disc name (authorToneDisc's), authored by the first process of this program
+// that asks and taken by the others; empty (with a failure) when it could not be.
+QString sharedToneDisc(const QString &name, const std::vector<double> &parts, const QStringList &soundWords,
+                       double shortSound = 0)
+{
+    const testsupport::SharedDisc made = testsupport::sharedDisc(name, [&](const QString &work) {
+        return authorToneDisc(work, parts, soundWords, shortSound).isEmpty() ? QStringLiteral("no tone disc") : QString();
+    });
+    return made.path.isEmpty() ? QString() : made.path + QStringLiteral("/disc");
+}
+
 // The disc's folder, authored on first use; empty (with a failure) when it could not be.
 QString toneDisc(Disc kind)
 {
     if (kind == Disc::Ac3) {
-        static QTemporaryDir work;
-        static const QString disc = authorToneDisc(work.path(), {kSeconds},
+        static const QString disc = sharedToneDisc(QStringLiteral("ac3"), {kSeconds},
             {QStringLiteral("-c:a"), QStringLiteral("ac3"), QStringLiteral("-b:a"), QStringLiteral("256k")});
         return disc;
     }
     const std::vector<double> cells(std::begin(kLpcmCells), std::end(kLpcmCells));
     const QStringList lpcm = {QStringLiteral("-c:a"), QStringLiteral("pcm_s16be")};
     if (kind == Disc::LpcmCells) {
-        static QTemporaryDir work;
-        static const QString disc = authorToneDisc(work.path(), cells, lpcm);
+        static const QString disc = sharedToneDisc(QStringLiteral("lpcm-cells"), cells, lpcm);
         return disc;
     }
-    static QTemporaryDir work;
-    static const QString disc = authorToneDisc(work.path(), cells, lpcm, kShortSound);
+    static const QString disc = sharedToneDisc(QStringLiteral("lpcm-short"), cells, lpcm, kShortSound);
     return disc;
 }
 

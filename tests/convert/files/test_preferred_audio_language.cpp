@@ -11,6 +11,7 @@
 #include "dvd/NXDVDUtilities.h"
 #include "files_test_support.h"
 #include "support/process.h"
+#include "support/shareddisc.h"
 #include "support/tracksdisc.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,19 +71,18 @@ const std::vector<DiscSoundTrack> kDiscs[] = {
 const char *const kFileLanguages[] = {"eng", "chi", "ger", "spa", "fre", "ita",
                                       "kor", "lat", "por", "rus", "tha", "jpn"};
 
-// The folder of disc n, authored once a run; empty when it could not be.
+// The folder of disc n, authored once for every process of this program; empty when it could not be.
 QString discFolder(std::size_t n)
 {
-    static std::unique_ptr<QTemporaryDir> folders[std::size(kDiscs)];
-    std::unique_ptr<QTemporaryDir> &folder = folders[n];
+    static std::optional<QString> folders[std::size(kDiscs)];
+    std::optional<QString> &folder = folders[n];
     if (!folder) {
-        folder = std::make_unique<QTemporaryDir>();
-        const QString said = testsupport::authorTracksDisc(folder->path(), kDiscs[n], 2);
-        EXPECT_TRUE(said.isEmpty()) << said.toStdString();
-        if (!said.isEmpty())
-            folder->remove();
+        const testsupport::SharedDisc made = testsupport::sharedDisc(
+            QStringLiteral("disc%1").arg(n + 1), [n](const QString &into) { return testsupport::authorTracksDisc(into, kDiscs[n], 2); });
+        EXPECT_TRUE(made.said.isEmpty()) << made.said.toStdString();
+        folder = made.path;
     }
-    return folder->isValid() ? folder->path() : QString();
+    return *folder;
 }
 
 // A Matroska file of one second with a sound track in each language, in kFileLanguages' order.
