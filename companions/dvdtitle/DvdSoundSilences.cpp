@@ -70,12 +70,8 @@ int64_t bytesPerSecondIn(const DvdPacket &packet, DvdSoundKind kind, const Sound
     };
     if (kind != DvdSoundKind::Mpeg)
         return sound.dated >= 0 ? bytesPerSecondOf(headerAt(std::size_t(sound.dated))) : 0;
-    for (std::size_t at = 0; at + kSoundFrameHeaderBytes <= sound.size; ++at) {
-        const SoundFrameHeader frame = headerAt(at);
-        if (frame.bytes > 0 && headerAt(at + frame.bytes).bytes > 0)
-            return bytesPerSecondOf(frame);
-    }
-    return 0;
+    const std::size_t at = confirmedMpegFrameAt(sound.data, sound.size);
+    return at < sound.size ? bytesPerSecondOf(mpegFrameHeader(sound.data + at)) : 0;
 }
 
 } // namespace
