@@ -1,4 +1,4 @@
-// Converts the long fixture's 60 s title by two roads, whole and its first 45 s (a trim), each
+// Converts a 60 s title (the long fixture's PAL one, or with "ntsc" the NTSC one) by two roads, whole and its first 45 s (a trim), each
 // five ways in alternating rounds: through the conversion driver (Talvane); through the engine
 // commands the MEncoder companion logged for the driver's run, run by hand (the title's copy by
 // HVDVDTitleCopy, ffmpeg reading it, mencoder, ffmpeg beside or after it); through HandBrakeCLI
@@ -9,10 +9,11 @@
 // run's, round by round), where that goes, what each engine of the hand run costs, and each road's
 // SSIM against the source title.
 //
-// usage: talvane-bench-driver [MEDIA_DIR] [PROFILE] [RUNS]
-//   MEDIA_DIR  where tests/fixtures/make-long-title.sh writes (default <build>/bench-media)
+// usage: talvane-bench-driver [MEDIA_DIR] [PROFILE] [RUNS] [TITLE]
+//   MEDIA_DIR  where the titles are authored (default <build>/bench-media)
 //   PROFILE    a shipped DVD profile file name (default iPod5_H264.plist, H.264 + AAC in MP4)
 //   RUNS       rounds (default 5)
+//   TITLE      pal (default: tests/fixtures/make-long-title.sh) or ntsc (bench/matroska/make-ntsc-title.sh)
 
 #include "driver/AlignedSsim.h"
 #include "driver/ChildRun.h"
@@ -71,6 +72,29 @@ bool setUp(const QString &source, const QString &profilePath, const RoadSpec &ro
     return true;
 }
 
+// The benchmark's title: the PAL one of the tests' long fixture, or an NTSC one (29.97 pictures a
+// second, whose picture pipe and frame rate differ) authored the same way.
+struct BenchTitle
+{
+    const char *word;
+    const char *script;
+    const char *folder;
+    const char *description;
+};
+
+const BenchTitle kTitles[] = {
+    {"pal", TALVANE_SOURCE_DIR "/tests/fixtures/make-long-title.sh", "/dvd/long", "60 s PAL title"},
+    {"ntsc", TALVANE_SOURCE_DIR "/bench/matroska/make-ntsc-title.sh", "/dvd/ntsc-long", "60 s NTSC title"},
+};
+
+const BenchTitle *benchTitleOf(const QString &word)
+{
+    for (const BenchTitle &title : kTitles)
+        if (word == QLatin1String(title.word))
+            return &title;
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -84,6 +108,11 @@ int main(int argc, char **argv)
     const QString mediaDir = arguments.value(0, QStringLiteral(TALVANE_BUILD_DIR "/bench-media"));
     const QString profileFile = arguments.value(1, QStringLiteral("iPod5_H264.plist"));
     const int runs = std::max(1, arguments.value(2, QStringLiteral("5")).toInt());
+    const BenchTitle *benchTitle = benchTitleOf(arguments.value(3, QStringLiteral("pal")));
+    if (!benchTitle) {
+        std::fprintf(stderr, "no title %s: pal or ntsc\n", qPrintable(arguments.value(3)));
+        return 1;
+    }
     const QString profilePath = QFileInfo(profileFile).isFile()
                                     ? profileFile
                                     : DNBundle::pathForResource(QStringLiteral("profiles/DVD/") + profileFile);
@@ -91,12 +120,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no profile %s\n", qPrintable(profileFile));
         return 1;
     }
-    if (!runToEnd(QStringLiteral("bash"), {QStringLiteral(TALVANE_SOURCE_DIR "/tests/fixtures/make-long-title.sh"), mediaDir}))
+    if (!runToEnd(QStringLiteral("bash"), {QString::fromUtf8(benchTitle->script), mediaDir}))
         return 1;
-    const QString source = mediaDir + QStringLiteral("/dvd/long");
+    const QString source = mediaDir + QString::fromUtf8(benchTitle->folder);
     const QString sourceVob = source + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB");
-    std::printf("profile %s, source %s: its 60 s PAL title whole and its first 45 s, %d rounds\n",
-                qPrintable(profileFile), qPrintable(source), runs);
+    std::printf("profile %s, source %s: its %s whole and its first 45 s, %d rounds\n", qPrintable(profileFile),
+                qPrintable(source), benchTitle->description, runs);
 
     constexpr size_t kRoadCount = std::size(kRoads);
     RoadSetup setups[kRoadCount];
