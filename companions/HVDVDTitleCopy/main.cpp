@@ -32,14 +32,14 @@
 // 1 otherwise, 2 for words it does not take.
 
 #include "Ac3Frames.h"
+#include "ChapterStarts.h"
+#include "CopyOutput.h"
 #include "CopySilence.h"
 #include "DvdPackTimes.h"
-#include "DvdSubPictureAhead.h"
 #include "DvdSubPictureCarry.h"
 #include "DvdTitleFacts.h"
 #include "DvdTitleSpan.h"
 #include "TitleFacts.h"
-#include "WholeWrite.h"
 
 #include <cerrno>
 #include <cmath>
@@ -47,7 +47,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,40 +72,6 @@ bool numberOf(const char *word, double *value)
     char *end = nullptr;
     *value = std::strtod(word, &end);
     return end != word && *end == '\0' && *value >= 0;
-}
-
-// Written beside path and renamed to it once whole: a reader that finds the file takes it for every
-// chapter of the title, so one cut short (a full disk) never carries its name. False with errno
-// when it cannot be written; nothing is left then.
-bool writeChapterStarts(const std::string &path, const std::vector<double> &starts)
-{
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    std::FILE *file = ::fdopen(fd, "w");
-    if (!file) {
-        const int why = errno;
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        errno = why;
-        return false;
-    }
-    for (const double start : starts)
-        std::fprintf(file, "%.6f\n", start);
-    bool whole = !std::ferror(file);
-    int why = errno;
-    if (std::fclose(file) != 0 && whole) {
-        whole = false;
-        why = errno;
-    }
-    if (whole && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    if (whole)
-        why = errno;
-    ::unlink(temporary.c_str());
-    errno = why;
-    return false;
 }
 
 int usage()
@@ -175,68 +140,6 @@ bool copyAskedOf(int argc, char **argv, CopyAsked *asked)
     return true;
 }
 
-// Where the copy goes: whole packs through the sub-pictures moved ahead of their pictures
-// (DvdSubPictureAhead.h), and what the copy finds to put before each pack (the sub-pictures carried
-// to where the span starts, the silence of a gap that ends there).
-class CopyOutput
-{
-public:
-    CopyOutput(int fd, const std::vector<int> &announced)
-        : m_fd(fd)
-    {
-        if (!announced.empty())
-            m_ahead.emplace(announced);
-    }
-    std::vector<std::function<std::vector<unsigned char>(const unsigned char *)>> befores;
-
-    // Bytes that go as they are, past the sub-pictures held.
-    bool writeAll(const unsigned char *data, std::size_t size) const { return writeWhole(m_fd, data, size); }
-    // Whole packs (and at the end, what is left of one).
-    bool put(const unsigned char *data, std::size_t size)
-    {
-        if (!m_ahead)
-            return writeAll(data, size);
-        std::size_t at = 0;
-        for (; at + kDvdPackBytes <= size; at += kDvdPackBytes) {
-            const std::vector<unsigned char> due = m_ahead->take(data + at);
-            if (!writeAll(due.data(), due.size()))
-                return false;
-        }
-        if (at == size)
-            return true;
-        const std::vector<unsigned char> held = m_ahead->rest();
-        return writeAll(held.data(), held.size()) && writeAll(data + at, size - at);
-    }
-    // The copy's packs as they go, each after what goes before it.
-    bool write(const unsigned char *data, std::size_t size)
-    {
-        std::size_t written = 0;
-        for (std::size_t at = 0; !befores.empty() && at + kDvdPackBytes <= size; at += kDvdPackBytes) {
-            for (const auto &before : befores) {
-                const std::vector<unsigned char> packs = before(data + at);
-                if (packs.empty())
-                    continue;
-                if (!put(data + written, at - written) || !put(packs.data(), packs.size()))
-                    return false;
-                written = at;
-            }
-        }
-        return put(data + written, size - written);
-    }
-    // The sub-pictures still held, after the copy's last pack.
-    bool finish()
-    {
-        if (!m_ahead)
-            return true;
-        const std::vector<unsigned char> held = m_ahead->rest();
-        return writeAll(held.data(), held.size());
-    }
-
-private:
-    int m_fd;
-    std::optional<DvdSubPictureAhead> m_ahead;
-};
-
 // The sub-picture of each announced stream on screen where the span starts, put again there.
 std::vector<DvdSubPictureCarry> subPictureCarries(const CopyAsked &asked, const DvdTitleSpan &title)
 {
@@ -259,91 +162,163 @@ void keepWhatWasFound(const CopyAsked &asked, const DvdTitleSpan &title)
     dvdTitleReadingFree(&found);
 }
 
-int copy(int argc, char **argv)
+// One copy as it goes, shared by its steps: what was asked, the title and where it goes, what goes
+// before the packs, and how the copy ended.
+struct TitleCopy
 {
     CopyAsked asked;
-    if (!copyAskedOf(argc, argv, &asked))
-        return usage();
-    // The copy ends when its reader goes: the signal, whatever the starter left it at.
-    std::signal(SIGPIPE, SIG_DFL);
-
-    // The title, with where each sound starts read where silence is asked for.
     DvdTitleSpan title;
-    std::string why;
-    DvdTitleSpan::Reading opening;
-    opening.readSound = !asked.silenceMaker.empty();
-    if (!title.open(asked.device, asked.title, message, &why, opening)) {
-        say(dvdCopyEndLine(false, false, why));
-        return 1;
-    }
-    title.setSoundSeam(asked.seam);
-    // Made as any new file is, under the user's umask: the copy can be the output itself (the title
-    // stream backup of a whole title), which others on the machine may read as they read every
-    // output. A working copy lies in its pass's private folder.
-    const int fd = ::open(asked.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        say(dvdCopyEndLine(false, false, asked.output + " cannot be written (" + std::strerror(errno) + ")"));
-        return 1;
-    }
-    const auto cannotWrite = [&asked] { return asked.output + " cannot be written (" + std::strerror(errno) + ")"; };
-
-    // What goes at the start and before each pack: the announced sub-pictures, those carried to
-    // the span's start, and the silence where a sound has none (CopySilence.h).
-    CopyOutput out(fd, asked.announced);
-    const double fromTime = title.timeOfSecond(asked.from);
+    int fd = -1;
+    std::optional<CopyOutput> out;
+    double fromTime = 0;
     std::vector<std::vector<unsigned char>> announce;
-    for (const int stream : asked.announced)
-        announce.push_back(dvdSubPictureAnnouncement(stream, fromTime));
-    std::vector<DvdSubPictureCarry> carries = subPictureCarries(asked, title);
-    for (DvdSubPictureCarry &carry : carries)
-        out.befores.emplace_back([&carry](const unsigned char *pack) { return carry.before(pack); });
+    std::vector<DvdSubPictureCarry> carries;
     std::optional<CopySilence> silence;
-    if (!asked.silenceMaker.empty()) {
-        silence.emplace(title, asked.device, asked.title, asked.silenceMaker, asked.silentEnds, asked.from, asked.until);
-        out.befores.emplace_back([&silence](const unsigned char *pack) { return silence->before(pack); });
-    }
-
-    // The copy (after the silence that goes ahead of it: the fills do not take it for the
-    // disc's), then the silence after the sound's last frame, and the sub-pictures still held.
     DvdTitleSpan::CopyEnd end;
-    const std::vector<unsigned char> ahead = silence ? silence->atStart() : std::vector<unsigned char>();
-    bool done = ahead.empty() || out.put(ahead.data(), ahead.size());
-    if (!done)
-        why = cannotWrite();
-    done = done && title.copy(fromTime, asked.until > 0 ? title.timeOfSecond(asked.until) : 0, announce,
-                           [&out](const unsigned char *data, std::size_t size) { return out.write(data, size); }, &end,
-                           &why);
-    if (done && !end.readerLeft && silence) {
-        const std::vector<unsigned char> packs = silence->atEnd(end);
-        if (!packs.empty() && !out.put(packs.data(), packs.size())) {
-            done = false;
-            why = cannotWrite();
-        }
-    }
-    if (!end.readerLeft && !out.finish() && done) {
-        done = false;
-        why = cannotWrite();
-    }
-    // A gap left without its silence is the engine's to lay end to end, as before; said.
-    if (silence)
-        for (const std::string &line : silence->unfilled())
-            std::fprintf(stderr, "a gap in the sound is left unfilled: %s\n", line.c_str());
-    const bool closed = ::close(fd) == 0;
-    if (done && !closed && !end.readerLeft)
-        why = cannotWrite();
-    const bool whole = done && (closed || end.readerLeft);
+    bool done = false;
+    bool whole = false;
+    std::string why;
+};
 
-    // What was found kept, where each chapter starts written, and the copy's end told.
-    keepWhatWasFound(asked, title);
-    if (whole && !asked.chapters.empty() && !writeChapterStarts(asked.chapters, title.chapterStarts())) {
-        say(dvdCopyEndLine(false, false, asked.chapters + " cannot be written (" + std::strerror(errno) + ")"));
+std::string cannotWrite(const std::string &path)
+{
+    return path + " cannot be written (" + std::strerror(errno) + ")";
+}
+
+// The title, with where each sound starts read where silence is asked for.
+bool openTitle(TitleCopy &c)
+{
+    DvdTitleSpan::Reading opening;
+    opening.readSound = !c.asked.silenceMaker.empty();
+    if (!c.title.open(c.asked.device, c.asked.title, message, &c.why, opening))
+        return false;
+    c.title.setSoundSeam(c.asked.seam);
+    return true;
+}
+
+// Made as any new file is, under the user's umask: the copy can be the output itself (the title
+// stream backup of a whole title), which others on the machine may read as they read every
+// output. A working copy lies in its pass's private folder.
+bool openOutput(TitleCopy &c)
+{
+    c.fd = ::open(c.asked.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (c.fd < 0) {
+        c.why = cannotWrite(c.asked.output);
+        return false;
+    }
+    c.out.emplace(c.fd, c.asked.announced);
+    return true;
+}
+
+// What goes at the start and before each pack: the announced sub-pictures, those carried to the
+// span's start, and the silence where a sound has none (CopySilence.h).
+void setWhatGoesBefore(TitleCopy &c)
+{
+    c.fromTime = c.title.timeOfSecond(c.asked.from);
+    for (const int stream : c.asked.announced)
+        c.announce.push_back(dvdSubPictureAnnouncement(stream, c.fromTime));
+    c.carries = subPictureCarries(c.asked, c.title);
+    for (DvdSubPictureCarry &carry : c.carries)
+        c.out->befores.emplace_back([&carry](const unsigned char *pack) { return carry.before(pack); });
+    if (c.asked.silenceMaker.empty())
+        return;
+    const CopyAsked &a = c.asked;
+    c.silence.emplace(c.title, a.device, a.title, a.silenceMaker, a.silentEnds, a.from, a.until);
+    c.out->befores.emplace_back([&c](const unsigned char *pack) { return c.silence->before(pack); });
+}
+
+// Packs put between the copy's own; false with why when they cannot be written.
+bool putPacks(TitleCopy &c, const std::vector<unsigned char> &packs)
+{
+    if (packs.empty() || c.out->put(packs.data(), packs.size()))
+        return true;
+    c.why = cannotWrite(c.asked.output);
+    return false;
+}
+
+// The span's packs, each after what goes before it.
+bool copySpan(TitleCopy &c)
+{
+    const double untilTime = c.asked.until > 0 ? c.title.timeOfSecond(c.asked.until) : 0;
+    CopyOutput &out = *c.out;
+    return c.title.copy(c.fromTime, untilTime, c.announce,
+                        [&out](const unsigned char *data, std::size_t size) { return out.write(data, size); }, &c.end,
+                        &c.why);
+}
+
+// The silence that goes ahead of the copy's first pack, and after its last one, which ended as
+// end says (none where silence is not asked for).
+std::vector<unsigned char> silenceAhead(const TitleCopy &c)
+{
+    return c.silence ? c.silence->atStart() : std::vector<unsigned char>();
+}
+
+std::vector<unsigned char> silenceAfter(TitleCopy &c)
+{
+    return c.silence ? c.silence->atEnd(c.end) : std::vector<unsigned char>();
+}
+
+// The sub-pictures still held go after the copy's last pack, however the copy ended, unless its
+// reader left.
+void putHeldSubPictures(TitleCopy &c)
+{
+    if (!c.end.readerLeft && !c.out->finish() && c.done) {
+        c.done = false;
+        c.why = cannotWrite(c.asked.output);
+    }
+}
+
+// The copy after the silence that goes ahead of it (the fills do not take it for the disc's),
+// then the silence after the sound's last frame, and the sub-pictures still held.
+void copyWithSilence(TitleCopy &c)
+{
+    c.done = putPacks(c, silenceAhead(c)) && copySpan(c) && (c.end.readerLeft || putPacks(c, silenceAfter(c)));
+    putHeldSubPictures(c);
+}
+
+// A gap left without its silence is the engine's to lay end to end, as before; said. The copy is
+// whole when it was done and the output closed, or its reader had left.
+void closeOutput(TitleCopy &c)
+{
+    if (c.silence)
+        for (const std::string &line : c.silence->unfilled())
+            std::fprintf(stderr, "a gap in the sound is left unfilled: %s\n", line.c_str());
+    const bool closed = ::close(c.fd) == 0;
+    if (c.done && !closed && !c.end.readerLeft)
+        c.why = cannotWrite(c.asked.output);
+    c.whole = c.done && (closed || c.end.readerLeft);
+}
+
+// What was found kept, where each chapter starts written, and the copy's end told; the exit status.
+int tellEnd(TitleCopy &c)
+{
+    keepWhatWasFound(c.asked, c.title);
+    if (c.whole && !c.asked.chapters.empty() && !writeChapterStarts(c.asked.chapters, c.title.chapterStarts())) {
+        say(dvdCopyEndLine(false, false, cannotWrite(c.asked.chapters)));
         return 1;
     }
     // Only a whole copy tells what it found: one cut short did not read all there was.
-    if (whole)
-        say(dvdCopyFoundLine(title.restartsFound(), title.silencesFound(), silence ? silence->framesPut() : 0));
-    say(dvdCopyEndLine(whole, end.toTitleEnd, why));
-    return whole ? 0 : 1;
+    if (c.whole)
+        say(dvdCopyFoundLine(c.title.restartsFound(), c.title.silencesFound(), c.silence ? c.silence->framesPut() : 0));
+    say(dvdCopyEndLine(c.whole, c.end.toTitleEnd, c.why));
+    return c.whole ? 0 : 1;
+}
+
+int copy(int argc, char **argv)
+{
+    TitleCopy c;
+    if (!copyAskedOf(argc, argv, &c.asked))
+        return usage();
+    // The copy ends when its reader goes: the signal, whatever the starter left it at.
+    std::signal(SIGPIPE, SIG_DFL);
+    if (!openTitle(c) || !openOutput(c)) {
+        say(dvdCopyEndLine(false, false, c.why));
+        return 1;
+    }
+    setWhatGoesBefore(c);
+    copyWithSilence(c);
+    closeOutput(c);
+    return tellEnd(c);
 }
 
 } // namespace
