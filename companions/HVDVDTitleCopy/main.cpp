@@ -241,9 +241,24 @@ bool copySpan(TitleCopy &c)
 {
     const double untilTime = c.asked.until > 0 ? c.title.timeOfSecond(c.asked.until) : 0;
     CopyOutput &out = *c.out;
-    return c.title.copy(c.fromTime, untilTime, c.announce,
-                        [&out](const unsigned char *data, std::size_t size) { return out.write(data, size); }, &c.end,
-                        &c.why);
+    int refusedWith = 0;
+    const bool copied = c.title.copy(c.fromTime, untilTime, c.announce,
+                                     [&out, &refusedWith](const unsigned char *data, std::size_t size) {
+                                         const bool written = out.write(data, size);
+                                         refusedWith = written ? 0 : errno;
+                                         return written;
+                                     },
+                                     &c.end, &c.why);
+    // The span takes a refused write for its reader gone. A reader that goes ends the copy by
+    // SIGPIPE or says EPIPE; any other refusal (a full disk, a failing one) leaves the output cut
+    // short, which is no copy however the span ended.
+    if (c.end.readerLeft && refusedWith != 0 && refusedWith != EPIPE) {
+        c.end.readerLeft = false;
+        errno = refusedWith;
+        c.why = cannotWrite(c.asked.output);
+        return false;
+    }
+    return copied;
 }
 
 // The silence that goes ahead of the copy's first pack, and after its last one, which ended as

@@ -2,6 +2,8 @@
 // the chapters back from it). Written to a disk with room, the file holds the starts; written to a
 // full disk, the copy fails, the user reads why with the title and the file named, and no file is
 // left at the chapters' name: a reader that finds one takes it for the title's whole chapters.
+// The copy itself on a disk that fills as it is written fails too, naming its output: a copy cut
+// short is never told done (the title stream backup of a whole title is such a copy).
 // The full disk is a small tmpfs of this test's own, filled to its last byte (where this process
 // may not mount, the test is skipped), and the title's copy itself goes elsewhere, so that only
 // the chapters find no room. The disc: the restarts fixture's LPCM title 2 (6 s).
@@ -49,8 +51,11 @@ CopyEnd copyWithChapters(const QString &output, const QString &chapters)
 {
     QProcess copy;
     const QString program = buildDir() + QStringLiteral("/lib/talvane/fws/HVDVDTitleCopy");
-    copy.start(program, {QStringLiteral("copy"), fixturePath(QStringLiteral("restarts/lpcm")), QString::number(kTitle),
-                         QStringLiteral("0"), QStringLiteral("0"), output, QStringLiteral("--chapters"), chapters});
+    QStringList words = {QStringLiteral("copy"), fixturePath(QStringLiteral("restarts/lpcm")), QString::number(kTitle),
+                         QStringLiteral("0"), QStringLiteral("0"), output};
+    if (!chapters.isEmpty())
+        words << QStringLiteral("--chapters") << chapters;
+    copy.start(program, words);
     if (!copy.waitForFinished(120000) || copy.exitStatus() != QProcess::NormalExit)
         return {};
     return {copy.exitCode(), copy.readAllStandardOutput().toStdString()};
@@ -86,4 +91,19 @@ TEST(TitleCopyChapters, AFullDiskFailsTheCopyNamingTheFileAndLeavesNoChaptersFil
               "title 2 cannot be read from the DVD: " + chapters.toStdString()
                   + " cannot be written (No space left on device)");
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString(), "filler");
+}
+
+TEST(TitleCopyChapters, ACopyThatFillsTheDiskFailsNamingItsOutput)
+{
+    // The title (2.8 MB) does not fit: the disk fills part way through the copy.
+    const SmallFileSystem disk(1 << 20);
+    ASSERT_TRUE(disk.isValid());
+    if (!disk.isMounted())
+        GTEST_SKIP() << "a small file system needs the right to mount here";
+    const QString output = disk.path() + QStringLiteral("/title.vob");
+    const CopyEnd end = copyWithChapters(output, QString());
+    EXPECT_EQ(end.status, 1) << end.endText;
+    EXPECT_EQ(dvdCopyFailureWords(kTitle, end.endText, end.status),
+              "title 2 cannot be read from the DVD: " + output.toStdString()
+                  + " cannot be written (No space left on device)");
 }
