@@ -31,6 +31,15 @@ bool isLibraryLine(std::string_view line);
 // "Pos: ...", "video:12kB audio:3kB ...", "Video stream: ..."): it never says why an engine stopped.
 bool isProgressLine(std::string_view line);
 
+// Whether the (plain) line is an engine's advice to its own user on how to make it do otherwise
+// ("To ignore this, add a trailing '?' to the map."): it follows the line that says what is wrong,
+// and never says why the engine stopped.
+bool isEngineAdvice(std::string_view line);
+
+// The stream map of ffmpeg's refusal of a map that finds no stream in its input ("Stream map
+// '0:a:0' matches no streams."): "0:a:0"; empty for any other line.
+std::string missingStreamMap(std::string_view line);
+
 // A line that gives how a program ended: "ffmpeg failed with status 1", "pass failed: mencoder
 // ended with status 1" (the companions' closing lines).
 struct ExitStatusLine
