@@ -102,13 +102,19 @@ bool isEngineAdvice(std::string_view line)
     return false;
 }
 
+std::string soundMapFoundNothingLine(std::string_view map)
+{
+    return "ffmpeg's sound map '" + std::string(map) + "' found no sound in the title's part";
+}
+
 std::string missingStreamMap(std::string_view line)
 {
-    static const std::regex refusal(R"(Stream map '([^']*)' matches no streams)");
+    static const std::regex refusal(
+        R"((?:Stream map '([^']*)' matches no streams|ffmpeg's sound map '([^']*)' found no sound in the title's part))");
     std::match_results<std::string_view::const_iterator> found;
     if (!std::regex_search(line.begin(), line.end(), found, refusal))
         return {};
-    return found[1].str();
+    return found[1].matched ? found[1].str() : found[2].str();
 }
 
 bool isProgressLine(std::string_view line)

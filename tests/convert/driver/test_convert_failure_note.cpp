@@ -279,6 +279,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "ffmpeg failed with status 1"},
                   {3, 0, 16.5, false},
                   "title 3 has no sound between 0.0 s and 16.5 s that the profile can write", "AV encoder"},
+        // The MEncoder companion found the sound file of the part empty of the mapped sound.
+        TitleCase{"CompanionFoundNoSoundInThePart",
+                  {"hvvideocore: ffmpeg's sound map '0:i:0x88' found no sound in the title's part",
+                   "hvvideocore: pass failed: the title's part holds none of the sound asked for"},
+                  {6, 7, 11, false}, "title 6 has no sound between 7.0 s and 11.0 s that the profile can write"},
         // A subtitle's map is no sound: ffmpeg's words, without its advice.
         TitleCase{"SubtitleMapRefused",
                   {"hvvideocore: Stream map '0:i:0x20' matches no streams.",
