@@ -14,7 +14,19 @@ constexpr const char *kClosingLines =
     R"(^(Conversion failed!?|(ffmpeg|HandBrakeCLI) failed with status|pass failed: (mencoder|ffmpeg) ended with status|)"
     R"(encoder stopped|Exiting\.\.\.|HandBrake has exited))";
 constexpr const char *kProblemWords = R"(error|no space|invalid|denied|no such|not found|no \w+ found|cannot|can't|)"
-                                      R"(could not|unable|failed|corrupt|truncated|unsupported|not supported)";
+                                      R"(could not|unable|failed|corrupt|truncated|unsupported|not supported|matches no streams)";
+
+// ffmpeg's advice to its own user, each a line of its own after the line that says what is wrong
+// (as ffmpeg 5.1 writes them): how to make it ignore a map that finds nothing, or unknown streams,
+// where to read more of its options, where to send a sample. Matched at the start of the plain line.
+constexpr const char *kEngineAdvice[] = {
+    R"(To ignore this, add a trailing '\?' to the map)",
+    R"(If you want unsupported types ignored instead of failing, please use the -ignore_unknown option)",
+    R"(If you want them copied, please use -copy_unknown)",
+    R"(Use -h to get full help or, even better, run 'man )",
+    R"(If you want to help, upload a sample of this file to )",
+    R"(Consider increasing the value for the 'analyzeduration')",
+};
 
 // ffmpeg's word that it could not decode a packet, which it goes on past (it prints it on every
 // read of some discs' titles): never why it stopped.
@@ -75,6 +87,36 @@ bool isLibraryLine(std::string_view line)
     return matches(tagged, trimmed(line));
 }
 
+bool isEngineAdvice(std::string_view line)
+{
+    static const std::vector<std::regex> advice = [] {
+        std::vector<std::regex> patterns;
+        for (const char *text : kEngineAdvice)
+            patterns.emplace_back(std::string("^(") + text + ")", std::regex::icase);
+        return patterns;
+    }();
+    const std::string_view plain = trimmed(line);
+    for (const std::regex &pattern : advice)
+        if (matches(pattern, plain))
+            return true;
+    return false;
+}
+
+std::string soundMapFoundNothingLine(std::string_view map)
+{
+    return "ffmpeg's sound map '" + std::string(map) + "' found no sound in the title's part";
+}
+
+std::string missingStreamMap(std::string_view line)
+{
+    static const std::regex refusal(
+        R"((?:Stream map '([^']*)' matches no streams|ffmpeg's sound map '([^']*)' found no sound in the title's part))");
+    std::match_results<std::string_view::const_iterator> found;
+    if (!std::regex_search(line.begin(), line.end(), found, refusal))
+        return {};
+    return found[1].matched ? found[1].str() : found[2].str();
+}
+
 bool isProgressLine(std::string_view line)
 {
     // ffmpeg's report lines and final figures, mencoder's status line, separators and closing
@@ -109,7 +151,7 @@ EngineAccount engineAccount(const std::vector<std::string> &lines)
     bool ownAfterProblem = false;
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
         const std::string plain = plainEngineLine(*it);
-        if (plain.empty() || isProgressLine(plain) || isDecodeWarning(plain))
+        if (plain.empty() || isProgressLine(plain) || isDecodeWarning(plain) || isEngineAdvice(plain))
             continue;
         if (isClosingEngineLine(plain)) {
             // The last closing line closes the run; an earlier one closed a step before it.

@@ -31,6 +31,21 @@ bool isLibraryLine(std::string_view line);
 // "Pos: ...", "video:12kB audio:3kB ...", "Video stream: ..."): it never says why an engine stopped.
 bool isProgressLine(std::string_view line);
 
+// Whether the (plain) line is an engine's advice to its own user on how to make it do otherwise
+// ("To ignore this, add a trailing '?' to the map."): it follows the line that says what is wrong,
+// and never says why the engine stopped.
+bool isEngineAdvice(std::string_view line);
+
+// The line a companion logs where the file ffmpeg wrote of a DVD title's part from a sound map
+// (map, as "0:i:0x88") holds no sound: the part has none of it, as ffmpeg's own refusal of such a
+// map says ("ffmpeg's sound map '0:i:0x88' found no sound in the title's part").
+std::string soundMapFoundNothingLine(std::string_view map);
+
+// The stream map of ffmpeg's refusal of a map that finds no stream in its input ("Stream map
+// '0:a:0' matches no streams."), or of a companion's line as above: "0:a:0"; empty for any other
+// line.
+std::string missingStreamMap(std::string_view line);
+
 // A line that gives how a program ended: "ffmpeg failed with status 1", "pass failed: mencoder
 // ended with status 1" (the companions' closing lines).
 struct ExitStatusLine

@@ -164,6 +164,14 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     }
 
     int result = runLine(plan);
+    // A copied sound the title's part lacks (a cell the disc leaves silent, in a sound no silent
+    // frame can be made of) leaves its file without sound: said so, not as ffmpeg's complaint of
+    // a temporary file it cannot read.
+    if (result == 0 && ffmpegAfter && !plan.titleRead.soundOutput.empty()
+        && !readMediaFacts(plan.titleRead.soundOutput).hasAudio) {
+        log(soundMapFoundNothingLine(plan.titleRead.soundMap));
+        return failWithTemporaries(plan, "the title's part holds none of the sound asked for");
+    }
     if (result == 0 && ffmpegAfter) {
         for (const auto &[link, file] : plan.links) {
             if (::symlink(file.c_str(), link.c_str()) != 0)

@@ -7,6 +7,7 @@
 #include "dvdtitle/DvdTitleRead.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -337,6 +338,10 @@ bool splitSoundFromProgramStream(Context &c, DvdTitleRead &read, int soundPositi
     if (pictureFile.empty())
         return false;
     read.soundOutput = soundFile;
+    c.plan.titleRead.soundOutput = soundFile;
+    char map[32];
+    std::snprintf(map, sizeof map, "0:i:0x%x", dvdSoundFFmpegId(c.dvdSoundId));
+    c.plan.titleRead.soundMap = map;
     read.soundLead = dvdSoundLead(c.dvd, {std::size_t(soundPosition)}, DvdSoundWriter::FFmpeg);
     // The picture starts at 0 (kMEncoderPictureFromZero), and
     // the sound's times are kept (-copyts), less the lead its file starts with.

@@ -104,6 +104,10 @@ struct MEncoderTitleRead
     // The copy puts silent frames where the copied AC-3 sound has a gap (dvdtitle/DvdSoundGapFill.h),
     // made by the ffmpeg of the pass.
     bool fillsSoundGaps = false;
+    // Not empty: the reader writes the title's copied sound into this file of its own, by the
+    // sound map soundMap, for the ffmpeg run after the line.
+    std::string soundOutput;
+    std::string soundMap;
 };
 
 // Which engine of a pass writes its output file: the pass finishes that engine's file (an AVI's

@@ -404,6 +404,14 @@
         <source>the DVD in %1 is not whole: %2</source>
         <translation>Die DVD in %1 ist nicht vollständig: %2</translation>
     </message>
+    <message>
+        <source>the copy of title %1</source>
+        <translation>die Kopie von Titel %1</translation>
+    </message>
+    <message>
+        <source>title %1 has no sound between %2 s and %3 s that the profile can write</source>
+        <translation>Titel %1 hat zwischen %2 s und %3 s keinen Ton, den das Profil schreiben kann</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

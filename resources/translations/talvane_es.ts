@@ -404,6 +404,14 @@
         <source>the DVD in %1 is not whole: %2</source>
         <translation>el DVD de %1 no está completo: %2</translation>
     </message>
+    <message>
+        <source>the copy of title %1</source>
+        <translation>la copia del título %1</translation>
+    </message>
+    <message>
+        <source>title %1 has no sound between %2 s and %3 s that the profile can write</source>
+        <translation>el título %1 no tiene audio entre %2 s y %3 s que el perfil pueda escribir</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

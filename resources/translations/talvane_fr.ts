@@ -404,6 +404,14 @@
         <source>the DVD in %1 is not whole: %2</source>
         <translation>le DVD dans %1 n&apos;est pas complet&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>the copy of title %1</source>
+        <translation>la copie du titre %1</translation>
+    </message>
+    <message>
+        <source>title %1 has no sound between %2 s and %3 s that the profile can write</source>
+        <translation>le titre %1 n&apos;a pas d&apos;audio entre %2 s et %3 s que le profil puisse écrire</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

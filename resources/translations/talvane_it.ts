@@ -404,6 +404,14 @@
         <source>the DVD in %1 is not whole: %2</source>
         <translation>il DVD in %1 non è completo: %2</translation>
     </message>
+    <message>
+        <source>the copy of title %1</source>
+        <translation>la copia del titolo %1</translation>
+    </message>
+    <message>
+        <source>title %1 has no sound between %2 s and %3 s that the profile can write</source>
+        <translation>il titolo %1 non ha audio tra %2 s e %3 s che il profilo possa scrivere</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

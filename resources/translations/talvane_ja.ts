@@ -404,6 +404,14 @@
         <source>the DVD in %1 is not whole: %2</source>
         <translation>%1 の DVD は完全ではありません：%2</translation>
     </message>
+    <message>
+        <source>the copy of title %1</source>
+        <translation>タイトル %1 のコピー</translation>
+    </message>
+    <message>
+        <source>title %1 has no sound between %2 s and %3 s that the profile can write</source>
+        <translation>タイトル %1 には %2 秒から %3 秒の間に、このプロファイルが書き出せる音声がありません</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

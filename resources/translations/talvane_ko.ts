@@ -404,6 +404,14 @@
         <source>the DVD in %1 is not whole: %2</source>
         <translation>%1의 DVD가 완전하지 않습니다: %2</translation>
     </message>
+    <message>
+        <source>the copy of title %1</source>
+        <translation>타이틀 %1의 복사본</translation>
+    </message>
+    <message>
+        <source>title %1 has no sound between %2 s and %3 s that the profile can write</source>
+        <translation>타이틀 %1에는 %2초와 %3초 사이에 이 프로필이 쓸 수 있는 오디오가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

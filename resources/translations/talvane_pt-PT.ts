@@ -404,6 +404,14 @@
         <source>the DVD in %1 is not whole: %2</source>
         <translation>o DVD em %1 não está completo: %2</translation>
     </message>
+    <message>
+        <source>the copy of title %1</source>
+        <translation>a cópia do título %1</translation>
+    </message>
+    <message>
+        <source>title %1 has no sound between %2 s and %3 s that the profile can write</source>
+        <translation>o título %1 não tem áudio entre %2 s e %3 s que o perfil possa escrever</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

@@ -404,6 +404,14 @@
         <source>the DVD in %1 is not whole: %2</source>
         <translation>%1 中的 DVD 不完整：%2</translation>
     </message>
+    <message>
+        <source>the copy of title %1</source>
+        <translation>标题 %1 的副本</translation>
+    </message>
+    <message>
+        <source>title %1 has no sound between %2 s and %3 s that the profile can write</source>
+        <translation>标题 %1 在 %2 秒至 %3 秒之间没有此预设可写入的音频</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

@@ -404,6 +404,14 @@
         <source>the DVD in %1 is not whole: %2</source>
         <translation>%1 中的 DVD 不完整：%2</translation>
     </message>
+    <message>
+        <source>the copy of title %1</source>
+        <translation>標題 %1 的複本</translation>
+    </message>
+    <message>
+        <source>title %1 has no sound between %2 s and %3 s that the profile can write</source>
+        <translation>標題 %1 在 %2 秒至 %3 秒之間沒有此設定檔可寫入的音訊</translation>
+    </message>
 </context>
 <context>
     <name>DNCellProfileImageView</name>

@@ -288,6 +288,16 @@ ConvertFailureReason toolStatementFailure(const QString &engineName, const QStri
 }
 } // namespace
 
+QString missingStreamMapOfPass()
+{
+    std::lock_guard<std::mutex> guard(noteLock);
+    for (auto it = engineLines.crbegin(); it != engineLines.crend(); ++it) {
+        if (const std::string map = missingStreamMap(plainEngineLine(it->toStdString())); !map.empty())
+            return QString::fromStdString(map);
+    }
+    return {};
+}
+
 QString fullTemporaryDiskFolder()
 {
     std::lock_guard<std::mutex> guard(noteLock);

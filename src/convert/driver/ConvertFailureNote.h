@@ -64,6 +64,9 @@ void beginEnginePass();
 // went on past and said more of its own after), else the engine's closing "failed with status"
 // line; empty when there is none of these.
 QString engineFailureReason();
+// The stream map with which ffmpeg refused the pass because it found no such stream in its input
+// ("0:a:0"); empty when it refused none.
+QString missingStreamMapOfPass();
 // The temporary folder whose disk a companion found full as its pass failed (its working files,
 // which filled it, are gone by now); empty when none said so.
 QString fullTemporaryDiskFolder();

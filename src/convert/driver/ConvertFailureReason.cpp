@@ -91,6 +91,9 @@ constexpr KindText kTexts[] = {
     {ConvertFailureKind::NoSoundForSoundProfile,
      QT_TRANSLATE_NOOP("ConvertFailure", "%1 has no sound, and the profile writes nothing but sound")},
     {ConvertFailureKind::TitleNamed, QT_TRANSLATE_NOOP("ConvertFailure", "title %1")},
+    {ConvertFailureKind::TitleCopyNamed, QT_TRANSLATE_NOOP("ConvertFailure", "the copy of title %1")},
+    {ConvertFailureKind::TitlePartWithoutSound,
+     QT_TRANSLATE_NOOP("ConvertFailure", "title %1 has no sound between %2 s and %3 s that the profile can write")},
     // The output checks' sentences, which the companions write in English in their log lines.
     {ConvertFailureKind::OutputNotWritten, QT_TRANSLATE_NOOP("ConvertFailure", "no output was written at %1")},
     {ConvertFailureKind::OutputEmpty, QT_TRANSLATE_NOOP("ConvertFailure", "the output %1 is empty")},

@@ -63,6 +63,10 @@ enum class ConvertFailureKind {
     TitleCopyNoRoom,
     NoSoundForSoundProfile, // the item (a file's path, a title's name)
     TitleNamed,             // title number: a DVD title as an item of another reason
+    TitleCopyNamed,         // title number: the copy of a DVD title, as the program of another reason
+    // A DVD title's part whose chosen sound the disc leaves out, which the profile cannot write
+    // silence for: the title number, the part's start and end (seconds of the title).
+    TitlePartWithoutSound,
     // What an output check found (see OutputProblemKind, whose facts each takes in its order).
     OutputNotWritten,
     OutputEmpty,

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
+#include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -97,6 +100,16 @@ double titleSoundSilentSeconds(const DNDVDTitle &title, const TitleRead &read)
     for (const DVDSilentStretch &stretch : *silences)
         silent += std::max(0.0, std::min(end, stretch.to) - std::max(start, stretch.from));
     return silent;
+}
+
+// The title's part: its trimmed span, else the whole title (wholeSeconds, when known).
+std::pair<double, double> titleSpan(const DNDVDTitle &title, double wholeSeconds)
+{
+    if (titleTrimmed(title)) {
+        const DNTrimSpan span = DNTrimmedSpan(title.length(), title.setting().get());
+        return {span.start, span.end};
+    }
+    return {0, wholeSeconds > 0 ? wholeSeconds : loadedTitleSeconds(title)};
 }
 
 // Where a group's joined sound ends before its picture does: where its last title's sound ends
@@ -303,4 +316,19 @@ PassCheck passCheckFor(NXBasicMediaNode *node, int titleIndex, int engineKind, c
         check.media.audioSeconds = fileAudioSeconds(*file, check.media.seconds);
     }
     return check;
+}
+
+TitlePart titlePartOf(const NXBasicMediaNode *node, int titleIndex, const TitleRead &read)
+{
+    const auto *dvd = dynamic_cast<const DNDVDNode *>(node);
+    const DNDVDTitlePtr title = dvd && typeid(*node) == typeid(DNDVDNode) ? dvd->titleAt(titleIndex) : nullptr;
+    if (!title)
+        return {};
+    TitlePart part;
+    part.number = title->titleNumber();
+    std::tie(part.from, part.to) = titleSpan(*title, read.seconds);
+    // Within a hundredth of a second: the copy finds a silence to the sound frame.
+    constexpr double kWithin = 0.01;
+    part.withoutSound = part.to > part.from && titleSoundSilentSeconds(*title, read) >= part.to - part.from - kWithin;
+    return part;
 }

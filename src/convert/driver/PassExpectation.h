@@ -38,6 +38,17 @@ bool profileWritesSoundAlone(const DNProfile &profile);
 // profile nothing to write: the driver refuses it before any engine runs.
 bool itemHasChosenSound(const NXBasicMediaNode *node, int titleIndex);
 
+// The DVD title a pass converts and the part of it, as a reason names them to the user.
+struct TitlePart
+{
+    int number = 0;            // the title's number on the disc; 0 where the pass converts no DVD title
+    double from = 0, to = 0;   // the part, in seconds of the title (the whole title: 0 to its length)
+    // The title's chosen sound is silent on the disc throughout the part, as its copy found it
+    // (read): the disc holds nothing of that sound there.
+    bool withoutSound = false;
+};
+TitlePart titlePartOf(const NXBasicMediaNode *node, int titleIndex, const TitleRead &read);
+
 // How the output of a pass of the item on engineKind is found whole. titleRead is what the DVD
 // title's data holds when the pass runs (checkPassSource): its length, when above 0, and where its
 // sound starts and ends (a group's join: where its last title's ends).

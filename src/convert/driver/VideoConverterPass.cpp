@@ -6,6 +6,7 @@
 #include "convert/driver/OutputSpaceEstimate.h"
 #include "convert/driver/PassExpectation.h"
 #include "convert/driver/PassSource.h"
+#include "convert/driver/TitleFailureWords.h"
 #include "convert/driver/VideoConverterInternal.h"
 #include "convert/engine/EngineStallWatch.h"
 #include "convert/registry/ArgvAssemblerRegistry.h"
@@ -164,7 +165,9 @@ int settleOutput(std::unique_ptr<PassOutput> output, int result, NXBasicMediaNod
         // A full disk says why (mencoder and the player dump cut their files short without a word).
         if (!noteFullDisk(*output, node, titleIndex))
             noteConvertFailure(failureOverSource(
-                source, outputCheckFailure(QString::fromLatin1(engine.name), QString::fromLatin1(engine.program), problem)));
+                source, inTheTitlesWords(outputCheckFailure(QString::fromLatin1(engine.name),
+                                                            QString::fromLatin1(engine.program), problem),
+                                         titlePartOf(node, titleIndex, title), QString())));
         output->discard();
         return ConvertResultFailed;
     }
@@ -266,7 +269,9 @@ int runPass(NXBasicMediaNode *node, int titleIndex, VideoConvertOptions options,
             noteConvertFailure(failureOverSource(
                 source, stalledFor > 0 ? ConvertFailureReason(ConvertFailureKind::EngineStalled,
                                                               {engineName, ConvertFailureDetail::number(stalledFor)})
-                                       : engineFailure(engineName, result)));
+                                       : inTheTitlesWords(engineFailure(engineName, result),
+                                                          titlePartOf(node, titleIndex, titleReadAfterPass(source)),
+                                                          missingStreamMapOfPass())));
         }
     } else {
         DNRoughLog(QStringLiteral("The %@ engine cannot be used: the pass fails."), QString::fromLatin1(engine->name));

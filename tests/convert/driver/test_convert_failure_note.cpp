@@ -1,6 +1,7 @@
 // Which of an engine's last lines tells the user why a pass failed, which reason of a run is
 // kept, and how a reason reads.
 #include "convert/driver/ConvertFailureNote.h"
+#include "convert/driver/TitleFailureWords.h"
 
 #include <gtest/gtest.h>
 
@@ -211,8 +212,107 @@ INSTANTIATE_TEST_SUITE_P(
                      "free"},
                     "no space for the image on the disk of /media/usb: it needs 9.9 MB and 4.0 MB are free",
                     "no space for the image on the disk of /media/usb: it needs 9,9 MB and 4,0 MB are free", "ISO backup"},
+        // ffmpeg's advice to its own user after what is wrong is never the reason.
+        FailureCase{"MapThatFindsNothing",
+                    {"Stream map '0:a:0' matches no streams.", "To ignore this, add a trailing '?' to the map.",
+                     "ffmpeg failed with status 1"},
+                    "ffmpeg of the AV encoder engine failed: Stream map '0:a:0' matches no streams."},
+        FailureCase{"AdviceAfterWordsOfItsOwn",
+                    {"the codec exploded at frame 42", "Use -h to get full help or, even better, run 'man ffmpeg'",
+                     "If you want to help, upload a sample of this file to https://streams.videolan.org/upload/ and "
+                     "contact the ffmpeg-devel mailing list. (ffmpeg-devel@ffmpeg.org)",
+                     "ffmpeg failed with status 1"},
+                    "ffmpeg of the AV encoder engine failed with status 1; its last line: the codec exploded at frame 42"},
         FailureCase{"NothingButTheResult", {"frame done"}, "the AV encoder engine failed (result 1)"}),
     [](const ::testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+namespace {
+
+// A DVD title's pass (or, with number 0, any other item's) that failed with the engine's lines.
+struct TitleCase
+{
+    const char *name;
+    QStringList lines;
+    TitlePart part;
+    const char *reason;   // in English
+    const char *engine = "MEncoder";
+};
+
+void PrintTo(const TitleCase &titleCase, std::ostream *out)
+{
+    *out << titleCase.name;
+}
+
+class TitlesWords : public ::testing::TestWithParam<TitleCase>
+{
+};
+
+// ffmpeg refuses a map of the DTS sound (0x88) that the part, lying in the disc's silence, lacks.
+const QStringList kDtsMapRefused{"hvvideocore: Stream map '0:i:0x88' matches no streams.",
+                                 "hvvideocore: To ignore this, add a trailing '?' to the map.",
+                                 "hvvideocore: pass failed: ffmpeg ended with status 1"};
+
+} // namespace
+
+// The reason names the title, and the part of it, where the sound asked for is missing from it,
+// and our copy of the title as that copy: never ffmpeg's advice to its user nor our program's name.
+TEST_P(TitlesWords, NameTheTitleWhereItsSoundOrItsCopyIsTheCause)
+{
+    const TitleCase &c = GetParam();
+    beginEnginePass();
+    for (const QString &line : c.lines)
+        noteEngineLine(line);
+    const ConvertFailureReason reason =
+        inTheTitlesWords(engineFailure(QString::fromLatin1(c.engine), 1), c.part, missingStreamMapOfPass());
+    EXPECT_EQ(reason.text(), QString::fromUtf8(c.reason));
+    EXPECT_FALSE(reason.text().contains(QLatin1String("trailing")));
+    EXPECT_FALSE(reason.text().contains(QLatin1String("HVDVDTitleCopy")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TitlesWords,
+    ::testing::Values(
+        TitleCase{"SoundMapOfAPartRefused", kDtsMapRefused, {6, 7, 11, false},
+                  "title 6 has no sound between 7.0 s and 11.0 s that the profile can write"},
+        TitleCase{"SoundMapByTypeOfAWholeTitleRefused",
+                  {"Stream map '0:a:0' matches no streams.", "To ignore this, add a trailing '?' to the map.",
+                   "ffmpeg failed with status 1"},
+                  {3, 0, 16.5, false},
+                  "title 3 has no sound between 0.0 s and 16.5 s that the profile can write", "AV encoder"},
+        // The MEncoder companion found the sound file of the part empty of the mapped sound.
+        TitleCase{"CompanionFoundNoSoundInThePart",
+                  {"hvvideocore: ffmpeg's sound map '0:i:0x88' found no sound in the title's part",
+                   "hvvideocore: pass failed: the title's part holds none of the sound asked for"},
+                  {6, 7, 11, false}, "title 6 has no sound between 7.0 s and 11.0 s that the profile can write"},
+        // A subtitle's map is no sound: ffmpeg's words, without its advice.
+        TitleCase{"SubtitleMapRefused",
+                  {"hvvideocore: Stream map '0:i:0x20' matches no streams.",
+                   "hvvideocore: To ignore this, add a trailing '?' to the map.",
+                   "hvvideocore: pass failed: ffmpeg ended with status 1"},
+                  {6, 7, 11, false}, "ffmpeg of the MEncoder engine failed: Stream map '0:i:0x20' matches no streams."},
+        // A file has no title to name.
+        TitleCase{"SoundMapOfAFileRefused", kDtsMapRefused, {0, 0, 0, false},
+                  "ffmpeg of the MEncoder engine failed: Stream map '0:i:0x88' matches no streams."},
+        // The title's copy found the disc silent throughout the part: the engine's failure follows.
+        TitleCase{"PartTheDiscLeavesSilent",
+                  {"hvvideocore: /t/part3.nut: Invalid data found when processing input",
+                   "hvvideocore: pass failed: ffmpeg ended with status 1"},
+                  {6, 7, 11, true}, "title 6 has no sound between 7.0 s and 11.0 s that the profile can write"},
+        TitleCase{"PartWithSoundFailingOtherwise",
+                  {"hvvideocore: /t/part3.nut: Invalid data found when processing input",
+                   "hvvideocore: pass failed: ffmpeg ended with status 1"},
+                  {6, 7, 11, false}, "ffmpeg of the MEncoder engine failed: /t/part3.nut: Invalid data found when processing input"},
+        // Our copy of the title is named as that.
+        TitleCase{"TheTitlesCopyWroteNothing",
+                  {"hvvideocore: HVDVDTitleCopy reported success but no output was written at /o/a.ac3"},
+                  {4, 0, 15, false},
+                  "the copy of title 4 of the MEncoder engine ended without an error but wrote nothing: no output was "
+                  "written at /o/a.ac3"},
+        TitleCase{"TheTitlesCopyFailedFirst",
+                  {"hvvideocore: pass failed: HVDVDTitleCopy failed first with status 2: the reader stopped"},
+                  {4, 0, 15, false},
+                  "the copy of title 4 of the MEncoder engine failed with status 2; its last line: the reader stopped"}),
+    [](const ::testing::TestParamInfo<TitleCase> &info) { return std::string(info.param.name); });
 
 TEST(ConvertFailureNote, TheFirstReasonOfARunIsKept)
 {

@@ -26,6 +26,7 @@
 #include "support/soundendsdisc.h"
 #include "support/testname.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -288,4 +289,33 @@ TEST(DVDSilentCellCheck, TheCopyFindsTheSilentCellInEveryKindOfSound)
         copyTitle(title);
         expectTheSilentCellKept(title);
     }
+}
+
+// A part of the DTS title that lies wholly in its silent cell, through MPEG-2, which copies the
+// disc's sound: no silent DTS frame can be made, so the part has no sound the profile can write.
+// The pass is refused with the title and the part named, never with ffmpeg's advice to its own
+// user, our copying program's name or a temporary file's path.
+TEST(DVDSilentCellRefusal, APartOfTheDtsTitleInItsSilenceNamesTheTitle)
+{
+    ASSERT_FALSE(discFolder().isEmpty());
+    QTemporaryDir out;
+    useOutputFolder(out.path());
+    const DNDVDNodePtr node = loadTitles(QStringLiteral("PCGen_MPEG_MPEG2.plist"));
+    ASSERT_TRUE(node);
+    const DNDVDTitlePtr title = node->titleAt(kDts - 1);
+    ASSERT_TRUE(title);
+    for (const DNDVDTitlePtr &each : node->titles())
+        each->setIsSelected(each == title);
+    trimTitle(title, kCellSeconds + 1, kCellSeconds - 2);
+
+    StateLog log;
+    EXPECT_NE(DNVideoConverterStart(node.get(), title->index(), StateLog::callback, &log), 0);
+    const ConvertFailureReason reason = DNVideoConverterFailureReason();
+    const QString text = reason.text();
+    EXPECT_EQ(reason.kind(), ConvertFailureKind::TitlePartWithoutSound) << text.toStdString();
+    EXPECT_EQ(text, QStringLiteral("title %1 has no sound between 7.0 s and 11.0 s that the profile can write").arg(kDts));
+    EXPECT_FALSE(text.contains(QLatin1String("trailing '?'"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("HVDVDTitleCopy"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QDir::tempPath())) << text.toStdString();
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

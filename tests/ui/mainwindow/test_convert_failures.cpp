@@ -707,16 +707,16 @@ const FailureSetting kFailures[] = {
          return ffmpegThatEndsWell(mounts, work, ":");
      }},
     // The title stream backup is the title's copy, a trim of it cut by ffmpeg, both run by the
-    // player: the line names the one of them that failed.
+    // player: the line names the one of them that failed, the copy as the title's.
     {"TitleStreamBackupWhoseCopyCannotReadTheDisc", 0, "", "",
      [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addDisc("DVDFullBackup.plist", {2}, 0)); },
-     R"(ntsc\(3\): HVDVDTitleCopy of the player dump engine failed: title 3 cannot be read from the DVD: reading the title's data failed near sector 4711)",
+     R"(ntsc\(3\): the copy of title 3 of the player dump engine failed: title 3 cannot be read from the DVD: reading the title's data failed near sector 4711)",
      [](testsupport::PrivateMounts &mounts, const QString &, const QString &work) {
          return titleCopyThatDoes(mounts, work, "echo \"failed reading the title's data failed near sector 4711\"; exit 1");
      }},
     {"TitleStreamBackupWhoseCopyWritesNothing", 0, "", "",
      [](Batch &batch, const QString &) { ASSERT_TRUE(batch.addDisc("DVDFullBackup.plist", {2}, 0)); },
-     R"(ntsc\(3\): HVDVDTitleCopy of the player dump engine ended without an error but wrote nothing: no output was written at OUT/[^/]+\.vob)",
+     R"(ntsc\(3\): the copy of title 3 of the player dump engine ended without an error but wrote nothing: no output was written at OUT/[^/]+\.vob)",
      [](testsupport::PrivateMounts &mounts, const QString &, const QString &work) {
          return titleCopyThatDoes(mounts, work, "exit 0");
      }},
