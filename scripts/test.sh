@@ -22,5 +22,5 @@ if [ ! -s "$costs" ] && [ -f "$root/tests/ctest-costs.txt" ]; then
   cp "$root/tests/ctest-costs.txt" "$costs"
 fi
 # Most tests wait on an engine, a timer or a child process: twice as many tests as cores keeps the
-# cores busy (on two cores the suite takes 110 s instead of 170 s).
+# cores busy.
 ctest --output-on-failure -j "$((${TALVANE_JOBS:-$(nproc)} * 2))" "$@"
