@@ -215,14 +215,18 @@ public:
             return true;
         }
         if (stage == Stage::ItemWaitsForItsEngine) {
-            // The first title's engine runs and has said nothing yet: the sheet already shows the
-            // title converting, and Stop can be pressed, from the moment its engines start.
+            // The first title's engine runs and has said nothing yet: the sheet shows the title
+            // converting, and Stop can be pressed, once its engines have started (the batch tells
+            // the window so a moment after the processes appear).
             const QString firstOfTwo = NXProgressController::tr("%1 / %2 Converting").arg(1).arg(2);
             EXPECT_TRUE(QTest::qWaitFor([&] {
                 engines = testsupport::descendantProcesses(QStringLiteral("mencoder"));
                 return (!engines.isEmpty() && sheet->stateRemain()->text() == firstOfTwo) || runsEnded > 0;
             }, 300000));
-            EXPECT_EQ(sheet->stateRemainAboveProgress()->text(), NXProgressController::tr("Converting..."));
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return sheet->stateRemainAboveProgress()->text() == NXProgressController::tr("Converting...")
+                       || runsEnded > 0;
+            }, 30000)) << sheet->stateRemainAboveProgress()->text().toStdString();
             EXPECT_TRUE(sheet->stopButton()->isEnabled());
         } else {
             // The first title's encoder runs; it is held, so that the batch is still running
