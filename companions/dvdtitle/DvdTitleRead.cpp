@@ -273,6 +273,11 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
         add(args, {"-analyzeduration", std::to_string(std::llround(reach * 1e6)), "-probesize",
                    std::to_string(std::llround(read.soundSearchSeconds * kMostDiscBytesPerSecond))});
     }
+    // Pictures handed on decoded go to an encoder that takes every processor. One thread decodes a
+    // DVD's MPEG-2 many times faster than any encoder here encodes it; the decoder's own threads
+    // only take turns from the encoder's, and the same pictures reached it later.
+    if (read.picture == DvdTitleRead::Picture::Decoded)
+        add(args, {"-threads", "1"});
     add(args, {"-copyts", "-i", read.copyPath});
     const bool silenceAfter = handsOnSilence(read);
     if (silenceAfter)

@@ -46,6 +46,9 @@ MEncoderEnvironment discOfMinuteTitles(int *temporaries)
 } // namespace
 
 const std::string kHead = "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -copyts -i /tmp/t/part2.vob ";
+// Pictures handed on decoded are decoded by one thread: the encoder after it has every processor.
+const std::string kDecodingHead =
+    "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -threads 1 -copyts -i /tmp/t/part2.vob ";
 // A copied picture is timed by the reader where the disc stamps it not.
 const std::string kCopiedHead =
     "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -fflags +genpts -copyts -i /tmp/t/part2.vob ";
@@ -74,7 +77,7 @@ std::string padded(const std::string &seconds)
 
 // ffmpeg draws sub-picture stream 2 onto the picture it decodes, in the title set's colours.
 const std::string kDrawnHead = "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -ifo_palette /tmp/t/part1.ifo "
-                               "-copyts -i /tmp/t/part2.vob ";
+                               "-threads 1 -copyts -i /tmp/t/part2.vob ";
 const std::string kDrawn = "-filter_complex [0:v:0][0:i:0x22]overlay=eof_action=pass[picture] -map [picture] "
                            "-c:v rawvideo -fps_mode cfr ";
 
@@ -99,12 +102,12 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "dvdnav://2 -dvd-device /d -ss 0 -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 0 -of avi -o /o/a.avi -endpos 10",
          "/tmp/t/part3.nut -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -of avi -o /o/a.avi -demuxer lavf -noskip "
          "-aspect 4:3 -mc 0 -audio-preload 0",
-         "", kHead + kDecoded + "-map 0:i:0x80? " + kSoundAt0 + "25920 -ss 0.54 -f nut /tmp/t/part3.nut", 0, 0, 0},
+         "", kDecodingHead + kDecoded + "-map 0:i:0x80? " + kSoundAt0 + "25920 -ss 0.54 -f nut /tmp/t/part3.nut", 0, 0, 0},
         {"a trim of the second track (MPEG audio): the span cut on the title's clock",
          "dvdnav://2 -dvd-device /d -ss 2 -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -aid 1 -of avi -o /o/a.avi -endpos 3",
          "/tmp/t/part3.nut -ovc lavc -lavcopts vcodec=mpeg4 -oac mp3lame -of avi -o /o/a.avi -demuxer lavf -noskip "
          "-aspect 4:3 -mc 0 -audio-preload 0",
-         "", kHead + kDecoded + "-map 0:i:0x1c0? " + kSoundAt0 + "121920" + padded("3")
+         "", kDecodingHead + kDecoded + "-map 0:i:0x1c0? " + kSoundAt0 + "121920" + padded("3")
              + " -ss 2.54 -t 3 -f nut /tmp/t/part3.nut", 1, 6, 0},
         {"a trim to the title's end with the second subtitle track (stream 2), from the one on screen: drawn by "
          "ffmpeg",
@@ -126,7 +129,7 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "-aspect 4:3 -mc 0",
          "",
          "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -ifo_palette /tmp/t/part1.ifo -forced_subs_only 1 "
-         "-copyts -i /tmp/t/part2.vob -filter_complex [0:v:0][0:i:0x22]overlay=eof_action=pass,trim=end=5.54[picture] "
+         "-threads 1 -copyts -i /tmp/t/part2.vob -filter_complex [0:v:0][0:i:0x22]overlay=eof_action=pass,trim=end=5.54[picture] "
          "-map [picture] -c:v rawvideo -fps_mode cfr -map 0:i:0x80? -c:a:0 copy -ss 2.535 -t 3.005 -f nut "
          "/tmp/t/part3.nut",
          0, 6, 24000},
@@ -154,13 +157,13 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "-endpos 3",
          "/tmp/t/part3.nut -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -o /o/x.avi -demuxer lavf -noskip "
          "-aspect 4:3 -mc 0",
-         "", kHead + kDecoded + "-map 0:i:0x80? -c:a:0 copy -ss 2.535 -t 3.005 -filter:v trim=end=5.54 -f nut /tmp/t/part3.nut", 1, 6, 24000},
+         "", kDecodingHead + kDecoded + "-map 0:i:0x80? -c:a:0 copy -ss 2.535 -t 3.005 -filter:v trim=end=5.54 -f nut /tmp/t/part3.nut", 1, 6, 24000},
         {"copied MPEG audio whose frame starts 20 ms before the trim: its next frame, placed 4 ms in",
          "dvdnav://1 -dvd-device /d -ss 2 -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -aid 1 -o /o/x.avi "
          "-endpos 3",
          "/tmp/t/part3.nut -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -o /o/x.avi -audio-delay 0.004 "
          "-demuxer lavf -noskip -aspect 4:3 -mc 0",
-         "", kHead + kDecoded + "-map 0:i:0x1c0? -c:a:0 copy -ss 2.54 -t 3 -f nut /tmp/t/part3.nut", 1, 6, 24000},
+         "", kDecodingHead + kDecoded + "-map 0:i:0x1c0? -c:a:0 copy -ss 2.54 -t 3 -f nut /tmp/t/part3.nut", 1, 6, 24000},
         {"sound alone of AC-3: the copy program writes the disc's frames from the span's first picture, placed "
          "by whole frames; neither ffmpeg nor mencoder reads the title",
          "dvdnav://1 -dvd-device /d -ss 1 -ovc frameno -of rawaudio -oac copy -aid 0 -o /o/m.ac3", "", "", "", 0, 0, 0,
@@ -185,7 +188,7 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -i /tmp/t/part4.nut -itsoffset "
          "-0.005 -i /tmp/t/part3.nut -map 0:v:0 -map 1:a -c copy -bsf:v setts=pts=PTS-STARTPTS:dts=DTS-STARTPTS "
          "-copyts -f dvd /o/p.mpg",
-         kHead + kDecoded + "-ss 0.54 -f nut /tmp/t/part5.nut -map 0:i:0x80? -c:a:0 copy -ss 0.535 -f nut "
+         kDecodingHead + kDecoded + "-ss 0.54 -f nut /tmp/t/part5.nut -map 0:i:0x80? -c:a:0 copy -ss 0.535 -f nut "
              "/tmp/t/part3.nut",
          0, 0, 0},
         {"no sound",
@@ -193,7 +196,7 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "-faacopts br=128:mpeg=4:object=2:raw -nosound -o /o/n.mp4",
          "/tmp/t/part3.nut -of lavf -lavfopts format=ipod -ovc x264 -x264encopts bitrate=800 -nosound -o /o/n.mp4 "
          "-demuxer lavf -noskip -aspect 4:3",
-         "", kHead + kDecoded + "-ss 0.54 -f nut /tmp/t/part3.nut", 0, 0, 0},
+         "", kDecodingHead + kDecoded + "-ss 0.54 -f nut /tmp/t/part3.nut", 0, 0, 0},
         {"deinterlaced: by ffmpeg as it decodes the picture, which keeps the last one; the 16:9 title scaled to a "
          "height as wide as its shape makes it",
          "dvdnav://2 -dvd-device /wide -ss 0 -ovc lavc -vf yadif=0,scale=-2:720,harddup -oac mp3lame -aid 0 -of avi "
@@ -201,7 +204,7 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "/tmp/t/part3.nut -ovc lavc -vf scale=1280:720,harddup -oac mp3lame -of avi -o /o/a.avi -demuxer lavf "
          "-noskip -aspect 16:9 -mc 0 -audio-preload 0",
          "",
-         "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -copyts -i /tmp/t/part2.vob " + kDecoded
+         kDecodingHead + kDecoded
              + "-map 0:i:0x80? " + kSoundAt0 + "25920 -ss 0.54 -filter:v yadif=0 -f nut /tmp/t/part3.nut",
          0, 0, 0},
         {"deinterlaced with the subtitle drawn: before it is drawn; a trim's picture ending with the span",
@@ -216,14 +219,14 @@ TEST(DvdTitleReadRule, VectorsReadTheTitleThroughFFmpeg)
          "dvdnav://1 -dvd-device /d -endpos 10mb -ovc lavc -oac mp3lame -aid 0 -o /o/a.avi",
          "/tmp/t/part3.nut -endpos 10mb -ovc lavc -oac mp3lame -o /o/a.avi -demuxer lavf -noskip -aspect 4:3 -mc 0 "
          "-audio-preload 0",
-         "", kHead + kDecoded + "-map 0:i:0x80? " + kSoundAt0 + "25920 -ss 0.54 -f nut /tmp/t/part3.nut", 0, 0, 0},
+         "", kDecodingHead + kDecoded + "-map 0:i:0x80? " + kSoundAt0 + "25920 -ss 0.54 -f nut /tmp/t/part3.nut", 0, 0, 0},
         {"a whole title that starts without sound: ffmpeg looks for the sound to the span's end (10 s) and a "
          "second more, and holds the pictures until its first frame",
          "dvdnav://2 -dvd-device /silentstart -ss 0 -ovc lavc -oac mp3lame -aid 0 -of avi -o /o/a.avi",
          "/tmp/t/part3.nut -ovc lavc -oac mp3lame -of avi -o /o/a.avi -demuxer lavf -noskip -aspect 4:3 -mc 0 "
          "-audio-preload 0",
          "", "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -analyzeduration 11000000 -probesize 13860000 "
-             "-copyts -i /tmp/t/part2.vob " + silenceInput("0.54", "10") + kDecoded + "-map 0:i:0x80? " + kSoundAt0
+             "-threads 1 -copyts -i /tmp/t/part2.vob " + silenceInput("0.54", "10") + kDecoded + "-map 0:i:0x80? " + kSoundAt0
              + "25920" + kSilenceAfter + " -ss 0.54 -max_muxing_queue_size 458 -max_interleave_delta 0 -f nut "
              "/tmp/t/part3.nut", 0, 0, 0},
     };
