@@ -273,9 +273,9 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
         add(args, {"-analyzeduration", std::to_string(std::llround(reach * 1e6)), "-probesize",
                    std::to_string(std::llround(read.soundSearchSeconds * kMostDiscBytesPerSecond))});
     }
-    // Pictures handed on decoded go to an encoder that takes every processor. One thread decodes a
-    // DVD's MPEG-2 many times faster than any encoder here encodes it; the decoder's own threads
-    // only take turns from the encoder's, and the same pictures reached it later.
+    // Pictures handed on decoded go to an encoder. One thread decodes a DVD's MPEG-2 many times
+    // faster than any encoder here encodes it; more decoder threads only take turns from x264's,
+    // which take every processor, and so handed it the same pictures later.
     if (read.picture == DvdTitleRead::Picture::Decoded)
         add(args, {"-threads", "1"});
     add(args, {"-copyts", "-i", read.copyPath});

@@ -46,7 +46,7 @@ MEncoderEnvironment discOfMinuteTitles(int *temporaries)
 } // namespace
 
 const std::string kHead = "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -copyts -i /tmp/t/part2.vob ";
-// Pictures handed on decoded are decoded by one thread: the encoder after it has every processor.
+// Pictures handed on decoded are decoded on one thread, which outpaces every encoder after it.
 const std::string kDecodingHead =
     "-nostdin -hide_banner -nostats -v error -progress pipe:1 -y -threads 1 -copyts -i /tmp/t/part2.vob ";
 // A copied picture is timed by the reader where the disc stamps it not.
