@@ -2,6 +2,7 @@
 
 #include "DvdPackTimes.h"
 #include "DvdSilentAc3Frame.h"
+#include "DvdSilentDtsFrame.h"
 #include "DvdSoundKinds.h"
 
 #include "enginekit/DvdStreamIds.h"
@@ -73,10 +74,14 @@ CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int tit
             fill.fillEnds();
         return;
     }
-    // LPCM too, where the engine keeps the stream as the disc has it (one that encodes the
-    // picture again pads its own).
-    for (int stream = 0; stream < kDvdSoundStreamsPerKind; ++stream)
+    // LPCM and DTS too, where the engine keeps the stream as the disc has it (one that encodes
+    // the picture again pads its own LPCM).
+    for (int stream = 0; stream < kDvdSoundStreamsPerKind; ++stream) {
         m_fills.emplace_back(kDvdFirstLpcm + stream, dvdSilentLpcmFrame);
+        m_fills.emplace_back(kDvdFirstDts + stream, [maker](const unsigned char *header, std::string *failed) {
+            return dvdSilentDtsFrame(maker, header, failed);
+        });
+    }
     placeStarts(device, titleNumber);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-// The silence a copy puts where the title's AC-3, MPEG audio and LPCM streams have none
+// The silence a copy puts where the title's AC-3, DTS, MPEG audio and LPCM streams have none
 // (DvdSoundGapFill.h), for an engine that writes the copied sound into a stream of its own. What
 // the title's reading says of each stream decides where, against the copy's span:
 //  - a sound that started before the copy, or starts only after it, is silence from the copy's
@@ -23,12 +23,12 @@
 // Where the copy holds no frame of a stream yet when silence is due, the stream's layout is read
 // where the title's reading says the stream starts. A copy asked for silence at its ends
 // (ends) has it from the copy's first picture to its last one's end instead, and no more, in its
-// AC-3 and MPEG audio (its engine pads LPCM, which it encodes, itself).
+// AC-3 and MPEG audio (its engine pads LPCM, which it encodes, itself; its DTS is as the disc has it).
 class CopySilence
 {
 public:
-    // maker: the ffmpeg that makes silent AC-3 frames; from and until: the copy's span (seconds
-    // of the title; until 0: to its end).
+    // maker: the ffmpeg that makes silent AC-3 and DTS frames; from and until: the copy's span
+    // (seconds of the title; until 0: to its end).
     CopySilence(DvdTitleSpan &title, const std::string &device, int titleNumber, const std::string &maker, bool ends,
                 double from, double until);
 

@@ -14,8 +14,8 @@
 //       --sound end-to-end, the sound where a stretch's runs into the next one's is cut for an
 //       engine that lays its frames end to end (DvdSoundTail.h). With --chapters, where each
 //       chapter starts (seconds of the title, one a line) is written to PATH once the copy is done.
-//       With --fill-silence, where an AC-3 or MPEG audio stream has no sound for a frame or
-//       more after it started (or in a part that lies before its start), silent frames go in, AC-3
+//       With --fill-silence, where a sound stream has no sound for a frame or more after it
+//       started (or in a part that lies before its start), silent frames go in, AC-3 and DTS
 //       ones made by FFMPEG, and a sound that starts late is announced at the copy's start
 //       (CopySilence.h); with --fill-silence-ends, before the stream's first frame and after its
 //       last instead, where the copy shows pictures.

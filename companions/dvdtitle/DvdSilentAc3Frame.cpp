@@ -1,11 +1,10 @@
 #include "DvdSilentAc3Frame.h"
 
 #include "DvdAc3FrameCopy.h"
+#include "DvdEncodedSilence.h"
 
-#include "enginekit/EngineProcess.h"
 #include "enginekit/SoundFrameHeaders.h"
 
-#include <algorithm>
 #include <cmath>
 
 std::vector<unsigned char> dvdSilentAc3Frame(const std::string &ffmpeg, const unsigned char *header, std::string *why)
@@ -18,28 +17,20 @@ std::vector<unsigned char> dvdSilentAc3Frame(const std::string &ffmpeg, const un
         return {};
     }
     const long kbits = std::lround(double(frame.bytes) * 8 * frame.rate / frame.samples / 1000);
-    const std::vector<std::string> args = {ffmpeg, "-nostdin", "-hide_banner", "-v", "error", "-f", "lavfi", "-i",
-        "anullsrc=r=" + std::to_string(frame.rate) + ":cl=" + channels, "-frames:a", "1", "-c:a", "ac3", "-b:a",
-        std::to_string(kbits) + "k", "-f", "ac3", "pipe:1"};
-    EngineProcess process;
-    if (!process.start(ffmpeg, args)) {
-        *why = "ffmpeg cannot make a silent AC-3 frame: " + process.errorText();
+    EncodedSilenceMade made = encodedSilence(ffmpeg, {"ac3", "ac3", frame.rate, channels, kbits, {}});
+    if (!made.ran) {
+        *why = "ffmpeg cannot make a silent AC-3 frame: " + made.said;
         return {};
     }
-    std::vector<unsigned char> made;
-    std::string said;
-    const int status = process.wait(
-        [&made](std::string_view chunk) { made.insert(made.end(), chunk.begin(), chunk.end()); },
-        [&said](std::string_view chunk) { said.append(chunk); });
-    const bool sameShape = made.size() >= kLayoutBytes && ac3FrameHeader(made.data()).bytes == frame.bytes
-        && ac3FrameHeader(made.data()).rate == frame.rate && dvdAc3ChannelNames(made.data()) == channels
-        && made.size() >= frame.bytes;
-    if (status != 0 || !sameShape) {
-        said.erase(std::find(said.begin(), said.end(), '\n'), said.end());
+    const std::vector<unsigned char> &bytes = made.bytes;
+    const bool sameShape = bytes.size() >= kLayoutBytes && ac3FrameHeader(bytes.data()).bytes == frame.bytes
+        && ac3FrameHeader(bytes.data()).rate == frame.rate && dvdAc3ChannelNames(bytes.data()) == channels
+        && bytes.size() >= frame.bytes;
+    if (!sameShape) {
         *why = "ffmpeg made no silent AC-3 frame of " + channels + " at " + std::to_string(frame.rate) + " Hz and "
-            + std::to_string(kbits) + " kb/s" + (said.empty() ? std::string() : " (" + said + ")");
+            + std::to_string(kbits) + " kb/s" + (made.said.empty() ? std::string() : " (" + made.said + ")");
         return {};
     }
-    made.resize(frame.bytes);
-    return made;
+    made.bytes.resize(frame.bytes);
+    return made.bytes;
 }

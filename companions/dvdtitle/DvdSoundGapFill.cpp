@@ -211,6 +211,7 @@ void DvdSoundGapFill::learnLayout(const unsigned char *header)
 {
     const SoundFrameHeader frame = m_kind == DvdSoundKind::Mpeg ? mpegFrameHeader(header)
         : m_kind == DvdSoundKind::Lpcm                          ? dvdLpcmSilenceFrame(header[kDvdLpcmFormatByte])
+        : m_kind == DvdSoundKind::Dts                           ? dtsFrameHeader(header)
                                                                 : ac3FrameHeader(header);
     if (frame.bytes == 0 || frame.rate <= 0)
         return;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// Silence put into a copy where an AC-3, MPEG audio or LPCM stream has none for a frame or more (a cell
+// Silence put into a copy where an AC-3, DTS, MPEG audio or LPCM stream has none for a frame or more (a cell
 // authored without sound, a silent interlude), for an engine that writes the copied sound into a
 // stream of its own: a program stream's writer packs the frames it is given one after the other
 // and stamps a packet by the first frame that starts in it, so the first frames after a gap that
@@ -20,8 +20,8 @@
 // time (started where the sound before it ended, the gap's last part, less than a frame, fell
 // between the silence and the sound after it, and that sound came up to a frame early: 17 ms after
 // a silent cell of 6 s). The sound around them is left as it is; a gap of less than a frame is the
-// engine's, as a gap where the cells of a title join is. An AC-3 packet says how many frames start
-// in it; an MPEG audio packet's frames are followed from one to the next by their sizes (the
+// engine's, as a gap where the cells of a title join is. An AC-3 or DTS packet says how many frames
+// start in it; an MPEG audio packet's frames are followed from one to the next by their sizes (the
 // first found by a header the next one bears out), its sound counted by its bytes; LPCM, which
 // has no frames, is counted by its bytes at its format's rate and filled in pieces of 5 ms.
 //
@@ -39,17 +39,17 @@
 // none (its layout is not known).
 //
 // Standard library only (the silent frame comes from the caller: DvdSilentAc3Frame.h,
-// dvdSilentMpegAudioFrame).
+// DvdSilentDtsFrame.h, dvdSilentMpegAudioFrame).
 class DvdSoundGapFill
 {
 public:
-    // The first bytes of a frame of the stream (kLayoutBytes), which tell its layout; empty when
-    // none is known.
+    // The first bytes of a frame of the stream (kLayoutBytes), which tell its layout (DTS's
+    // channels are told in its eleventh); empty when none is known.
     using Layout = std::function<std::vector<unsigned char>()>;
-    static constexpr std::size_t kLayoutBytes = 8;
+    static constexpr std::size_t kLayoutBytes = 12;
 
-    // soundId: the players' id of the stream (AC-3: 0x80 + n, its id in private stream 1; MPEG
-    // audio: n, PES stream 0xC0 + n).
+    // soundId: the players' id of the stream (AC-3: 0x80 + n, DTS: 0x88 + n, LPCM: 0xa0 + n, its
+    // id in private stream 1; MPEG audio: n, PES stream 0xC0 + n).
     DvdSoundGapFill(int soundId, DvdAc3FrameCopy::SilentFrame silent);
 
     // Where the stream's layout comes from while the copy holds no frame of it: asked once, when

@@ -5,18 +5,24 @@
 // wraps to 0 in the gap; without a silent frame the gap stays, saying why. MPEG audio, whose
 // packets do not say where their frames are, likewise, its frames found by a header the next one
 // bears out. A long silence is filled behind the pictures as they go, in the layout of the
-// title's sound elsewhere where the copy holds none of it.
+// title's sound elsewhere where the copy holds none of it. DTS is filled as AC-3 is, in frames of
+// its own header's length; its silent frame comes from ffmpeg's DTS encoder in the stream's
+// channels and rate, where that encoder makes them.
 
 #include "DvdPackMaking.h"
 
 #include "dvdtitle/DvdPackTimes.h"
+#include "dvdtitle/DvdSilentDtsFrame.h"
 #include "dvdtitle/DvdSoundGapFill.h"
+#include "enginekit/SoundFrameHeaders.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -378,4 +384,123 @@ TEST(DvdSoundGapFill, LpcmIsFilledInPiecesOfItsFormat)
     ASSERT_EQ(stamps.size(), 20u);
     for (std::size_t i = 0; i < stamps.size(); ++i)
         EXPECT_EQ(stamps[i], again - int64_t(20 - i) * 450);
+}
+
+namespace {
+
+// The first bytes of a DTS core frame: 16 blocks of 32 samples (512), bytes long, in the channel
+// arrangement (AMODE) at the rate code (13: 48 kHz), with or without LFE; the bit rate code is
+// 754.5 kb/s's, as a DVD's.
+Bytes dtsHeaderOf(std::size_t bytes, int arrangement, bool lfe, int rateCode = 13)
+{
+    constexpr int kBlocks = 16, kRateCode = 15;
+    const std::size_t size = bytes - 1;
+    return {0x7f, 0xfe, 0x80, 0x01, static_cast<unsigned char>(0xfc | ((kBlocks - 1) >> 6)),
+            static_cast<unsigned char>(((kBlocks - 1) & 0x3f) << 2 | (size >> 12)), static_cast<unsigned char>(size >> 4),
+            static_cast<unsigned char>((size & 0x0f) << 4 | arrangement >> 2),
+            static_cast<unsigned char>((arrangement & 3) << 6 | rateCode << 2 | kRateCode >> 3),
+            static_cast<unsigned char>((kRateCode & 7) << 5), static_cast<unsigned char>(lfe ? 0x02 : 0x00), 0x00};
+}
+
+} // namespace
+
+// DTS, whose packets say how many frames start in them as AC-3's do, is filled in frames of its
+// own header's length (512 samples at 48 kHz: 960 ticks), the silent frame made in its layout.
+TEST(DvdSoundGapFill, DtsIsFilledInFramesOfItsOwnLength)
+{
+    constexpr int64_t kDtsFrameTicks = 960;
+    constexpr std::size_t kDtsFrameBytes = 256;
+    const auto dtsPackAt = [](int64_t stamp) {
+        Bytes payload{0x88, 0x01, 0x00, 0x01};
+        Bytes frame = dtsHeaderOf(kDtsFrameBytes, 2, false);
+        frame.resize(kDtsFrameBytes, 0x11);
+        payload.insert(payload.end(), frame.begin(), frame.end());
+        return dvdpacks::packOf(0xbd, payload, stamp);
+    };
+    DvdSoundGapFill fill(0x88, [](const unsigned char *header, std::string *) {
+        EXPECT_EQ(Bytes(header, header + DvdSoundGapFill::kLayoutBytes), dtsHeaderOf(kDtsFrameBytes, 2, false));
+        return Bytes(300, kSilentMark);
+    });
+    EXPECT_TRUE(fill.before(dtsPackAt(kStart).data()).empty());
+    // A gap of ten frames and a half: ten silent frames, the last ending where the sound starts.
+    const int64_t again = kStart + kDtsFrameTicks + 10 * kDtsFrameTicks + kDtsFrameTicks / 2;
+    const Bytes packs = fill.before(dtsPackAt(again).data());
+    std::vector<int64_t> stamps;
+    for (std::size_t at = 0; at + kDvdPackBytes <= packs.size(); at += kDvdPackBytes)
+        forEachDvdPacket(packs.data() + at, [&](const DvdPacket &packet) {
+            ASSERT_EQ(packet.substream, 0x88);
+            EXPECT_EQ(Bytes(packet.payload, packet.payload + 4), (Bytes{0x88, 0x01, 0x00, 0x01}));
+            EXPECT_EQ(packet.payloadSize, 4u + 300u);
+            stamps.push_back(packet.pts);
+        });
+    ASSERT_EQ(stamps.size(), 10u);
+    for (std::size_t i = 0; i < stamps.size(); ++i)
+        EXPECT_EQ(stamps[i], again - int64_t(10 - i) * kDtsFrameTicks);
+}
+
+namespace {
+
+struct DtsLayoutCase
+{
+    const char *what;
+    int arrangement;
+    bool lfe;
+    const char *channels;   // ffmpeg's name; empty: no frame its encoder makes
+};
+
+void PrintTo(const DtsLayoutCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+class SilentDtsFrame : public ::testing::TestWithParam<DtsLayoutCase>
+{
+};
+
+} // namespace
+
+// ffmpeg's DTS encoder makes the silent frame in the channels and at the rate of the disc's frame
+// (a DVD's 754.5 kb/s frame of 1006 bytes; the encoder's are 1008), its header telling the same;
+// a layout the encoder does not make (three channels; stereo with LFE) is refused, saying why.
+TEST_P(SilentDtsFrame, HasTheFramesChannelsRateAndSamples)
+{
+    const DtsLayoutCase &c = GetParam();
+    const Bytes header = dtsHeaderOf(1006, c.arrangement, c.lfe);
+    EXPECT_EQ(dvdDtsChannelNames(header.data()), c.channels);
+    std::string why;
+    const Bytes silent = dvdSilentDtsFrame("/usr/bin/ffmpeg", header.data(), &why);
+    if (std::string_view(c.channels).empty()) {
+        EXPECT_TRUE(silent.empty());
+        EXPECT_NE(why.find("DTS"), std::string::npos) << why;
+        return;
+    }
+    ASSERT_GE(silent.size(), kDvdDtsLayoutBytes) << why;
+    const SoundFrameHeader made = dtsFrameHeader(silent.data());
+    EXPECT_EQ(made.bytes, silent.size());
+    EXPECT_EQ(made.rate, 48000);
+    EXPECT_EQ(made.samples, 512);
+    EXPECT_NEAR(double(made.bytes), 1006, 4);
+    EXPECT_EQ(dvdDtsChannelNames(silent.data()), c.channels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SilentDtsFrame,
+                         ::testing::Values(DtsLayoutCase{"Mono", 0, false, "mono"},
+                                           DtsLayoutCase{"Stereo", 2, false, "stereo"},
+                                           DtsLayoutCase{"LtRt", 4, false, "stereo"},
+                                           DtsLayoutCase{"Four", 8, false, "quad(side)"},
+                                           DtsLayoutCase{"Five", 9, false, "5.0(side)"},
+                                           DtsLayoutCase{"FiveWithLfe", 9, true, "5.1(side)"},
+                                           DtsLayoutCase{"Three", 5, false, ""},
+                                           DtsLayoutCase{"StereoWithLfe", 2, true, ""}),
+                         [](const ::testing::TestParamInfo<DtsLayoutCase> &info) { return std::string(info.param.what); });
+
+TEST(SilentDtsFrameMaker, SaysWhyWithoutFFmpegOrAFrame)
+{
+    const Bytes header = dtsHeaderOf(1006, 2, false);
+    std::string why;
+    EXPECT_TRUE(dvdSilentDtsFrame("/nonexistent/ffmpeg", header.data(), &why).empty());
+    EXPECT_NE(why.find("ffmpeg cannot make a silent DTS frame"), std::string::npos) << why;
+    const Bytes ac3 = dvdpacks::ac3FrameOf(0x11);
+    EXPECT_TRUE(dvdSilentDtsFrame("/usr/bin/ffmpeg", ac3.data(), &why).empty());
+    EXPECT_EQ(why, "the sound is no DTS");
 }

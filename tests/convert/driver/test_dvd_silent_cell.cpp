@@ -4,7 +4,8 @@
 // (every picture, each flash at its time and a beep beside each of the sounding cells' flashes) and
 // is kept. The silence is the disc's, not a loss: the check after the pass holds the output to the
 // sound the disc has. An output that lost sound the disc has, beside the silent cell or on a title
-// whose every cell sounds, is still refused.
+// whose every cell sounds, is still refused. A part that lies wholly in the DTS title's silent
+// cell has its pictures and silent DTS frames.
 //
 // The disc is authored here: title 1 of the cells with sound, without, with; title 2 of three
 // cells with sound; titles 3 to 6 as title 1 in other sound, each ending on a packet without a
@@ -22,11 +23,11 @@
 #include "convert/engine/OutputReading.h"
 #include "core/platform/DNBundle.h"
 #include "dvd/DVDKeptReading.h"
+#include "support/ffprobe.h"
 #include "support/onsets.h"
 #include "support/soundendsdisc.h"
 #include "support/testname.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -190,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, DVDSilentCell,
                                            Road{"DVDFullBackup.plist", kLpcm, "TitleStreamBackupLpcm"},
                                            Road{"PCGen_MPEG_MPEG2.plist", kLpcm, "MPEG2Lpcm"},
                                            Road{"DVDFullBackup.plist", kDts, "TitleStreamBackupDts"},
+                                           Road{"DVDMainBackup.plist", kDts, "MainTitleBackupDts"},
                                            Road{"PCGen_MPEG_MPEG2.plist", kDts, "MPEG2Dts"}),
                          [](const ::testing::TestParamInfo<Road> &info) { return std::string(info.param.name); });
 
@@ -291,31 +293,57 @@ TEST(DVDSilentCellCheck, TheCopyFindsTheSilentCellInEveryKindOfSound)
     }
 }
 
-// A part of the DTS title that lies wholly in its silent cell, through MPEG-2, which copies the
-// disc's sound: no silent DTS frame can be made, so the part has no sound the profile can write.
-// The pass is refused with the title and the part named, never with ffmpeg's advice to its own
-// user, our copying program's name or a temporary file's path.
-TEST(DVDSilentCellRefusal, APartOfTheDtsTitleInItsSilenceNamesTheTitle)
+// A part of the DTS title that lies wholly in its silent cell, through each road that keeps the
+// disc's sound: the part's pictures and its sound, silent DTS frames of the disc's channels and
+// rate from the first picture to the last one's end. The disc holds no DTS frame there; the copy
+// has ffmpeg's DTS encoder make silent ones (without them the part had no sound stream, and the
+// pass was refused).
+class DVDSilentDtsPart : public ::testing::TestWithParam<Road>
+{
+};
+
+TEST_P(DVDSilentDtsPart, IsWrittenWithSilenceInTheDiscsLayout)
 {
     ASSERT_FALSE(discFolder().isEmpty());
     QTemporaryDir out;
     useOutputFolder(out.path());
-    const DNDVDNodePtr node = loadTitles(QStringLiteral("PCGen_MPEG_MPEG2.plist"));
+    const Road &road = GetParam();
+    const DNDVDNodePtr node = loadTitles(QString::fromLatin1(road.profile));
     ASSERT_TRUE(node);
-    const DNDVDTitlePtr title = node->titleAt(kDts - 1);
+    const DNDVDTitlePtr title = node->titleAt(road.title - 1);
     ASSERT_TRUE(title);
     for (const DNDVDTitlePtr &each : node->titles())
         each->setIsSelected(each == title);
-    trimTitle(title, kCellSeconds + 1, kCellSeconds - 2);
+    constexpr double kFrom = kCellSeconds + 1, kSeconds = kCellSeconds - 2;
+    trimTitle(title, kFrom, kSeconds);
 
     StateLog log;
-    EXPECT_NE(DNVideoConverterStart(node.get(), title->index(), StateLog::callback, &log), 0);
-    const ConvertFailureReason reason = DNVideoConverterFailureReason();
-    const QString text = reason.text();
-    EXPECT_EQ(reason.kind(), ConvertFailureKind::TitlePartWithoutSound) << text.toStdString();
-    EXPECT_EQ(text, QStringLiteral("title %1 has no sound between 7.0 s and 11.0 s that the profile can write").arg(kDts));
-    EXPECT_FALSE(text.contains(QLatin1String("trailing '?'"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QLatin1String("HVDVDTitleCopy"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QDir::tempPath())) << text.toStdString();
-    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    ASSERT_EQ(DNVideoConverterStart(node.get(), title->index(), StateLog::callback, &log), 0)
+        << DNVideoConverterFailureReason().text().toStdString();
+    const QString output = title->outputName();
+    ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
+    EXPECT_EQ(testsupport::pictureCount(output), int(kSeconds * 25));
+
+    const QJsonObject sound = testsupport::firstStream(testsupport::ffprobe(output), QStringLiteral("audio"));
+    EXPECT_EQ(sound.value(QStringLiteral("codec_name")).toString(), QStringLiteral("dts"));
+    const QJsonObject discSound = testsupport::firstStream(testsupport::ffprobe(firstCellOf(road.title)), QStringLiteral("audio"));
+    EXPECT_EQ(sound.value(QStringLiteral("channels")).toInt(), discSound.value(QStringLiteral("channels")).toInt());
+    EXPECT_EQ(sound.value(QStringLiteral("sample_rate")).toString(), discSound.value(QStringLiteral("sample_rate")).toString());
+
+    // From the first picture to the last one's end, within a DTS frame (11 ms) and the measure's
+    // slack; nothing heard.
+    const std::vector<double> pictures = testsupport::pictureTimesOf(output);
+    ASSERT_FALSE(pictures.empty());
+    const testsupport::DecodedSpan heard = testsupport::decodedSpan(output, QStringLiteral("a"));
+    ASSERT_GT(heard.frames, 0);
+    constexpr double kSlack = 0.05;
+    EXPECT_NEAR(heard.start, pictures.front(), kSlack);
+    EXPECT_NEAR(heard.end - pictures.front(), kSeconds, kSlack);
+    EXPECT_TRUE(testsupport::pitchStarts(output, kBeepHz).empty()) << "a beep in the silent part";
 }
+
+INSTANTIATE_TEST_SUITE_P(Roads, DVDSilentDtsPart,
+                         ::testing::Values(Road{"PCGen_MPEG_MPEG2.plist", kDts, "MPEG2"},
+                                           Road{"DVDFullBackup.plist", kDts, "TitleStreamBackup"},
+                                           Road{"DVDMainBackup.plist", kDts, "MainTitleBackup"}),
+                         [](const ::testing::TestParamInfo<Road> &info) { return std::string(info.param.name); });

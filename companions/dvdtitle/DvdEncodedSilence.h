@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One frame of silence from one of ffmpeg's sound encoders, run at the time: anullsrc in the
+// channels and at the rate asked, encoded at the bit rate asked, written raw to standard output.
+// For the silent frames a copy puts where a stream of the disc has a gap (DvdSilentAc3Frame.h,
+// DvdSilentDtsFrame.h), each of which checks that the frame has the stream's own shape.
+struct EncodedSilence
+{
+    std::string encoder;              // ffmpeg's name for it: "ac3", "dca"
+    std::string format;               // the raw output format: "ac3", "dts"
+    int rate = 0;                     // samples a second
+    std::string channels;             // ffmpeg's layout name: "stereo", "5.1(side)"
+    long kbits = 0;                   // the bit rate, kb/s
+    std::vector<std::string> extra;   // words the encoder needs beside these
+};
+
+// What ffmpeg made: the bytes it wrote (empty when it failed), whether it could be run at all, and
+// its first line of words (or why it could not be run).
+struct EncodedSilenceMade
+{
+    std::vector<unsigned char> bytes;
+    bool ran = false;
+    std::string said;
+};
+
+EncodedSilenceMade encodedSilence(const std::string &ffmpeg, const EncodedSilence &asked);
