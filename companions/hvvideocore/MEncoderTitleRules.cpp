@@ -157,15 +157,18 @@ SpanSound soundInSpan(const Context &c, const DvdSpan &span, double spanSeconds,
 //    handed on in its place (decoded sound; a copied one is the copy's to fill);
 //  - a silence the facts do not tell (after the sound started): up to the span's end, half a
 //    minute of it at the most. Where that reaches the span's end, a span the sound is not found
-//    in is silent; a sound that starts later than a shorter look is still missed, and the output
-//    refused for it.
-void fillSoundOfSpan(const Context &c, const DvdSpan &span, double copyFrom, int soundPosition, DvdTitleRead &read)
+//    in is silent. Where it stops short (a longer span), the copy is asked for silence where the
+//    sound has none (true): from its start on, as the pictures go, so that the look finds the
+//    stream at once however far into the span the sound comes back (a longer look holds that
+//    much more of the copy in memory; one that stopped short missed the sound, and the output
+//    was refused for having none).
+bool fillSoundOfSpan(const Context &c, const DvdSpan &span, double copyFrom, int soundPosition, DvdTitleRead &read)
 {
     constexpr double kMostSearchSeconds = 30;
     constexpr double kSearchSlack = 1;
     read.spanSeconds = spanSecondsOf(c, span);
     if (soundPosition < 0)
-        return;
+        return false;
     // A span to the title's end whose sound stops before the picture does: silence to its end, as
     // a trim's sound lasts the trim.
     read.soundToSpanEnd = span.seconds <= 0 && trackFact(c.dvd.soundEndsBefore, soundPosition) > 0;
@@ -173,16 +176,16 @@ void fillSoundOfSpan(const Context &c, const DvdSpan &span, double copyFrom, int
     const double fromCopyStart = span.start - copyFrom;
     switch (sound.where) {
     case SpanSound::Where::AtStart:
-        return;
+        return false;
     case SpanSound::Where::Later:
         read.soundSearchSeconds = fromCopyStart + sound.startsAfter + kSearchSlack;
         read.soundSearchReach = span.start + sound.startsAfter + kSearchSlack;
         read.silenceWhereNoSound = read.spanSeconds > 0;
-        return;
+        return false;
     case SpanSound::Where::Nowhere:
         if (read.sound == DvdTitleRead::Sound::Decoded && read.spanSeconds > 0) {
             read.silenceWhereNoSound = read.soundAbsent = true;
-            return;
+            return false;
         }
         break;
     case SpanSound::Where::NotTold:
@@ -191,6 +194,7 @@ void fillSoundOfSpan(const Context &c, const DvdSpan &span, double copyFrom, int
     read.soundSearchSeconds = fromCopyStart + std::min(read.spanSeconds > 0 ? read.spanSeconds : kMostSearchSeconds,
                                                        kMostSearchSeconds) + kSearchSlack;
     read.silenceWhereNoSound = read.spanSeconds > 0 && read.spanSeconds <= kMostSearchSeconds;
+    return !read.silenceWhereNoSound;
 }
 
 // The track position of the sound the vector asks for (-1: none). A sound track the title does
@@ -431,7 +435,8 @@ std::string ruleDvdTitleRead(Context &c)
     // A program stream's writer packs the copied frames one after the other: the sound after a
     // gap (a cell without sound) would follow on from the sound before it, in the silence.
     title.fillsSoundGaps = copy.soundEndToEnd && c.words.value("-of") == "mpeg";
-    fillSoundOfSpan(c, span, copy.fromSeconds, *soundPosition, read);
+    if (fillSoundOfSpan(c, span, copy.fromSeconds, *soundPosition, read))
+        title.fillsSoundGaps = true;
     copy.copyPath = passTemporary(c, ".vob");
     read.copyPath = copy.copyPath;
     if (copy.copyPath.empty())

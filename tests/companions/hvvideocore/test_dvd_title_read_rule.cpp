@@ -272,8 +272,10 @@ TEST(DvdTitleReadRule, ASubtitleDrawnReadsFromWellBeforeTheSpan)
 }
 
 // A sound looked for only part of the way (half a minute of a longer span) may come after the look:
-// no silence stands in for it, and an output without sound is refused, not silent.
-TEST(DvdTitleReadRule, NoSilenceStandsInForASoundLookedForPartOfTheWay)
+// no stream of silence stands in for it; the copy puts silence where the sound has none instead,
+// from its start, so that the look finds the stream however far in the sound comes back. A span
+// the look reaches the end of has the stream of silence where no sound is found, and no such copy.
+TEST(DvdTitleReadRule, ASoundLookedForPartOfTheWayHasTheCopysSilence)
 {
     int count = 0;
     const MEncoderEnvironment e = discOfMinuteTitles(&count);
@@ -283,6 +285,12 @@ TEST(DvdTitleReadRule, NoSilenceStandsInForASoundLookedForPartOfTheWay)
     EXPECT_NE(reader.find("-analyzeduration 31000000 "), std::string::npos) << reader;
     EXPECT_EQ(reader.find("anullsrc"), std::string::npos) << reader;
     EXPECT_EQ(reader.find("-map 1:"), std::string::npos) << reader;
+    EXPECT_TRUE(plan.titleRead.fillsSoundGaps);
+
+    const MEncoderPlan part = planMEncoderPass(
+        split("encoder dvdnav://2 -dvd-device /silentstart -ss 0 -endpos 20 -ovc lavc -oac mp3lame -aid 0 -of avi -o /o/a.avi"), e);
+    EXPECT_NE(joinedWords(part.titleRead.ffmpeg).find("anullsrc"), std::string::npos) << joinedWords(part.titleRead.ffmpeg);
+    EXPECT_FALSE(part.titleRead.fillsSoundGaps);
 }
 
 // Where the title's facts tell where its sound starts and ends (its first frame after the cut, or

@@ -16,7 +16,8 @@
 // whole (the copy reaches a second past the part on each side); title 4 of 10 s and a silent last
 // cell of 5 s; title 5 as title 2 in MPEG audio; title 6 as title 4 in LPCM; and, on a disc of
 // their own, title 7 a cell of 38 s whose sound starts at 33 s, title 8 a silent cell of 33 s and
-// one of 5 s, and title 9 as title 8 in MPEG audio. AC-3 of 192 kb/s elsewhere.
+// one of 5 s, title 9 as title 8 in MPEG audio, title 10 of 8 s, 40 s without sound and 8 s, and
+// title 11 as title 10 in LPCM. AC-3 of 192 kb/s elsewhere.
 
 #include "DriverTestSupport.h"
 #include "OwnDisc.h"
@@ -50,9 +51,11 @@ constexpr int kWhole = -1;
 // Title 1: its middle cell silent; title 2: its first; title 3: a longer middle cell; title 4: a
 // silent last cell; title 5: a silent first cell, in MPEG audio; title 6: a silent last cell, in
 // LPCM; title 7: a sound that starts 33 s into its one cell; title 8: a silent first cell of 33 s;
-// title 9: as title 8, in MPEG audio.
+// title 9: as title 8, in MPEG audio; title 10: a middle cell of 40 s without sound; title 11: as
+// title 10, in LPCM.
 constexpr int kSilentMiddle = 1, kSilentFirst = 2, kLongSilence = 3, kSilentLast = 4, kSilentFirstMp2 = 5,
-              kSilentLastLpcm = 6, kLateInCell = 7, kLateCell = 8, kLateCellMp2 = 9;
+              kSilentLastLpcm = 6, kLateInCell = 7, kLateCell = 8, kLateCellMp2 = 9, kFarSilence = 10,
+              kFarSilenceLpcm = 11;
 // The titles from here on, each over half a minute long, are a disc of their own: only the rows
 // that convert them author it.
 constexpr int kFirstLongTitle = kLateInCell;
@@ -67,6 +70,8 @@ const std::vector<testsupport::SoundCellsTitle> kCells{
     {{{38, 38, 33}}, CellSound::Ac3},
     {{{33, 0}, {5, 5}}, CellSound::Ac3},
     {{{33, 0}, {5, 5}}, CellSound::Mp2},
+    {{{8, 8}, {40, 0}, {8, 8}}, CellSound::Ac3},
+    {{{8, 8}, {40, 0}, {8, 8}}, CellSound::Lpcm},
 };
 
 // A title's length and its one stretch without sound, in seconds of the title.
@@ -167,7 +172,8 @@ const char *const kMp3File = "Music_MP3.plist";
 // The encoding roads: a sound that first sounds 33 s in, whole and trimmed to start before it
 // (28-38) and to lie before it (10-20, and 0-32, longer than half a minute), its silence in a cell of
 // its own, in MPEG audio; a last cell without sound (LPCM), whole and a part wholly in it; the longer
-// middle silence whole.
+// middle silence whole. A part that starts in a middle silence of 40 s, its sound coming back 38 s
+// in (further than ffmpeg looks for a stream), through the encoding roads, AC-3 and LPCM.
 const Row kRows[] = {
     {kH264, kSilentMiddle, kWhole, 0},  {kH264, kSilentMiddle, 10, 18},   {kH264, kSilentMiddle, 3, 11},
     {kH264, kSilentMiddle, 9, 13},      {kH264, kSilentFirst, kWhole, 0}, {kH264, kSilentFirst, 4, 12},
@@ -188,6 +194,8 @@ const Row kRows[] = {
     {kFlv, kLateInCell, kWhole, 0},     {kAviMp3, kLateCellMp2, kWhole, 0}, {kWmv, kLateCellMp2, 28, 38},
     {kMp3File, kLateCellMp2, kWhole, 0}, {kH264, kSilentLastLpcm, kWhole, 0}, {kMp3File, kSilentLastLpcm, kWhole, 0},
     {kAviMp3, kSilentLastLpcm, 11, 14}, {kH264, kLongSilence, kWhole, 0},  {kH264, kLateInCell, 0, 32},
+    {kH264, kFarSilence, 10, 56},       {kAviMp3, kFarSilence, 10, 56},   {kMp3File, kFarSilence, 10, 56},
+    {kWmv, kFarSilenceLpcm, 10, 56},    {kH264, kFarSilenceLpcm, 10, 56},
 };
 
 bool soundOnly(const Row &row)
@@ -324,10 +332,11 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
     ASSERT_FALSE(pictures.empty());
     const std::optional<double> soundEnd = testsupport::soundEndOf(output);
     ASSERT_TRUE(soundEnd);
-    // A sound whose encoder's delay the file does not tell (MP3 in ASF) ends that much later.
-    const double untoldDelay = testsupport::soundEncoderDelay(output) ? 0 : kUntoldMp3Delay;
+    // The encoder's start-up delay puts the sound's end that much later: as the file tells it (MP3
+    // in AVI), or LAME's where it does not (MP3 in ASF).
+    const double delay = testsupport::soundEncoderDelay(output).value_or(kUntoldMp3Delay);
     EXPECT_GE(*soundEnd - pictures.front(), to - from - kLengthSlack) << "the sound ends at " << *soundEnd;
-    EXPECT_LE(*soundEnd - pictures.front(), to - from + kLengthSlack + untoldDelay) << "the sound ends at " << *soundEnd;
+    EXPECT_LE(*soundEnd - pictures.front(), to - from + kLengthSlack + delay) << "the sound ends at " << *soundEnd;
     // A sound that starts late may have two silent frames (64 ms of AC-3) ahead of it.
     constexpr double kAheadSlack = 0.07;
     const double soundStart = soundStartOf(row, silent, from, to);
@@ -345,7 +354,7 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
 const auto rowName = [](const ::testing::TestParamInfo<Row> &info) {
     const char *const titles[] = {"_silent_middle_", "_silent_first_", "_long_silence_", "_silent_last_",
                                   "_silent_first_mp2_", "_silent_last_lpcm_", "_late_in_cell_", "_late_cell_",
-                                  "_late_cell_mp2_"};
+                                  "_late_cell_mp2_", "_far_silence_", "_far_silence_lpcm_"};
     return testsupport::testName(info.param.profile) + titles[info.param.title - 1]
         + (info.param.start == kWhole ? std::string("whole")
                                       : std::to_string(info.param.start) + "_" + std::to_string(info.param.end));
