@@ -54,10 +54,25 @@ DvdSoundGapFill firstFrameOf(const std::string &device, int titleNumber, const D
     return seen;
 }
 
+// Where each sound stream starts (seconds of the title): as the reading says, else as known.
+std::vector<DvdSoundStart> soundStartsOf(const DVDTitleReading &reading, const std::vector<DvdSoundStart> &known)
+{
+    std::vector<DvdSoundStart> starts;
+    for (int s = 0; reading.soundKnown && s < reading.soundStreams && s < DVDReadingMostSounds; ++s)
+        if (reading.soundStartsAfter[s] >= 0)
+            starts.push_back({reading.soundIds[s], reading.soundStartsAfter[s]});
+    for (const DvdSoundStart &start : known) {
+        const auto told = std::find_if(starts.begin(), starts.end(), [&start](const DvdSoundStart &s) { return s.soundId == start.soundId; });
+        if (told == starts.end())
+            starts.push_back(start);
+    }
+    return starts;
+}
+
 } // namespace
 
 CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int titleNumber, const std::string &maker,
-                         bool ends, double from, double until)
+                         bool ends, double from, double until, const std::vector<DvdSoundStart> &known)
     : m_title(title)
     , m_ends(ends)
     , m_from(from)
@@ -82,16 +97,16 @@ CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int tit
             return dvdSilentDtsFrame(maker, header, failed);
         });
     }
-    placeStarts(device, titleNumber);
+    placeStarts(device, titleNumber, known);
 }
 
-void CopySilence::placeStarts(const std::string &device, int titleNumber)
+void CopySilence::placeStarts(const std::string &device, int titleNumber, const std::vector<DvdSoundStart> &known)
 {
     DVDTitleReading reading = m_title.reading();
     const int64_t copyStart = std::llround(m_title.timeOfSecond(m_from) * kDvdTicksPerSecond);
-    for (int s = 0; reading.soundKnown && s < reading.soundStreams && s < DVDReadingMostSounds; ++s) {
-        const int id = reading.soundIds[s];
-        const double starts = reading.soundStartsAfter[s];
+    for (const DvdSoundStart &start : soundStartsOf(reading, known)) {
+        const int id = start.soundId;
+        const double starts = start.seconds;
         const auto fill = std::find_if(m_fills.begin(), m_fills.end(), [id](const DvdSoundGapFill &f) { return f.soundId() == id; });
         if (starts < 0 || fill == m_fills.end())
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DvdSoundGapFill.h"
+#include "DvdSoundKinds.h"
 #include "DvdTitleSpan.h"
 
 #include <functional>
@@ -28,9 +29,11 @@ class CopySilence
 {
 public:
     // maker: the ffmpeg that makes silent AC-3 and DTS frames; from and until: the copy's span
-    // (seconds of the title; until 0: to its end).
+    // (seconds of the title; until 0: to its end); known: where sound streams start as the
+    // title's facts found them, taken where the title's reading does not tell (it walks only the
+    // title's first units for them).
     CopySilence(DvdTitleSpan &title, const std::string &device, int titleNumber, const std::string &maker, bool ends,
-                double from, double until);
+                double from, double until, const std::vector<DvdSoundStart> &known = {});
 
     // The packs to put before the copy's first one.
     std::vector<unsigned char> atStart() const { return m_atStart; }
@@ -45,7 +48,7 @@ public:
 
 private:
     // Where each of the reading's sound streams starts against the span: its fill set for it.
-    void placeStarts(const std::string &device, int titleNumber);
+    void placeStarts(const std::string &device, int titleNumber, const std::vector<DvdSoundStart> &known);
 
     DvdTitleSpan &m_title;
     bool m_ends;

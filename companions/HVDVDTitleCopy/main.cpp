@@ -4,7 +4,7 @@
 //       the title's facts and those of the span from second START (DvdTitleFacts.h), on standard
 //       output; the title set's information file copied to PATH.
 //   HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... [--on-screen-at TIME]
-//                       [--sound end-to-end] [--chapters PATH] [--fill-silence FFMPEG]
+//                       [--sound end-to-end] [--chapters PATH] [--fill-silence FFMPEG] [--sound-start ID:SECONDS]...
 //       the title's data from second FROM until second UNTIL of the title (0: to its end) into
 //       OUTPUT (a FIFO an engine reads, or a file), sub-picture STREAM announced at the start; its end on
 //       standard output ("done ...", "failed ..."). A reader that goes ends the copy (SIGPIPE).
@@ -18,7 +18,8 @@
 //       started (or in a part that lies before its start), silent frames go in, AC-3 and DTS
 //       ones made by FFMPEG, and a sound that starts late is announced at the copy's start
 //       (CopySilence.h); with --fill-silence-ends, before the stream's first frame and after its
-//       last instead, where the copy shows pictures.
+//       last instead, where the copy shows pictures. --sound-start tells where sound stream ID
+//       (the players' id) first sounds, in seconds of the title, where the title's reading may not.
 //   HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG
 //       the AC-3 frames of a sound stream of a copy, as the disc has them, into a file that keeps
 //       the title's time (Ac3Frames.h).
@@ -79,7 +80,7 @@ int usage()
     std::fprintf(stderr, "usage: HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH]\n"
                          "       HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... "
                          "[--on-screen-at TIME] [--sound end-to-end] [--chapters PATH] [--fill-silence FFMPEG] "
-                         "[--fill-silence-ends FFMPEG]\n"
+                         "[--fill-silence-ends FFMPEG] [--sound-start ID:SECONDS]...\n"
                          "       HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG\n");
     return 2;
 }
@@ -114,7 +115,19 @@ struct CopyAsked
     std::string chapters;
     std::string silenceMaker;
     bool silentEnds = false;
+    std::vector<DvdSoundStart> soundStarts;
 };
+
+// "ID:SECONDS": a sound stream's player's id and where it first sounds.
+bool soundStartOf(const char *word, DvdSoundStart *start)
+{
+    char *end = nullptr;
+    const long id = std::strtol(word, &end, 10);
+    if (end == word || *end != ':' || id < 0)
+        return false;
+    start->soundId = int(id);
+    return numberOf(end + 1, &start->seconds);
+}
 
 bool copyAskedOf(int argc, char **argv, CopyAsked *asked)
 {
@@ -134,6 +147,12 @@ bool copyAskedOf(int argc, char **argv, CopyAsked *asked)
             asked->announced.push_back(std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--sound") == 0 && std::strcmp(argv[i + 1], "end-to-end") == 0)
             asked->seam = DvdSoundSeam::EndToEnd;
+        else if (std::strcmp(argv[i], "--sound-start") == 0) {
+            DvdSoundStart start;
+            if (!soundStartOf(argv[i + 1], &start))
+                return false;
+            asked->soundStarts.push_back(start);
+        }
         else if (std::strcmp(argv[i], "--on-screen-at") != 0 || !numberOf(argv[i + 1], &asked->onScreenAt))
             return false;
     }
@@ -223,7 +242,7 @@ void setWhatGoesBefore(TitleCopy &c)
     if (c.asked.silenceMaker.empty())
         return;
     const CopyAsked &a = c.asked;
-    c.silence.emplace(c.title, a.device, a.title, a.silenceMaker, a.silentEnds, a.from, a.until);
+    c.silence.emplace(c.title, a.device, a.title, a.silenceMaker, a.silentEnds, a.from, a.until, a.soundStarts);
     c.out->befores.emplace_back([&c](const unsigned char *pack) { return c.silence->before(pack); });
 }
 

@@ -14,6 +14,13 @@ enum class DvdSoundKind { None, Ac3, Dts, Lpcm, Mpeg };
 // The kind of the stream a player's id names; None for an id that names no DVD sound.
 DvdSoundKind dvdSoundKindOf(int streamId);
 
+// Where a sound stream's first frame lies: its player's id, and seconds of the title.
+struct DvdSoundStart
+{
+    int soundId = 0;
+    double seconds = 0;
+};
+
 // The player's id of a title's sound stream, from the title set's audio format code and the
 // physical stream the program chain maps the track to. A format the table does not know is taken
 // for AC-3, the DVD's own sound.

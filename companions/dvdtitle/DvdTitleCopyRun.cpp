@@ -137,6 +137,9 @@ std::vector<std::string> dvdCopyArguments(const DvdCopyRequest &request)
         args.insert(args.end(), {"--sound", "end-to-end"});
     if (!request.silenceMaker.empty())
         args.insert(args.end(), {request.silenceAtEnds ? "--fill-silence-ends" : "--fill-silence", request.silenceMaker});
+    for (const DvdSoundStart &start : request.soundStarts)
+        if (!request.silenceMaker.empty())
+            args.insert(args.end(), {"--sound-start", std::to_string(start.soundId) + ":" + secondsWord(start.seconds)});
     if (!request.chaptersPath.empty())
         args.insert(args.end(), {"--chapters", request.chaptersPath});
     return args;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DvdSoundKinds.h"
 #include "DvdTitleFacts.h"
 
 #include "enginekit/StageLine.h"
@@ -43,6 +44,10 @@ struct DvdCopyRequest
     // With silenceMaker: silence before each stream's first frame and after its last too, where
     // the copy shows pictures.
     bool silenceAtEnds = false;
+    // With silenceMaker: where a sound stream's first frame lies (seconds of the title), as the
+    // title's facts found it where its reading does not tell (the reading walks only the title's
+    // first units): a sound that starts later in the copy is announced at its start all the same.
+    std::vector<DvdSoundStart> soundStarts;
     // Not empty: where each chapter starts is written there once the copy is done (seconds of the
     // title, one a line).
     std::string chaptersPath;

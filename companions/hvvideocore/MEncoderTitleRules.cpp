@@ -152,7 +152,11 @@ SpanSound soundInSpan(const Context &c, const DvdSpan &span, double spanSeconds,
 // span to the title's end, as within a trim), and how far into the copy ffmpeg looks for
 // the sound that has no frame near the cut (ffmpeg finds a stream only among what it reads first,
 // and holds what it reads while it looks, and the pictures decoded before the sound's first frame):
-//  - a sound that starts later in the span, as far as the facts say it starts: silence before it;
+//  - a sound that starts later in the span, as far as the facts say it starts: silence before it.
+//    The copy is asked for its silence (true) and told where the sound starts: it announces the
+//    sound at its start with two silent frames that end there, so that ffmpeg finds the stream at
+//    once and hands the pictures on as they come (held until their sound came, they took 18 MB
+//    a second of PAL: 1.5 GB for a sound 90 s in);
 //  - a span that holds none of it: not read at all, a stream of silence of the span's length
 //    handed on in its place (decoded sound; a copied one is the copy's to fill);
 //  - a silence the facts do not tell (after the sound started): up to the span's end, half a
@@ -162,7 +166,7 @@ SpanSound soundInSpan(const Context &c, const DvdSpan &span, double spanSeconds,
 //    stream at once however far into the span the sound comes back (a longer look holds that
 //    much more of the copy in memory; one that stopped short missed the sound, and the output
 //    was refused for having none).
-bool fillSoundOfSpan(const Context &c, const DvdSpan &span, double copyFrom, int soundPosition, DvdTitleRead &read)
+bool fillSoundOfSpan(const Context &c, const DvdSpan &span, DvdCopyRequest &copy, int soundPosition, DvdTitleRead &read)
 {
     constexpr double kMostSearchSeconds = 30;
     constexpr double kSearchSlack = 1;
@@ -173,7 +177,7 @@ bool fillSoundOfSpan(const Context &c, const DvdSpan &span, double copyFrom, int
     // a trim's sound lasts the trim.
     read.soundToSpanEnd = span.seconds <= 0 && trackFact(c.dvd.soundEndsBefore, soundPosition) > 0;
     const SpanSound sound = soundInSpan(c, span, read.spanSeconds, soundPosition);
-    const double fromCopyStart = span.start - copyFrom;
+    const double fromCopyStart = span.start - copy.fromSeconds;
     switch (sound.where) {
     case SpanSound::Where::AtStart:
         return false;
@@ -181,7 +185,8 @@ bool fillSoundOfSpan(const Context &c, const DvdSpan &span, double copyFrom, int
         read.soundSearchSeconds = fromCopyStart + sound.startsAfter + kSearchSlack;
         read.soundSearchReach = span.start + sound.startsAfter + kSearchSlack;
         read.silenceWhereNoSound = read.spanSeconds > 0;
-        return false;
+        copy.soundStarts.push_back({c.dvdSoundId, span.start + sound.startsAfter});
+        return true;
     case SpanSound::Where::Nowhere:
         if (read.sound == DvdTitleRead::Sound::Decoded && read.spanSeconds > 0) {
             read.silenceWhereNoSound = read.soundAbsent = true;
@@ -435,7 +440,7 @@ std::string ruleDvdTitleRead(Context &c)
     // A program stream's writer packs the copied frames one after the other: the sound after a
     // gap (a cell without sound) would follow on from the sound before it, in the silence.
     title.fillsSoundGaps = copy.soundEndToEnd && c.words.value("-of") == "mpeg";
-    if (fillSoundOfSpan(c, span, copy.fromSeconds, *soundPosition, read))
+    if (fillSoundOfSpan(c, span, copy, *soundPosition, read))
         title.fillsSoundGaps = true;
     copy.copyPath = passTemporary(c, ".vob");
     read.copyPath = copy.copyPath;

@@ -353,6 +353,45 @@ TEST(DvdTitleReadRule, TheTitlesFactsTellWhereItsSoundIs)
     }
 }
 
+// A sound that starts later in the span is announced by the copy, told where the facts found it
+// (seconds of the title): ffmpeg then finds it at once and hands the pictures before it on as they
+// come. A sound at the cut needs no copy's silence.
+TEST(DvdTitleReadRule, ASoundThatStartsLaterIsAnnouncedByTheCopy)
+{
+    struct Case
+    {
+        const char *vector;
+        bool announced;
+        double startsAt;
+    };
+    const std::string mp3 = " -ovc lavc -oac mp3lame -aid 0 -of avi -o /o/a.avi";
+    const Case cases[] = {
+        {"dvdnav://2 -dvd-device /latestart -ss 0", true, 35},
+        {"dvdnav://2 -dvd-device /latestart -ss 30 -endpos 10", true, 35},
+        {"dvdnav://2 -dvd-device /farframe -ss 0", true, 20},
+        {"dvdnav://2 -dvd-device /d -ss 10 -endpos 10", false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.vector);
+        int count = 0;
+        const MEncoderPlan plan = planMEncoderPass(split(std::string("encoder ") + c.vector + mp3), discOfMinuteTitles(&count));
+        ASSERT_EQ(plan.error, "");
+        EXPECT_EQ(plan.titleRead.fillsSoundGaps, c.announced);
+        const std::vector<DvdSoundStart> &starts = plan.titleRead.copy.soundStarts;
+        if (!c.announced) {
+            EXPECT_TRUE(starts.empty());
+            continue;
+        }
+        ASSERT_EQ(starts.size(), 1u);
+        EXPECT_EQ(starts[0].soundId, 128);
+        EXPECT_NEAR(starts[0].seconds, c.startsAt, 0.001);
+        DvdCopyRequest request = plan.titleRead.copy;
+        request.silenceMaker = "/usr/bin/ffmpeg";
+        const std::string words = joinedWords(dvdCopyArguments(request)) + " ";
+        EXPECT_NE(words.find("--sound-start 128:" + std::to_string(int(c.startsAt))), std::string::npos) << words;
+    }
+}
+
 // A disc that cannot be read is no pass; nor is a span that starts at the title's end.
 TEST(DvdTitleReadRule, WhatCannotBeReadIsRefused)
 {
