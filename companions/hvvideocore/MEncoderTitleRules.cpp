@@ -202,6 +202,19 @@ bool fillSoundOfSpan(const Context &c, const DvdSpan &span, DvdCopyRequest &copy
     return !read.silenceWhereNoSound;
 }
 
+// AVI keeps no sound times: mencoder lays the frames it copies end to end, so the copy puts silent
+// frames where the disc has none after the span's sound started (a cell without sound; the end of
+// a title whose sound stops before its picture), and the sound after a gap keeps its place (it
+// came right after the sound before it, and the output was refused). Only where the facts found
+// the span's first frame near its start, from which the sound's place in the AVI is set
+// (placeCopiedSound), and no later sound is announced: silence from the copy's start, or ahead of
+// a later sound, would begin the AVI's sound away from the picture.
+bool aviSoundPlaced(const Context &c, std::size_t position, const DvdCopyRequest &copy)
+{
+    return c.dvdSoundId >= 0 && dvdSoundKindOf(c.dvdSoundId) != DvdSoundKind::Lpcm && position < c.dvd.soundCutTimes.size()
+        && c.dvd.soundCutTimes[position] >= 0 && copy.soundStarts.empty();
+}
+
 // The track position of the sound the vector asks for (-1: none). A sound track the title does
 // not have (records that disagree with the disc, a choice kept from another disc) fails the pass
 // with why, rather than write another track's sound as if it were the one asked for.
@@ -442,6 +455,8 @@ std::string ruleDvdTitleRead(Context &c)
     title.fillsSoundGaps = copy.soundEndToEnd && c.words.value("-of") == "mpeg";
     if (fillSoundOfSpan(c, span, copy, *soundPosition, read))
         title.fillsSoundGaps = true;
+    if (copy.soundEndToEnd && c.words.value("-of") == "avi")
+        title.fillsSoundGaps = aviSoundPlaced(c, std::size_t(std::max(*soundPosition, 0)), copy);
     copy.copyPath = passTemporary(c, ".vob");
     read.copyPath = copy.copyPath;
     if (copy.copyPath.empty())

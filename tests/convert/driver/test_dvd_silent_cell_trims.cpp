@@ -1,9 +1,8 @@
 // DVD titles whose sound the disc leaves out somewhere (a cell without any sound packet, a sound
 // whose first packet comes more than half a minute in), converted whole and trimmed through the
 // encoding roads (H.264 in MP4, MP3 in AVI, FLV, WMV, the MP3 file) and the roads that keep the
-// disc's sound (MPEG-2 with it, the main title backup, the title stream backup, the AC-3 file) where
-// the part starts, ends or
-// lies wholly in the silence: every picture of the part, a beep beside each flash where the disc
+// disc's sound (MPEG-2 with it, the main title backup, the title stream backup, the AC-3 file, the
+// AVI with it) where the part starts, ends or lies wholly in the silence: every picture of the part, a beep beside each flash where the disc
 // sounds and none in the silence, a sound track as long as the picture, and the output kept.
 // ffmpeg, reading the title's copy, finds a stream only among the first seconds it reads: the
 // part's sound was left out where the copy started in the silence, and a sound that stopped
@@ -160,6 +159,7 @@ const char *const kAc3File = "Music_AC3.plist";
 const char *const kFlv = "Video_Youtube_FLV.plist";
 const char *const kWmv = "PCGen_WMV_MP3.plist";
 const char *const kMp3File = "Music_MP3.plist";
+const char *const kAviCopy = "PCGen_AVI_Copy_Audio.plist";
 
 // Each encoding road: title 1 whole (as it converted before), trimmed from within the silence to
 // sound (10-18), from sound into the silence (3-11) and wholly within it (9-13); title 2 whole and
@@ -174,6 +174,8 @@ const char *const kMp3File = "Music_MP3.plist";
 // its own, in MPEG audio; a last cell without sound (LPCM), whole and a part wholly in it; the longer
 // middle silence whole. A part that starts in a middle silence of 40 s, its sound coming back 38 s
 // in (further than ffmpeg looks for a stream), through the encoding roads, AC-3 and LPCM.
+// The AVI that copies the disc's sound, which keeps no sound times: the silent middle cell whole
+// and trimmed into it, the longer one, the silent last cell.
 const Row kRows[] = {
     {kH264, kSilentMiddle, kWhole, 0},  {kH264, kSilentMiddle, 10, 18},   {kH264, kSilentMiddle, 3, 11},
     {kH264, kSilentMiddle, 9, 13},      {kH264, kSilentFirst, kWhole, 0}, {kH264, kSilentFirst, 4, 12},
@@ -196,6 +198,8 @@ const Row kRows[] = {
     {kAviMp3, kSilentLastLpcm, 11, 14}, {kH264, kLongSilence, kWhole, 0},  {kH264, kLateInCell, 0, 32},
     {kH264, kFarSilence, 10, 56},       {kAviMp3, kFarSilence, 10, 56},   {kMp3File, kFarSilence, 10, 56},
     {kWmv, kFarSilenceLpcm, 10, 56},    {kH264, kFarSilenceLpcm, 10, 56},
+    {kAviCopy, kSilentMiddle, kWhole, 0}, {kAviCopy, kSilentMiddle, 3, 11}, {kAviCopy, kLongSilence, kWhole, 0},
+    {kAviCopy, kSilentLast, kWhole, 0},
 };
 
 bool soundOnly(const Row &row)
