@@ -54,8 +54,11 @@ DvdSoundGapFill firstFrameOf(const std::string &device, int titleNumber, const D
     return seen;
 }
 
-// Where each sound stream starts (seconds of the title): as the reading says, else as known.
-std::vector<DvdSoundStart> soundStartsOf(const DVDTitleReading &reading, const std::vector<DvdSoundStart> &known)
+// Where each sound stream starts (seconds of the title): as the reading says, else as known, else,
+// for the stream led by silence (aheadId), where the copy starts (its first frame is looked for
+// there).
+std::vector<DvdSoundStart> soundStartsOf(const DVDTitleReading &reading, const std::vector<DvdSoundStart> &known,
+                                         int aheadId, double copyFrom)
 {
     std::vector<DvdSoundStart> starts;
     for (int s = 0; reading.soundKnown && s < reading.soundStreams && s < DVDReadingMostSounds; ++s)
@@ -66,25 +69,29 @@ std::vector<DvdSoundStart> soundStartsOf(const DVDTitleReading &reading, const s
         if (told == starts.end())
             starts.push_back(start);
     }
+    if (aheadId >= 0 && std::none_of(starts.begin(), starts.end(), [aheadId](const DvdSoundStart &s) { return s.soundId == aheadId; }))
+        starts.push_back({aheadId, copyFrom});
     return starts;
 }
 
 } // namespace
 
-CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int titleNumber, const std::string &maker,
-                         bool ends, double from, double until, const std::vector<DvdSoundStart> &known)
+CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int titleNumber, const Asked &asked,
+                         double from, double until)
     : m_title(title)
-    , m_ends(ends)
+    , m_ends(asked.ends)
+    , m_aheadId(asked.aheadId)
     , m_from(from)
     , m_until(until)
 {
+    const std::string &maker = asked.maker;
     for (int stream = 0; stream < kDvdSoundStreamsPerKind; ++stream) {
         m_fills.emplace_back(kDvdFirstAc3 + stream, [maker](const unsigned char *header, std::string *failed) {
             return dvdSilentAc3Frame(maker, header, failed);
         });
         m_fills.emplace_back(stream, dvdSilentMpegAudioFrame);
     }
-    if (ends) {
+    if (m_ends) {
         for (DvdSoundGapFill &fill : m_fills)
             fill.fillEnds();
         return;
@@ -97,14 +104,14 @@ CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int tit
             return dvdSilentDtsFrame(maker, header, failed);
         });
     }
-    placeStarts(device, titleNumber, known);
+    placeStarts(device, titleNumber, asked.known);
 }
 
 void CopySilence::placeStarts(const std::string &device, int titleNumber, const std::vector<DvdSoundStart> &known)
 {
     DVDTitleReading reading = m_title.reading();
     const int64_t copyStart = std::llround(m_title.timeOfSecond(m_from) * kDvdTicksPerSecond);
-    for (const DvdSoundStart &start : soundStartsOf(reading, known)) {
+    for (const DvdSoundStart &start : soundStartsOf(reading, known, m_aheadId, m_from)) {
         const int id = start.soundId;
         const double starts = start.seconds;
         const auto fill = std::find_if(m_fills.begin(), m_fills.end(), [id](const DvdSoundGapFill &f) { return f.soundId() == id; });
@@ -119,13 +126,13 @@ void CopySilence::placeStarts(const std::string &device, int titleNumber, const 
             fill->layoutFrom([this, device, titleNumber, id, starts] {
                 return firstFrameOf(device, titleNumber, m_title, id, starts).layout();
             });
-        } else if (starts >= m_from + kLateSoundSeconds) {
+        } else if (id == m_aheadId || starts >= m_from + kLateSoundSeconds) {
             const DvdSoundGapFill first = firstFrameOf(device, titleNumber, m_title, id, starts);
             if (first.firstFrameTicks() < 0)
                 continue;
             const std::vector<unsigned char> layout = first.layout();
             fill->layoutFrom([layout] { return layout; });
-            const std::vector<unsigned char> ahead = fill->aheadOf(first.firstFrameTicks());
+            const std::vector<unsigned char> ahead = fill->aheadOf(first.firstFrameTicks(), id == m_aheadId ? copyStart : -1);
             m_atStart.insert(m_atStart.end(), ahead.begin(), ahead.end());
         }
     }

@@ -17,7 +17,10 @@
 //  - a sound that starts a second or more into the copy keeps that start, as a DVD player plays
 //    it: two silent frames ending where it starts go ahead of the copy's first pack, so that an
 //    engine that looks for the streams only in the first seconds of its input finds it (one that
-//    starts half a minute into a title was left out, and the output refused);
+//    starts half a minute into a title was left out, and the output refused); for the stream
+//    asked for (aheadId), however little into the copy it starts, silent frames from the copy's
+//    start to it instead, in its frames' step, for an engine that lays the frames end to end
+//    from the first it reads (AVI: two frames there put the whole sound seconds early);
 //  - once sounding, a stream that falls silent gets silence as the pictures go on (a silent cell,
 //    a part that ends in one), and at the copy's end up to its last picture's end (a copy to the
 //    title's end: a whole title's sound runs to its picture's end) or to the copy's end (a part).
@@ -28,12 +31,20 @@
 class CopySilence
 {
 public:
-    // maker: the ffmpeg that makes silent AC-3 and DTS frames; from and until: the copy's span
-    // (seconds of the title; until 0: to its end); known: where sound streams start as the
-    // title's facts found them, taken where the title's reading does not tell (it walks only the
-    // title's first units for them).
-    CopySilence(DvdTitleSpan &title, const std::string &device, int titleNumber, const std::string &maker, bool ends,
-                double from, double until, const std::vector<DvdSoundStart> &known = {});
+    // What the copy is asked of its silence.
+    struct Asked
+    {
+        std::string maker;             // the ffmpeg that makes silent AC-3 and DTS frames
+        bool ends = false;             // at the streams' ends instead (see above)
+        // Where sound streams start as the title's facts found them, taken where the title's
+        // reading does not tell (it walks only the title's first units for them).
+        std::vector<DvdSoundStart> known;
+        int aheadId = -1;              // the stream led by silence from the copy's start on
+    };
+
+    // from and until: the copy's span (seconds of the title; until 0: to its end).
+    CopySilence(DvdTitleSpan &title, const std::string &device, int titleNumber, const Asked &asked, double from,
+                double until);
 
     // The packs to put before the copy's first one.
     std::vector<unsigned char> atStart() const { return m_atStart; }
@@ -52,6 +63,7 @@ private:
 
     DvdTitleSpan &m_title;
     bool m_ends;
+    int m_aheadId;
     double m_from;
     double m_until;
     std::vector<DvdSoundGapFill> m_fills;

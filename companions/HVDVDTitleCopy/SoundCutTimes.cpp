@@ -6,6 +6,7 @@
 #include "enginekit/LibAvCalls.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -34,14 +35,22 @@ int readMemory(void *opaque, uint8_t *buffer, int size)
     return int(count);
 }
 
+// A frame's length and, where the stream's first frames did not tell its rate (a sound that starts
+// at the end of what was read), its rate: a DVD's coded sound has frames of one size and length.
+void keepFrameOf(const LibAvCalls &av, const AVPacket &frame, const AVStream &stream, SoundAtCut *sound)
+{
+    if (sound->frameSeconds <= 0 && frame.duration > 0)
+        sound->frameSeconds = double(av.av_rescale_q(frame.duration, stream.time_base, AVRational{1, 90000})) / kDvdTicksPerSecond;
+    if (sound->bitRate <= 0 && sound->frameSeconds > 0 && frame.size > 0)
+        sound->bitRate = std::lround(frame.size * 8 / sound->frameSeconds);
+}
+
 } // namespace
 
-std::vector<double> soundCutTimes(DvdTitleSpan &title, double cutTime, const std::vector<int> &streamIds,
-                                  std::vector<long> *bitRates, std::vector<double> *framesBefore, std::string *why)
+std::vector<SoundAtCut> soundAtCut(DvdTitleSpan &title, double cutTime, const std::vector<int> &streamIds,
+                                   std::string *why)
 {
-    std::vector<double> found(streamIds.size(), -1);
-    bitRates->assign(streamIds.size(), 0);
-    framesBefore->assign(streamIds.size(), -1);
+    std::vector<SoundAtCut> found(streamIds.size());
     std::vector<unsigned char> bytes;
     const double until = cutTime + kAfterCut;
     DvdTitleSpan::CopyEnd end;
@@ -80,12 +89,16 @@ std::vector<double> soundCutTimes(DvdTitleSpan &title, double cutTime, const std
         av->avio_context_free(&io);
         return found;
     }
-    // The streams and their rates, from their first frames.
+    // The streams, their rates and frames' length, from their first frames.
     if (av->avformat_find_stream_info(context, nullptr) >= 0) {
         for (unsigned s = 0; s < context->nb_streams; ++s)
             for (std::size_t i = 0; i < streamIds.size(); ++i)
-                if (dvdSoundFFmpegId(streamIds[i]) == context->streams[s]->id)
-                    (*bitRates)[i] = long(context->streams[s]->codecpar->bit_rate);
+                if (dvdSoundFFmpegId(streamIds[i]) == context->streams[s]->id) {
+                    const AVCodecParameters *sound = context->streams[s]->codecpar;
+                    found[i].bitRate = long(sound->bit_rate);
+                    if (sound->frame_size > 0 && sound->sample_rate > 0)
+                        found[i].frameSeconds = double(sound->frame_size) / sound->sample_rate;
+                }
     }
     const int64_t cut = int64_t(cutTime * kDvdTicksPerSecond + 0.5);
     AVPacket *packet = av->av_packet_alloc();
@@ -94,17 +107,18 @@ std::vector<double> soundCutTimes(DvdTitleSpan &title, double cutTime, const std
         if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && packet->pts != AV_NOPTS_VALUE) {
             const int64_t pts = av->av_rescale_q(packet->pts, stream->time_base, AVRational{1, 90000});
             for (std::size_t i = 0; i < streamIds.size(); ++i) {
-                if (found[i] >= 0 || dvdSoundFFmpegId(streamIds[i]) != stream->id)
+                if (found[i].first >= 0 || dvdSoundFFmpegId(streamIds[i]) != stream->id)
                     continue;
                 // ffmpeg keeps a copied frame whose time is not before the cut.
-                if (pts >= cut)
-                    found[i] = double(pts) / kDvdTicksPerSecond;
-                else
-                    (*framesBefore)[i] = double(pts) / kDvdTicksPerSecond;
+                if (pts >= cut) {
+                    found[i].first = double(pts) / kDvdTicksPerSecond;
+                    keepFrameOf(*av, *packet, *stream, &found[i]);
+                } else
+                    found[i].frameBefore = double(pts) / kDvdTicksPerSecond;
             }
         }
         av->av_packet_unref(packet);
-        if (std::none_of(found.begin(), found.end(), [](double t) { return t < 0; }))
+        if (std::none_of(found.begin(), found.end(), [](const SoundAtCut &s) { return s.first < 0; }))
             break;
     }
     av->av_packet_free(&packet);

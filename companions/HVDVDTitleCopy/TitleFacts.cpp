@@ -71,6 +71,40 @@ void keepReading(const DvdTitleSpan &title, const std::string &device, int title
     dvdTitleReadingFree(&reading);
 }
 
+void keepSoundAtCut(const std::vector<SoundAtCut> &atCut, DvdTitleFacts *facts)
+{
+    for (const SoundAtCut &sound : atCut) {
+        facts->soundCutTimes.push_back(sound.first);
+        facts->soundFramesBefore.push_back(sound.frameBefore);
+        facts->soundBitRates.push_back(sound.bitRate);
+        facts->soundFrameSeconds.push_back(sound.frameSeconds);
+        facts->soundLaterFrames.push_back(-1);
+    }
+}
+
+// A sound the look about the cut did not find, that the reading says starts later than the
+// span's start: its first frame, rate and frames, read where the reading says it starts (an AVI
+// writer, which keeps no sound times, places it by them).
+void findLaterSounds(DvdTitleSpan &title, double startSeconds, DvdTitleFacts *facts)
+{
+    // The reading places a stream's first packet from its unit's times: the look starts a little
+    // before.
+    constexpr double kLookBefore = 0.5;
+    for (std::size_t i = 0; i < facts->audioStreamIds.size() && i < facts->soundStartsAfter.size(); ++i) {
+        const double startsAfter = facts->soundStartsAfter[i];
+        if (facts->soundCutTimes[i] >= 0 || startsAfter <= std::max(0.0, startSeconds))
+            continue;
+        std::string unread;
+        const double from = std::max(facts->cutTime, title.timeOfSecond(startsAfter - kLookBefore));
+        const std::vector<SoundAtCut> later = soundAtCut(title, from, {facts->audioStreamIds[i]}, &unread);
+        if (later.empty() || later.front().first < 0)
+            continue;
+        facts->soundLaterFrames[i] = later.front().first;
+        facts->soundBitRates[i] = later.front().bitRate;
+        facts->soundFrameSeconds[i] = later.front().frameSeconds;
+    }
+}
+
 } // namespace
 
 DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double startSeconds,
@@ -112,12 +146,13 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
     facts.pictureSeconds = title.pictureSeconds();
     facts.cutTime = title.firstPictureFrom(title.timeOfSecond(std::max(0.0, startSeconds)));
     std::string unread;
-    facts.soundCutTimes = soundCutTimes(title, facts.cutTime, facts.audioStreamIds, &facts.soundBitRates,
-                                        &facts.soundFramesBefore, &unread);
+    const std::vector<SoundAtCut> atCut = soundAtCut(title, facts.cutTime, facts.audioStreamIds, &unread);
     if (!unread.empty()) {
         facts.unreadable = "the sound at the cut cannot be read: " + unread;
         return facts;
     }
+    keepSoundAtCut(atCut, &facts);
+    findLaterSounds(title, startSeconds, &facts);
     // The way to the cut, on a drive, may have found a restart that makes the title longer.
     if (title.restartsFound() > 0)
         keepReading(title, device, titleNumber, &facts);

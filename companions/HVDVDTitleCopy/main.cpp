@@ -5,6 +5,7 @@
 //       output; the title set's information file copied to PATH.
 //   HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... [--on-screen-at TIME]
 //                       [--sound end-to-end] [--chapters PATH] [--fill-silence FFMPEG] [--sound-start ID:SECONDS]...
+//                       [--silence-ahead ID]
 //       the title's data from second FROM until second UNTIL of the title (0: to its end) into
 //       OUTPUT (a FIFO an engine reads, or a file), sub-picture STREAM announced at the start; its end on
 //       standard output ("done ...", "failed ..."). A reader that goes ends the copy (SIGPIPE).
@@ -20,6 +21,8 @@
 //       (CopySilence.h); with --fill-silence-ends, before the stream's first frame and after its
 //       last instead, where the copy shows pictures. --sound-start tells where sound stream ID
 //       (the players' id) first sounds, in seconds of the title, where the title's reading may not.
+//       With --silence-ahead, sound stream ID, where it starts after the copy's start, is led
+//       by silent frames from the copy's start on, in its frames' step.
 //   HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG
 //       the AC-3 frames of a sound stream of a copy, as the disc has them, into a file that keeps
 //       the title's time (Ac3Frames.h).
@@ -80,7 +83,7 @@ int usage()
     std::fprintf(stderr, "usage: HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH]\n"
                          "       HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... "
                          "[--on-screen-at TIME] [--sound end-to-end] [--chapters PATH] [--fill-silence FFMPEG] "
-                         "[--fill-silence-ends FFMPEG] [--sound-start ID:SECONDS]...\n"
+                         "[--fill-silence-ends FFMPEG] [--sound-start ID:SECONDS]... [--silence-ahead ID]\n"
                          "       HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG\n");
     return 2;
 }
@@ -113,9 +116,7 @@ struct CopyAsked
     double onScreenAt = 0;
     DvdSoundSeam seam = DvdSoundSeam::Timed;
     std::string chapters;
-    std::string silenceMaker;
-    bool silentEnds = false;
-    std::vector<DvdSoundStart> soundStarts;
+    CopySilence::Asked silence;
 };
 
 // "ID:SECONDS": a sound stream's player's id and where it first sounds.
@@ -140,8 +141,15 @@ bool copyAskedOf(int argc, char **argv, CopyAsked *asked)
         if (std::strcmp(argv[i], "--chapters") == 0)
             asked->chapters = argv[i + 1];
         else if (std::strcmp(argv[i], "--fill-silence") == 0 || std::strcmp(argv[i], "--fill-silence-ends") == 0) {
-            asked->silenceMaker = argv[i + 1];
-            asked->silentEnds = asked->silentEnds || std::strcmp(argv[i], "--fill-silence-ends") == 0;
+            asked->silence.maker = argv[i + 1];
+            asked->silence.ends = asked->silence.ends || std::strcmp(argv[i], "--fill-silence-ends") == 0;
+        }
+        else if (std::strcmp(argv[i], "--silence-ahead") == 0) {
+            char *end = nullptr;
+            const long id = std::strtol(argv[i + 1], &end, 10);
+            if (end == argv[i + 1] || *end != '\0' || id < 0)
+                return false;
+            asked->silence.aheadId = int(id);
         }
         else if (std::strcmp(argv[i], "--announce") == 0)
             asked->announced.push_back(std::atoi(argv[i + 1]));
@@ -151,7 +159,7 @@ bool copyAskedOf(int argc, char **argv, CopyAsked *asked)
             DvdSoundStart start;
             if (!soundStartOf(argv[i + 1], &start))
                 return false;
-            asked->soundStarts.push_back(start);
+            asked->silence.known.push_back(start);
         }
         else if (std::strcmp(argv[i], "--on-screen-at") != 0 || !numberOf(argv[i + 1], &asked->onScreenAt))
             return false;
@@ -208,7 +216,7 @@ std::string cannotWrite(const std::string &path)
 bool openTitle(TitleCopy &c)
 {
     DvdTitleSpan::Reading opening;
-    opening.readSound = !c.asked.silenceMaker.empty();
+    opening.readSound = !c.asked.silence.maker.empty();
     if (!c.title.open(c.asked.device, c.asked.title, message, &c.why, opening))
         return false;
     c.title.setSoundSeam(c.asked.seam);
@@ -239,10 +247,10 @@ void setWhatGoesBefore(TitleCopy &c)
     c.carries = subPictureCarries(c.asked, c.title);
     for (DvdSubPictureCarry &carry : c.carries)
         c.out->befores.emplace_back([&carry](const unsigned char *pack) { return carry.before(pack); });
-    if (c.asked.silenceMaker.empty())
+    if (c.asked.silence.maker.empty())
         return;
     const CopyAsked &a = c.asked;
-    c.silence.emplace(c.title, a.device, a.title, a.silenceMaker, a.silentEnds, a.from, a.until, a.soundStarts);
+    c.silence.emplace(c.title, a.device, a.title, a.silence, a.from, a.until);
     c.out->befores.emplace_back([&c](const unsigned char *pack) { return c.silence->before(pack); });
 }
 

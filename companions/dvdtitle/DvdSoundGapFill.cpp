@@ -46,11 +46,14 @@ void DvdSoundGapFill::soundedBefore(int64_t ticks)
         m_end = ticks;
 }
 
-std::vector<unsigned char> DvdSoundGapFill::aheadOf(int64_t ticks)
+std::vector<unsigned char> DvdSoundGapFill::aheadOf(int64_t ticks, int64_t from)
 {
-    // Two: a reader's parser hands on a frame once the next one starts.
-    constexpr int kAhead = 2;
-    return layoutKnown() ? silence(ticks - kAhead * m_frameTicks, kAhead) : std::vector<unsigned char>();
+    // Two at least: a reader's parser hands on a frame once the next one starts.
+    constexpr int64_t kAhead = 2;
+    if (!layoutKnown())
+        return {};
+    const int64_t count = from < 0 ? kAhead : ticks > from ? (ticks - from) / m_frameTicks : 0;
+    return count > 0 ? silence(ticks - count * m_frameTicks, count) : std::vector<unsigned char>();
 }
 
 std::vector<unsigned char> DvdSoundGapFill::through(int64_t ticks)

@@ -65,7 +65,11 @@ public:
     // Silent frames (two) ending at ticks, where the stream's sound starts, for the copy's start: an
     // engine that looks only at the first seconds of its input for the streams there finds the
     // stream that sounds later (the sound keeps its start). Empty when no layout is known.
-    std::vector<unsigned char> aheadOf(int64_t ticks);
+    // With from (the copy's start, 90 kHz), as many as end there from the first that starts at or
+    // after it instead, in the frames' step (none where the sound starts within a frame of it): a
+    // reader that lays the frames end to end from the first it is given (AVI) then starts the
+    // sound in place.
+    std::vector<unsigned char> aheadOf(int64_t ticks, int64_t from = -1);
 
     // Sees the next pack of the copy before it is written; the packs to write before it: the
     // silent frames of the gap that ends where the stream's sound in it starts again, or of the

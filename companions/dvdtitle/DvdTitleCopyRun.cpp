@@ -140,6 +140,8 @@ std::vector<std::string> dvdCopyArguments(const DvdCopyRequest &request)
     for (const DvdSoundStart &start : request.soundStarts)
         if (!request.silenceMaker.empty())
             args.insert(args.end(), {"--sound-start", std::to_string(start.soundId) + ":" + secondsWord(start.seconds)});
+    if (!request.silenceMaker.empty() && request.silenceAheadId >= 0)
+        args.insert(args.end(), {"--silence-ahead", std::to_string(request.silenceAheadId)});
     if (!request.chaptersPath.empty())
         args.insert(args.end(), {"--chapters", request.chaptersPath});
     return args;

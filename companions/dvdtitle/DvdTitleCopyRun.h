@@ -48,6 +48,10 @@ struct DvdCopyRequest
     // title's facts found it where its reading does not tell (the reading walks only the title's
     // first units): a sound that starts later in the copy is announced at its start all the same.
     std::vector<DvdSoundStart> soundStarts;
+    // With silenceMaker, not -1: the sound stream (the players' id) that starts after the copy's
+    // start has silent frames ahead of it from the copy's start on, in its frames' step, not
+    // two, for a writer that lays the frames end to end from the first it reads (AVI).
+    int silenceAheadId = -1;
     // Not empty: where each chapter starts is written there once the copy is done (seconds of the
     // title, one a line).
     std::string chaptersPath;

@@ -12,6 +12,8 @@ constexpr std::string_view kAspect = "aspect";
 constexpr std::string_view kPicture = "picture";
 constexpr std::string_view kAudio = "audio";
 constexpr std::string_view kAudioStarts = "audio-starts";
+constexpr std::string_view kAudioLater = "audio-later";
+constexpr std::string_view kAudioFrame = "audio-frame";
 constexpr std::string_view kSubtitle = "subtitle";
 constexpr std::string_view kShownSubtitle = "subtitle-shown";
 constexpr std::string_view kCut = "cut";
@@ -63,6 +65,30 @@ std::string languageWord(const std::vector<std::string> &languages, std::size_t 
     return track < languages.size() && !languages[track].empty() ? languages[track] : "-";
 }
 
+// One number a track, in the audio lines' order.
+std::string numbers(const std::vector<double> &values)
+{
+    std::string text;
+    for (const double value : values)
+        text += (text.empty() ? "" : " ") + number(value);
+    return text;
+}
+
+std::vector<double> numbersOf(std::string_view value)
+{
+    std::vector<double> values;
+    const std::string words(value);
+    for (const char *at = words.c_str(); *at;) {
+        char *end = nullptr;
+        const double one = std::strtod(at, &end);
+        if (end == at)
+            break;
+        values.push_back(one);
+        at = end;
+    }
+    return values;
+}
+
 std::string languageOfWord(const char *text)
 {
     std::string word;
@@ -96,12 +122,12 @@ std::string dvdTitleFactsText(const DvdTitleFacts &facts)
                                  + std::to_string(channels) + " " + languageWord(facts.audioLanguages, i));
     }
     // Where each track's sound starts, in the audio lines' order.
-    if (!facts.soundStartsAfter.empty()) {
-        std::string starts;
-        for (const double after : facts.soundStartsAfter)
-            starts += (starts.empty() ? "" : " ") + number(after);
-        text += line(kAudioStarts, starts);
-    }
+    if (!facts.soundStartsAfter.empty())
+        text += line(kAudioStarts, numbers(facts.soundStartsAfter));
+    if (!facts.soundLaterFrames.empty())
+        text += line(kAudioLater, numbers(facts.soundLaterFrames));
+    if (!facts.soundFrameSeconds.empty())
+        text += line(kAudioFrame, numbers(facts.soundFrameSeconds));
     for (std::size_t i = 0; i < facts.subtitleStreams.size(); ++i)
         text += line(kSubtitle,
                      std::to_string(facts.subtitleStreams[i]) + " " + languageWord(facts.subtitleLanguages, i));
@@ -141,15 +167,11 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text)
             facts.soundChannels.push_back(channels && *channels ? int(std::strtol(channels, &language, 10)) : 0);
             facts.audioLanguages.push_back(languageOfWord(language));
         } else if (key == kAudioStarts) {
-            const std::string words(value);
-            for (const char *at = words.c_str(); *at;) {
-                char *end = nullptr;
-                const double after = std::strtod(at, &end);
-                if (end == at)
-                    break;
-                facts.soundStartsAfter.push_back(after);
-                at = end;
-            }
+            facts.soundStartsAfter = numbersOf(value);
+        } else if (key == kAudioLater) {
+            facts.soundLaterFrames = numbersOf(value);
+        } else if (key == kAudioFrame) {
+            facts.soundFrameSeconds = numbersOf(value);
         } else if (key == kSubtitle) {
             // "<sub-picture stream> <language>"
             const std::string words(value);
@@ -179,6 +201,8 @@ DvdTitleFacts parseDvdTitleFacts(std::string_view text)
         facts.soundFramesBefore.clear();
         facts.soundEndsBefore.clear();
         facts.soundStartsAfter.clear();
+        facts.soundLaterFrames.clear();
+        facts.soundFrameSeconds.clear();
         facts.subtitleStreams.clear();
         facts.audioLanguages.clear();
         facts.subtitleLanguages.clear();

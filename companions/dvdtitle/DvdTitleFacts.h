@@ -43,6 +43,12 @@ struct DvdTitleFacts
     // (0: with it, or before it), -1 when not known. A reader of a span that starts before it
     // finds the sound there, and one that ends before it finds none.
     std::vector<double> soundStartsAfter;
+    // By track position: where a sound that starts after the span's start, further than the
+    // look about the cut reaches, has its first frame; -1 where the look found it, or it starts
+    // before the span or was not found.
+    std::vector<double> soundLaterFrames;
+    // By track position: one frame's length, 0 when not known.
+    std::vector<double> soundFrameSeconds;
     // The disc's records tell the title whole, and a reader that follows them reads what its copy
     // holds (DvdTitleStraight.h); false when not known.
     bool straight = false;

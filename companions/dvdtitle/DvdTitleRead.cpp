@@ -360,6 +360,8 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
         add(args, {"-max_muxing_queue_size", std::to_string(kOwnQueue + std::lround(reach * kMostPicturesASecond)),
                    "-max_interleave_delta", "0"});
     }
+    if (read.soundFramesMost > 0 && !apart)
+        add(args, {"-frames:a:0", std::to_string(read.soundFramesMost)});
     add(args, {"-f", read.muxer, read.output});
     if (apart && !sound.empty()) {
         args.insert(args.end(), sound.begin(), sound.end());

@@ -89,6 +89,10 @@ struct DvdTitleRead
     // A span to the title's end (seconds 0) whose decoded sound handed on stops before the
     // picture: it lasts spanSeconds all the same, silence after it.
     bool soundToSpanEnd = false;
+    // Not 0: output's copied sound ends with this many frames, the last that ends by the span's
+    // end (ffmpeg keeps every frame that starts before it: the one that ran past the last picture
+    // held the start of the sound after the part). A writer that keeps no sound times (AVI) asks.
+    long soundFramesMost = 0;
     std::string muxer;
     std::string output;
     // Not empty: the sound streams go into this NUT file of their own instead of output, as the

@@ -2,11 +2,13 @@
 #include "hvvideocore/MEncoderSoundRules.h"
 
 #include "dvdtitle/DvdAc3FrameCopy.h"
+#include "dvdtitle/DvdPackTimes.h"
 #include "dvdtitle/DvdSoundKinds.h"
 #include "dvdtitle/DvdSpanRule.h"
 #include "dvdtitle/DvdTitleRead.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -32,20 +34,70 @@ int trackPosition(const Words &w, std::string_view option, std::size_t tracks)
     return int(position);
 }
 
+// Seconds on the copy's clock in the disc's ticks, as the copy and ffmpeg count them.
+int64_t discTicks(double seconds)
+{
+    return int64_t(seconds * kDvdTicksPerSecond + 0.5);
+}
+
+// The chosen track's figure of the title's facts, -1 where they tell none.
+double trackFact(const std::vector<double> &facts, int position)
+{
+    return position >= 0 && std::size_t(position) < facts.size() ? facts[std::size_t(position)] : -1;
+}
+
+// Where an AVI's copied sound starts, on the copy's clock, where the copy leads it by silent frames
+// from its own start in the sound's frames' step (silenceAheadId): the first frame that ffmpeg
+// keeps from the cut on, that step before the sound's first frame from the cut (as the facts
+// found it near the cut, or where a sound that starts later has it); -1 where the facts do not
+// tell. Counted in the disc's ticks, as the copy counts its frames, so that no rounding moves it a
+// frame.
+double aviSoundStartAhead(const Context &c, std::size_t position, double cutTime)
+{
+    const double cutFrame = trackFact(c.dvd.soundCutTimes, int(position));
+    const double first = cutFrame >= 0 ? cutFrame : trackFact(c.dvd.soundLaterFrames, int(position));
+    const double frame = trackFact(c.dvd.soundFrameSeconds, int(position));
+    if (c.words.value("-of") != "avi" || c.dvdSoundId < 0 || dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm
+        || first < 0 || frame <= 0)
+        return -1;
+    const int64_t firstTicks = discTicks(first), frameTicks = discTicks(frame), cutTicks = discTicks(cutTime);
+    if (frameTicks <= 0 || firstTicks < cutTicks)
+        return -1;
+    return double(firstTicks - (firstTicks - cutTicks) / frameTicks * frameTicks) / kDvdTicksPerSecond;
+}
+
+// A part's copied sound in an AVI ends with its last frame that ends by the part's end, from the
+// first, which starts at starts (seconds on the copy's clock): mencoder lays every frame ffmpeg
+// hands it, and the one that ran past the last picture held the start of the sound after the part.
+void endCopiedSoundWithThePart(const Context &c, std::size_t position, double starts, DvdTitleRead &read)
+{
+    const double frame = trackFact(c.dvd.soundFrameSeconds, int(position));
+    if (c.words.value("-of") != "avi" || read.seconds <= 0 || frame <= 0)
+        return;
+    const int64_t frameTicks = discTicks(frame), left = discTicks(read.cutTime + read.seconds) - discTicks(starts);
+    if (frameTicks > 0 && left > 0)
+        read.soundFramesMost = long(left / frameTicks);
+}
+
 // A copied sound starts with a frame of its own, near the span's first picture, and mencoder
 // writes it from the picture's start: the frame the span's start falls in is kept whole when it
 // starts only a little before the picture (ffmpeg's cut then starts with it, the first picture
 // unchanged), else the sound starts with its next frame and its place is set in the AVI mencoder
-// writes. That AVI gets the sound's true rate (AviSoundRate.h).
+// writes; so is that of a sound that starts later in the span. That AVI gets the sound's true rate
+// (AviSoundRate.h).
 void placeCopiedSound(Context &c, std::size_t position, DvdTitleRead &read)
 {
-    if (c.dvdSoundId < 0 || dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm || position >= c.dvd.soundCutTimes.size()
-        || c.dvd.soundCutTimes[position] < 0)
+    if (c.dvdSoundId < 0 || dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm || position >= c.dvd.soundCutTimes.size())
         return;
-    const double delay = c.dvd.soundCutTimes[position] - read.cutTime;
+    const double starts = c.plan.titleRead.copy.silenceAheadId >= 0 ? aviSoundStartAhead(c, position, read.cutTime)
+                                                                    : c.dvd.soundCutTimes[position];
+    if (starts < 0)
+        return;
+    const double delay = starts - read.cutTime;
     read.soundLead = dvdSoundLead(c.dvd, {position}, DvdSoundWriter::MEncoder);
     if (read.soundLead <= 0 && delay > kSoundDelaySlack && c.words.value("-of") != "rawaudio")
         c.words.set("-audio-delay", decimalWord(delay, 6));
+    endCopiedSoundWithThePart(c, position, read.soundLead > 0 ? read.cutTime - read.soundLead : starts, read);
     if (c.words.value("-of") == "avi" && position < c.dvd.soundBitRates.size())
         c.plan.copiedSoundBytesPerSecond = c.dvd.soundBitRates[position] / 8;
 }
@@ -106,12 +158,6 @@ double spanSecondsOf(const Context &c, const DvdSpan &span)
     if (span.seconds > 0)
         return span.seconds;
     return c.dvd.seconds > span.start ? c.dvd.seconds - span.start : 0;
-}
-
-// The chosen track's figure of the title's facts, -1 where they tell none.
-double trackFact(const std::vector<double> &facts, int position)
-{
-    return position >= 0 && std::size_t(position) < facts.size() ? facts[std::size_t(position)] : -1;
 }
 
 // Where the chosen sound lies in the span, as the title's facts tell it: a frame near its start,
@@ -205,14 +251,16 @@ bool fillSoundOfSpan(const Context &c, const DvdSpan &span, DvdCopyRequest &copy
 // AVI keeps no sound times: mencoder lays the frames it copies end to end, so the copy puts silent
 // frames where the disc has none after the span's sound started (a cell without sound; the end of
 // a title whose sound stops before its picture), and the sound after a gap keeps its place (it
-// came right after the sound before it, and the output was refused). Only where the facts found
-// the span's first frame near its start, from which the sound's place in the AVI is set
-// (placeCopiedSound), and no later sound is announced: silence from the copy's start, or ahead of
-// a later sound, would begin the AVI's sound away from the picture.
+// came right after the sound before it, and the output was refused). Only where the sound's place
+// in the AVI is set from where the facts found its first frame (placeCopiedSound): with silence
+// ahead of it from the copy's start where they tell its frames' length (aviSoundStartAhead), else
+// where they found it near the span's start and no later sound is announced. Silence from the
+// copy's start in a step not known, or two frames ahead of a later sound, would begin the AVI's
+// sound away from the picture (two frames put it seconds early).
 bool aviSoundPlaced(const Context &c, std::size_t position, const DvdCopyRequest &copy)
 {
     return c.dvdSoundId >= 0 && dvdSoundKindOf(c.dvdSoundId) != DvdSoundKind::Lpcm && position < c.dvd.soundCutTimes.size()
-        && c.dvd.soundCutTimes[position] >= 0 && copy.soundStarts.empty();
+        && (copy.silenceAheadId >= 0 || (c.dvd.soundCutTimes[position] >= 0 && copy.soundStarts.empty()));
 }
 
 // The track position of the sound the vector asks for (-1: none). A sound track the title does
@@ -455,8 +503,11 @@ std::string ruleDvdTitleRead(Context &c)
     title.fillsSoundGaps = copy.soundEndToEnd && c.words.value("-of") == "mpeg";
     if (fillSoundOfSpan(c, span, copy, *soundPosition, read))
         title.fillsSoundGaps = true;
-    if (copy.soundEndToEnd && c.words.value("-of") == "avi")
-        title.fillsSoundGaps = aviSoundPlaced(c, std::size_t(std::max(*soundPosition, 0)), copy);
+    if (copy.soundEndToEnd && c.words.value("-of") == "avi") {
+        const std::size_t position = std::size_t(std::max(*soundPosition, 0));
+        copy.silenceAheadId = aviSoundStartAhead(c, position, read.cutTime) >= 0 ? c.dvdSoundId : -1;
+        title.fillsSoundGaps = aviSoundPlaced(c, position, copy);
+    }
     copy.copyPath = passTemporary(c, ".vob");
     read.copyPath = copy.copyPath;
     if (copy.copyPath.empty())

@@ -352,6 +352,23 @@ TEST(DvdSoundGapFill, ALateSoundIsAnnouncedAndATitlesSoundRunsToItsPicturesEnd)
     EXPECT_EQ(tail.front(), soundAt + kFrameTicks);
 }
 
+// A sound led by silence from the copy's start (for an AVI, which lays frames end to end) has
+// whole silent frames ending where it starts, the first at or after the copy's start: none where
+// it starts within a frame of it.
+TEST(DvdSoundGapFill, ASoundLedFromTheCopysStartHasFramesOnItsOwnStep)
+{
+    DvdSoundGapFill fill(0x80, silentFrame());
+    fill.layoutFrom([] { return ac3Layout(); });
+    const int64_t soundAt = kStart + 90000 + 1000;
+    const std::vector<int64_t> lead = silentStamps(fill.aheadOf(soundAt, kStart));
+    ASSERT_EQ(lead.size(), std::size_t((soundAt - kStart) / kFrameTicks));
+    EXPECT_GE(lead.front(), kStart);
+    EXPECT_LT(lead.front(), kStart + kFrameTicks);
+    for (std::size_t i = 0; i < lead.size(); ++i)
+        EXPECT_EQ(lead[i], soundAt - int64_t(lead.size() - i) * kFrameTicks);
+    EXPECT_TRUE(fill.aheadOf(kStart + kFrameTicks - 1, kStart).empty());
+}
+
 // LPCM has no frames: it is counted by its bytes at its format's rate (from the sample its
 // packet's pointer names, which the stamp dates), and its silence goes in pieces of 5 ms of zero
 // samples, each packet with the stream's format.

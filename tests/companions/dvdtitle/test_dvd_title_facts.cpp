@@ -31,6 +31,9 @@ DvdTitleFacts dtsTitle()
     facts.soundFramesBefore = {4.54, 4.5293333333333337, -1};
     // The LPCM track first sounds 35 s in; where the DTS one starts was not found.
     facts.soundStartsAfter = {-1, 0, 35.04};
+    // Its first frame, past the look about the cut; LPCM's frames are no frames.
+    facts.soundLaterFrames = {-1, -1, 39.582666666666668};
+    facts.soundFrameSeconds = {512.0 / 48000, 1536.0 / 96000, 0};
     return facts;
 }
 
@@ -60,6 +63,8 @@ TEST(DvdTitleFactsLines, EveryFactComesBackAsItWasTold)
     EXPECT_EQ(read.soundCutTimes, told.soundCutTimes);
     EXPECT_EQ(read.soundFramesBefore, told.soundFramesBefore);
     EXPECT_EQ(read.soundStartsAfter, told.soundStartsAfter);
+    EXPECT_EQ(read.soundLaterFrames, told.soundLaterFrames);
+    EXPECT_EQ(read.soundFrameSeconds, told.soundFrameSeconds);
 }
 
 TEST(DvdTitleFactsLines, ATitleWithoutStreamsOrShapeStaysSo)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -389,6 +390,65 @@ TEST(DvdTitleReadRule, ASoundThatStartsLaterIsAnnouncedByTheCopy)
         request.silenceMaker = "/usr/bin/ffmpeg";
         const std::string words = joinedWords(dvdCopyArguments(request)) + " ";
         EXPECT_NE(words.find("--sound-start 128:" + std::to_string(int(c.startsAt))), std::string::npos) << words;
+    }
+}
+
+// An AVI keeps no sound times: mencoder lays the copied frames end to end from the first ffmpeg
+// hands it. The copy leads the sound by silent frames from its start, in the sound's frames'
+// step, and the AVI's sound is placed where the first of them that ffmpeg keeps starts: a frame
+// step at most after the part's first picture, however far in the disc's sound starts (two frames
+// ahead of it put the whole sound seconds early; a sound a second in, announced by the copy, came
+// a second early and the output was kept). A part's sound ends with its last whole frame.
+TEST(DvdTitleReadRule, AnAvisCopiedSoundIsLedBySilenceFromThePartsStart)
+{
+    struct Case
+    {
+        const char *what;
+        std::string vector;
+        double firstFrame;       // seconds after the cut, where the sound's first frame starts
+        bool later;              // found further in than the facts' look about the cut
+        const char *delay;       // mencoder's -audio-delay, "": none
+        long frames;             // the part's frames of sound, 0: not bounded
+    };
+    const std::string avi = " -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -aid 0 -o /o/x.avi";
+    const Case cases[] = {
+        {"a sound 35 s into the title, whole", "dvdnav://2 -dvd-device /d -ss 0", 35.005, true, "0.029", 0},
+        {"a sound 1 s into a part of 6 s", "dvdnav://2 -dvd-device /d -ss 4 -endpos 6", 1.009, false, "0.017", 186},
+        {"a sound whose first frame is on the frames' step from the cut", "dvdnav://2 -dvd-device /d -ss 4 -endpos 6",
+         0.96, false, "", 187},
+        {"a sound that has a frame 27 ms after the cut", "dvdnav://2 -dvd-device /d -ss 2 -endpos 3", 0.027, false,
+         "0.027", 92},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        int count = 0;
+        MEncoderEnvironment e = discOfMinuteTitles(&count);
+        const auto title = e.dvdTitle;
+        e.dvdTitle = [title, c](const std::string &device, int n, double start, const std::string &ifo) {
+            MEncoderDvdTitle t = title(device, n, start, ifo);
+            t.soundFrameSeconds = {0.032, 0.024};
+            t.soundFramesBefore = {-1, -1};
+            t.soundLaterFrames = {-1, -1};
+            (c.later ? t.soundLaterFrames : t.soundCutTimes)[0] = t.cutTime + c.firstFrame;
+            if (c.later) {
+                t.soundCutTimes[0] = -1;
+                t.soundStartsAfter = {start + c.firstFrame, start + c.firstFrame};
+            }
+            return t;
+        };
+        const MEncoderPlan plan = planMEncoderPass(split("encoder " + c.vector + avi), e);
+        ASSERT_EQ(plan.error, "");
+        EXPECT_TRUE(plan.titleRead.fillsSoundGaps);
+        EXPECT_EQ(plan.titleRead.copy.silenceAheadId, 128);
+        EXPECT_EQ(mencoderOptionValue(plan.mencoder, "-audio-delay"), c.delay);
+        const Words &reader = plan.titleRead.ffmpeg;
+        const auto frames = std::find(reader.begin(), reader.end(), "-frames:a:0");
+        EXPECT_EQ(frames == reader.end() ? 0 : std::stol(*(frames + 1)), c.frames);
+        EXPECT_EQ(plan.copiedSoundBytesPerSecond, 24000);
+        DvdCopyRequest request = plan.titleRead.copy;
+        request.silenceMaker = "/usr/bin/ffmpeg";
+        const std::string words = joinedWords(dvdCopyArguments(request));
+        EXPECT_NE(words.find("--silence-ahead 128"), std::string::npos) << words;
     }
 }
 

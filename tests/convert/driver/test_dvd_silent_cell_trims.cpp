@@ -175,7 +175,10 @@ const char *const kAviCopy = "PCGen_AVI_Copy_Audio.plist";
 // middle silence whole. A part that starts in a middle silence of 40 s, its sound coming back 38 s
 // in (further than ffmpeg looks for a stream), through the encoding roads, AC-3 and LPCM.
 // The AVI that copies the disc's sound, which keeps no sound times: the silent middle cell whole
-// and trimmed into it, the longer one, the silent last cell.
+// and trimmed into it, the longer one, the silent last cell; a sound that starts late (a silent
+// first cell whole, a part that starts 2 s and one that starts 1 s before its sound, a sound 33 s
+// into a cell and after a cell of 33 s) and a part that starts 1 s before the sound comes back
+// after a silent middle cell: the sound led by silence from the part's start, in place.
 const Row kRows[] = {
     {kH264, kSilentMiddle, kWhole, 0},  {kH264, kSilentMiddle, 10, 18},   {kH264, kSilentMiddle, 3, 11},
     {kH264, kSilentMiddle, 9, 13},      {kH264, kSilentFirst, kWhole, 0}, {kH264, kSilentFirst, 4, 12},
@@ -199,7 +202,9 @@ const Row kRows[] = {
     {kH264, kFarSilence, 10, 56},       {kAviMp3, kFarSilence, 10, 56},   {kMp3File, kFarSilence, 10, 56},
     {kWmv, kFarSilenceLpcm, 10, 56},    {kH264, kFarSilenceLpcm, 10, 56},
     {kAviCopy, kSilentMiddle, kWhole, 0}, {kAviCopy, kSilentMiddle, 3, 11}, {kAviCopy, kLongSilence, kWhole, 0},
-    {kAviCopy, kSilentLast, kWhole, 0},
+    {kAviCopy, kSilentLast, kWhole, 0},  {kAviCopy, kSilentFirst, kWhole, 0}, {kAviCopy, kSilentFirst, 4, 12},
+    {kAviCopy, kSilentFirst, 5, 12},     {kAviCopy, kLateInCell, kWhole, 0}, {kAviCopy, kLateCell, kWhole, 0},
+    {kAviCopy, kSilentMiddle, 13, 18},
 };
 
 bool soundOnly(const Row &row)
