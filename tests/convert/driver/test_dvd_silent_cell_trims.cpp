@@ -178,7 +178,8 @@ const char *const kAviCopy = "PCGen_AVI_Copy_Audio.plist";
 // and trimmed into it, the longer one, the silent last cell; a sound that starts late (a silent
 // first cell whole, a part that starts 2 s and one that starts 1 s before its sound, a sound 33 s
 // into a cell and after a cell of 33 s) and a part that starts 1 s before the sound comes back
-// after a silent middle cell: the sound led by silence from the part's start, in place.
+// after a silent middle cell: the sound led by silence from the part's start, in place; and a part
+// that lies wholly before a late sound, silent throughout.
 const Row kRows[] = {
     {kH264, kSilentMiddle, kWhole, 0},  {kH264, kSilentMiddle, 10, 18},   {kH264, kSilentMiddle, 3, 11},
     {kH264, kSilentMiddle, 9, 13},      {kH264, kSilentFirst, kWhole, 0}, {kH264, kSilentFirst, 4, 12},
@@ -204,7 +205,7 @@ const Row kRows[] = {
     {kAviCopy, kSilentMiddle, kWhole, 0}, {kAviCopy, kSilentMiddle, 3, 11}, {kAviCopy, kLongSilence, kWhole, 0},
     {kAviCopy, kSilentLast, kWhole, 0},  {kAviCopy, kSilentFirst, kWhole, 0}, {kAviCopy, kSilentFirst, 4, 12},
     {kAviCopy, kSilentFirst, 5, 12},     {kAviCopy, kLateInCell, kWhole, 0}, {kAviCopy, kLateCell, kWhole, 0},
-    {kAviCopy, kSilentMiddle, 13, 18},
+    {kAviCopy, kSilentMiddle, 13, 18},   {kAviCopy, kLateInCell, 10, 20},
 };
 
 bool soundOnly(const Row &row)
