@@ -81,6 +81,7 @@ CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int tit
     : m_title(title)
     , m_ends(asked.ends)
     , m_aheadId(asked.aheadId)
+    , m_aheadFirst(asked.aheadFirst >= 0 ? std::llround(asked.aheadFirst * kDvdTicksPerSecond) : -1)
     , m_from(from)
     , m_until(until)
 {
@@ -122,7 +123,7 @@ void CopySilence::placeStarts(const std::string &device, int titleNumber, const 
         if (before || afterCopy) {
             // Silence from the copy's start, in the layout of the title's first frame where the
             // copy holds none.
-            fill->soundedBefore(copyStart);
+            fill->soundedBefore(copyStart, id == m_aheadId ? m_aheadFirst : -1);
             fill->layoutFrom([this, device, titleNumber, id, starts] {
                 return firstFrameOf(device, titleNumber, m_title, id, starts).layout();
             });

@@ -13,7 +13,8 @@
 // the title's reading says of each stream decides where, against the copy's span:
 //  - a sound that started before the copy, or starts only after it, is silence from the copy's
 //    start wherever the copy carries none of it: the part of a title that lies wholly in a silence
-//    (a silent first, middle or last cell) has its pictures and a sound of silence;
+//    (a silent first, middle or last cell) has its pictures and a sound of silence, that of the
+//    stream asked for (aheadId) in the step of its first frame from the span's start (aheadFirst);
 //  - a sound that starts a second or more into the copy keeps that start, as a DVD player plays
 //    it: two silent frames ending where it starts go ahead of the copy's first pack, so that an
 //    engine that looks for the streams only in the first seconds of its input finds it (one that
@@ -40,6 +41,9 @@ public:
         // reading does not tell (it walks only the title's first units for them).
         std::vector<DvdSoundStart> known;
         int aheadId = -1;              // the stream led by silence from the copy's start on
+        // Where that stream's first frame from the span's start lies (seconds of the copy's clock),
+        // -1: not known. Silence from the copy's start keeps its step.
+        double aheadFirst = -1;
     };
 
     // from and until: the copy's span (seconds of the title; until 0: to its end).
@@ -64,6 +68,7 @@ private:
     DvdTitleSpan &m_title;
     bool m_ends;
     int m_aheadId;
+    int64_t m_aheadFirst;
     double m_from;
     double m_until;
     std::vector<DvdSoundGapFill> m_fills;

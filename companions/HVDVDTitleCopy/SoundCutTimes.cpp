@@ -48,11 +48,11 @@ void keepFrameOf(const LibAvCalls &av, const AVPacket &frame, const AVStream &st
 } // namespace
 
 std::vector<SoundAtCut> soundAtCut(DvdTitleSpan &title, double cutTime, const std::vector<int> &streamIds,
-                                   std::string *why)
+                                   std::string *why, double reach)
 {
     std::vector<SoundAtCut> found(streamIds.size());
     std::vector<unsigned char> bytes;
-    const double until = cutTime + kAfterCut;
+    const double until = cutTime + (reach > 0 ? reach : kAfterCut);
     DvdTitleSpan::CopyEnd end;
     std::string unread;
     if (!title.copy(std::max(title.startTime(), cutTime - kBeforeCut), until, {},

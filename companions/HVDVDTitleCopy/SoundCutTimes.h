@@ -16,7 +16,8 @@ struct SoundAtCut
 
 // Each of the title's sound streams (streamIds) about cutTime (seconds on the copy's clock), read
 // from the copy's own data about it with libavformat's program stream reader, as ffmpeg reads it:
-// a copy of the sound from the cut on starts at the first frame. why gets the reason when
-// libavformat cannot be loaded.
+// a copy of the sound from the cut on starts at the first frame. The data read reaches from a
+// second before the cut to reach seconds after it (0: a second and a half, where every stream
+// has had a frame). why gets the reason when libavformat cannot be loaded.
 std::vector<SoundAtCut> soundAtCut(DvdTitleSpan &title, double cutTime, const std::vector<int> &streamIds,
-                                   std::string *why);
+                                   std::string *why, double reach = 0);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include <fcntl.h>
@@ -82,33 +83,62 @@ void keepSoundAtCut(const std::vector<SoundAtCut> &atCut, DvdTitleFacts *facts)
     }
 }
 
-// A sound the look about the cut did not find, that the reading says starts later than the
-// span's start: its first frame, rate and frames, read where the reading says it starts (an AVI
-// writer, which keeps no sound times, places it by them).
-void findLaterSounds(DvdTitleSpan &title, double startSeconds, DvdTitleFacts *facts)
+// How much of the title one look for a sound's first frame reads, in seconds: one read holds no
+// more of the title than that.
+constexpr double kLookSeconds = 10;
+
+// The first frame of stream id from second from on (the copy's clock), looked for a few seconds at
+// a time up to until.
+SoundAtCut firstFrameFrom(DvdTitleSpan &title, int id, double from, double until)
+{
+    for (double at = from; at < until; at += kLookSeconds) {
+        std::string unread;
+        const std::vector<SoundAtCut> seen = soundAtCut(title, at, {id}, &unread, kLookSeconds);
+        if (!unread.empty())
+            break;
+        if (!seen.empty() && seen.front().first >= 0)
+            return seen.front();
+    }
+    return {};
+}
+
+// A sound the look about the cut did not find: one the reading says starts later than the span's
+// start, or one that started before it and is silent there (the span starts in a silence, or lies
+// wholly in one). Its first frame from the cut, rate and frames are read where the reading says it
+// starts, or, asked for (lookSeconds), from the cut on, as far as that (an AVI writer, which keeps
+// no sound times, places it by them; a preview reads no more of the disc than it shows).
+void findLaterSounds(DvdTitleSpan &title, double startSeconds, double lookSeconds, DvdTitleFacts *facts)
 {
     // The reading places a stream's first packet from its unit's times: the look starts a little
     // before.
     constexpr double kLookBefore = 0.5;
+    const double titleEnd = facts->seconds > 0 ? title.timeOfSecond(facts->seconds) : std::numeric_limits<double>::max();
     for (std::size_t i = 0; i < facts->audioStreamIds.size() && i < facts->soundStartsAfter.size(); ++i) {
         const double startsAfter = facts->soundStartsAfter[i];
-        if (facts->soundCutTimes[i] >= 0 || startsAfter <= std::max(0.0, startSeconds))
+        const double endsBefore = i < facts->soundEndsBefore.size() ? facts->soundEndsBefore[i] : -1;
+        const bool endedBefore = endsBefore >= 0 && facts->seconds - endsBefore <= startSeconds;
+        if (facts->soundCutTimes[i] >= 0 || startsAfter < 0 || endedBefore)
             continue;
-        std::string unread;
-        const double from = std::max(facts->cutTime, title.timeOfSecond(startsAfter - kLookBefore));
-        const std::vector<SoundAtCut> later = soundAtCut(title, from, {facts->audioStreamIds[i]}, &unread);
-        if (later.empty() || later.front().first < 0)
+        const bool startsLater = startsAfter > std::max(0.0, startSeconds);
+        const double from = startsLater ? std::max(facts->cutTime, title.timeOfSecond(startsAfter - kLookBefore))
+                                        : facts->cutTime;
+        const double reach = startsLater ? std::max(lookSeconds, kLookSeconds) : lookSeconds;
+        if (reach <= 0)
             continue;
-        facts->soundLaterFrames[i] = later.front().first;
-        facts->soundBitRates[i] = later.front().bitRate;
-        facts->soundFrameSeconds[i] = later.front().frameSeconds;
+        const SoundAtCut later = firstFrameFrom(title, facts->audioStreamIds[i], from, std::min(titleEnd, from + reach));
+        if (later.first < 0)
+            continue;
+        facts->soundLaterFrames[i] = later.first;
+        facts->soundBitRates[i] = later.bitRate;
+        facts->soundFrameSeconds[i] = later.frameSeconds;
     }
 }
 
 } // namespace
 
 DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double startSeconds,
-                             const std::string &ifoCopy, const std::function<void(const std::string &)> &message)
+                             const std::string &ifoCopy, const std::function<void(const std::string &)> &message,
+                             double soundLookSeconds)
 {
     DvdTitleFacts facts;
     DvdTitleSpan title;
@@ -152,7 +182,7 @@ DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double 
         return facts;
     }
     keepSoundAtCut(atCut, &facts);
-    findLaterSounds(title, startSeconds, &facts);
+    findLaterSounds(title, startSeconds, soundLookSeconds, &facts);
     // The way to the cut, on a drive, may have found a restart that makes the title longer.
     if (title.restartsFound() > 0)
         keepReading(title, device, titleNumber, &facts);

@@ -1,11 +1,12 @@
 // HVDVDTitleCopy: a DVD title's data for the engines (see companions/dvdtitle/DvdTitleSpan.h).
 //
-//   HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH]
+//   HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH] [--sound-ahead SECONDS]
 //       the title's facts and those of the span from second START (DvdTitleFacts.h), on standard
-//       output; the title set's information file copied to PATH.
+//       output; the title set's information file copied to PATH. With --sound-ahead, a sound silent
+//       where the span starts is looked for up to SECONDS into it.
 //   HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... [--on-screen-at TIME]
 //                       [--sound end-to-end] [--chapters PATH] [--fill-silence FFMPEG] [--sound-start ID:SECONDS]...
-//                       [--silence-ahead ID]
+//                       [--silence-ahead ID:TIME]
 //       the title's data from second FROM until second UNTIL of the title (0: to its end) into
 //       OUTPUT (a FIFO an engine reads, or a file), sub-picture STREAM announced at the start; its end on
 //       standard output ("done ...", "failed ..."). A reader that goes ends the copy (SIGPIPE).
@@ -22,7 +23,8 @@
 //       last instead, where the copy shows pictures. --sound-start tells where sound stream ID
 //       (the players' id) first sounds, in seconds of the title, where the title's reading may not.
 //       With --silence-ahead, sound stream ID, where it starts after the copy's start, is led
-//       by silent frames from the copy's start on, in its frames' step.
+//       by silent frames from the copy's start on, in its frames' step: that of its first frame
+//       from the span's start, at TIME (presentation seconds of the copy).
 //   HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG
 //       the AC-3 frames of a sound stream of a copy, as the disc has them, into a file that keeps
 //       the title's time (Ac3Frames.h).
@@ -80,10 +82,10 @@ bool numberOf(const char *word, double *value)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH]\n"
+    std::fprintf(stderr, "usage: HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH] [--sound-ahead SECONDS]\n"
                          "       HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... "
                          "[--on-screen-at TIME] [--sound end-to-end] [--chapters PATH] [--fill-silence FFMPEG] "
-                         "[--fill-silence-ends FFMPEG] [--sound-start ID:SECONDS]... [--silence-ahead ID]\n"
+                         "[--fill-silence-ends FFMPEG] [--sound-start ID:SECONDS]... [--silence-ahead ID:TIME]\n"
                          "       HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG\n");
     return 2;
 }
@@ -94,12 +96,14 @@ int facts(int argc, char **argv)
     if (argc < 5 || !numberOf(argv[4], &start))
         return usage();
     std::string ifo;
+    double soundLook = 0;
     for (int i = 5; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--ifo") != 0)
+        if (std::strcmp(argv[i], "--ifo") == 0)
+            ifo = argv[i + 1];
+        else if (std::strcmp(argv[i], "--sound-ahead") != 0 || !numberOf(argv[i + 1], &soundLook))
             return usage();
-        ifo = argv[i + 1];
     }
-    const DvdTitleFacts found = readTitleFacts(argv[2], std::atoi(argv[3]), start, ifo, message);
+    const DvdTitleFacts found = readTitleFacts(argv[2], std::atoi(argv[3]), start, ifo, message, soundLook);
     say(dvdTitleFactsText(found));
     return found.known ? 0 : 1;
 }
@@ -145,11 +149,11 @@ bool copyAskedOf(int argc, char **argv, CopyAsked *asked)
             asked->silence.ends = asked->silence.ends || std::strcmp(argv[i], "--fill-silence-ends") == 0;
         }
         else if (std::strcmp(argv[i], "--silence-ahead") == 0) {
-            char *end = nullptr;
-            const long id = std::strtol(argv[i + 1], &end, 10);
-            if (end == argv[i + 1] || *end != '\0' || id < 0)
+            DvdSoundStart first;
+            if (!soundStartOf(argv[i + 1], &first))
                 return false;
-            asked->silence.aheadId = int(id);
+            asked->silence.aheadId = first.soundId;
+            asked->silence.aheadFirst = first.seconds;
         }
         else if (std::strcmp(argv[i], "--announce") == 0)
             asked->announced.push_back(std::atoi(argv[i + 1]));

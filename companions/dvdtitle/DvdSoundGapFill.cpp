@@ -40,10 +40,23 @@ DvdSoundGapFill::DvdSoundGapFill(int soundId, DvdAc3FrameCopy::SilentFrame silen
 {
 }
 
-void DvdSoundGapFill::soundedBefore(int64_t ticks)
+void DvdSoundGapFill::soundedBefore(int64_t ticks, int64_t stepOf)
 {
-    if (m_end < 0)
-        m_end = ticks;
+    if (m_end >= 0)
+        return;
+    m_end = ticks;
+    m_stepOf = stepOf;
+    keepStep();
+}
+
+void DvdSoundGapFill::keepStep()
+{
+    if (m_stepOf < 0 || m_frameTicks <= 0 || m_firstFrame >= 0 || m_end < 0)
+        return;
+    const int64_t stepOf = dvdUnwrappedTicks(m_stepOf, m_end);
+    if (stepOf >= m_end)
+        m_end = stepOf - (stepOf - m_end) / m_frameTicks * m_frameTicks;
+    m_stepOf = -1;
 }
 
 std::vector<unsigned char> DvdSoundGapFill::aheadOf(int64_t ticks, int64_t from)
@@ -221,6 +234,7 @@ void DvdSoundGapFill::learnLayout(const unsigned char *header)
     m_header.assign(header, header + kLayoutBytes);
     m_frameTicks = std::llround(frame.samples * kDvdTicksPerSecond / frame.rate);
     m_frameBytes = frame.bytes;
+    keepStep();
 }
 
 bool DvdSoundGapFill::layoutKnown()

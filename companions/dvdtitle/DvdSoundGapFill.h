@@ -59,8 +59,11 @@ public:
     // The stream sounded before the copy, which starts at ticks (90 kHz, on the copy's clock):
     // the stretch from there to its first frame in the copy is a gap as any other (a copy that
     // starts in a cell without sound, of a title whose sound started earlier, or one that lies
-    // before a sound that starts after it). Before the first pack.
-    void soundedBefore(int64_t ticks);
+    // before a sound that starts after it). Before the first pack. With stepOf (where a frame of
+    // the stream starts, at or after ticks), the silence runs in that frame's step, from the first
+    // of its steps at or after ticks: a reader that lays the frames end to end (AVI) then has the
+    // sound there in place, and its start where the step says.
+    void soundedBefore(int64_t ticks, int64_t stepOf = -1);
 
     // Silent frames (two) ending at ticks, where the stream's sound starts, for the copy's start: an
     // engine that looks only at the first seconds of its input for the streams there finds the
@@ -110,6 +113,8 @@ private:
     std::size_t firstMpegFrameIn(const unsigned char *data, std::size_t size);
     // Takes the layout of the frame whose first kLayoutBytes are given.
     void learnLayout(const unsigned char *header);
+    // Moves where the silence before the first frame starts into the step of m_stepOf.
+    void keepStep();
     // Whether the layout is known, asked of the caller when it is not yet.
     bool layoutKnown();
     // The packs of count silent frames from ticks on.
@@ -132,6 +137,7 @@ private:
     bool m_ends = false;
     int64_t m_firstPicture = -1;           // the earliest picture stamp before the first frame
     int64_t m_lastPicture = -1;            // the latest picture stamp (unwrapped)
+    int64_t m_stepOf = -1;                 // where a frame starts whose step the silence before the first keeps
     long m_put = 0;
     std::string m_why;
 };

@@ -45,12 +45,15 @@ std::string dvdCompanionLibraryFolder()
 }
 
 DvdTitleFacts DvdFactsReader::read(const std::string &program, const std::string &device, int title, double start,
-                                   const std::string &ifoCopy, const std::function<void(const std::string &)> &log)
+                                   const std::string &ifoCopy, const std::function<void(const std::string &)> &log,
+                                   double soundLookSeconds)
 {
     DvdTitleFacts facts;
     std::vector<std::string> args{"HVDVDTitleCopy", "facts", device, std::to_string(title), secondsWord(start)};
     if (!ifoCopy.empty())
         args.insert(args.end(), {"--ifo", ifoCopy});
+    if (soundLookSeconds > 0)
+        args.insert(args.end(), {"--sound-ahead", secondsWord(soundLookSeconds)});
     EngineProcess process;
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -141,7 +144,8 @@ std::vector<std::string> dvdCopyArguments(const DvdCopyRequest &request)
         if (!request.silenceMaker.empty())
             args.insert(args.end(), {"--sound-start", std::to_string(start.soundId) + ":" + secondsWord(start.seconds)});
     if (!request.silenceMaker.empty() && request.silenceAheadId >= 0)
-        args.insert(args.end(), {"--silence-ahead", std::to_string(request.silenceAheadId)});
+        args.insert(args.end(), {"--silence-ahead", std::to_string(request.silenceAheadId) + ":"
+                                                        + secondsWord(request.silenceAheadFirst)});
     if (!request.chaptersPath.empty())
         args.insert(args.end(), {"--chapters", request.chaptersPath});
     return args;

@@ -50,8 +50,10 @@ struct DvdCopyRequest
     std::vector<DvdSoundStart> soundStarts;
     // With silenceMaker, not -1: the sound stream (the players' id) that starts after the copy's
     // start has silent frames ahead of it from the copy's start on, in its frames' step, not
-    // two, for a writer that lays the frames end to end from the first it reads (AVI).
+    // two, for a writer that lays the frames end to end from the first it reads (AVI); the step of
+    // its first frame from the span's start, at silenceAheadFirst (seconds of the copy's clock).
     int silenceAheadId = -1;
+    double silenceAheadFirst = 0;
     // Not empty: where each chapter starts is written there once the copy is done (seconds of the
     // title, one a line).
     std::string chaptersPath;
@@ -64,8 +66,10 @@ struct DvdCopyRequest
 class DvdFactsReader
 {
 public:
+    // soundLookSeconds: how far into the span a sound silent where it starts is looked for (0: not).
     DvdTitleFacts read(const std::string &program, const std::string &device, int title, double start,
-                       const std::string &ifoCopy, const std::function<void(const std::string &)> &log);
+                       const std::string &ifoCopy, const std::function<void(const std::string &)> &log,
+                       double soundLookSeconds = 0);
     // Thread-safe: ends a read that runs, and any later one before it starts.
     void stop();
     bool stopped();

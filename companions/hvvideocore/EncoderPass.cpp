@@ -120,7 +120,11 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     environment.dvdTitle = [this, &titleCopy](const std::string &device, int title, double start,
                                               const std::string &ifoCopy) {
         enginesStart();
-        return m_facts.read(titleCopy, device, title, start, ifoCopy, [this](const std::string &line) { log(line); });
+        // A sound silent where the span starts is looked for a minute into it: the AVI that copies
+        // it, which keeps no sound times, places it by where it comes back.
+        constexpr double kSoundLookSeconds = 60;
+        return m_facts.read(titleCopy, device, title, start, ifoCopy, [this](const std::string &line) { log(line); },
+                            kSoundLookSeconds);
     };
     environment.inputFacts = readInputFacts;
     environment.processors = std::thread::hardware_concurrency();

@@ -46,16 +46,23 @@ double trackFact(const std::vector<double> &facts, int position)
     return position >= 0 && std::size_t(position) < facts.size() ? facts[std::size_t(position)] : -1;
 }
 
-// Where an AVI's copied sound starts, on the copy's clock, where the copy leads it by silent frames
-// from its own start in the sound's frames' step (silenceAheadId): the first frame that ffmpeg
-// keeps from the cut on, that step before the sound's first frame from the cut (as the facts
-// found it near the cut, or where a sound that starts later has it); -1 where the facts do not
-// tell. Counted in the disc's ticks, as the copy counts its frames, so that no rounding moves it a
-// frame.
-double aviSoundStartAhead(const Context &c, std::size_t position, double cutTime)
+// Where the chosen sound's first frame from the cut lies, on the copy's clock: as the facts found
+// it near the cut, or further in (a sound that starts later, or comes back after a silence the
+// part starts in); -1 where they do not tell.
+double firstFrameFromCut(const Context &c, std::size_t position)
 {
     const double cutFrame = trackFact(c.dvd.soundCutTimes, int(position));
-    const double first = cutFrame >= 0 ? cutFrame : trackFact(c.dvd.soundLaterFrames, int(position));
+    return cutFrame >= 0 ? cutFrame : trackFact(c.dvd.soundLaterFrames, int(position));
+}
+
+// Where an AVI's copied sound starts, on the copy's clock, where the copy leads it by silent frames
+// from its own start in the sound's frames' step (silenceAheadId): the first frame that ffmpeg
+// keeps from the cut on, in the step of the sound's first frame from the cut (firstFrameFromCut);
+// -1 where the facts do not tell. Counted in the disc's ticks, as the copy counts its frames, so
+// that no rounding moves it a frame.
+double aviSoundStartAhead(const Context &c, std::size_t position, double cutTime)
+{
+    const double first = firstFrameFromCut(c, position);
     const double frame = trackFact(c.dvd.soundFrameSeconds, int(position));
     if (c.words.value("-of") != "avi" || c.dvdSoundId < 0 || dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm
         || first < 0 || frame <= 0)
@@ -506,6 +513,7 @@ std::string ruleDvdTitleRead(Context &c)
     if (copy.soundEndToEnd && c.words.value("-of") == "avi") {
         const std::size_t position = std::size_t(std::max(*soundPosition, 0));
         copy.silenceAheadId = aviSoundStartAhead(c, position, read.cutTime) >= 0 ? c.dvdSoundId : -1;
+        copy.silenceAheadFirst = firstFrameFromCut(c, position);
         title.fillsSoundGaps = aviSoundPlaced(c, position, copy);
     }
     copy.copyPath = passTemporary(c, ".vob");

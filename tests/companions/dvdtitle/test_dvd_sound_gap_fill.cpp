@@ -352,6 +352,29 @@ TEST(DvdSoundGapFill, ALateSoundIsAnnouncedAndATitlesSoundRunsToItsPicturesEnd)
     EXPECT_EQ(tail.front(), soundAt + kFrameTicks);
 }
 
+// A copy that starts in a long silence, for a reader that lays frames end to end: the silence
+// that follows its pictures and the one that ends where the sound comes back keep the step of
+// that sound's first frame, one unbroken run of frames from the copy's start (without the step,
+// the run followed the copy's start and left a hole of part of a frame before the sound).
+TEST(DvdSoundGapFill, SilenceInTheStepOfTheFirstFrameRunsUnbrokenIntoIt)
+{
+    const auto picturePack = [](int64_t stamp) { return dvdpacks::packOf(0xe0, Bytes(100, 0x00), stamp); };
+    DvdSoundGapFill fill(0x80, silentFrame());
+    fill.layoutFrom([] { return ac3Layout(); });
+    const int64_t soundAt = kStart + 5 * 90000 + 1000;
+    fill.soundedBefore(kStart, soundAt);
+    std::vector<int64_t> stamps;
+    for (int64_t picture = kStart; picture < soundAt; picture += 3600) {
+        const std::vector<int64_t> due = silentStamps(fill.before(picturePack(picture).data()));
+        stamps.insert(stamps.end(), due.begin(), due.end());
+    }
+    const std::vector<int64_t> last = silentStamps(fill.before(framePackAt(soundAt).data()));
+    stamps.insert(stamps.end(), last.begin(), last.end());
+    ASSERT_EQ(stamps.size(), std::size_t((soundAt - kStart) / kFrameTicks));
+    for (std::size_t i = 0; i < stamps.size(); ++i)
+        EXPECT_EQ(stamps[i], soundAt - int64_t(stamps.size() - i) * kFrameTicks) << "frame " << i;
+}
+
 // A sound led by silence from the copy's start (for an AVI, which lays frames end to end) has
 // whole silent frames ending where it starts, the first at or after the copy's start: none where
 // it starts within a frame of it.

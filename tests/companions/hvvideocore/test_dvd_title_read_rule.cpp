@@ -405,6 +405,7 @@ TEST(DvdTitleReadRule, AnAvisCopiedSoundIsLedBySilenceFromThePartsStart)
     {
         const char *what;
         std::string vector;
+        double start;            // the span's start, as the vector's -ss tells it
         double firstFrame;       // seconds after the cut, where the sound's first frame starts
         bool later;              // found further in than the facts' look about the cut
         const char *delay;       // mencoder's -audio-delay, "": none
@@ -412,11 +413,11 @@ TEST(DvdTitleReadRule, AnAvisCopiedSoundIsLedBySilenceFromThePartsStart)
     };
     const std::string avi = " -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -aid 0 -o /o/x.avi";
     const Case cases[] = {
-        {"a sound 35 s into the title, whole", "dvdnav://2 -dvd-device /d -ss 0", 35.005, true, "0.029", 0},
-        {"a sound 1 s into a part of 6 s", "dvdnav://2 -dvd-device /d -ss 4 -endpos 6", 1.009, false, "0.017", 186},
+        {"a sound 35 s into the title, whole", "dvdnav://2 -dvd-device /d -ss 0", 0, 35.005, true, "0.029", 0},
+        {"a sound 1 s into a part of 6 s", "dvdnav://2 -dvd-device /d -ss 4 -endpos 6", 4, 1.009, false, "0.017", 186},
         {"a sound whose first frame is on the frames' step from the cut", "dvdnav://2 -dvd-device /d -ss 4 -endpos 6",
-         0.96, false, "", 187},
-        {"a sound that has a frame 27 ms after the cut", "dvdnav://2 -dvd-device /d -ss 2 -endpos 3", 0.027, false,
+         4, 0.96, false, "", 187},
+        {"a sound that has a frame 27 ms after the cut", "dvdnav://2 -dvd-device /d -ss 2 -endpos 3", 2, 0.027, false,
          "0.027", 92},
     };
     for (const Case &c : cases) {
@@ -448,7 +449,10 @@ TEST(DvdTitleReadRule, AnAvisCopiedSoundIsLedBySilenceFromThePartsStart)
         DvdCopyRequest request = plan.titleRead.copy;
         request.silenceMaker = "/usr/bin/ffmpeg";
         const std::string words = joinedWords(dvdCopyArguments(request));
-        EXPECT_NE(words.find("--silence-ahead 128"), std::string::npos) << words;
+        // Told where the sound's first frame lies on the copy's clock, whose step the silence keeps.
+        const std::string first = words.substr(std::min(words.size(), words.find("--silence-ahead 128:") + 20));
+        EXPECT_NEAR(std::stod(first.empty() ? "-1" : first), fakedvd::title("/d", 2, c.start).cutTime + c.firstFrame, 1e-6)
+            << words;
     }
 }
 

@@ -178,8 +178,9 @@ const char *const kAviCopy = "PCGen_AVI_Copy_Audio.plist";
 // and trimmed into it, the longer one, the silent last cell; a sound that starts late (a silent
 // first cell whole, a part that starts 2 s and one that starts 1 s before its sound, a sound 33 s
 // into a cell and after a cell of 33 s) and a part that starts 1 s before the sound comes back
-// after a silent middle cell: the sound led by silence from the part's start, in place; and a part
-// that lies wholly before a late sound, silent throughout.
+// after a silent middle cell: the sound led by silence from the part's start, in place; parts that
+// lie wholly before a late sound or in a silence, silent throughout; and parts that start in the
+// middle silence of 40 s, the sound coming back 2 s and 38 s in, in the step of its frames.
 const Row kRows[] = {
     {kH264, kSilentMiddle, kWhole, 0},  {kH264, kSilentMiddle, 10, 18},   {kH264, kSilentMiddle, 3, 11},
     {kH264, kSilentMiddle, 9, 13},      {kH264, kSilentFirst, kWhole, 0}, {kH264, kSilentFirst, 4, 12},
@@ -205,7 +206,8 @@ const Row kRows[] = {
     {kAviCopy, kSilentMiddle, kWhole, 0}, {kAviCopy, kSilentMiddle, 3, 11}, {kAviCopy, kLongSilence, kWhole, 0},
     {kAviCopy, kSilentLast, kWhole, 0},  {kAviCopy, kSilentFirst, kWhole, 0}, {kAviCopy, kSilentFirst, 4, 12},
     {kAviCopy, kSilentFirst, 5, 12},     {kAviCopy, kLateInCell, kWhole, 0}, {kAviCopy, kLateCell, kWhole, 0},
-    {kAviCopy, kSilentMiddle, 13, 18},   {kAviCopy, kLateInCell, 10, 20},
+    {kAviCopy, kSilentMiddle, 13, 18},   {kAviCopy, kLateInCell, 10, 20},  {kAviCopy, kSilentMiddle, 9, 13},
+    {kAviCopy, kLongSilence, 10, 14},    {kAviCopy, kFarSilence, 46, 52},  {kAviCopy, kFarSilence, 10, 56},
 };
 
 bool soundOnly(const Row &row)
