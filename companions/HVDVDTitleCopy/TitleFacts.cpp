@@ -72,6 +72,7 @@ void keepReading(const DvdTitleSpan &title, const std::string &device, int title
     dvdTitleReadingFree(&reading);
 }
 
+// What the look about the cut found of each track (none of them found further in yet).
 void keepSoundAtCut(const std::vector<SoundAtCut> &atCut, DvdTitleFacts *facts)
 {
     for (const SoundAtCut &sound : atCut) {
