@@ -73,6 +73,15 @@ double aviSoundStartAhead(const Context &c, std::size_t position, double cutTime
     return double(firstTicks - (firstTicks - cutTicks) / frameTicks * frameTicks) / kDvdTicksPerSecond;
 }
 
+// Whether the silence the copy would put ahead of an AVI's copied sound holds a frame: the sound's
+// first frame lies a frame or more after the cut. One that sounds from the cut needs none (and
+// the copy no read of the title for it).
+bool aviSoundLed(const Context &c, std::size_t position, double cutTime)
+{
+    const double starts = aviSoundStartAhead(c, position, cutTime);
+    return starts >= 0 && discTicks(starts) < discTicks(firstFrameFromCut(c, position));
+}
+
 // A part's copied sound in an AVI ends with its last frame that ends by the part's end, from the
 // first, which starts at starts (seconds on the copy's clock): mencoder lays every frame ffmpeg
 // hands it, and the one that ran past the last picture held the start of the sound after the part.
@@ -260,8 +269,8 @@ bool fillSoundOfSpan(const Context &c, const DvdSpan &span, DvdCopyRequest &copy
 // a title whose sound stops before its picture), and the sound after a gap keeps its place (it
 // came right after the sound before it, and the output was refused). Only where the sound's place
 // in the AVI is set from where the facts found its first frame (placeCopiedSound): with silence
-// ahead of it from the copy's start where they tell its frames' length (aviSoundStartAhead), else
-// where they found it near the span's start and no later sound is announced. Silence from the
+// ahead of it from the copy's start where that lies a frame or more after the cut (aviSoundLed),
+// else where they found it near the span's start and no later sound is announced. Silence from the
 // copy's start in a step not known, or two frames ahead of a later sound, would begin the AVI's
 // sound away from the picture (two frames put it seconds early).
 bool aviSoundPlaced(const Context &c, std::size_t position, const DvdCopyRequest &copy)
@@ -512,7 +521,7 @@ std::string ruleDvdTitleRead(Context &c)
         title.fillsSoundGaps = true;
     if (copy.soundEndToEnd && c.words.value("-of") == "avi") {
         const std::size_t position = std::size_t(std::max(*soundPosition, 0));
-        copy.silenceAheadId = aviSoundStartAhead(c, position, read.cutTime) >= 0 ? c.dvdSoundId : -1;
+        copy.silenceAheadId = aviSoundLed(c, position, read.cutTime) ? c.dvdSoundId : -1;
         copy.silenceAheadFirst = firstFrameFromCut(c, position);
         title.fillsSoundGaps = aviSoundPlaced(c, position, copy);
     }

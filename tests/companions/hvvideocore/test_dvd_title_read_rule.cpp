@@ -398,7 +398,8 @@ TEST(DvdTitleReadRule, ASoundThatStartsLaterIsAnnouncedByTheCopy)
 // step, and the AVI's sound is placed where the first of them that ffmpeg keeps starts: a frame
 // step at most after the part's first picture, however far in the disc's sound starts (two frames
 // ahead of it put the whole sound seconds early; a sound a second in, announced by the copy, came
-// a second early and the output was kept). A part's sound ends with its last whole frame.
+// a second early and the output was kept). A sound that sounds from the cut needs no silence
+// ahead of it. A part's sound ends with its last whole frame.
 TEST(DvdTitleReadRule, AnAvisCopiedSoundIsLedBySilenceFromThePartsStart)
 {
     struct Case
@@ -410,6 +411,7 @@ TEST(DvdTitleReadRule, AnAvisCopiedSoundIsLedBySilenceFromThePartsStart)
         bool later;              // found further in than the facts' look about the cut
         const char *delay;       // mencoder's -audio-delay, "": none
         long frames;             // the part's frames of sound, 0: not bounded
+        bool led = true;         // the copy leads the sound by silence (it starts a frame or more in)
     };
     const std::string avi = " -of avi -ovc xvid -xvidencopts bitrate=3000 -oac copy -aid 0 -o /o/x.avi";
     const Case cases[] = {
@@ -417,8 +419,8 @@ TEST(DvdTitleReadRule, AnAvisCopiedSoundIsLedBySilenceFromThePartsStart)
         {"a sound 1 s into a part of 6 s", "dvdnav://2 -dvd-device /d -ss 4 -endpos 6", 4, 1.009, false, "0.017", 186},
         {"a sound whose first frame is on the frames' step from the cut", "dvdnav://2 -dvd-device /d -ss 4 -endpos 6",
          4, 0.96, false, "", 187},
-        {"a sound that has a frame 27 ms after the cut", "dvdnav://2 -dvd-device /d -ss 2 -endpos 3", 2, 0.027, false,
-         "0.027", 92},
+        {"a sound that has a frame 27 ms after the cut: no silence ahead of it",
+         "dvdnav://2 -dvd-device /d -ss 2 -endpos 3", 2, 0.027, false, "0.027", 92, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -440,7 +442,7 @@ TEST(DvdTitleReadRule, AnAvisCopiedSoundIsLedBySilenceFromThePartsStart)
         const MEncoderPlan plan = planMEncoderPass(split("encoder " + c.vector + avi), e);
         ASSERT_EQ(plan.error, "");
         EXPECT_TRUE(plan.titleRead.fillsSoundGaps);
-        EXPECT_EQ(plan.titleRead.copy.silenceAheadId, 128);
+        EXPECT_EQ(plan.titleRead.copy.silenceAheadId, c.led ? 128 : -1);
         EXPECT_EQ(mencoderOptionValue(plan.mencoder, "-audio-delay"), c.delay);
         const Words &reader = plan.titleRead.ffmpeg;
         const auto frames = std::find(reader.begin(), reader.end(), "-frames:a:0");
@@ -449,6 +451,10 @@ TEST(DvdTitleReadRule, AnAvisCopiedSoundIsLedBySilenceFromThePartsStart)
         DvdCopyRequest request = plan.titleRead.copy;
         request.silenceMaker = "/usr/bin/ffmpeg";
         const std::string words = joinedWords(dvdCopyArguments(request));
+        if (!c.led) {
+            EXPECT_EQ(words.find("--silence-ahead"), std::string::npos) << words;
+            continue;
+        }
         // Told where the sound's first frame lies on the copy's clock, whose step the silence keeps.
         const std::string first = words.substr(std::min(words.size(), words.find("--silence-ahead 128:") + 20));
         EXPECT_NEAR(std::stod(first.empty() ? "-1" : first), fakedvd::title("/d", 2, c.start).cutTime + c.firstFrame, 1e-6)
