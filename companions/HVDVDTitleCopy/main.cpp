@@ -1,9 +1,10 @@
 // HVDVDTitleCopy: a DVD title's data for the engines (see companions/dvdtitle/DvdTitleSpan.h).
 //
-//   HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH] [--sound-ahead SECONDS]
+//   HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH] [--sound-ahead]
 //       the title's facts and those of the span from second START (DvdTitleFacts.h), on standard
 //       output; the title set's information file copied to PATH. With --sound-ahead, a sound silent
-//       where the span starts is looked for up to SECONDS into it.
+//       where the span starts is looked for as far as the title goes, and the frames of one that
+//       ended before it are read where it starts.
 //   HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... [--on-screen-at TIME]
 //                       [--sound end-to-end] [--chapters PATH] [--fill-silence FFMPEG] [--sound-start ID:SECONDS]...
 //                       [--silence-ahead ID:TIME]
@@ -82,7 +83,7 @@ bool numberOf(const char *word, double *value)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH] [--sound-ahead SECONDS]\n"
+    std::fprintf(stderr, "usage: HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH] [--sound-ahead]\n"
                          "       HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... "
                          "[--on-screen-at TIME] [--sound end-to-end] [--chapters PATH] [--fill-silence FFMPEG] "
                          "[--fill-silence-ends FFMPEG] [--sound-start ID:SECONDS]... [--silence-ahead ID:TIME]\n"
@@ -96,14 +97,16 @@ int facts(int argc, char **argv)
     if (argc < 5 || !numberOf(argv[4], &start))
         return usage();
     std::string ifo;
-    double soundLook = 0;
-    for (int i = 5; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--ifo") == 0)
-            ifo = argv[i + 1];
-        else if (std::strcmp(argv[i], "--sound-ahead") != 0 || !numberOf(argv[i + 1], &soundLook))
+    bool lookAhead = false;
+    for (int i = 5; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--sound-ahead") == 0)
+            lookAhead = true;
+        else if (std::strcmp(argv[i], "--ifo") == 0 && i + 1 < argc)
+            ifo = argv[++i];
+        else
             return usage();
     }
-    const DvdTitleFacts found = readTitleFacts(argv[2], std::atoi(argv[3]), start, ifo, message, soundLook);
+    const DvdTitleFacts found = readTitleFacts(argv[2], std::atoi(argv[3]), start, ifo, message, lookAhead);
     say(dvdTitleFactsText(found));
     return found.known ? 0 : 1;
 }

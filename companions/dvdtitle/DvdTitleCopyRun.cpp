@@ -46,14 +46,14 @@ std::string dvdCompanionLibraryFolder()
 
 DvdTitleFacts DvdFactsReader::read(const std::string &program, const std::string &device, int title, double start,
                                    const std::string &ifoCopy, const std::function<void(const std::string &)> &log,
-                                   double soundLookSeconds)
+                                   bool lookAhead)
 {
     DvdTitleFacts facts;
     std::vector<std::string> args{"HVDVDTitleCopy", "facts", device, std::to_string(title), secondsWord(start)};
     if (!ifoCopy.empty())
         args.insert(args.end(), {"--ifo", ifoCopy});
-    if (soundLookSeconds > 0)
-        args.insert(args.end(), {"--sound-ahead", secondsWord(soundLookSeconds)});
+    if (lookAhead)
+        args.emplace_back("--sound-ahead");
     EngineProcess process;
     {
         std::lock_guard<std::mutex> lock(m_lock);

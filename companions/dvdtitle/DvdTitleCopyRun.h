@@ -66,10 +66,11 @@ struct DvdCopyRequest
 class DvdFactsReader
 {
 public:
-    // soundLookSeconds: how far into the span a sound silent where it starts is looked for (0: not).
+    // lookAhead: a sound silent where the span starts is looked for as far as the title goes, and
+    // the frames of one that ended before the span are read where it starts (a pass's facts).
     DvdTitleFacts read(const std::string &program, const std::string &device, int title, double start,
                        const std::string &ifoCopy, const std::function<void(const std::string &)> &log,
-                       double soundLookSeconds = 0);
+                       bool lookAhead = false);
     // Thread-safe: ends a read that runs, and any later one before it starts.
     void stop();
     bool stopped();

@@ -45,7 +45,8 @@ struct DvdTitleFacts
     std::vector<double> soundStartsAfter;
     // By track position: where a sound that starts after the span's start, further than the
     // look about the cut reaches, has its first frame; -1 where the look found it, or it starts
-    // before the span or was not found.
+    // before the span or was not found. A pass's facts look for it from the cut as far as the
+    // title goes: none found there, it has no frame from the cut on.
     std::vector<double> soundLaterFrames;
     // By track position: one frame's length, 0 when not known.
     std::vector<double> soundFrameSeconds;

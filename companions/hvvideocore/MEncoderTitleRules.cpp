@@ -56,13 +56,11 @@ double firstFrameFromCut(const Context &c, std::size_t position)
 }
 
 // Where an AVI's copied sound starts, on the copy's clock, where the copy leads it by silent frames
-// from its own start in the sound's frames' step (silenceAheadId): the first frame that ffmpeg
-// keeps from the cut on, in the step of the sound's first frame from the cut (firstFrameFromCut);
-// -1 where the facts do not tell. Counted in the disc's ticks, as the copy counts its frames, so
-// that no rounding moves it a frame.
-double aviSoundStartAhead(const Context &c, std::size_t position, double cutTime)
+// from its own start in the step of a frame at first (silenceAheadId, silenceAheadFirst): the
+// first frame that ffmpeg keeps from the cut on; -1 where the facts do not tell. Counted in the
+// disc's ticks, as the copy counts its frames, so that no rounding moves it a frame.
+double aviSoundStartAhead(const Context &c, std::size_t position, double cutTime, double first)
 {
-    const double first = firstFrameFromCut(c, position);
     const double frame = trackFact(c.dvd.soundFrameSeconds, int(position));
     if (c.words.value("-of") != "avi" || c.dvdSoundId < 0 || dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm
         || first < 0 || frame <= 0)
@@ -78,8 +76,9 @@ double aviSoundStartAhead(const Context &c, std::size_t position, double cutTime
 // the copy no read of the title for it).
 bool aviSoundLed(const Context &c, std::size_t position, double cutTime)
 {
-    const double starts = aviSoundStartAhead(c, position, cutTime);
-    return starts >= 0 && discTicks(starts) < discTicks(firstFrameFromCut(c, position));
+    const double first = firstFrameFromCut(c, position);
+    const double starts = aviSoundStartAhead(c, position, cutTime, first);
+    return starts >= 0 && discTicks(starts) < discTicks(first);
 }
 
 // A part's copied sound in an AVI ends with its last frame that ends by the part's end, from the
@@ -105,8 +104,9 @@ void placeCopiedSound(Context &c, std::size_t position, DvdTitleRead &read)
 {
     if (c.dvdSoundId < 0 || dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm || position >= c.dvd.soundCutTimes.size())
         return;
-    const double starts = c.plan.titleRead.copy.silenceAheadId >= 0 ? aviSoundStartAhead(c, position, read.cutTime)
-                                                                    : c.dvd.soundCutTimes[position];
+    const DvdCopyRequest &copy = c.plan.titleRead.copy;
+    const double starts = copy.silenceAheadId >= 0 ? aviSoundStartAhead(c, position, read.cutTime, copy.silenceAheadFirst)
+                                                   : c.dvd.soundCutTimes[position];
     if (starts < 0)
         return;
     const double delay = starts - read.cutTime;
@@ -269,14 +269,35 @@ bool fillSoundOfSpan(const Context &c, const DvdSpan &span, DvdCopyRequest &copy
 // a title whose sound stops before its picture), and the sound after a gap keeps its place (it
 // came right after the sound before it, and the output was refused). Only where the sound's place
 // in the AVI is set from where the facts found its first frame (placeCopiedSound): with silence
-// ahead of it from the copy's start where that lies a frame or more after the cut (aviSoundLed),
-// else where they found it near the span's start and no later sound is announced. Silence from the
-// copy's start in a step not known, or two frames ahead of a later sound, would begin the AVI's
-// sound away from the picture (two frames put it seconds early).
+// ahead of it from the copy's start where that lies a frame or more after the cut, or through a
+// span without any of it (leadAviSound; LPCM, which ffmpeg decodes and places itself, takes that
+// silence too), else where they found it near the span's start and no later sound is announced.
+// Silence from the copy's start in a step not known, or two frames ahead of a later sound, would
+// begin the AVI's sound away from the picture (two frames put it seconds early).
 bool aviSoundPlaced(const Context &c, std::size_t position, const DvdCopyRequest &copy)
 {
     return c.dvdSoundId >= 0 && dvdSoundKindOf(c.dvdSoundId) != DvdSoundKind::Lpcm && position < c.dvd.soundCutTimes.size()
         && (copy.silenceAheadId >= 0 || (c.dvd.soundCutTimes[position] >= 0 && copy.soundStarts.empty()));
+}
+
+// Whether the span holds none of the chosen sound: the facts a pass reads, which look for it from
+// the cut as far as the title goes, found no frame of it from the cut on (it ended before the span,
+// or falls silent before it for good). An AVI that copies it has a sound of silence there, as long
+// as the part, where the profile writes sound (it had none, or a track without a frame).
+bool aviSoundSilentThroughout(const Context &c, std::size_t position)
+{
+    const int at = int(position);
+    return c.dvdSoundId >= 0 && firstFrameFromCut(c, position) < 0 && trackFact(c.dvd.soundStartsAfter, at) >= 0;
+}
+
+// The copy's silence ahead of an AVI's copied sound: up to its first frame, where that lies a frame
+// or more after the cut; from the cut on, through a span that holds none of it. Which sound the
+// AVI then places by it (aviSoundPlaced).
+void leadAviSound(const Context &c, std::size_t position, double cutTime, DvdCopyRequest &copy)
+{
+    const bool silent = aviSoundSilentThroughout(c, position);
+    copy.silenceAheadId = silent || aviSoundLed(c, position, cutTime) ? c.dvdSoundId : -1;
+    copy.silenceAheadFirst = silent ? cutTime : firstFrameFromCut(c, position);
 }
 
 // The track position of the sound the vector asks for (-1: none). A sound track the title does
@@ -521,9 +542,8 @@ std::string ruleDvdTitleRead(Context &c)
         title.fillsSoundGaps = true;
     if (copy.soundEndToEnd && c.words.value("-of") == "avi") {
         const std::size_t position = std::size_t(std::max(*soundPosition, 0));
-        copy.silenceAheadId = aviSoundLed(c, position, read.cutTime) ? c.dvdSoundId : -1;
-        copy.silenceAheadFirst = firstFrameFromCut(c, position);
-        title.fillsSoundGaps = aviSoundPlaced(c, position, copy);
+        leadAviSound(c, position, read.cutTime, copy);
+        title.fillsSoundGaps = aviSoundPlaced(c, position, copy) || aviSoundSilentThroughout(c, position);
     }
     copy.copyPath = passTemporary(c, ".vob");
     read.copyPath = copy.copyPath;

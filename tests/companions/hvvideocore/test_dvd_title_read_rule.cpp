@@ -462,6 +462,55 @@ TEST(DvdTitleReadRule, AnAvisCopiedSoundIsLedBySilenceFromThePartsStart)
     }
 }
 
+// A part that holds none of the sound it copies into an AVI (a part wholly in a silent last cell):
+// the copy makes silence in the sound's own frames from the part's first picture on, as long as
+// the part (the AVI had no sound at all, or a track without a frame). Only where the facts looked
+// from the cut: they know where the sound starts, and found no frame of it from the cut on.
+TEST(DvdTitleReadRule, AnAviOfAPartWithoutAnyOfItsCopiedSoundHasItsSilence)
+{
+    struct Case
+    {
+        const char *what;
+        double startsAfter;   // where the title's reading says the sound starts, -1: not known
+        bool silent;
+    };
+    const Case cases[] = {
+        {"the facts looked from the cut and found no frame", 0, true},
+        {"the facts do not know the sound", -1, false},
+    };
+    const std::string vector = "encoder dvdnav://2 -dvd-device /d -ss 11 -endpos 3 -of avi -ovc xvid -oac copy -aid 0 "
+                               "-o /o/x.avi";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        int count = 0;
+        MEncoderEnvironment e = discOfMinuteTitles(&count);
+        const auto title = e.dvdTitle;
+        e.dvdTitle = [title, c](const std::string &device, int n, double start, const std::string &ifo) {
+            MEncoderDvdTitle t = title(device, n, start, ifo);
+            t.soundFrameSeconds = {0.032, 0.024};
+            t.soundCutTimes = t.soundFramesBefore = t.soundLaterFrames = {-1, -1};
+            t.soundStartsAfter = {c.startsAfter, c.startsAfter};
+            return t;
+        };
+        const MEncoderPlan plan = planMEncoderPass(split(vector), e);
+        ASSERT_EQ(plan.error, "");
+        EXPECT_EQ(plan.titleRead.fillsSoundGaps, c.silent);
+        EXPECT_EQ(plan.titleRead.copy.silenceAheadId, c.silent ? 128 : -1);
+        if (!c.silent)
+            continue;
+        DvdCopyRequest request = plan.titleRead.copy;
+        request.silenceMaker = "/usr/bin/ffmpeg";
+        const std::string words = joinedWords(dvdCopyArguments(request));
+        const std::string first = words.substr(std::min(words.size(), words.find("--silence-ahead 128:") + 20));
+        EXPECT_NEAR(std::stod(first.empty() ? "-1" : first), fakedvd::title("/d", 2, 11).cutTime, 1e-6) << words;
+        EXPECT_EQ(mencoderOptionValue(plan.mencoder, "-audio-delay"), "");
+        const Words &reader = plan.titleRead.ffmpeg;
+        const auto frames = std::find(reader.begin(), reader.end(), "-frames:a:0");
+        ASSERT_NE(frames, reader.end()) << joinedWords(reader);
+        EXPECT_EQ(std::stol(*(frames + 1)), 93);
+    }
+}
+
 // A disc that cannot be read is no pass; nor is a span that starts at the title's end.
 TEST(DvdTitleReadRule, WhatCannotBeReadIsRefused)
 {

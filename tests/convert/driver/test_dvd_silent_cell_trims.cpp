@@ -16,7 +16,8 @@
 // cell of 5 s; title 5 as title 2 in MPEG audio; title 6 as title 4 in LPCM; and, on a disc of
 // their own, title 7 a cell of 38 s whose sound starts at 33 s, title 8 a silent cell of 33 s and
 // one of 5 s, title 9 as title 8 in MPEG audio, title 10 of 8 s, 40 s without sound and 8 s, and
-// title 11 as title 10 in LPCM. AC-3 of 192 kb/s elsewhere.
+// title 11 as title 10 in LPCM, and title 12 of 4 s, 66 s without sound and 4 s. AC-3 of 192 kb/s
+// elsewhere.
 
 #include "DriverTestSupport.h"
 #include "OwnDisc.h"
@@ -51,10 +52,10 @@ constexpr int kWhole = -1;
 // silent last cell; title 5: a silent first cell, in MPEG audio; title 6: a silent last cell, in
 // LPCM; title 7: a sound that starts 33 s into its one cell; title 8: a silent first cell of 33 s;
 // title 9: as title 8, in MPEG audio; title 10: a middle cell of 40 s without sound; title 11: as
-// title 10, in LPCM.
+// title 10, in LPCM; title 12: a middle cell of 66 s without sound.
 constexpr int kSilentMiddle = 1, kSilentFirst = 2, kLongSilence = 3, kSilentLast = 4, kSilentFirstMp2 = 5,
               kSilentLastLpcm = 6, kLateInCell = 7, kLateCell = 8, kLateCellMp2 = 9, kFarSilence = 10,
-              kFarSilenceLpcm = 11;
+              kFarSilenceLpcm = 11, kMinuteSilence = 12;
 // The titles from here on, each over half a minute long, are a disc of their own: only the rows
 // that convert them author it.
 constexpr int kFirstLongTitle = kLateInCell;
@@ -71,6 +72,7 @@ const std::vector<testsupport::SoundCellsTitle> kCells{
     {{{33, 0}, {5, 5}}, CellSound::Mp2},
     {{{8, 8}, {40, 0}, {8, 8}}, CellSound::Ac3},
     {{{8, 8}, {40, 0}, {8, 8}}, CellSound::Lpcm},
+    {{{4, 4}, {66, 0}, {4, 4}}, CellSound::Ac3},
 };
 
 // A title's length and its one stretch without sound, in seconds of the title.
@@ -179,8 +181,11 @@ const char *const kAviCopy = "PCGen_AVI_Copy_Audio.plist";
 // first cell whole, a part that starts 2 s and one that starts 1 s before its sound, a sound 33 s
 // into a cell and after a cell of 33 s) and a part that starts 1 s before the sound comes back
 // after a silent middle cell: the sound led by silence from the part's start, in place; parts that
-// lie wholly before a late sound or in a silence, silent throughout; and parts that start in the
-// middle silence of 40 s, the sound coming back 2 s and 38 s in, in the step of its frames.
+// lie wholly before a late sound or in a silence, silent throughout; parts that start in the
+// middle silence of 40 s, the sound coming back 2 s and 38 s in, in the step of its frames, and
+// in the one of 66 s, the sound 64 s in (further than a minute); parts wholly in a silent last
+// cell (AC-3, LPCM, and one that starts where the sound stops, its last frame across the cut),
+// silent in the sound's own frames.
 const Row kRows[] = {
     {kH264, kSilentMiddle, kWhole, 0},  {kH264, kSilentMiddle, 10, 18},   {kH264, kSilentMiddle, 3, 11},
     {kH264, kSilentMiddle, 9, 13},      {kH264, kSilentFirst, kWhole, 0}, {kH264, kSilentFirst, 4, 12},
@@ -208,6 +213,8 @@ const Row kRows[] = {
     {kAviCopy, kSilentFirst, 5, 12},     {kAviCopy, kLateInCell, kWhole, 0}, {kAviCopy, kLateCell, kWhole, 0},
     {kAviCopy, kSilentMiddle, 13, 18},   {kAviCopy, kLateInCell, 10, 20},  {kAviCopy, kSilentMiddle, 9, 13},
     {kAviCopy, kLongSilence, 10, 14},    {kAviCopy, kFarSilence, 46, 52},  {kAviCopy, kFarSilence, 10, 56},
+    {kAviCopy, kMinuteSilence, 6, 72},   {kAviCopy, kSilentLast, 12, 14},  {kAviCopy, kSilentLast, 10, 15},
+    {kAviCopy, kSilentLastLpcm, 11, 14},
 };
 
 bool soundOnly(const Row &row)
@@ -366,7 +373,7 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
 const auto rowName = [](const ::testing::TestParamInfo<Row> &info) {
     const char *const titles[] = {"_silent_middle_", "_silent_first_", "_long_silence_", "_silent_last_",
                                   "_silent_first_mp2_", "_silent_last_lpcm_", "_late_in_cell_", "_late_cell_",
-                                  "_late_cell_mp2_", "_far_silence_", "_far_silence_lpcm_"};
+                                  "_late_cell_mp2_", "_far_silence_", "_far_silence_lpcm_", "_minute_silence_"};
     return testsupport::testName(info.param.profile) + titles[info.param.title - 1]
         + (info.param.start == kWhole ? std::string("whole")
                                       : std::to_string(info.param.start) + "_" + std::to_string(info.param.end));
