@@ -105,6 +105,9 @@ CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int tit
             return dvdSilentDtsFrame(maker, header, failed);
         });
     }
+    if (asked.untimed)
+        for (DvdSoundGapFill &fill : m_fills)
+            fill.nearestWholeFrames();
     placeStarts(device, titleNumber, asked.known);
 }
 

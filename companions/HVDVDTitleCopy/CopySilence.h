@@ -44,6 +44,9 @@ public:
         // Where that stream's first frame from the span's start lies (seconds of the copy's clock),
         // -1: not known. Silence from the copy's start keeps its step.
         double aheadFirst = -1;
+        // Its reader keeps no times of the sound (AVI): a gap is filled to the nearer whole frame
+        // (DvdSoundGapFill::nearestWholeFrames).
+        bool untimed = false;
     };
 
     // from and until: the copy's span (seconds of the title; until 0: to its end).

@@ -6,7 +6,7 @@
 //       where the span starts is looked for as far as the title goes, and the frames of one that
 //       ended before it are read where it starts.
 //   HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... [--on-screen-at TIME]
-//                       [--sound end-to-end] [--chapters PATH] [--fill-silence FFMPEG] [--sound-start ID:SECONDS]...
+//                       [--sound end-to-end|untimed] [--chapters PATH] [--fill-silence FFMPEG] [--sound-start ID:SECONDS]...
 //                       [--silence-ahead ID:TIME]
 //       the title's data from second FROM until second UNTIL of the title (0: to its end) into
 //       OUTPUT (a FIFO an engine reads, or a file), sub-picture STREAM announced at the start; its end on
@@ -15,7 +15,9 @@
 //       sub-picture of each announced stream on screen at TIME is put again there. The units of
 //       the announced streams go ahead of the pictures they show on (DvdSubPictureAhead.h). With
 //       --sound end-to-end, the sound where a stretch's runs into the next one's is cut for an
-//       engine that lays its frames end to end (DvdSoundTail.h). With --chapters, where each
+//       engine that lays its frames end to end (DvdSoundTail.h); --sound untimed, the same for one
+//       that keeps no times of the sound (AVI), whose silence fills a gap to the nearer whole frame
+//       (DvdSoundGapFill::nearestWholeFrames). With --chapters, where each
 //       chapter starts (seconds of the title, one a line) is written to PATH once the copy is done.
 //       With --fill-silence, where a sound stream has no sound for a frame or more after it
 //       started (or in a part that lies before its start), silent frames go in, AC-3 and DTS
@@ -85,7 +87,7 @@ int usage()
 {
     std::fprintf(stderr, "usage: HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH] [--sound-ahead]\n"
                          "       HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... "
-                         "[--on-screen-at TIME] [--sound end-to-end] [--chapters PATH] [--fill-silence FFMPEG] "
+                         "[--on-screen-at TIME] [--sound end-to-end|untimed] [--chapters PATH] [--fill-silence FFMPEG] "
                          "[--fill-silence-ends FFMPEG] [--sound-start ID:SECONDS]... [--silence-ahead ID:TIME]\n"
                          "       HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG\n");
     return 2;
@@ -160,8 +162,11 @@ bool copyAskedOf(int argc, char **argv, CopyAsked *asked)
         }
         else if (std::strcmp(argv[i], "--announce") == 0)
             asked->announced.push_back(std::atoi(argv[i + 1]));
-        else if (std::strcmp(argv[i], "--sound") == 0 && std::strcmp(argv[i + 1], "end-to-end") == 0)
+        else if (std::strcmp(argv[i], "--sound") == 0
+                 && (std::strcmp(argv[i + 1], "end-to-end") == 0 || std::strcmp(argv[i + 1], "untimed") == 0)) {
             asked->seam = DvdSoundSeam::EndToEnd;
+            asked->silence.untimed = std::strcmp(argv[i + 1], "untimed") == 0;
+        }
         else if (std::strcmp(argv[i], "--sound-start") == 0) {
             DvdSoundStart start;
             if (!soundStartOf(argv[i + 1], &start))

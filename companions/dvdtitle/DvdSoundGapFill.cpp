@@ -170,8 +170,12 @@ std::vector<unsigned char> DvdSoundGapFill::soundSeen(const DvdPacket &packet)
 std::vector<unsigned char> DvdSoundGapFill::silenceUntil(int64_t ticks)
 {
     // Whole frames that end where the sound does again: one that ran into it would hold every
-    // sound after it late by the overlap, in a reader that lays frames end to end.
-    const int64_t count = (ticks - m_end) / m_frameTicks;
+    // sound after it late by the overlap, in a reader that lays frames end to end. One that keeps
+    // no times loses the hole before them as well: there the nearer of the two is taken.
+    const int64_t gap = ticks - m_end;
+    int64_t count = gap / m_frameTicks;
+    if (m_nearest && count > 0 && 2 * (gap - count * m_frameTicks) > m_frameTicks)
+        ++count;
     return count > 0 ? silence(ticks - count * m_frameTicks, count) : std::vector<unsigned char>();
 }
 

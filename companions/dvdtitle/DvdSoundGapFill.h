@@ -82,6 +82,12 @@ public:
     // Silence before the first frame and after the last too (from the copy's first picture to its
     // last one's end: after()). Before the first pack; a copy takes this or soundedBefore.
     void fillEnds() { m_ends = true; }
+    // For a reader that keeps no times of the sound it copies (AVI), which lays every frame after
+    // the one before: where whole frames fill a gap of a frame or more only to more than half a
+    // frame short of where the sound comes back, one more runs into the sound before the gap. The
+    // sound after the gap is then heard less than half a frame late, not up to a frame early (the
+    // hole left before the silence is lost there). Before the first pack.
+    void nearestWholeFrames() { m_nearest = true; }
 
     // The packs to write after the copy's last one: the silence from where the stream's sound
     // ends to where the last picture seen ends, pictureTicks after its time. None where the
@@ -135,6 +141,7 @@ private:
     int64_t m_firstFrame = -1;             // where the first frame seen with a time starts
     long m_mpegCarry = -1;                 // MPEG audio: the bytes of a frame the next packet starts with (-1: unknown)
     bool m_ends = false;
+    bool m_nearest = false;
     int64_t m_firstPicture = -1;           // the earliest picture stamp before the first frame
     int64_t m_lastPicture = -1;            // the latest picture stamp (unwrapped)
     int64_t m_stepOf = -1;                 // where a frame starts whose step the silence before the first keeps

@@ -137,7 +137,7 @@ std::vector<std::string> dvdCopyArguments(const DvdCopyRequest &request)
     if (request.onScreenAt > 0)
         args.insert(args.end(), {"--on-screen-at", secondsWord(request.onScreenAt)});
     if (request.soundEndToEnd)
-        args.insert(args.end(), {"--sound", "end-to-end"});
+        args.insert(args.end(), {"--sound", request.soundUntimed ? "untimed" : "end-to-end"});
     if (!request.silenceMaker.empty())
         args.insert(args.end(), {request.silenceAtEnds ? "--fill-silence-ends" : "--fill-silence", request.silenceMaker});
     for (const DvdSoundStart &start : request.soundStarts)

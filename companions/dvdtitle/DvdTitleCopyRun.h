@@ -36,8 +36,11 @@ struct DvdCopyRequest
     // Where the span starts (seconds of the copy's clock): the sub-picture of each announced
     // stream on screen there is put again there (DvdSubPictureCarry.h). 0: nowhere.
     double onScreenAt = 0;
-    // The sound is copied after the copy, its frames laid end to end (DvdSoundTail.h).
+    // The sound is copied after the copy, its frames laid end to end (DvdSoundTail.h); with
+    // soundUntimed, by a writer that keeps no times of it (AVI), for which a silence is filled to
+    // the nearer whole frame (DvdSoundGapFill::nearestWholeFrames).
     bool soundEndToEnd = false;
+    bool soundUntimed = false;
     // Not empty: the copy puts silent frames where an AC-3 or MPEG audio stream has no sound for a
     // frame or more (DvdSoundGapFill.h), the AC-3 ones made by this ffmpeg.
     std::string silenceMaker;

@@ -542,6 +542,7 @@ std::string ruleDvdTitleRead(Context &c)
         title.fillsSoundGaps = true;
     if (copy.soundEndToEnd && c.words.value("-of") == "avi") {
         const std::size_t position = std::size_t(std::max(*soundPosition, 0));
+        copy.soundUntimed = true;
         leadAviSound(c, position, read.cutTime, copy);
         title.fillsSoundGaps = aviSoundPlaced(c, position, copy) || aviSoundSilentThroughout(c, position);
     }

@@ -1,6 +1,7 @@
 // Silence put into a copy where an AC-3 stream has a gap: silent frames of the stream's own
 // shape, each dated, as many whole frames as fit the gap, the last ending where the sound starts
-// again (none running into it, and the sound after it following on from it at its own time); a
+// again (none running into it, and the sound after it following on from it at its own time; for a
+// reader that keeps no sound times, one more where the gap's rest is over half a frame); a
 // gap shorter than a frame, as at a join of cells, gets none, also where the disc's 33-bit clock
 // wraps to 0 in the gap; without a silent frame the gap stays, saying why. MPEG audio, whose
 // packets do not say where their frames are, likewise, its frames found by a header the next one
@@ -76,6 +77,7 @@ struct GapCase
     int64_t gapTicks;   // from the end of the frame before to the next frame's stamp
     int silentFrames;
     int64_t start = kStart;   // the first frame's time, unwrapped (the packs hold it on 33 bits)
+    bool untimed = false;     // for a reader that keeps no times of the sound (nearestWholeFrames)
 };
 
 class DvdSoundGapFillTest : public ::testing::TestWithParam<GapCase>
@@ -88,6 +90,8 @@ TEST_P(DvdSoundGapFillTest, WholeSilentFramesEndingWhereTheSoundStartsAgain)
 {
     const GapCase c = GetParam();
     DvdSoundGapFill fill(0x80, silentFrame());
+    if (c.untimed)
+        fill.nearestWholeFrames();
     EXPECT_TRUE(fill.before(framePackAt(c.start).data()).empty());
     const int64_t again = c.start + kFrameTicks + c.gapTicks;
     const std::vector<int64_t> stamps = silentStamps(fill.before(framePackAt(again % kWrap).data()));
@@ -107,7 +111,17 @@ INSTANTIATE_TEST_SUITE_P(Gaps, DvdSoundGapFillTest,
                                            GapCase{"a frame and a half over the clock's wrap", kFrameTicks * 3 / 2, 1,
                                                    kWrap - 2 * kFrameTicks},
                                            GapCase{"a silent cell of 6 s over the clock's wrap", 540000, 187,
-                                                   kWrap - 270000}),
+                                                   kWrap - 270000},
+                                           // A reader that keeps no times loses the hole before the
+                                           // frames: more than half a frame of it is a frame more,
+                                           // which runs into the sound before.
+                                           GapCase{"a frame and three quarters", kFrameTicks * 7 / 4, 1},
+                                           GapCase{"a frame and three quarters, kept untimed", kFrameTicks * 7 / 4, 2,
+                                                   kStart, true},
+                                           GapCase{"a frame and a quarter, kept untimed", kFrameTicks * 5 / 4, 1,
+                                                   kStart, true},
+                                           GapCase{"three quarters of a join, kept untimed", kFrameTicks * 3 / 4, 0,
+                                                   kStart, true}),
                          [](const ::testing::TestParamInfo<GapCase> &info) {
                              std::string name = info.param.what;
                              for (char &c : name)

@@ -399,7 +399,8 @@ TEST(DvdTitleReadRule, ASoundThatStartsLaterIsAnnouncedByTheCopy)
 // step at most after the part's first picture, however far in the disc's sound starts (two frames
 // ahead of it put the whole sound seconds early; a sound a second in, announced by the copy, came
 // a second early and the output was kept). A sound that sounds from the cut needs no silence
-// ahead of it. A part's sound ends with its last whole frame.
+// ahead of it. A part's sound ends with its last whole frame. The copy is told its reader keeps no
+// sound times.
 TEST(DvdTitleReadRule, AnAvisCopiedSoundIsLedBySilenceFromThePartsStart)
 {
     struct Case
@@ -451,6 +452,8 @@ TEST(DvdTitleReadRule, AnAvisCopiedSoundIsLedBySilenceFromThePartsStart)
         DvdCopyRequest request = plan.titleRead.copy;
         request.silenceMaker = "/usr/bin/ffmpeg";
         const std::string words = joinedWords(dvdCopyArguments(request));
+        // Its silences are filled to the nearer whole frame.
+        EXPECT_NE(words.find("--sound untimed"), std::string::npos) << words;
         if (!c.led) {
             EXPECT_EQ(words.find("--silence-ahead"), std::string::npos) << words;
             continue;

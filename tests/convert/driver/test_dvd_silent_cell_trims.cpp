@@ -16,8 +16,8 @@
 // cell of 5 s; title 5 as title 2 in MPEG audio; title 6 as title 4 in LPCM; and, on a disc of
 // their own, title 7 a cell of 38 s whose sound starts at 33 s, title 8 a silent cell of 33 s and
 // one of 5 s, title 9 as title 8 in MPEG audio, title 10 of 8 s, 40 s without sound and 8 s, and
-// title 11 as title 10 in LPCM, and title 12 of 4 s, 66 s without sound and 4 s. AC-3 of 192 kb/s
-// elsewhere.
+// title 11 as title 10 in LPCM, title 12 of 4 s, 66 s without sound and 4 s, and title 13 of 8 s,
+// 7 s without sound and 8 s. AC-3 of 192 kb/s elsewhere.
 
 #include "DriverTestSupport.h"
 #include "OwnDisc.h"
@@ -52,10 +52,12 @@ constexpr int kWhole = -1;
 // silent last cell; title 5: a silent first cell, in MPEG audio; title 6: a silent last cell, in
 // LPCM; title 7: a sound that starts 33 s into its one cell; title 8: a silent first cell of 33 s;
 // title 9: as title 8, in MPEG audio; title 10: a middle cell of 40 s without sound; title 11: as
-// title 10, in LPCM; title 12: a middle cell of 66 s without sound.
+// title 10, in LPCM; title 12: a middle cell of 66 s without sound; title 13: a middle cell of 7 s
+// without sound, which whole frames of silence from where the sound stops fill to 24 ms short of
+// where it comes back.
 constexpr int kSilentMiddle = 1, kSilentFirst = 2, kLongSilence = 3, kSilentLast = 4, kSilentFirstMp2 = 5,
               kSilentLastLpcm = 6, kLateInCell = 7, kLateCell = 8, kLateCellMp2 = 9, kFarSilence = 10,
-              kFarSilenceLpcm = 11, kMinuteSilence = 12;
+              kFarSilenceLpcm = 11, kMinuteSilence = 12, kOddSilence = 13;
 // The titles from here on, each over half a minute long, are a disc of their own: only the rows
 // that convert them author it.
 constexpr int kFirstLongTitle = kLateInCell;
@@ -73,6 +75,7 @@ const std::vector<testsupport::SoundCellsTitle> kCells{
     {{{8, 8}, {40, 0}, {8, 8}}, CellSound::Ac3},
     {{{8, 8}, {40, 0}, {8, 8}}, CellSound::Lpcm},
     {{{4, 4}, {66, 0}, {4, 4}}, CellSound::Ac3},
+    {{{8, 8}, {7, 0}, {8, 8}}, CellSound::Ac3},
 };
 
 // A title's length and its one stretch without sound, in seconds of the title.
@@ -185,7 +188,9 @@ const char *const kAviCopy = "PCGen_AVI_Copy_Audio.plist";
 // middle silence of 40 s, the sound coming back 2 s and 38 s in, in the step of its frames, and
 // in the one of 66 s, the sound 64 s in (further than a minute); parts wholly in a silent last
 // cell (AC-3, LPCM, and one that starts where the sound stops, its last frame across the cut),
-// silent in the sound's own frames.
+// silent in the sound's own frames; a silent middle cell whole frames fill to more than half a
+// frame short of the sound after it, which keeps its place within half a frame (a frame more runs
+// into the sound before), and that title on the roads that keep the frames' times.
 const Row kRows[] = {
     {kH264, kSilentMiddle, kWhole, 0},  {kH264, kSilentMiddle, 10, 18},   {kH264, kSilentMiddle, 3, 11},
     {kH264, kSilentMiddle, 9, 13},      {kH264, kSilentFirst, kWhole, 0}, {kH264, kSilentFirst, 4, 12},
@@ -214,7 +219,8 @@ const Row kRows[] = {
     {kAviCopy, kSilentMiddle, 13, 18},   {kAviCopy, kLateInCell, 10, 20},  {kAviCopy, kSilentMiddle, 9, 13},
     {kAviCopy, kLongSilence, 10, 14},    {kAviCopy, kFarSilence, 46, 52},  {kAviCopy, kFarSilence, 10, 56},
     {kAviCopy, kMinuteSilence, 6, 72},   {kAviCopy, kSilentLast, 12, 14},  {kAviCopy, kSilentLast, 10, 15},
-    {kAviCopy, kSilentLastLpcm, 11, 14},
+    {kAviCopy, kSilentLastLpcm, 11, 14}, {kAviCopy, kOddSilence, kWhole, 0}, {kMpeg2, kOddSilence, kWhole, 0},
+    {kMainBackup, kOddSilence, kWhole, 0},
 };
 
 bool soundOnly(const Row &row)
@@ -254,6 +260,25 @@ void expectNothingHeardAfterThePart(const QString &output, double origin, double
     constexpr double kBeepHeard = 0.010;
     for (const double start : testsupport::pitchStarts(output, kBeepHz))
         EXPECT_LT(start - origin, seconds - kBeepHeard) << "a beep " << start - origin - seconds << " s after the part";
+}
+
+// An AVI keeps no sound times: the sound after a silence follows the whole frames that fill it,
+// and lies where the sound before it does, within half a frame (whole frames cannot fill the
+// silence more nearly; the hole they left was lost, and that sound came up to a frame early).
+void expectTheSoundAfterASilenceInPlace(const QString &output)
+{
+    constexpr double kHalfFrame = 0.016;
+    // How finely a beep's start is found.
+    constexpr double kOnsetStep = 0.005;
+    std::vector<double> offsets;
+    for (const testsupport::FlashAndBeep &pair : testsupport::beepsBesideFlashes(output, kBeepHz))
+        if (pair.beep)
+            offsets.push_back(*pair.beep - pair.flash);
+    if (offsets.empty())
+        return;
+    const auto [least, most] = std::minmax_element(offsets.begin(), offsets.end());
+    EXPECT_LE(*most - *least, kHalfFrame + kOnsetStep + kMeasureSlackSeconds)
+        << "beeps from " << *least << " s to " << *most << " s after their flashes";
 }
 
 // A sound without pictures: a beep at each whole second of the part where the disc sounds, as far
@@ -368,12 +393,14 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
                           [&row](const ExpectedFlash &) -> const BeepOffset & { return discBeeps(row.title); });
     expectNothingHeardInTheSilence(output, silent, from, pictures.front());
     expectNothingHeardAfterThePart(output, pictures.front(), to - from);
+    if (std::string_view(row.profile) == kAviCopy)
+        expectTheSoundAfterASilenceInPlace(output);
 }
 
 const auto rowName = [](const ::testing::TestParamInfo<Row> &info) {
     const char *const titles[] = {"_silent_middle_", "_silent_first_", "_long_silence_", "_silent_last_",
                                   "_silent_first_mp2_", "_silent_last_lpcm_", "_late_in_cell_", "_late_cell_",
-                                  "_late_cell_mp2_", "_far_silence_", "_far_silence_lpcm_", "_minute_silence_"};
+                                  "_late_cell_mp2_", "_far_silence_", "_far_silence_lpcm_", "_minute_silence_", "_odd_silence_"};
     return testsupport::testName(info.param.profile) + titles[info.param.title - 1]
         + (info.param.start == kWhole ? std::string("whole")
                                       : std::to_string(info.param.start) + "_" + std::to_string(info.param.end));
