@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,29 @@ MEncoderEnvironment discOfMinuteTitles(int *temporaries)
         return t;
     };
     return e;
+}
+
+
+// The disc of minute titles, each title's facts changed by adjust (given the span's start) as
+// the rule reads them.
+MEncoderEnvironment discWithFacts(int *temporaries, const std::function<void(MEncoderDvdTitle &, double)> &adjust)
+{
+    MEncoderEnvironment e = discOfMinuteTitles(temporaries);
+    const auto title = e.dvdTitle;
+    e.dvdTitle = [title, adjust](const std::string &device, int n, double start, const std::string &ifo) {
+        MEncoderDvdTitle t = title(device, n, start, ifo);
+        adjust(t, start);
+        return t;
+    };
+    return e;
+}
+
+// Where a copy's words put the first frame of the sound they lead by silence (seconds of its
+// clock), -1 where they lead none.
+double silenceAheadFirst(const std::string &words)
+{
+    const std::size_t at = words.find("--silence-ahead 128:");
+    return at == std::string::npos ? -1 : std::stod(words.substr(at + 20));
 }
 
 } // namespace
@@ -426,10 +450,7 @@ TEST(DvdTitleReadRule, AnAvisCopiedSoundIsLedBySilenceFromThePartsStart)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         int count = 0;
-        MEncoderEnvironment e = discOfMinuteTitles(&count);
-        const auto title = e.dvdTitle;
-        e.dvdTitle = [title, c](const std::string &device, int n, double start, const std::string &ifo) {
-            MEncoderDvdTitle t = title(device, n, start, ifo);
+        const MEncoderEnvironment e = discWithFacts(&count, [c](MEncoderDvdTitle &t, double start) {
             t.soundFrameSeconds = {0.032, 0.024};
             t.soundFramesBefore = {-1, -1};
             t.soundLaterFrames = {-1, -1};
@@ -438,8 +459,7 @@ TEST(DvdTitleReadRule, AnAvisCopiedSoundIsLedBySilenceFromThePartsStart)
                 t.soundCutTimes[0] = -1;
                 t.soundStartsAfter = {start + c.firstFrame, start + c.firstFrame};
             }
-            return t;
-        };
+        });
         const MEncoderPlan plan = planMEncoderPass(split("encoder " + c.vector + avi), e);
         ASSERT_EQ(plan.error, "");
         EXPECT_TRUE(plan.titleRead.fillsSoundGaps);
@@ -459,9 +479,7 @@ TEST(DvdTitleReadRule, AnAvisCopiedSoundIsLedBySilenceFromThePartsStart)
             continue;
         }
         // Told where the sound's first frame lies on the copy's clock, whose step the silence keeps.
-        const std::string first = words.substr(std::min(words.size(), words.find("--silence-ahead 128:") + 20));
-        EXPECT_NEAR(std::stod(first.empty() ? "-1" : first), fakedvd::title("/d", 2, c.start).cutTime + c.firstFrame, 1e-6)
-            << words;
+        EXPECT_NEAR(silenceAheadFirst(words), fakedvd::title("/d", 2, c.start).cutTime + c.firstFrame, 1e-6) << words;
     }
 }
 
@@ -486,15 +504,11 @@ TEST(DvdTitleReadRule, AnAviOfAPartWithoutAnyOfItsCopiedSoundHasItsSilence)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         int count = 0;
-        MEncoderEnvironment e = discOfMinuteTitles(&count);
-        const auto title = e.dvdTitle;
-        e.dvdTitle = [title, c](const std::string &device, int n, double start, const std::string &ifo) {
-            MEncoderDvdTitle t = title(device, n, start, ifo);
+        const MEncoderEnvironment e = discWithFacts(&count, [c](MEncoderDvdTitle &t, double) {
             t.soundFrameSeconds = {0.032, 0.024};
             t.soundCutTimes = t.soundFramesBefore = t.soundLaterFrames = {-1, -1};
             t.soundStartsAfter = {c.startsAfter, c.startsAfter};
-            return t;
-        };
+        });
         const MEncoderPlan plan = planMEncoderPass(split(vector), e);
         ASSERT_EQ(plan.error, "");
         EXPECT_EQ(plan.titleRead.fillsSoundGaps, c.silent);
@@ -504,8 +518,7 @@ TEST(DvdTitleReadRule, AnAviOfAPartWithoutAnyOfItsCopiedSoundHasItsSilence)
         DvdCopyRequest request = plan.titleRead.copy;
         request.silenceMaker = "/usr/bin/ffmpeg";
         const std::string words = joinedWords(dvdCopyArguments(request));
-        const std::string first = words.substr(std::min(words.size(), words.find("--silence-ahead 128:") + 20));
-        EXPECT_NEAR(std::stod(first.empty() ? "-1" : first), fakedvd::title("/d", 2, 11).cutTime, 1e-6) << words;
+        EXPECT_NEAR(silenceAheadFirst(words), fakedvd::title("/d", 2, 11).cutTime, 1e-6) << words;
         EXPECT_EQ(mencoderOptionValue(plan.mencoder, "-audio-delay"), "");
         const Words &reader = plan.titleRead.ffmpeg;
         const auto frames = std::find(reader.begin(), reader.end(), "-frames:a:0");
