@@ -9,8 +9,7 @@
 // trim gives them) that a pass reads (see DvdTitleFacts.h). When ifoCopy is given, the title
 // set's information file is written there as the disc has it (mencoder takes a sub-picture
 // palette from it). message gets libdvdread's lines. With lookAhead (a pass's), a sound silent
-// where the span starts (a silence after it started) is looked for as far as the title goes, and
-// the frames of one that ended before the span are read where it starts.
+// where the span starts (a silence after it started) is looked for as far as the title goes.
 DvdTitleFacts readTitleFacts(const std::string &device, int titleNumber, double startSeconds,
                              const std::string &ifoCopy, const std::function<void(const std::string &)> &message,
                              bool lookAhead = false);

@@ -3,8 +3,7 @@
 //   HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH] [--sound-ahead]
 //       the title's facts and those of the span from second START (DvdTitleFacts.h), on standard
 //       output; the title set's information file copied to PATH. With --sound-ahead, a sound silent
-//       where the span starts is looked for as far as the title goes, and the frames of one that
-//       ended before it are read where it starts.
+//       where the span starts is looked for as far as the title goes.
 //   HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... [--on-screen-at TIME]
 //                       [--sound end-to-end|untimed] [--chapters PATH] [--fill-silence FFMPEG] [--sound-start ID:SECONDS]...
 //                       [--silence-ahead ID:TIME]

@@ -69,8 +69,8 @@ struct DvdCopyRequest
 class DvdFactsReader
 {
 public:
-    // lookAhead: a sound silent where the span starts is looked for as far as the title goes, and
-    // the frames of one that ended before the span are read where it starts (a pass's facts).
+    // lookAhead: a sound silent where the span starts is looked for as far as the title goes (a
+    // pass's facts).
     DvdTitleFacts read(const std::string &program, const std::string &device, int title, double start,
                        const std::string &ifoCopy, const std::function<void(const std::string &)> &log,
                        bool lookAhead = false);

@@ -120,9 +120,9 @@ int EncoderPass::run(const std::vector<std::string> &argv, int endpos)
     environment.dvdTitle = [this, &titleCopy](const std::string &device, int title, double start,
                                               const std::string &ifoCopy) {
         enginesStart();
-        // A sound silent where the span starts is looked for as far as it goes, and the frames of
-        // one that ended before it are read: the AVI that copies it, which keeps no sound times,
-        // places it by where it comes back, and makes a part without any of it silent in its frames.
+        // A sound silent where the span starts is looked for as far as the title goes: the AVI that
+        // copies it, which keeps no sound times, places it by where it comes back, and makes a part
+        // it does not come back in silent.
         constexpr bool kLookAhead = true;
         return m_facts.read(titleCopy, device, title, start, ifoCopy, [this](const std::string &line) { log(line); },
                             kLookAhead);
