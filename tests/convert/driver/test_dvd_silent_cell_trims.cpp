@@ -188,9 +188,9 @@ const char *const kAviCopy = "PCGen_AVI_Copy_Audio.plist";
 // middle silence of 40 s, the sound coming back 2 s and 38 s in, in the step of its frames, and
 // in the one of 66 s, the sound 64 s in (further than a minute); parts wholly in a silent last
 // cell (AC-3, LPCM, and one that starts where the sound stops, its last frame across the cut),
-// silent in the sound's own frames; a silent middle cell whole frames fill to more than half a
-// frame short of the sound after it, which keeps its place within half a frame (a frame more runs
-// into the sound before), and that title on the roads that keep the frames' times.
+// silent in the sound's own frames; a silent middle cell that whole frames fill only to more than
+// half a frame short of the sound after it, which keeps its place within half a frame (one frame
+// more runs into the sound before), and the same title on the roads that keep the frames' times.
 const Row kRows[] = {
     {kH264, kSilentMiddle, kWhole, 0},  {kH264, kSilentMiddle, 10, 18},   {kH264, kSilentMiddle, 3, 11},
     {kH264, kSilentMiddle, 9, 13},      {kH264, kSilentFirst, kWhole, 0}, {kH264, kSilentFirst, 4, 12},
