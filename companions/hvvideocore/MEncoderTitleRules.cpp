@@ -276,8 +276,11 @@ bool fillSoundOfSpan(const Context &c, const DvdSpan &span, DvdCopyRequest &copy
 // begin the AVI's sound away from the picture (two frames put it seconds early).
 bool aviSoundPlaced(const Context &c, std::size_t position, const DvdCopyRequest &copy)
 {
-    return c.dvdSoundId >= 0 && dvdSoundKindOf(c.dvdSoundId) != DvdSoundKind::Lpcm && position < c.dvd.soundCutTimes.size()
-        && (copy.silenceAheadId >= 0 || (c.dvd.soundCutTimes[position] >= 0 && copy.soundStarts.empty()));
+    if (c.dvdSoundId < 0 || position >= c.dvd.soundCutTimes.size())
+        return false;
+    return copy.silenceAheadId >= 0
+        || (dvdSoundKindOf(c.dvdSoundId) != DvdSoundKind::Lpcm && c.dvd.soundCutTimes[position] >= 0
+            && copy.soundStarts.empty());
 }
 
 // Whether the span holds none of the chosen sound: the facts a pass reads, which look for it from
@@ -544,7 +547,7 @@ std::string ruleDvdTitleRead(Context &c)
         const std::size_t position = std::size_t(std::max(*soundPosition, 0));
         copy.soundUntimed = true;
         leadAviSound(c, position, read.cutTime, copy);
-        title.fillsSoundGaps = aviSoundPlaced(c, position, copy) || aviSoundSilentThroughout(c, position);
+        title.fillsSoundGaps = aviSoundPlaced(c, position, copy);
     }
     copy.copyPath = passTemporary(c, ".vob");
     read.copyPath = copy.copyPath;
