@@ -99,7 +99,7 @@ QString authorCell(const QString &mpg, const std::vector<DiscSoundTrack> &tracks
                         .arg(track.beepsFrom)
                         .arg(track.pitch)
                         .arg(seconds - late);
-            stream(track.kind, int(n) + 2, 2);
+            stream(track.kind, int(n) + 2, track.channels);
         }
     }
     args << maps << "-target" << "pal-dvd" << "-aspect" << "16:9" << "-b:v" << "1500k" << codecs
@@ -136,9 +136,10 @@ QString authorTracksDisc(const QString &folder, const std::vector<DiscSoundTrack
     }
     QString audio;
     for (const DiscSoundTrack &track : tracks)
-        audio += QStringLiteral("<audio lang=\"%1\" format=\"%2\"%3/>")
-                     .arg(QLatin1String(track.language), QLatin1String(wordsOf(track.kind).format),
-                          track.kind == DiscSoundKind::Lpcm ? QStringLiteral(" quant=\"16bps\"") : QString());
+        audio += QStringLiteral("<audio lang=\"%1\" format=\"%2\" channels=\"%3\"%4/>")
+                     .arg(QLatin1String(track.language), QLatin1String(wordsOf(track.kind).format))
+                     .arg(track.channels)
+                     .arg(track.kind == DiscSoundKind::Lpcm ? QStringLiteral(" quant=\"16bps\"") : QString());
     const QString xml = folder + QStringLiteral("/dvd.xml");
     QFile file(xml);
     if (!file.open(QIODevice::WriteOnly))

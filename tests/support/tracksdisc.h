@@ -5,8 +5,8 @@
 #include <vector>
 
 // A small PAL disc of one title whose sound tracks come in the order and of the kinds a test
-// asks, as concert discs put an LPCM track before an AC-3 one: each track its own language and a
-// beep of its own pitch (100 ms at every whole second from its offset on), and track n on the
+// asks, as concert discs put an LPCM track before an AC-3 one: each track its own language, its
+// channels and a beep of its own pitch (100 ms at every whole second from its offset on), and track n on the
 // disc's stream n of its kind, as the disc's records say (dvdauthor names streams by that number).
 // ffmpeg numbers each kind's streams from 0 as it writes them, so a track whose stream number is
 // taken by none before it follows stand-in streams of its kind, whose packets are then made
@@ -23,6 +23,7 @@ struct DiscSoundTrack
     // Where the track's first packet comes, seconds after the first picture: a sound that starts
     // late, without the beeps before it (0: with the picture).
     double soundFrom = 0;
+    int channels = 2;   // 6: a 5.1 track, its beep in the centre
 };
 
 // Authors folder/VIDEO_TS: one title of seconds with tracks in that order, and, where
