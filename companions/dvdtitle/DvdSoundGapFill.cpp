@@ -153,13 +153,15 @@ std::vector<unsigned char> DvdSoundGapFill::soundSeen(const DvdPacket &packet)
     // The clock may wrap past its 33 bits in a gap: the stamp is taken on from where the sound
     // before it ended.
     const int64_t pts = m_end >= 0 ? dvdUnwrappedTicks(packet.pts, m_end) : packet.pts;
+    // Silence can go in before the packet only where no frame before it runs on into it.
+    const bool frameBoundary = first == 0;
     std::vector<unsigned char> packs;
     if (m_end >= 0)
-        packs = silenceUntil(pts);
+        packs = silenceUntil(pts, frameBoundary);
     else if (m_ends && m_firstPicture >= 0) {
         // The first frame: silence from the first picture on.
         m_end = dvdUnwrappedTicks(m_firstPicture, pts);
-        packs = silenceUntil(pts);
+        packs = silenceUntil(pts, frameBoundary);
     }
     if (m_firstFrame < 0)
         m_firstFrame = pts;
@@ -167,16 +169,41 @@ std::vector<unsigned char> DvdSoundGapFill::soundSeen(const DvdPacket &packet)
     return packs;
 }
 
-std::vector<unsigned char> DvdSoundGapFill::silenceUntil(int64_t ticks)
+std::vector<unsigned char> DvdSoundGapFill::silenceUntil(int64_t ticks, bool frameBoundary)
 {
     // Whole frames that end where the sound does again: one that ran into it would hold every
     // sound after it late by the overlap, in a reader that lays frames end to end. One that keeps
     // no times loses the hole before them as well: there the nearer of the two is taken.
     const int64_t gap = ticks - m_end;
     int64_t count = gap / m_frameTicks;
-    if (m_nearest && count > 0 && 2 * (gap - count * m_frameTicks) > m_frameTicks)
+    if (m_nearest && m_kind == DvdSoundKind::Ac3)
+        count = laidWholeFrames(ticks, frameBoundary);
+    else if (m_nearest && count > 0 && 2 * (gap - count * m_frameTicks) > m_frameTicks)
         ++count;
-    return count > 0 ? silence(ticks - count * m_frameTicks, count) : std::vector<unsigned char>();
+    return count > 0 ? silence(silenceStart(ticks, count), count) : std::vector<unsigned char>();
+}
+
+int64_t DvdSoundGapFill::silenceStart(int64_t ticks, int64_t count) const
+{
+    // Ending at ticks, or, where they run further into the sound before than that, dated from
+    // just after that sound's last frame starts.
+    return std::max(ticks - count * m_frameTicks, m_end - m_frameTicks + 1);
+}
+
+int64_t DvdSoundGapFill::laidWholeFrames(int64_t ticks, bool frameBoundary)
+{
+    const int64_t behind = m_laidBehind + ticks - m_end;
+    int64_t count = behind > 0 ? behind / m_frameTicks : 0;
+    if (behind > 0 && 2 * (behind - count * m_frameTicks) > m_frameTicks)
+        ++count;
+    // A hole of less than a frame inside a frame that runs on into the packet waits for a packet
+    // that starts one; each silent frame is dated before the sound after it.
+    if (!frameBoundary && ticks - m_end < m_frameTicks)
+        count = 0;
+    while (count > 0 && silenceStart(ticks, count) + (count - 1) * m_frameTicks >= ticks)
+        --count;
+    m_laidBehind = behind - count * m_frameTicks;
+    return count;
 }
 
 std::size_t DvdSoundGapFill::firstFrameIn(const DvdPacket &packet, const unsigned char *data, std::size_t size,

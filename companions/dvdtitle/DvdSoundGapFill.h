@@ -83,10 +83,18 @@ public:
     // last one's end: after()). Before the first pack; a copy takes this or soundedBefore.
     void fillEnds() { m_ends = true; }
     // For a reader that keeps no times of the sound it copies (AVI), which lays every frame after
-    // the one before: where whole frames fill a gap of a frame or more only to more than half a
-    // frame short of where the sound comes back, one more runs into the sound before the gap. The
-    // sound after the gap is then heard less than half a frame late, not up to a frame early (the
-    // hole left before the silence is lost there). Before the first pack.
+    // the one before and so loses every hole between them: where whole frames fill a gap of a
+    // frame or more only to more than half a frame short of where the sound comes back, one more
+    // runs into the sound before the gap. The sound after the gap is then heard less than half a
+    // frame late, not up to a frame early. AC-3, whose packets say how many frames start in them
+    // and so where the sound they hold ends, carries what no frame filled on to the next gap, a
+    // join's few milliseconds too: a title of twelve cells of 1 and 2 s, its sound 8 to 16 ms short
+    // at each join, came out 0.13 s early by its last cell. A silent frame goes in wherever the
+    // sound would otherwise lie more than half a frame before its time (before the next packet
+    // that starts with a frame), so it lies within half a frame of it throughout. (The sound of
+    // DTS and MPEG audio packets is counted by their bytes, which end inside a frame that runs on
+    // into the next packet: what looks like a hole there is none, and their joins are left as
+    // they are.) Before the first pack.
     void nearestWholeFrames() { m_nearest = true; }
 
     // The packs to write after the copy's last one: the silence from where the stream's sound
@@ -126,7 +134,13 @@ private:
     // The packs of count silent frames from ticks on.
     std::vector<unsigned char> silence(int64_t from, int64_t count);
     // As many whole silent frames as fit from where the sound ended until ticks, ending there.
-    std::vector<unsigned char> silenceUntil(int64_t ticks);
+    // frameBoundary: the packet ending the gap starts with a frame (none runs on into it).
+    std::vector<unsigned char> silenceUntil(int64_t ticks, bool frameBoundary);
+    // How many silent frames the gap until ticks takes for a reader that lays the frames end to
+    // end, with what the gaps before it left unfilled (nearestWholeFrames).
+    int64_t laidWholeFrames(int64_t ticks, bool frameBoundary);
+    // Where count silent frames before ticks start.
+    int64_t silenceStart(int64_t ticks, int64_t count) const;
 
     int m_soundId;
     DvdSoundKind m_kind;
@@ -142,6 +156,7 @@ private:
     long m_mpegCarry = -1;                 // MPEG audio: the bytes of a frame the next packet starts with (-1: unknown)
     bool m_ends = false;
     bool m_nearest = false;
+    int64_t m_laidBehind = 0;              // how far before its time such a reader lays the sound (90 kHz)
     int64_t m_firstPicture = -1;           // the earliest picture stamp before the first frame
     int64_t m_lastPicture = -1;            // the latest picture stamp (unwrapped)
     int64_t m_stepOf = -1;                 // where a frame starts whose step the silence before the first keeps

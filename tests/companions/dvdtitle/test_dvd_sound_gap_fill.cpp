@@ -120,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(Gaps, DvdSoundGapFillTest,
                                                    kStart, true},
                                            GapCase{"a frame and a quarter, kept untimed", kFrameTicks * 5 / 4, 1,
                                                    kStart, true},
-                                           GapCase{"three quarters of a join, kept untimed", kFrameTicks * 3 / 4, 0,
+                                           // Left as it is, the gap would be lost whole: the
+                                           // sound after it three quarters of a frame early.
+                                           GapCase{"three quarters of a join, kept untimed", kFrameTicks * 3 / 4, 1,
+                                                   kStart, true},
+                                           GapCase{"a quarter of a join, kept untimed", kFrameTicks / 4, 0,
                                                    kStart, true}),
                          [](const ::testing::TestParamInfo<GapCase> &info) {
                              std::string name = info.param.what;
@@ -129,6 +133,65 @@ INSTANTIATE_TEST_SUITE_P(Gaps, DvdSoundGapFillTest,
                                      c = '_';
                              return name;
                          });
+
+// A reader that keeps no sound times loses every hole between frames, and the joins of a title's
+// cells leave a few milliseconds each: what no frame filled is carried on, and a frame goes in
+// wherever the sound would otherwise be laid more than half a frame before its time. Holes of a
+// fifth, a third and half a frame, forty of them: each frame as the reader lays it lies within
+// half a frame of its time. A reader that keeps the times gets no silence for any of them.
+TEST(DvdSoundGapFill, HolesAReaderLosesAddUpToAFrameNoFurther)
+{
+    for (const bool untimed : {true, false}) {
+        for (const int64_t hole : {kFrameTicks / 5, kFrameTicks / 3, kFrameTicks / 2}) {
+            SCOPED_TRACE(std::string(untimed ? "kept untimed" : "kept timed") + ", holes of " + std::to_string(hole));
+            DvdSoundGapFill fill(0x80, silentFrame());
+            if (untimed)
+                fill.nearestWholeFrames();
+            int64_t time = kStart;
+            int64_t laid = kStart;
+            long silent = 0;
+            for (int frame = 0; frame < 40; ++frame) {
+                const std::vector<int64_t> stamps = silentStamps(fill.before(framePackAt(time).data()));
+                for (const int64_t stamp : stamps)
+                    EXPECT_GT(stamp, time - hole - kFrameTicks) << "a silent frame dated before the frame ahead of it";
+                silent += long(stamps.size());
+                laid += int64_t(stamps.size()) * kFrameTicks;
+                if (untimed)
+                    EXPECT_LE(std::abs(laid - time), kFrameTicks / 2) << "frame " << frame;
+                laid += kFrameTicks;
+                time += kFrameTicks + hole;
+            }
+            if (!untimed)
+                EXPECT_EQ(silent, 0);
+        }
+    }
+}
+
+// A hole of less than a frame before a packet that starts with the rest of a frame from the packet
+// before it waits: silence there would cut that frame in two. It goes in before the next packet
+// that starts with a frame, dated after the frame ahead of it (a reader takes frames dated in
+// order).
+TEST(DvdSoundGapFill, AHoleWaitsForAPacketThatStartsWithAFrame)
+{
+    DvdSoundGapFill fill(0x80, silentFrame());
+    fill.nearestWholeFrames();
+    EXPECT_TRUE(fill.before(framePackAt(kStart).data()).empty());
+    // The rest of a frame, then a frame that starts three quarters of a frame after the one before
+    // ended.
+    constexpr std::size_t kRest = 100;
+    Bytes payload{0x80, 0x01, 0x00, 0x01 + kRest};
+    payload.insert(payload.end(), kRest, 0x22);
+    const Bytes frame = dvdpacks::ac3FrameOf(0x11);
+    payload.insert(payload.end(), frame.begin(), frame.end());
+    const int64_t late = kStart + kFrameTicks + kFrameTicks * 3 / 4;
+    EXPECT_TRUE(silentStamps(fill.before(dvdpacks::packOf(0xbd, payload, late).data())).empty());
+    // The silent frame, dated between the two frames it lies between.
+    const int64_t next = late + kFrameTicks;
+    const std::vector<int64_t> stamps = silentStamps(fill.before(framePackAt(next).data()));
+    ASSERT_EQ(stamps.size(), 1u);
+    EXPECT_GT(stamps.front(), late);
+    EXPECT_LT(stamps.front(), next);
+}
 
 TEST(DvdSoundGapFill, WithoutASilentFrameTheGapStaysAndSaysWhy)
 {

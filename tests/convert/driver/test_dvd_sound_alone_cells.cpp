@@ -1,16 +1,17 @@
-// The profiles that write a DVD title's sound alone, on a title of twelve short cells that
-// beeps at every whole second (tests/support/author-short-cells.sh, authored by the test), cells
-// authored apart: their sounds overlap at every join, or leave a gap there, and a copy that lays
-// the sound's frames end to end loses or gains a few milliseconds each time. The file keeps the
-// title's time at every cell: it lasts the title's length within a picture (its sound's, which
-// runs a little past the last picture), and every beep lies within 15 ms of its second (as late as
-// the file's encoder delays every sound); the AC-3 file, which is the disc's own frames placed by
-// whole frames, within half a frame (and lasts the title within half a frame more). The AC-3 file
-// of an AC-3 title is the disc's frames, byte for byte, but for silent frames put into gaps, with
-// the disc's channels (5.1 too), rate and bit rate; that of a DTS 5.1 title is encoded in 5.1.
-// Cells whose sound runs on 100 ms past their pictures (their last units end with the sound) are
-// placed by their pictures as a player shows them: the title lasts its pictures' 18 s, each
-// cell's sound giving way to the next one's, on the AC-3 road and on one with a picture (MPEG-2),
+// The profiles that write a DVD title's sound alone, and the AVI that keeps the disc's sound, on a
+// title of twelve short cells that beeps at every whole second (tests/support/author-short-cells.sh,
+// authored by the test), cells authored apart: their sounds overlap at every join, or leave a gap
+// there, and a copy that lays the sound's frames end to end loses or gains a few milliseconds each
+// time. The file keeps the title's time at every cell: it lasts the title's length within a
+// picture (its sound's, which runs a little past the last picture), and every beep lies within
+// 15 ms of its second (as late as the file's encoder delays every sound); the AC-3 file and the
+// AVI, which hold the disc's own frames placed by whole frames, within half a frame (and last the
+// title within half a frame more). The AC-3 file of an AC-3 title, and the AVI's sound, are the
+// disc's frames, byte for byte, but for silent frames put into gaps, with the disc's channels
+// (5.1 too), rate and bit rate; the AC-3 file of a DTS 5.1 title is encoded in 5.1. Cells whose
+// sound runs on 100 ms past their pictures (their last units end with the sound) are placed by
+// their pictures as a player shows them: the title lasts its pictures' 18 s, each cell's sound
+// giving way to the next one's, on the AC-3 road and on those with a picture (MPEG-2, the AVI),
 // whose check of the output measures it against that length and keeps it.
 
 #include "DriverTestSupport.h"
@@ -72,7 +73,19 @@ const Row kRows[] = {
     {"Music_AC3.plist", "long", kLongSoundPast, 2, "ac3", true, kHalfFrame},
     // MPEG-2 carries the disc's own AC-3 frames, as they lie.
     {"PCGen_MPEG_MPEG2.plist", "long", kLongSoundPast, 2, "ac3", false, kHalfFrame},
+    // The AVI keeps no sound times: it lays the disc's frames end to end, as the AC-3 file does.
+    {"PCGen_AVI_Copy_Audio.plist", "gaps", 0, 2, "ac3", true, kHalfFrame},
+    {"PCGen_AVI_Copy_Audio.plist", "overlaps", 0, 6, "ac3", true, kHalfFrame},
+    {"PCGen_AVI_Copy_Audio.plist", "long", kLongSoundPast, 2, "ac3", true, kHalfFrame},
 };
+
+// Whether the output's sound is AC-3 in the disc's channels (the AC-3 file, the AVI that keeps
+// the disc's sound).
+bool keepsAc3(const Row &row)
+{
+    return QLatin1String(row.profile) == QLatin1String("Music_AC3.plist")
+        || QLatin1String(row.profile) == QLatin1String("PCGen_AVI_Copy_Audio.plist");
+}
 
 using Frames = std::vector<QByteArray>;
 
@@ -93,18 +106,17 @@ Frames ac3FramesOf(const QByteArray &data)
     return frames;
 }
 
-// The disc's AC-3 frames in the order of its title's cells, as its program stream holds them.
-Frames discFramesOf(const QString &disc, const QString &work)
+// The AC-3 frames of the first sound of media in the order it holds them, read through a file at
+// into: a disc's in the order of its title's cells, as its program stream holds them.
+Frames soundFramesOf(const QString &media, const QString &into)
 {
-    const QString data = work + QStringLiteral("/disc.ac3");
     const testsupport::ProcessResult read = testsupport::runProcess(QStringLiteral("ffmpeg"),
         {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-         QStringLiteral("-i"), disc + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"), QStringLiteral("-map"),
-         QStringLiteral("0:a:0"), QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"),
-         QStringLiteral("data"), data});
+         QStringLiteral("-i"), media, QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-c"),
+         QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("data"), into});
     if (read.exitCode != 0)
         return {};
-    QFile file(data);
+    QFile file(into);
     return file.open(QIODevice::ReadOnly) ? ac3FramesOf(file.readAll()) : Frames();
 }
 
@@ -188,7 +200,7 @@ TEST_P(DVDSoundAloneCells, KeepsTheTitlesTimeAtEveryCell)
         EXPECT_LE(late, delay.most + row.inPlace + kOnsetReadLate)
             << "the beep of second " << second << " at " << beeps[second] << " s";
     }
-    if (QLatin1String(row.profile) != QLatin1String("Music_AC3.plist"))
+    if (!keepsAc3(row))
         return;
 
     // The disc's channels and rate; its bit rate where its frames are copied, a DVD's for 5.1
@@ -205,12 +217,11 @@ TEST_P(DVDSoundAloneCells, KeepsTheTitlesTimeAtEveryCell)
     // title's frames repeat: a beep's, a silence's), but for silent frames put into gaps and the
     // frames overlaps leave out: at most one a join of cells, and those of a sound that runs on
     // past its picture.
-    const Frames discFrames = discFramesOf(disc.path(), disc.path());
+    const Frames discFrames = soundFramesOf(disc.path() + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"),
+                                            disc.path() + QStringLiteral("/disc.ac3"));
     ASSERT_FALSE(discFrames.empty());
-    QFile file(output);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const Frames outputFrames = ac3FramesOf(file.readAll());
-    ASSERT_FALSE(outputFrames.empty()) << "the output is AC-3 frames end to end";
+    const Frames outputFrames = soundFramesOf(output, disc.path() + QStringLiteral("/output.ac3"));
+    ASSERT_FALSE(outputFrames.empty()) << "the output's sound is AC-3 frames end to end";
     constexpr std::size_t kJoins = 11;
     const std::size_t shared = sharedRunLength(outputFrames, discFrames);
     EXPECT_LE(outputFrames.size() - shared, kJoins) << "frames that are not the disc's";
