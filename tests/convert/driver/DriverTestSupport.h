@@ -109,6 +109,23 @@ protected:
         logFile = filestest::freshLog(logDir);
         useOutputFolder(out.path());
     }
+    // Converts title of node as the shell's Convert does: the output's path; empty, the test failed
+    // with the reason and the log's end, where the conversion failed or left no file.
+    QString convertTitle(const DNDVDNodePtr &node, const DNDVDTitlePtr &title)
+    {
+        StateLog log;
+        if (DNVideoConverterStart(node.get(), title->index(), StateLog::callback, &log) != 0) {
+            ADD_FAILURE() << DNVideoConverterFailureReason().text().toStdString() << "\n"
+                          << filestest::readText(logFile).right(6000).toStdString();
+            return {};
+        }
+        const QString output = title->outputName();
+        if (!QFileInfo(output).isFile()) {
+            ADD_FAILURE() << "no output at " << output.toStdString();
+            return {};
+        }
+        return output;
+    }
     QTemporaryDir logDir;
     QTemporaryDir out;
     QString logFile;

@@ -184,12 +184,8 @@ TEST_P(DVDChosenTrackThroughSilence, ThatTrackAloneInPlace)
     title->setting()->setAudioIndex(row.track);
     if (row.start != kWhole)
         trimTitle(title, row.start, row.end - row.start);
-    StateLog log;
-    ASSERT_EQ(DNVideoConverterStart(node.get(), title->index(), StateLog::callback, &log), 0)
-        << DNVideoConverterFailureReason().text().toStdString() << "\n"
-        << filestest::readText(logFile).right(6000).toStdString();
-    const QString output = title->outputName();
-    ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
+    const QString output = convertTitle(node, title);
+    ASSERT_FALSE(output.isEmpty());
 
     const double from = row.start == kWhole ? 0 : row.start;
     const double to = row.start == kWhole ? kSeconds : row.end;

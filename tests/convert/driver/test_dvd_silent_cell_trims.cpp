@@ -346,12 +346,8 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
         each->setIsSelected(each == title);
     if (row.start != kWhole)
         trimTitle(title, row.start, row.end - row.start);
-    StateLog log;
-    ASSERT_EQ(DNVideoConverterStart(node.get(), title->index(), StateLog::callback, &log), 0)
-        << DNVideoConverterFailureReason().text().toStdString() << "\n"
-        << filestest::readText(logFile).right(6000).toStdString();
-    const QString output = title->outputName();
-    ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
+    const QString output = convertTitle(node, title);
+    ASSERT_FALSE(output.isEmpty());
 
     const double from = row.start == kWhole ? 0 : row.start;
     const double to = row.start == kWhole ? silent.seconds : row.end;
