@@ -176,7 +176,9 @@ std::vector<unsigned char> DvdSoundGapFill::silenceUntil(int64_t ticks, bool fra
     // no times loses the hole before them as well: there the nearer of the two is taken.
     const int64_t gap = ticks - m_end;
     int64_t count = gap / m_frameTicks;
-    if (m_nearest && m_kind == DvdSoundKind::Ac3)
+    // What leads up to the first frame is the reader's to place: it is told where that frame
+    // belongs.
+    if (m_nearest && m_kind == DvdSoundKind::Ac3 && m_firstFrame >= 0)
         count = laidWholeFrames(ticks, frameBoundary);
     else if (m_nearest && count > 0 && 2 * (gap - count * m_frameTicks) > m_frameTicks)
         ++count;

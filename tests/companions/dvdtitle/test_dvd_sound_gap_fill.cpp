@@ -193,6 +193,19 @@ TEST(DvdSoundGapFill, AHoleWaitsForAPacketThatStartsWithAFrame)
     EXPECT_LT(stamps.front(), next);
 }
 
+// A copy that starts inside the sound: the stretch from its start to the first frame it holds is
+// no hole the reader loses (it is told where that frame belongs), and the frames after it, end to
+// end, get no silence.
+TEST(DvdSoundGapFill, TheCopysStartIsNoHoleToMakeUp)
+{
+    DvdSoundGapFill fill(0x80, silentFrame());
+    fill.nearestWholeFrames();
+    fill.soundedBefore(kStart);
+    int64_t time = kStart + kFrameTicks * 3 / 4;
+    for (int frame = 0; frame < 10; ++frame, time += kFrameTicks)
+        EXPECT_TRUE(silentStamps(fill.before(framePackAt(time).data())).empty()) << "frame " << frame;
+}
+
 TEST(DvdSoundGapFill, WithoutASilentFrameTheGapStaysAndSaysWhy)
 {
     DvdSoundGapFill fill(0x80, [](const unsigned char *, std::string *why) {
