@@ -20,7 +20,8 @@
 // time (started where the sound before it ended, the gap's last part, less than a frame, fell
 // between the silence and the sound after it, and that sound came up to a frame early: 17 ms after
 // a silent cell of 6 s). The sound around them is left as it is; a gap of less than a frame is the
-// engine's, as a gap where the cells of a title join is. An AC-3 or DTS packet says how many frames
+// engine's, as a gap where the cells of a title join is (but for a reader that keeps no sound
+// times: nearestWholeFrames). An AC-3 or DTS packet says how many frames
 // start in it; an MPEG audio packet's frames are followed from one to the next by their sizes (the
 // first found by a header the next one bears out), its sound counted by its bytes; LPCM, which
 // has no frames, is counted by its bytes at its format's rate and filled in pieces of 5 ms.
