@@ -180,9 +180,15 @@ std::vector<unsigned char> DvdSoundGapFill::silenceUntil(int64_t ticks, bool fra
     // belongs.
     if (m_nearest && m_kind == DvdSoundKind::Ac3 && m_firstFrame >= 0)
         count = laidWholeFrames(ticks, frameBoundary);
-    else if (m_nearest && count > 0 && 2 * (gap - count * m_frameTicks) > m_frameTicks)
-        ++count;
+    else if (m_nearest && count > 0)
+        count = nearestWholeFrameCount(gap);
     return count > 0 ? silence(silenceStart(ticks, count), count) : std::vector<unsigned char>();
+}
+
+int64_t DvdSoundGapFill::nearestWholeFrameCount(int64_t ticks) const
+{
+    const int64_t whole = ticks / m_frameTicks;
+    return 2 * (ticks - whole * m_frameTicks) > m_frameTicks ? whole + 1 : whole;
 }
 
 int64_t DvdSoundGapFill::silenceStart(int64_t ticks, int64_t count) const
@@ -195,9 +201,7 @@ int64_t DvdSoundGapFill::silenceStart(int64_t ticks, int64_t count) const
 int64_t DvdSoundGapFill::laidWholeFrames(int64_t ticks, bool frameBoundary)
 {
     const int64_t behind = m_laidBehind + ticks - m_end;
-    int64_t count = behind > 0 ? behind / m_frameTicks : 0;
-    if (behind > 0 && 2 * (behind - count * m_frameTicks) > m_frameTicks)
-        ++count;
+    int64_t count = behind > 0 ? nearestWholeFrameCount(behind) : 0;
     // A hole of less than a frame inside a frame that runs on into the packet waits for a packet
     // that starts one; each silent frame is dated before the sound after it.
     if (!frameBoundary && ticks - m_end < m_frameTicks)

@@ -142,6 +142,8 @@ private:
     int64_t laidWholeFrames(int64_t ticks, bool frameBoundary);
     // Where count silent frames before ticks start.
     int64_t silenceStart(int64_t ticks, int64_t count) const;
+    // The whole frames nearest to that many ticks (more than half a frame over is one more).
+    int64_t nearestWholeFrameCount(int64_t ticks) const;
 
     int m_soundId;
     DvdSoundKind m_kind;

@@ -113,6 +113,11 @@ QString authorCell(const QString &mpg, const std::vector<DiscSoundTrack> &tracks
 }
 } // namespace
 
+const char *discSoundCodec(DiscSoundKind kind)
+{
+    return wordsOf(kind).codec;
+}
+
 QString authorTracksDisc(const QString &folder, const std::vector<DiscSoundTrack> &tracks, double seconds,
                          double silentFrom, double silentTo)
 {

@@ -26,6 +26,9 @@ struct DiscSoundTrack
     int channels = 2;   // 6: a 5.1 track, its beep in the centre
 };
 
+// ffmpeg's name of the kind's codec: its encoder's, and what ffprobe calls such a stream.
+const char *discSoundCodec(DiscSoundKind kind);
+
 // Authors folder/VIDEO_TS: one title of seconds with tracks in that order, and, where
 // silentFrom < silentTo, no sound packet at all from silentFrom to silentTo (a cell of its own:
 // the title is then three cells, the middle one without sound). Empty when it is there; else what

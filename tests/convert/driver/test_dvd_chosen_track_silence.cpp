@@ -106,30 +106,15 @@ double discBeepOffset(int track)
     return pictures.empty() || beeps.empty() ? 0 : beeps.front() - pictures.front() - firstBeepOf(kTracks[std::size_t(track)]);
 }
 
-// The codec ffprobe names a track of kind by.
-QString codecOf(DiscSoundKind kind)
-{
-    switch (kind) {
-    case DiscSoundKind::Ac3:
-        return QStringLiteral("ac3");
-    case DiscSoundKind::MpegAudio:
-        return QStringLiteral("mp2");
-    case DiscSoundKind::Lpcm:
-        break;
-    }
-    return QStringLiteral("pcm_dvd");
-}
-
 // How far a beep may lie from its place. An AVI keeps no sound times: the frames of the disc's
 // sound it holds lie end to end, and the whole frames of silence between them place the sound
 // after a silence within half a frame of its time (32 ms AC-3 frames), which the finer measure of
 // a beep's start (in steps of 5 ms) may read a step further off.
 double beepSlack(const Row &row)
 {
-    constexpr double kHalfFrame = 0.016;
-    constexpr double kOnsetStep = 0.005;
-    return (std::string_view(row.profile) == kAviCopy ? kHalfFrame + kOnsetStep : flashbeepstest::kBeepSlackSeconds)
-        + flashbeepstest::kMeasureSlackSeconds;
+    using namespace flashbeepstest;
+    return (std::string_view(row.profile) == kAviCopy ? kHalfAc3FrameSeconds + kOnsetStepSeconds : kBeepSlackSeconds)
+        + kMeasureSlackSeconds;
 }
 
 // A beep of the picked track at each whole second of the part where the disc sounds, where the
@@ -194,7 +179,7 @@ TEST_P(DVDChosenTrackThroughSilence, ThatTrackAloneInPlace)
     if (row.copiesSound) {
         const DiscSoundTrack &track = kTracks[std::size_t(row.track)];
         const QJsonObject sound = testsupport::firstStream(probe, QStringLiteral("audio"));
-        EXPECT_EQ(sound.value(QStringLiteral("codec_name")).toString(), codecOf(track.kind));
+        EXPECT_EQ(sound.value(QStringLiteral("codec_name")).toString(), QLatin1String(testsupport::discSoundCodec(track.kind)));
         EXPECT_EQ(sound.value(QStringLiteral("channels")).toInt(), track.channels);
         EXPECT_EQ(sound.value(QStringLiteral("sample_rate")).toString(), QStringLiteral("48000"));
     }

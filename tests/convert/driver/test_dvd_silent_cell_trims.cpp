@@ -267,9 +267,6 @@ void expectNothingHeardAfterThePart(const QString &output, double origin, double
 // silence more nearly; the hole they left was lost, and that sound came up to a frame early).
 void expectTheSoundAfterASilenceInPlace(const QString &output)
 {
-    constexpr double kHalfFrame = 0.016;
-    // How finely a beep's start is found.
-    constexpr double kOnsetStep = 0.005;
     std::vector<double> offsets;
     for (const testsupport::FlashAndBeep &pair : testsupport::beepsBesideFlashes(output, kBeepHz))
         if (pair.beep)
@@ -277,7 +274,7 @@ void expectTheSoundAfterASilenceInPlace(const QString &output)
     if (offsets.empty())
         return;
     const auto [least, most] = std::minmax_element(offsets.begin(), offsets.end());
-    EXPECT_LE(*most - *least, kHalfFrame + kOnsetStep + kMeasureSlackSeconds)
+    EXPECT_LE(*most - *least, kHalfAc3FrameSeconds + kOnsetStepSeconds + kMeasureSlackSeconds)
         << "beeps from " << *least << " s to " << *most << " s after their flashes";
 }
 
@@ -295,8 +292,7 @@ void expectBeepsAtTheirSeconds(const QString &output, int title, double from, do
         const auto nearest = std::min_element(starts.begin(), starts.end(),
                                               [due](double a, double b) { return std::abs(a - due) < std::abs(b - due); });
         ASSERT_NE(nearest, starts.end()) << "no beep at all";
-        constexpr double kHalfFrame = 0.016;
-        EXPECT_NEAR(*nearest, due, kHalfFrame + kMeasureSlackSeconds) << "the beep of second " << second << " of the title";
+        EXPECT_NEAR(*nearest, due, kHalfAc3FrameSeconds + kMeasureSlackSeconds) << "the beep of second " << second << " of the title";
     }
 }
 

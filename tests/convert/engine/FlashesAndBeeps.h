@@ -28,6 +28,11 @@ constexpr double kFlashSlackSeconds = 0.020;
 constexpr double kBeepSlackSeconds = 0.015;
 // What the measure of a beep's start may read beside it.
 constexpr double kMeasureSlackSeconds = 0.0005;
+// Half an AC-3 frame (1536 samples at 48 kHz): how near whole frames can place a sound that keeps
+// no times of its own.
+constexpr double kHalfAc3FrameSeconds = 0.016;
+// The step in which a beep's start is found: the measure may read it one step off.
+constexpr double kOnsetStepSeconds = 0.005;
 
 // A flash the output must show: at (seconds from its first picture), and the time of the title
 // it comes from, for the failure message.
