@@ -2,8 +2,10 @@
 
 #include "enginekit/EngineProcess.h"
 #include "enginekit/LineSplitter.h"
+#include "enginekit/ProcessStat.h"
 #include "enginekit/SignalEnd.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <condition_variable>
@@ -14,8 +16,8 @@
 
 namespace {
 
-// A title's facts take seconds even from a slow drive; a reading that takes longer hangs.
-constexpr std::chrono::seconds kFactsTimeout{60};
+// How often the watch over a facts reading looks whether it still gets data.
+constexpr std::chrono::milliseconds kStallLook{500};
 // The copy reads the disc and writes: it ends at once when asked (the kernel ends a read that
 // waits on a stalled drive for a signal that ends the process).
 constexpr int kCopyStopGraceMilliseconds = 300;
@@ -42,6 +44,29 @@ std::string dvdCompanionLibraryFolder()
     const std::string path = info.dli_fname;
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+DvdFactsReader::DvdFactsReader(std::chrono::milliseconds stallLimit) : m_stallLimit(stallLimit) {}
+
+// Waits until done while process gets data from the disc (a silence of many minutes read from a
+// slow drive takes as long as it takes); false once it has read nothing for the stall limit, or,
+// where what it reads cannot be told, once it has run for that long.
+bool DvdFactsReader::waitWhileReading(const EngineProcess &process, std::condition_variable &ended,
+                                      std::unique_lock<std::mutex> &lock, const bool &done) const
+{
+    using Clock = std::chrono::steady_clock;
+    long long read = processBytesRead(process.pid());
+    Clock::time_point lastData = Clock::now();
+    while (!ended.wait_for(lock, std::min<std::chrono::milliseconds>(kStallLook, m_stallLimit), [&] { return done; })) {
+        const long long now = processBytesRead(process.pid());
+        if (now > read) {
+            read = now;
+            lastData = Clock::now();
+        } else if (Clock::now() - lastData >= m_stallLimit) {
+            return false;
+        }
+    }
+    return true;
 }
 
 DvdTitleFacts DvdFactsReader::read(const std::string &program, const std::string &device, int title, double start,
@@ -71,7 +96,7 @@ DvdTitleFacts DvdFactsReader::read(const std::string &program, const std::string
     bool done = false, timedOut = false;
     std::thread watch([&] {
         std::unique_lock<std::mutex> lock(waitLock);
-        if (!ended.wait_for(lock, kFactsTimeout, [&] { return done; })) {
+        if (!waitWhileReading(process, ended, lock, done)) {
             timedOut = true;
             process.requestStop({std::string(), SIGKILL, 0});
         }
@@ -102,7 +127,9 @@ DvdTitleFacts DvdFactsReader::read(const std::string &program, const std::string
         facts = {};
     } else if (timedOut) {
         facts = {};
-        facts.unreadable = "reading its structure took too long and was stopped";
+        facts.unreadable = "reading its structure got nothing from the disc for "
+            + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(m_stallLimit).count())
+            + " seconds and was stopped";
     } else if (const SignalEnd end = signalEndOfStatus(status); end.kind != SignalEndKind::None) {
         facts = {};
         facts.unreadable = "its structure is damaged (the reader stopped with " + signalName(end.signal) + ")";

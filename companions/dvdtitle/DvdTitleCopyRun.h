@@ -5,6 +5,8 @@
 
 #include "enginekit/StageLine.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -64,11 +66,18 @@ struct DvdCopyRequest
 };
 
 // Reads the facts of a title and of the span from second start (DvdTitleFacts); the title set's
-// information file is copied to ifoCopy when given. A program that crashed, hung past a minute or
-// could not start gives facts that say why the title is unreadable.
+// information file is copied to ifoCopy when given. A program that crashed, got nothing from the
+// disc for the stall limit (a read that hangs) or could not start gives facts that say why the
+// title is unreadable.
 class DvdFactsReader
 {
 public:
+    // A drive gives a sector within seconds, or retries it for tens of seconds and fails it: a read
+    // that waits a minute hangs.
+    static constexpr std::chrono::milliseconds kStallLimit{60000};
+
+    explicit DvdFactsReader(std::chrono::milliseconds stallLimit = kStallLimit);
+
     // lookAhead: a sound silent where the span starts is looked for as far as the title goes (a
     // pass's facts).
     DvdTitleFacts read(const std::string &program, const std::string &device, int title, double start,
@@ -79,6 +88,10 @@ public:
     bool stopped();
 
 private:
+    bool waitWhileReading(const EngineProcess &process, std::condition_variable &ended,
+                          std::unique_lock<std::mutex> &lock, const bool &done) const;
+
+    const std::chrono::milliseconds m_stallLimit;
     std::mutex m_lock;
     bool m_stopped = false;
     EngineProcess *m_running = nullptr;

@@ -6,8 +6,9 @@
 
 namespace {
 
-// A stat record is one short line.
+// A stat record is one short line; an io record seven.
 constexpr std::size_t kLongestStatLine = 4096;
+constexpr std::size_t kLongestIoRecord = 1024;
 
 // Places among the fields after the name: user, system, waited-for children's user and system time.
 constexpr std::size_t kFirstTimeField = 11;
@@ -42,4 +43,18 @@ long long processorTicks(long long pid)
         ticks += std::stoll(field);
     }
     return ticks;
+}
+
+long long processBytesRead(long long pid)
+{
+    const std::string text = readFileStart("/proc/" + std::to_string(pid) + "/io", kLongestIoRecord);
+    std::istringstream lines(text);
+    for (std::string key, value; lines >> key >> value;) {
+        if (key != "rchar:")
+            continue;
+        if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos)
+            return -1;
+        return std::stoll(value);
+    }
+    return -1;
 }

@@ -35,7 +35,7 @@ bool mountedOn(const QString &folder)
 } // namespace
 
 HoldingFileSystem::HoldingFileSystem(const QString &source, const QStringList &heldFiles, qint64 holdFrom,
-                                     qint64 holdUntil)
+                                     qint64 holdUntil, int slowMilliseconds)
 {
     const QString program = buildDir() + QStringLiteral("/tests-bin/holdfs");
     if (!m_folder.isValid()) {
@@ -57,6 +57,7 @@ HoldingFileSystem::HoldingFileSystem(const QString &source, const QStringList &h
         arguments.insert(arguments.end(), {QByteArrayLiteral("--hold"), QFile::encodeName(pattern)});
     arguments.insert(arguments.end(), {QByteArrayLiteral("--hold-from"), QByteArray::number(holdFrom),
                                        QByteArrayLiteral("--hold-until"), QByteArray::number(holdUntil),
+                                       QByteArrayLiteral("--slow"), QByteArray::number(slowMilliseconds),
                                        QByteArrayLiteral("--held-count"), QFile::encodeName(countFileIn(m_folder)),
                                        QFile::encodeName(source), QFile::encodeName(mountPointIn(m_folder))});
     std::vector<char *> argv;

@@ -33,8 +33,10 @@ public:
     // Mirrors folder source; reads of files whose names match one of heldFiles (shell patterns, in
     // any case: "*.VOB", "*.iso") hold from byte holdFrom of the file (0: every read of them) up to
     // byte holdUntil (0: to the file's end; a read from there on goes through, as a check of a
-    // file's last sector does).
-    HoldingFileSystem(const QString &source, const QStringList &heldFiles, qint64 holdFrom = 0, qint64 holdUntil = 0);
+    // file's last sector does). With slowMilliseconds, each read of them that goes through is
+    // answered that late, one at a time, as a slow drive gives its data.
+    HoldingFileSystem(const QString &source, const QStringList &heldFiles, qint64 holdFrom = 0, qint64 holdUntil = 0,
+                      int slowMilliseconds = 0);
     ~HoldingFileSystem();
     HoldingFileSystem(const HoldingFileSystem &) = delete;
     HoldingFileSystem &operator=(const HoldingFileSystem &) = delete;

@@ -1,5 +1,6 @@
 // The program that reads a DVD title for the engines (HVDVDTitleCopy), as the companions run it:
-// a stop ends its reading at once, also a read of the disc that hangs (the holding file system), a
+// a stop ends its reading at once, also a read of the disc that hangs (the holding file system),
+// its facts wait for a slow drive but not for one that hangs, a
 // read of the disc that fails is never told as a copy that is done, and a reader that goes ends the
 // copy whatever its starter left SIGPIPE at.
 
@@ -33,6 +34,12 @@ constexpr qint64 kHoldFrom = 1600 * 1024;
 constexpr qint64 kHoldUntil = kHoldFrom + 64 * 1024;
 // The readers' own limit is a minute; a stop that waited for it would be far past this.
 constexpr int kStopSeconds = 20;
+// The facts reader's limit of a read that gives nothing, here: its own minute made seconds. A slow
+// drive answers each read in a fifth of it.
+constexpr std::chrono::milliseconds kStallLimit{2000};
+constexpr int kSlowReadMilliseconds = 400;
+// Past the end of every file of the disc: nothing holds.
+constexpr qint64 kHoldNowhere = qint64(1) << 40;
 
 std::string program()
 {
@@ -93,6 +100,39 @@ TEST(TitleCopyRun, AStopEndsAReadThatHangs)
         EXPECT_TRUE(inTime) << "the stop waited for the held read";
         EXPECT_TRUE(ended.get());
         EXPECT_EQ(disc.heldReads(), 0);
+    }
+}
+
+// The facts of a title read from a slow drive (each read answered late, the whole reading far
+// longer than the reader's limit) are read to their end: the limit is of a reading that gets
+// nothing, as one held by a stalled drive, which is ended after it and says why.
+TEST(TitleCopyRun, TheFactsWaitForASlowDriveButNotForOneThatHangs)
+{
+    struct Drive
+    {
+        const char *what;
+        qint64 holdFrom;
+        int slowMilliseconds;
+    };
+    for (const Drive &drive : {Drive{"slow", kHoldNowhere, kSlowReadMilliseconds}, Drive{"hung", 64 * 1024, 0}}) {
+        SCOPED_TRACE(drive.what);
+        HoldingFileSystem disc(fixturePath(QStringLiteral("dvd/ntsc")), {QStringLiteral("*.VOB")}, drive.holdFrom, 0,
+                               drive.slowMilliseconds);
+        if (!disc.isReady())
+            GTEST_SKIP() << disc.why().toStdString();
+        DvdFactsReader reader(kStallLimit);
+        const auto started = std::chrono::steady_clock::now();
+        const DvdTitleFacts facts = reader.read(program(), discOf(disc), 1, 0, {}, nullptr, true);
+        const auto took = std::chrono::steady_clock::now() - started;
+        if (drive.slowMilliseconds > 0) {
+            EXPECT_TRUE(facts.known) << facts.unreadable;
+            // Else the drive was not slow enough to show anything.
+            EXPECT_GT(took, 2 * kStallLimit);
+        } else {
+            EXPECT_FALSE(facts.known);
+            EXPECT_EQ(facts.unreadable, "reading its structure got nothing from the disc for 2 seconds and was stopped");
+            EXPECT_EQ(disc.heldReads(), 0);
+        }
     }
 }
 

@@ -3,12 +3,14 @@
  * scratched disc or a stalled drive do, so that tests can see what the program does while an
  * engine is stuck in a read.
  *
- *   holdfs --hold PATTERN [--hold PATTERN]... [--hold-from BYTES] [--hold-until BYTES] [--held-count FILE] SOURCE MOUNTPOINT
+ *   holdfs --hold PATTERN [--hold PATTERN]... [--hold-from BYTES] [--hold-until BYTES] [--slow MS] [--held-count FILE] SOURCE MOUNTPOINT
  *
  * Every file under SOURCE shows under MOUNTPOINT. A read of a file whose name matches a PATTERN
  * (a shell pattern, in any case: "*.VOB") is held when it starts at or past byte BYTES (0, the
  * default, holds every read of those files); a read that crosses BYTES gets the bytes before it,
- * so a reader gets the whole file up to there and the next read holds. Other reads pass.
+ * so a reader gets the whole file up to there and the next read holds. Other reads pass; with
+ * --slow, each read of those files that is not held is answered MS milliseconds late, as a drive
+ * that gives its data slowly answers (one at a time: the next waits for it).
  *
  * A held read is answered:
  *   - never, while the file system is mounted and nothing below happens;
@@ -68,6 +70,7 @@ static int holdPatternCount;
 static off_t holdFrom;
 static off_t holdUntil; /* 0: to the file's end */
 static const char *countFile;
+static long slowMilliseconds;
 
 /* Paths from sourceRoot by inode number less one (the root, FUSE_ROOT_ID, is ""). Only the session
  * loop's thread touches them. Numbers are never forgotten: a mirrored disc has few files. */
@@ -383,6 +386,10 @@ static void mirrorRead(fuse_req_t req, fuse_ino_t ino, size_t size, off_t offset
         }
         if (holding && offset < holdFrom && (off_t)(offset + size) > holdFrom)
             size = (size_t)(holdFrom - offset);
+        if (slowMilliseconds > 0) {
+            const struct timespec wait = {slowMilliseconds / 1000, (slowMilliseconds % 1000) * 1000000L};
+            nanosleep(&wait, NULL);
+        }
     }
     answerRead(req, file->fd, size, offset);
 }
@@ -472,7 +479,7 @@ static void *waitForRelease(void *unused)
 static int usage(const char *program)
 {
     fprintf(stderr,
-            "usage: %s --hold PATTERN [--hold PATTERN]... [--hold-from BYTES] [--hold-until BYTES] [--held-count FILE] SOURCE MOUNTPOINT\n",
+            "usage: %s --hold PATTERN [--hold PATTERN]... [--hold-from BYTES] [--hold-until BYTES] [--slow MS] [--held-count FILE] SOURCE MOUNTPOINT\n",
             program);
     return 2;
 }
@@ -509,6 +516,11 @@ int main(int argc, char **argv)
             if (*end || bytes < 0)
                 return usage(argv[0]);
             *(strcmp(argv[at], "--hold-from") == 0 ? &holdFrom : &holdUntil) = (off_t)bytes;
+        } else if (strcmp(argv[at], "--slow") == 0) {
+            char *end = NULL;
+            slowMilliseconds = strtol(argv[at + 1], &end, 10);
+            if (*end || slowMilliseconds < 0)
+                return usage(argv[0]);
         } else if (strcmp(argv[at], "--held-count") == 0) {
             countFile = argv[at + 1];
         } else {
