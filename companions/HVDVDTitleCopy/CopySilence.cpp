@@ -86,6 +86,11 @@ CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int tit
     , m_until(until)
 {
     const std::string &maker = asked.maker;
+    const auto dtsFill = [&maker](int stream) {
+        return DvdSoundGapFill(kDvdFirstDts + stream, [maker](const unsigned char *header, std::string *failed) {
+            return dvdSilentDtsFrame(maker, header, failed);
+        });
+    };
     for (int stream = 0; stream < kDvdSoundStreamsPerKind; ++stream) {
         m_fills.emplace_back(kDvdFirstAc3 + stream, [maker](const unsigned char *header, std::string *failed) {
             return dvdSilentAc3Frame(maker, header, failed);
@@ -93,6 +98,11 @@ CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int tit
         m_fills.emplace_back(stream, dvdSilentMpegAudioFrame);
     }
     if (m_ends) {
+        // DTS too, which the engine that takes the ends copies as the disc has it (it encodes
+        // LPCM, and pads it itself): without it a silent cell was a gap in the track's times, and
+        // a part that lies wholly in one had no DTS track at all.
+        for (int stream = 0; stream < kDvdSoundStreamsPerKind; ++stream)
+            m_fills.push_back(dtsFill(stream));
         for (DvdSoundGapFill &fill : m_fills)
             fill.fillEnds();
         return;
@@ -101,9 +111,7 @@ CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int tit
     // the picture again pads its own LPCM).
     for (int stream = 0; stream < kDvdSoundStreamsPerKind; ++stream) {
         m_fills.emplace_back(kDvdFirstLpcm + stream, dvdSilentLpcmFrame);
-        m_fills.emplace_back(kDvdFirstDts + stream, [maker](const unsigned char *header, std::string *failed) {
-            return dvdSilentDtsFrame(maker, header, failed);
-        });
+        m_fills.push_back(dtsFill(stream));
     }
     if (asked.untimed)
         for (DvdSoundGapFill &fill : m_fills)

@@ -1,12 +1,12 @@
 // The Matroska backup of titles whose sound the disc leaves out somewhere, as discs authored from
 // segments do: a first cell without sound, a silent cell between two that sound (cells of other
 // lengths than each other), and cells made apart whose sound ends a little before their picture
-// (a gap of 0.4 s at each join), in AC-3 and, the silent cells, in MPEG audio and LPCM too, and a
-// sound that starts 35 s in (inside a cell, and after a silent cell). Whole and trimmed (a part
+// (a gap of 0.4 s at each join), in AC-3 and, the silent cells, in MPEG audio, LPCM and DTS too,
+// and a sound that starts 35 s in (inside a cell, and after a silent cell). Whole and trimmed (a part
 // that starts in the silence, one that ends in it, one that is all silence, one that starts
 // before a late sound), each backup is kept and holds every picture of its part,
 // each beep within 15 ms of its flash where the disc has sound, no beep where it has none, and a
-// sound track as long as its picture. The disc is authored here as real ones are
+// sound track as long as its picture, without a hole in its times. The disc is authored here as real ones are
 // (`-target pal-dvd` AC-3, dvdauthor): PAL, a white flash and a 1 kHz beep of 40 ms at every
 // whole second of a sounding cell.
 
@@ -27,7 +27,7 @@ namespace {
 
 // The disc's titles (from 1), each in a title set of its own.
 constexpr int kSilentFirst = 1, kSilentMiddle = 2, kShortCells = 3, kSilentMiddleMp2 = 4, kSilentFirstLpcm = 5,
-              kSilentMiddleLpcm = 6, kLateSound = 7, kLateSoundCell = 8;
+              kSilentMiddleLpcm = 6, kLateSound = 7, kLateSoundCell = 8, kSilentMiddleDts = 9;
 
 const std::vector<SoundCell> kSilentFirstCells{{6, 0}, {10, 10}};
 const std::vector<SoundCell> kSilentMiddleCells{{8, 8}, {6, 0}, {8, 8}};
@@ -42,6 +42,7 @@ const std::vector<testsupport::SoundCellsTitle> kTitles{
     // Sound whose first packet comes 35 s in: inside the title's one cell, and as a cell of its own.
     {{{45, 45, 35}}, CellSound::Ac3Target},
     {{{35, 0}, {10, 10}}, CellSound::Ac3Target},
+    {kSilentMiddleCells, CellSound::Dts},
 };
 
 OwnDisc &ownDisc()
@@ -118,6 +119,10 @@ const SilenceRow kRows[] = {
     {"SilentFirstCellLpcm", kSilentFirstLpcm},
     {"TrimStartingInTheSilenceLpcm", kSilentMiddleLpcm, 10, 8},
     {"TrimEndingInTheSilenceLpcm", kSilentMiddleLpcm, 3, 8},
+    // DTS, which the backup copies as the disc has it: the silence is silent DTS frames.
+    {"SilentMiddleCellDts", kSilentMiddleDts},
+    {"TrimStartingInTheSilenceDts", kSilentMiddleDts, 10, 8},
+    {"TrimAllSilenceDts", kSilentMiddleDts, 9, 4},
     // A part that starts before a late sound holds the sound from where the disc puts it: 5 s,
     // 1 s and 10 s into the part, the silence inside the cell or a cell of its own.
     {"LateSound", kLateSound},
@@ -165,6 +170,11 @@ TEST_P(MatroskaSilentCells, EveryPictureAndEachSoundAtItsPlace)
     constexpr double kSoundEndSlack = 0.06;
     EXPECT_NEAR(sound.start, picture.start, kSoundEndSlack);
     EXPECT_NEAR(sound.end, picture.end, kSoundEndSlack);
+    // Silence where the disc has none, not a hole in the track's times, which a player that plays
+    // the frames one after the other closes (the sound after it then comes early): from one
+    // frame to the next no more than the few milliseconds of a join beside a frame.
+    constexpr double kLongestSoundStep = 0.1;
+    EXPECT_LT(sound.longestStep, kLongestSoundStep) << "a hole in the sound's times";
 
     // Each flash at its time; beside each a beep as far from it as on the disc, save in the silence.
     std::vector<ExpectedFlash> expected;
