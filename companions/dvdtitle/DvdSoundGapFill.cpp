@@ -138,11 +138,11 @@ std::vector<unsigned char> DvdSoundGapFill::soundSeen(const DvdPacket &packet)
         learnLayout(data + first);
     if (m_frameTicks == 0)
         return {};
-    // How long the packet's bytes from byte from on play: its frames (AC-3), or its bytes at
-    // the stream's rate (MPEG audio, LPCM).
+    // How long the packet's bytes from byte from on play: the frames that start in it (AC-3,
+    // DTS), or its bytes at the stream's rate (MPEG audio, LPCM).
     const auto ticksFrom = [&](std::size_t from) {
-        return m_kind != DvdSoundKind::Ac3 ? std::llround(double(size - from) * double(m_frameTicks) / double(m_frameBytes))
-                                           : int64_t(frames) * m_frameTicks;
+        return countsFrames() ? int64_t(frames) * m_frameTicks
+                              : std::llround(double(size - from) * double(m_frameTicks) / double(m_frameBytes));
     };
     // A packet that dates no frame goes on from the sound before it.
     if (!packet.stamped || frames == 0) {
@@ -178,7 +178,7 @@ std::vector<unsigned char> DvdSoundGapFill::silenceUntil(int64_t ticks, bool fra
     int64_t count = gap / m_frameTicks;
     // What leads up to the first frame is the reader's to place: it is told where that frame
     // belongs.
-    if (m_nearest && m_kind == DvdSoundKind::Ac3 && m_firstFrame >= 0)
+    if (m_nearest && countsFrames() && m_firstFrame >= 0)
         count = laidWholeFrames(ticks, frameBoundary);
     else if (m_nearest && count > 0)
         count = nearestWholeFrameCount(gap);

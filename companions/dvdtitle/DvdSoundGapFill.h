@@ -87,15 +87,15 @@ public:
     // the one before and so loses every hole between them: where whole frames fill a gap of a
     // frame or more only to more than half a frame short of where the sound comes back, one more
     // runs into the sound before the gap. The sound after the gap is then heard less than half a
-    // frame late, not up to a frame early. AC-3, whose packets say how many frames start in them
-    // and so where the sound they hold ends, carries what no frame filled on to the next gap, a
-    // join's few milliseconds too: a title of twelve cells of 1 and 2 s, its sound 8 to 16 ms short
-    // at each join, came out 0.13 s early by its last cell. A silent frame goes in wherever the
-    // sound would otherwise lie more than half a frame before its time (before the next packet
-    // that starts with a frame), so it lies within half a frame of it throughout. (The sound of
-    // DTS and MPEG audio packets is counted by their bytes, which end inside a frame that runs on
-    // into the next packet: what looks like a hole there is none, and their joins are left as
-    // they are.) Before the first pack.
+    // frame late, not up to a frame early. AC-3 and DTS, whose packets say how many frames start
+    // in them and so where the sound they hold ends, carry what no frame filled on to the next
+    // gap, a join's few milliseconds too: a title of twelve cells of 1 and 2 s, its sound 8 to 16
+    // ms short at each join, came out 0.13 s early by its last cell in AC-3, 20 ms in DTS. A
+    // silent frame goes in wherever the sound would otherwise lie more than half a frame before
+    // its time (before the next packet that starts with a frame), so it lies within half a frame
+    // of it throughout. (The sound of MPEG audio packets is counted by their bytes, which end
+    // inside a frame that runs on into the next packet: what looks like a hole there is none, and
+    // its joins are left as they are.) Before the first pack.
     void nearestWholeFrames() { m_nearest = true; }
 
     // The packs to write after the copy's last one: the silence from where the stream's sound
@@ -118,6 +118,9 @@ public:
     long framesPut() const { return m_put; }
 
 private:
+    // Whether the stream's packets say how many frames start in them (AC-3, DTS), which then
+    // tell where the sound they hold ends.
+    bool countsFrames() const { return m_kind == DvdSoundKind::Ac3 || m_kind == DvdSoundKind::Dts; }
     // A stamped picture of the copy: the silence the pictures have run into, if any.
     std::vector<unsigned char> pictureSeen(int64_t pts);
     // A packet of the stream: the silence of the gap before it, if any.

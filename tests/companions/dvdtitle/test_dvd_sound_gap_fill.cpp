@@ -568,6 +568,44 @@ TEST(DvdSoundGapFill, DtsIsFilledInFramesOfItsOwnLength)
         EXPECT_EQ(stamps[i], again - int64_t(10 - i) * kDtsFrameTicks);
 }
 
+// DTS packets end inside a frame that runs on into the next packet, as a disc's do: the sound a
+// packet holds ends where the frames that start in it end, not where its bytes do. Sound without
+// a hole gets no silence, also for a reader that keeps no times (which makes up every hole it
+// would lose, and so took the part of a frame that each packet's bytes leave for a hole: a title
+// of twelve cells drifted late).
+TEST(DvdSoundGapFill, DtsPacketsEndingInsideAFrameLeaveNoHole)
+{
+    constexpr int64_t kDtsFrameTicks = 960;
+    constexpr std::size_t kDtsFrameBytes = 256;
+    constexpr std::size_t kPacketBytes = kDtsFrameBytes * 3 / 2;
+    Bytes stream;
+    for (int frame = 0; frame < 60; ++frame) {
+        Bytes bytes = dtsHeaderOf(kDtsFrameBytes, 2, false);
+        bytes.resize(kDtsFrameBytes, 0x11);
+        stream.insert(stream.end(), bytes.begin(), bytes.end());
+    }
+    for (const bool untimed : {true, false}) {
+        SCOPED_TRACE(untimed ? "kept untimed" : "kept timed");
+        DvdSoundGapFill fill(0x88, [](const unsigned char *, std::string *) { return Bytes(300, kSilentMark); });
+        if (untimed)
+            fill.nearestWholeFrames();
+        long silent = 0;
+        for (std::size_t at = 0; at + kPacketBytes <= stream.size(); at += kPacketBytes) {
+            // The frames that start in the packet, the first where its stamp dates it.
+            const std::size_t first = (at + kDtsFrameBytes - 1) / kDtsFrameBytes * kDtsFrameBytes;
+            const std::size_t starts = (at + kPacketBytes - 1 - first) / kDtsFrameBytes + 1;
+            const std::size_t pointer = first - at + 1;
+            Bytes payload{0x88, static_cast<unsigned char>(starts), static_cast<unsigned char>(pointer >> 8),
+                          static_cast<unsigned char>(pointer & 0xff)};
+            payload.insert(payload.end(), stream.begin() + std::ptrdiff_t(at), stream.begin() + std::ptrdiff_t(at + kPacketBytes));
+            const int64_t stamp = kStart + int64_t(first / kDtsFrameBytes) * kDtsFrameTicks;
+            const Bytes packs = fill.before(dvdpacks::packOf(0xbd, payload, stamp).data());
+            silent += long(packs.size() / kDvdPackBytes);
+        }
+        EXPECT_EQ(silent, 0);
+    }
+}
+
 namespace {
 
 struct DtsLayoutCase

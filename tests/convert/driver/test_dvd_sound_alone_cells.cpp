@@ -6,15 +6,16 @@
 // picture (its sound's, which runs a little past the last picture), and every beep lies within
 // 15 ms of its second (as late as the file's encoder delays every sound); the AC-3 file and the
 // AVI, which hold the disc's own frames placed by whole frames, within half a frame (and last the
-// title within half a frame more). The AC-3 file of an AC-3 title, and the AVI's sound, are the
-// disc's frames, byte for byte, but for silent frames put into gaps, with the disc's channels
-// (5.1 too), rate and bit rate; the AC-3 file of a DTS 5.1 title is encoded in 5.1. Cells whose
+// title within half a frame more). The AC-3 file of an AC-3 title, and the AVI's sound (AC-3 or
+// DTS), are the disc's frames, byte for byte, but for silent frames put into gaps, with the disc's
+// channels (5.1 too), rate and bit rate; the AC-3 file of a DTS 5.1 title is encoded in 5.1. Cells whose
 // sound runs on 100 ms past their pictures (their last units end with the sound) are placed by
 // their pictures as a player shows them: the title lasts its pictures' 18 s, each cell's sound
 // giving way to the next one's, on the AC-3 road and on those with a picture (MPEG-2, the AVI),
 // whose check of the output measures it against that length and keeps it.
 
 #include "DriverTestSupport.h"
+#include "../engine/FlashesAndBeeps.h"
 
 #include "support/ffprobe.h"
 #include "support/onsets.h"
@@ -29,6 +30,7 @@
 #include <ostream>
 
 using namespace drivertest;
+using namespace flashbeepstest;
 
 namespace {
 
@@ -36,13 +38,15 @@ constexpr double kTitleSeconds = 18;   // the cells' pictures
 constexpr double kPicture = 0.04;      // PAL
 // The last cell's sound runs on past its last picture by the rest of its encoder's last frame.
 constexpr double kSoundPastPictures = 0.019;
-constexpr double kBeepHz = 1000;
-// How far an encoded sound's beep may lie from where the disc puts it, and how late the measure
-// may read its start.
-constexpr double kInPlace = 0.015;
-constexpr double kOnsetReadLate = 0.005;
-// Half an AC-3 frame (1536 samples at 48 kHz): how far the disc's frames may lie from their time.
-constexpr double kHalfFrame = 0.016;
+// How far an encoded sound's beep may lie from where the disc puts it.
+constexpr double kInPlace = kBeepSlackSeconds;
+// How far the disc's frames may lie from their time: half a frame (AC-3: 1536 samples at 48 kHz;
+// DTS: 512), DTS's with a step of the measure, which is as long.
+constexpr double kHalfFrame = kHalfAc3FrameSeconds;
+constexpr double kDtsFrameSeconds = 512.0 / 48000;
+constexpr double kHalfDtsFrame = kDtsFrameSeconds / 2 + kOnsetStepSeconds;
+// What each cell's sound lacks of its picture at most, as authored: the "gaps" cells' 30 ms.
+constexpr double kJoinShortfall = 0.030;
 
 struct Row
 {
@@ -51,7 +55,7 @@ struct Row
     double soundPast;       // how far each cell's sound runs on past its picture, as authored
     int channels;           // the disc's sound's
     const char *codec;      // the disc's sound's: ac3 or dts
-    bool discFrames;        // the output is the disc's AC-3 frames (else encoded)
+    bool discFrames;        // the output is the disc's frames (else encoded as AC-3)
     double inPlace;         // how far a beep may lie from its second
 };
 
@@ -77,11 +81,12 @@ const Row kRows[] = {
     {"PCGen_AVI_Copy_Audio.plist", "gaps", 0, 2, "ac3", true, kHalfFrame},
     {"PCGen_AVI_Copy_Audio.plist", "overlaps", 0, 6, "ac3", true, kHalfFrame},
     {"PCGen_AVI_Copy_Audio.plist", "long", kLongSoundPast, 2, "ac3", true, kHalfFrame},
+    {"PCGen_AVI_Copy_Audio.plist", "gaps", 0, 6, "dts", true, kHalfDtsFrame},
 };
 
-// Whether the output's sound is AC-3 in the disc's channels (the AC-3 file, the AVI that keeps
-// the disc's sound).
-bool keepsAc3(const Row &row)
+// Whether the output's sound is the disc's kind (AC-3 or DTS; the AC-3 file encodes DTS) in its
+// channels (the AC-3 file, the AVI that keeps the disc's sound).
+bool keepsDiscChannels(const Row &row)
 {
     return QLatin1String(row.profile) == QLatin1String("Music_AC3.plist")
         || QLatin1String(row.profile) == QLatin1String("PCGen_AVI_Copy_Audio.plist");
@@ -106,9 +111,25 @@ Frames ac3FramesOf(const QByteArray &data)
     return frames;
 }
 
-// The AC-3 frames of the first sound of media in the order it holds them, read through a file at
-// into: a disc's in the order of its title's cells, as its program stream holds them.
-Frames soundFramesOf(const QString &media, const QString &into)
+// The DTS frames of data laid end to end (each header tells its frame's size).
+Frames dtsFramesOf(const QByteArray &data)
+{
+    Frames frames;
+    for (qsizetype at = 0; at + 8 <= data.size();) {
+        const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(data[at + i]); };
+        if (byte(0) != 0x7f || byte(1) != 0xfe || byte(2) != 0x80 || byte(3) != 0x01)
+            return {};
+        const qsizetype size = ((qsizetype(byte(5)) & 0x03) << 12 | qsizetype(byte(6)) << 4 | byte(7) >> 4) + 1;
+        frames.push_back(data.mid(at, size));
+        at += size;
+    }
+    return frames;
+}
+
+// The frames (of codec: ac3 or dts) of the first sound of media in the order it holds them, read
+// through a file at into: a disc's in the order of its title's cells, as its program stream holds
+// them.
+Frames soundFramesOf(const QString &media, const QString &into, const QLatin1String &codec)
 {
     const testsupport::ProcessResult read = testsupport::runProcess(QStringLiteral("ffmpeg"),
         {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
@@ -117,7 +138,9 @@ Frames soundFramesOf(const QString &media, const QString &into)
     if (read.exitCode != 0)
         return {};
     QFile file(into);
-    return file.open(QIODevice::ReadOnly) ? ac3FramesOf(file.readAll()) : Frames();
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return codec == QLatin1String("dts") ? dtsFramesOf(file.readAll()) : ac3FramesOf(file.readAll());
 }
 
 // How many frames a and b share in the same order (the longest common subsequence).
@@ -197,34 +220,40 @@ TEST_P(DVDSoundAloneCells, KeepsTheTitlesTimeAtEveryCell)
     for (std::size_t second = 0; second < beeps.size(); ++second) {
         const double late = beeps[second] - marks[second];
         EXPECT_GE(late, delay.least - row.inPlace) << "the beep of second " << second << " at " << beeps[second] << " s";
-        EXPECT_LE(late, delay.most + row.inPlace + kOnsetReadLate)
+        EXPECT_LE(late, delay.most + row.inPlace + kOnsetStepSeconds)
             << "the beep of second " << second << " at " << beeps[second] << " s";
     }
-    if (!keepsAc3(row))
+    if (!keepsDiscChannels(row))
         return;
 
-    // The disc's channels and rate; its bit rate where its frames are copied, a DVD's for 5.1
-    // where they are encoded.
+    // The disc's kind, channels and rate; its bit rate where its frames are copied, a DVD's AC-3
+    // for 5.1 where they are encoded.
+    const QString discVob = disc.path() + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB");
+    const QJsonObject discSound = testsupport::firstStream(testsupport::ffprobe(discVob), QStringLiteral("audio"));
     const QJsonObject sound = testsupport::firstStream(testsupport::ffprobe(output), QStringLiteral("audio"));
-    EXPECT_EQ(sound.value(QStringLiteral("codec_name")).toString(), QStringLiteral("ac3"));
+    const QLatin1String codec(row.discFrames ? row.codec : "ac3");
+    EXPECT_EQ(sound.value(QStringLiteral("codec_name")).toString(), codec);
     EXPECT_EQ(sound.value(QStringLiteral("channels")).toInt(), row.channels);
     EXPECT_EQ(sound.value(QStringLiteral("sample_rate")).toString().toInt(), 48000);
-    EXPECT_EQ(sound.value(QStringLiteral("bit_rate")).toString().toInt(), row.channels == 6 ? 448000 : 192000);
+    EXPECT_EQ(sound.value(QStringLiteral("bit_rate")).toString().toInt(),
+              row.discFrames ? discSound.value(QStringLiteral("bit_rate")).toString().toInt()
+                             : row.channels == 6 ? 448000 : 192000);
     if (!row.discFrames)
         return;
 
     // Its frames are the disc's in the disc's order (the longest run of them the two share, as a
     // title's frames repeat: a beep's, a silence's), but for silent frames put into gaps and the
-    // frames overlaps leave out: at most one a join of cells, and those of a sound that runs on
-    // past its picture.
-    const Frames discFrames = soundFramesOf(disc.path() + QStringLiteral("/VIDEO_TS/VTS_01_1.VOB"),
-                                            disc.path() + QStringLiteral("/disc.ac3"));
+    // frames overlaps leave out: at most what a join lacks, in whole frames (one AC-3 frame, three
+    // of DTS), and those of a sound that runs on past its picture.
+    const Frames discFrames = soundFramesOf(discVob, disc.path() + QStringLiteral("/disc.frames"), codec);
     ASSERT_FALSE(discFrames.empty());
-    const Frames outputFrames = soundFramesOf(output, disc.path() + QStringLiteral("/output.ac3"));
-    ASSERT_FALSE(outputFrames.empty()) << "the output's sound is AC-3 frames end to end";
+    const Frames outputFrames = soundFramesOf(output, disc.path() + QStringLiteral("/output.frames"), codec);
+    ASSERT_FALSE(outputFrames.empty()) << "the output's sound is " << row.codec << " frames end to end";
     constexpr std::size_t kJoins = 11;
+    const double frameSeconds = codec == QLatin1String("dts") ? kDtsFrameSeconds : 2 * kHalfFrame;
+    const std::size_t silentAJoin = std::size_t(std::ceil(kJoinShortfall / frameSeconds));
     const std::size_t shared = sharedRunLength(outputFrames, discFrames);
-    EXPECT_LE(outputFrames.size() - shared, kJoins) << "frames that are not the disc's";
+    EXPECT_LE(outputFrames.size() - shared, kJoins * silentAJoin) << "frames that are not the disc's";
     const std::size_t leftOutAJoin = 1 + std::size_t(std::ceil(row.soundPast / (2 * kHalfFrame)));
     EXPECT_LE(discFrames.size() - shared, kJoins * leftOutAJoin)
         << "of the disc's " << discFrames.size() << " frames, left out";
