@@ -138,8 +138,8 @@ std::vector<unsigned char> DvdSoundGapFill::soundSeen(const DvdPacket &packet)
         learnLayout(data + first);
     if (m_frameTicks == 0)
         return {};
-    // How long the packet's bytes from byte from on play: the frames that start in it (AC-3,
-    // DTS), or its bytes at the stream's rate (MPEG audio, LPCM).
+    // How long the packet's bytes from byte from on play: the frames that start in it (AC-3, DTS,
+    // MPEG audio), or its bytes at the stream's rate (LPCM, which has no frames).
     const auto ticksFrom = [&](std::size_t from) {
         return countsFrames() ? int64_t(frames) * m_frameTicks
                               : std::llround(double(size - from) * double(m_frameTicks) / double(m_frameBytes));
@@ -215,11 +215,8 @@ int64_t DvdSoundGapFill::laidWholeFrames(int64_t ticks, bool frameBoundary)
 std::size_t DvdSoundGapFill::firstFrameIn(const DvdPacket &packet, const unsigned char *data, std::size_t size,
                                           int *frames)
 {
-    if (m_kind == DvdSoundKind::Mpeg) {
-        const std::size_t first = firstMpegFrameIn(data, size);
-        *frames = first < size ? 1 : 0;
-        return first;
-    }
+    if (m_kind == DvdSoundKind::Mpeg)
+        return firstMpegFrameIn(data, size, frames);
     // The pointer counts from its own last byte: AC-3's frame data starts there, LPCM's after
     // the three bytes of its format.
     *frames = packet.payload[1];
@@ -228,8 +225,9 @@ std::size_t DvdSoundGapFill::firstFrameIn(const DvdPacket &packet, const unsigne
     return pointer < before ? size : std::min(size, pointer - before);
 }
 
-std::size_t DvdSoundGapFill::firstMpegFrameIn(const unsigned char *data, std::size_t size)
+std::size_t DvdSoundGapFill::firstMpegFrameIn(const unsigned char *data, std::size_t size, int *frames)
 {
+    *frames = 0;
     // A packet inside one frame starts none.
     if (m_mpegCarry >= 0 && std::size_t(m_mpegCarry) >= size) {
         m_mpegCarry -= long(size);
@@ -253,6 +251,7 @@ std::size_t DvdSoundGapFill::firstMpegFrameIn(const unsigned char *data, std::si
         const std::size_t own = at + kMpegFrameHeaderBytes <= size ? mpegFrameHeader(data + at).bytes : bytes;
         if (own == 0)
             break;
+        ++*frames;
         bytes = own;
         if (at + bytes >= size)
             m_mpegCarry = long(at + bytes - size);

@@ -21,10 +21,10 @@
 // between the silence and the sound after it, and that sound came up to a frame early: 17 ms after
 // a silent cell of 6 s). The sound around them is left as it is; a gap of less than a frame is the
 // engine's, as a gap where the cells of a title join is (but for a reader that keeps no sound
-// times: nearestWholeFrames). An AC-3 or DTS packet says how many frames
-// start in it; an MPEG audio packet's frames are followed from one to the next by their sizes (the
-// first found by a header the next one bears out), its sound counted by its bytes; LPCM, which
-// has no frames, is counted by its bytes at its format's rate and filled in pieces of 5 ms.
+// times: nearestWholeFrames). A packet's sound ends where the frames that start in it end: an
+// AC-3 or DTS packet says how many start in it; an MPEG audio packet's frames are followed from
+// one to the next by their sizes (the first found by a header the next one bears out). LPCM,
+// which has no frames, is counted by its bytes at its format's rate and filled in pieces of 5 ms.
 //
 // A long silence is filled as the copy goes: once the pictures run two seconds past the sound,
 // silence follows them, two seconds behind, so that an engine reading the copy finds the stream
@@ -87,15 +87,14 @@ public:
     // the one before and so loses every hole between them: where whole frames fill a gap of a
     // frame or more only to more than half a frame short of where the sound comes back, one more
     // runs into the sound before the gap. The sound after the gap is then heard less than half a
-    // frame late, not up to a frame early. AC-3 and DTS, whose packets say how many frames start
-    // in them and so where the sound they hold ends, carry what no frame filled on to the next
-    // gap, a join's few milliseconds too: a title of twelve cells of 1 and 2 s, its sound 8 to 16
-    // ms short at each join, came out 0.13 s early by its last cell in AC-3, 20 ms in DTS. A
-    // silent frame goes in wherever the sound would otherwise lie more than half a frame before
-    // its time (before the next packet that starts with a frame), so it lies within half a frame
-    // of it throughout. (The sound of MPEG audio packets is counted by their bytes, which end
-    // inside a frame that runs on into the next packet: what looks like a hole there is none, and
-    // its joins are left as they are.) Before the first pack.
+    // frame late, not up to a frame early. What no frame filled is carried on to the next gap, a
+    // join's few milliseconds too: a title of twelve cells of 1 and 2 s, its sound short by a few
+    // milliseconds at each join, came out 0.13 s early by its last cell in AC-3 and in MPEG
+    // audio, 20 ms in DTS. A silent frame goes in wherever the sound would otherwise lie more than
+    // half a frame before its time (before the next packet that starts with a frame), so it lies
+    // within half a frame of it throughout. (Counted by the bytes of its packets, which end inside
+    // a frame that runs on into the next packet, the sound seemed to have a hole at every packet.)
+    // LPCM is filled to the nearer piece of 5 ms, each gap on its own. Before the first pack.
     void nearestWholeFrames() { m_nearest = true; }
 
     // The packs to write after the copy's last one: the silence from where the stream's sound
@@ -118,17 +117,17 @@ public:
     long framesPut() const { return m_put; }
 
 private:
-    // Whether the stream's packets say how many frames start in them (AC-3, DTS), which then
-    // tell where the sound they hold ends.
-    bool countsFrames() const { return m_kind == DvdSoundKind::Ac3 || m_kind == DvdSoundKind::Dts; }
+    // Whether the frames that start in each packet are known (AC-3 and DTS packets say so, MPEG
+    // audio's are followed from one to the next), which then tell where the sound it holds ends.
+    bool countsFrames() const { return m_kind != DvdSoundKind::Lpcm; }
     // A stamped picture of the copy: the silence the pictures have run into, if any.
     std::vector<unsigned char> pictureSeen(int64_t pts);
     // A packet of the stream: the silence of the gap before it, if any.
     std::vector<unsigned char> soundSeen(const DvdPacket &packet);
     // Where the first frame that starts in the packet's frame data starts (size: none), and how
-    // many start there (AC-3 says; MPEG audio's followed from the packets before).
+    // many start in it (AC-3 and DTS say; MPEG audio's followed from the packets before).
     std::size_t firstFrameIn(const DvdPacket &packet, const unsigned char *data, std::size_t size, int *frames);
-    std::size_t firstMpegFrameIn(const unsigned char *data, std::size_t size);
+    std::size_t firstMpegFrameIn(const unsigned char *data, std::size_t size, int *frames);
     // Takes the layout of the frame whose first kLayoutBytes are given.
     void learnLayout(const unsigned char *header);
     // Moves where the silence before the first frame starts into the step of m_stepOf.

@@ -13,11 +13,12 @@
 #             segments whose sound runs on past their pictures: each cell's last unit then ends
 #             with its sound, past its last picture, and the next cell starts its clock again
 # With CHANNELS 6 the sound is 5.1 (2: stereo, the default); CODEC ac3 (the default: 192 kb/s
-# stereo, 448 kb/s 5.1) or dts. Made by a test for itself, in a few seconds.
+# stereo, 448 kb/s 5.1), dts or mp2 (MPEG audio layer II, stereo). Made by a test for itself, in
+# a few seconds.
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 
-usage="usage: $0 DEST [overlaps|gaps|long] [2|6] [ac3|dts]"
+usage="usage: $0 DEST [overlaps|gaps|long] [2|6] [ac3|dts|mp2]"
 if [ $# -lt 1 ] || [ $# -gt 4 ]; then echo "$usage" >&2; exit 2; fi
 fixtures=$(cd "$(dirname "${BASH_SOURCE[0]}")/../fixtures" && pwd)
 dest=$(realpath -m "$1")
@@ -38,6 +39,7 @@ beeps_sound_codec=${4:-ac3}
 case $beeps_sound_codec in
   ac3) audio="" ;;
   dts) audio=' format="dts"' ;;
+  mp2) audio=' format="mp2"' ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac
 # shellcheck disable=SC2034

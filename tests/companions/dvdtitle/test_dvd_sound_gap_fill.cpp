@@ -218,10 +218,10 @@ TEST(DvdSoundGapFill, WithoutASilentFrameTheGapStaysAndSaysWhy)
 }
 
 // An MPEG audio stream (PES stream 0xC0, layer II of 192 kb/s at 48 kHz: 576 bytes, 24 ms a
-// frame), whose packets say neither how many frames start in them nor where: its sound is counted
-// by its bytes, the unstamped packet's too, and the gap is filled with silent layer II frames of
-// its layout, each in a stamped packet of its own stream.
-TEST(DvdSoundGapFill, MpegAudioIsFilledFromWhereItsBytesEnd)
+// frame), whose packets say neither how many frames start in them nor where: its frames are
+// followed from header to header, the unstamped packet's too, and the gap is filled with silent
+// layer II frames of its layout, each in a stamped packet of its own stream.
+TEST(DvdSoundGapFill, MpegAudioIsFilledFromWhereItsFramesEnd)
 {
     constexpr int64_t kMpegFrameTicks = 2160;
     constexpr std::size_t kMpegFrameBytes = 576;
@@ -369,8 +369,8 @@ std::vector<int64_t> silentMpegStamps(const Bytes &packs)
 
 // A frame's bytes may hold what reads as a header (here one of 384 kb/s, whose next frame would
 // lie past the packet): taken for the first frame, it gave the silence its layout (frames of 1152
-// bytes) and the packet's sound the wrong length. The first frame is the one the next one bears
-// out, and the packets after it follow on from it.
+// bytes) and the packet's sound the wrong length (one frame). The first frame is the one the next
+// one bears out, and the packets after it follow on from it.
 TEST(DvdSoundGapFill, AnMpegHeaderTheNextOneDoesNotBearOutIsNoFrame)
 {
     Bytes payload{0xff, 0xfd, 0xe4, 0x00};
@@ -380,8 +380,9 @@ TEST(DvdSoundGapFill, AnMpegHeaderTheNextOneDoesNotBearOutIsNoFrame)
     payload.insert(payload.end(), frame.begin(), frame.begin() + 100);
     DvdSoundGapFill fill(0, dvdSilentMpegAudioFrame);
     EXPECT_TRUE(fill.before(dvdpacks::packOf(0xc0, payload, kStart).data()).empty());
-    // The packet's frames from its first one's start: a frame and 100 bytes.
-    const int64_t end = kStart + (kMpegBytes + 100) * kMpegTicks / kMpegBytes;
+    // The packet's sound: the two frames that start in it (the second runs on past it), from
+    // its first one's start.
+    const int64_t end = kStart + 2 * kMpegTicks;
     Bytes two = frame;
     two.insert(two.end(), frame.begin(), frame.end());
     const int64_t again = end + 10 * kMpegTicks + 1000;
@@ -568,41 +569,51 @@ TEST(DvdSoundGapFill, DtsIsFilledInFramesOfItsOwnLength)
         EXPECT_EQ(stamps[i], again - int64_t(10 - i) * kDtsFrameTicks);
 }
 
-// DTS packets end inside a frame that runs on into the next packet, as a disc's do: the sound a
-// packet holds ends where the frames that start in it end, not where its bytes do. Sound without
-// a hole gets no silence, also for a reader that keeps no times (which makes up every hole it
-// would lose, and so took the part of a frame that each packet's bytes leave for a hole: a title
-// of twelve cells drifted late).
-TEST(DvdSoundGapFill, DtsPacketsEndingInsideAFrameLeaveNoHole)
+// A stream's packets end inside a frame that runs on into the next packet, as a disc's do: the
+// sound a packet holds ends where the frames that start in it end, not where its bytes do. Sound
+// without a hole gets no silence, also for a reader that keeps no times (which makes up every
+// hole it would lose, and so took the part of a frame that each packet's bytes leave for a hole:
+// a title of twelve cells drifted late). DTS packets say how many frames start in them; MPEG
+// audio's are followed from frame to frame.
+TEST(DvdSoundGapFill, PacketsEndingInsideAFrameLeaveNoHole)
 {
-    constexpr int64_t kDtsFrameTicks = 960;
-    constexpr std::size_t kDtsFrameBytes = 256;
-    constexpr std::size_t kPacketBytes = kDtsFrameBytes * 3 / 2;
-    Bytes stream;
-    for (int frame = 0; frame < 60; ++frame) {
-        Bytes bytes = dtsHeaderOf(kDtsFrameBytes, 2, false);
-        bytes.resize(kDtsFrameBytes, 0x11);
-        stream.insert(stream.end(), bytes.begin(), bytes.end());
-    }
-    for (const bool untimed : {true, false}) {
-        SCOPED_TRACE(untimed ? "kept untimed" : "kept timed");
-        DvdSoundGapFill fill(0x88, [](const unsigned char *, std::string *) { return Bytes(300, kSilentMark); });
-        if (untimed)
-            fill.nearestWholeFrames();
-        long silent = 0;
-        for (std::size_t at = 0; at + kPacketBytes <= stream.size(); at += kPacketBytes) {
-            // The frames that start in the packet, the first where its stamp dates it.
-            const std::size_t first = (at + kDtsFrameBytes - 1) / kDtsFrameBytes * kDtsFrameBytes;
-            const std::size_t starts = (at + kPacketBytes - 1 - first) / kDtsFrameBytes + 1;
-            const std::size_t pointer = first - at + 1;
-            Bytes payload{0x88, static_cast<unsigned char>(starts), static_cast<unsigned char>(pointer >> 8),
-                          static_cast<unsigned char>(pointer & 0xff)};
-            payload.insert(payload.end(), stream.begin() + std::ptrdiff_t(at), stream.begin() + std::ptrdiff_t(at + kPacketBytes));
-            const int64_t stamp = kStart + int64_t(first / kDtsFrameBytes) * kDtsFrameTicks;
-            const Bytes packs = fill.before(dvdpacks::packOf(0xbd, payload, stamp).data());
-            silent += long(packs.size() / kDvdPackBytes);
+    struct Kind
+    {
+        const char *name;
+        int soundId;
+        Bytes frame;
+        int64_t frameTicks;
+    };
+    Bytes dtsFrame = dtsHeaderOf(256, 2, false);
+    dtsFrame.resize(256, 0x11);
+    for (const Kind &kind : {Kind{"DTS", 0x88, dtsFrame, 960}, Kind{"MPEG audio", 0, mpegFrame(), kMpegTicks}}) {
+        const std::size_t frameBytes = kind.frame.size();
+        const std::size_t packetBytes = frameBytes * 3 / 2;
+        Bytes stream;
+        for (int frame = 0; frame < 60; ++frame)
+            stream.insert(stream.end(), kind.frame.begin(), kind.frame.end());
+        for (const bool untimed : {true, false}) {
+            SCOPED_TRACE(std::string(kind.name) + (untimed ? ", kept untimed" : ", kept timed"));
+            DvdSoundGapFill fill(kind.soundId, [&](const unsigned char *, std::string *) { return Bytes(frameBytes, kSilentMark); });
+            if (untimed)
+                fill.nearestWholeFrames();
+            long silent = 0;
+            for (std::size_t at = 0; at + packetBytes <= stream.size(); at += packetBytes) {
+                // The frames that start in the packet, the first where its stamp dates it.
+                const std::size_t first = (at + frameBytes - 1) / frameBytes * frameBytes;
+                const std::size_t starts = (at + packetBytes - 1 - first) / frameBytes + 1;
+                const std::size_t pointer = first - at + 1;
+                Bytes payload;
+                if (kind.soundId != 0)
+                    payload = {static_cast<unsigned char>(kind.soundId), static_cast<unsigned char>(starts),
+                               static_cast<unsigned char>(pointer >> 8), static_cast<unsigned char>(pointer & 0xff)};
+                payload.insert(payload.end(), stream.begin() + std::ptrdiff_t(at), stream.begin() + std::ptrdiff_t(at + packetBytes));
+                const int64_t stamp = kStart + int64_t(first / frameBytes) * kind.frameTicks;
+                const Bytes pack = dvdpacks::packOf(kind.soundId != 0 ? 0xbd : 0xc0, payload, stamp);
+                silent += long(fill.before(pack.data()).size() / kDvdPackBytes);
+            }
+            EXPECT_EQ(silent, 0);
         }
-        EXPECT_EQ(silent, 0);
     }
 }
 

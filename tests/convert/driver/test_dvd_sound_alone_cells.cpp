@@ -6,8 +6,8 @@
 // picture (its sound's, which runs a little past the last picture), and every beep lies within
 // 15 ms of its second (as late as the file's encoder delays every sound); the AC-3 file and the
 // AVI, which hold the disc's own frames placed by whole frames, within half a frame (and last the
-// title within half a frame more). The AC-3 file of an AC-3 title, and the AVI's sound (AC-3 or
-// DTS), are the disc's frames, byte for byte, but for silent frames put into gaps, with the disc's
+// title within half a frame more). The AC-3 file of an AC-3 title, and the AVI's sound (AC-3, DTS
+// or MPEG audio), are the disc's frames, byte for byte, but for silent frames put into gaps, with the disc's
 // channels (5.1 too), rate and bit rate; the AC-3 file of a DTS 5.1 title is encoded in 5.1. Cells whose
 // sound runs on 100 ms past their pictures (their last units end with the sound) are placed by
 // their pictures as a player shows them: the title lasts its pictures' 18 s, each cell's sound
@@ -41,10 +41,12 @@ constexpr double kSoundPastPictures = 0.019;
 // How far an encoded sound's beep may lie from where the disc puts it.
 constexpr double kInPlace = kBeepSlackSeconds;
 // How far the disc's frames may lie from their time: half a frame (AC-3: 1536 samples at 48 kHz;
-// DTS: 512), DTS's with a step of the measure, which is as long.
+// DTS: 512; MPEG audio layer II: 1152), DTS's and MPEG audio's with a step of the measure.
 constexpr double kHalfFrame = kHalfAc3FrameSeconds;
 constexpr double kDtsFrameSeconds = 512.0 / 48000;
 constexpr double kHalfDtsFrame = kDtsFrameSeconds / 2 + kOnsetStepSeconds;
+constexpr double kMp2FrameSeconds = 1152.0 / 48000;
+constexpr double kHalfMp2Frame = kMp2FrameSeconds / 2 + kOnsetStepSeconds;
 // What each cell's sound lacks of its picture at most, as authored: the "gaps" cells' 30 ms.
 constexpr double kJoinShortfall = 0.030;
 
@@ -54,7 +56,7 @@ struct Row
     const char *cells;      // how the cells' sounds meet (author-short-cells.sh)
     double soundPast;       // how far each cell's sound runs on past its picture, as authored
     int channels;           // the disc's sound's
-    const char *codec;      // the disc's sound's: ac3 or dts
+    const char *codec;      // the disc's sound's: ac3, dts or mp2
     bool discFrames;        // the output is the disc's frames (else encoded as AC-3)
     double inPlace;         // how far a beep may lie from its second
 };
@@ -82,9 +84,10 @@ const Row kRows[] = {
     {"PCGen_AVI_Copy_Audio.plist", "overlaps", 0, 6, "ac3", true, kHalfFrame},
     {"PCGen_AVI_Copy_Audio.plist", "long", kLongSoundPast, 2, "ac3", true, kHalfFrame},
     {"PCGen_AVI_Copy_Audio.plist", "gaps", 0, 6, "dts", true, kHalfDtsFrame},
+    {"PCGen_AVI_Copy_Audio.plist", "gaps", 0, 2, "mp2", true, kHalfMp2Frame},
 };
 
-// Whether the output's sound is the disc's kind (AC-3 or DTS; the AC-3 file encodes DTS) in its
+// Whether the output's sound is the disc's kind (the AC-3 file encodes DTS as AC-3) in its
 // channels (the AC-3 file, the AVI that keeps the disc's sound).
 bool keepsDiscChannels(const Row &row)
 {
@@ -126,7 +129,24 @@ Frames dtsFramesOf(const QByteArray &data)
     return frames;
 }
 
-// The frames (of codec: ac3 or dts) of the first sound of media in the order it holds them, read
+// The MPEG audio layer II frames of data laid end to end (at 48 kHz: 3 bytes a kb/s).
+Frames mp2FramesOf(const QByteArray &data)
+{
+    static const int kKbits[] = {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384};
+    Frames frames;
+    for (qsizetype at = 0; at + 4 <= data.size();) {
+        const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(data[at + i]); };
+        const int rateIndex = byte(2) >> 4;
+        if (byte(0) != 0xff || (byte(1) & 0xfe) != 0xfc || rateIndex == 0 || rateIndex >= 15 || ((byte(2) >> 2) & 3) != 1)
+            return {};
+        const qsizetype size = 3 * kKbits[rateIndex] + ((byte(2) >> 1) & 1);
+        frames.push_back(data.mid(at, size));
+        at += size;
+    }
+    return frames;
+}
+
+// The frames (of codec: ac3, dts or mp2) of the first sound of media in the order it holds them, read
 // through a file at into: a disc's in the order of its title's cells, as its program stream holds
 // them.
 Frames soundFramesOf(const QString &media, const QString &into, const QLatin1String &codec)
@@ -140,7 +160,8 @@ Frames soundFramesOf(const QString &media, const QString &into, const QLatin1Str
     QFile file(into);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return codec == QLatin1String("dts") ? dtsFramesOf(file.readAll()) : ac3FramesOf(file.readAll());
+    const QByteArray data = file.readAll();
+    return codec == QLatin1String("dts") ? dtsFramesOf(data) : codec == QLatin1String("mp2") ? mp2FramesOf(data) : ac3FramesOf(data);
 }
 
 // How many frames a and b share in the same order (the longest common subsequence).
@@ -244,13 +265,15 @@ TEST_P(DVDSoundAloneCells, KeepsTheTitlesTimeAtEveryCell)
     // Its frames are the disc's in the disc's order (the longest run of them the two share, as a
     // title's frames repeat: a beep's, a silence's), but for silent frames put into gaps and the
     // frames overlaps leave out: at most what a join lacks, in whole frames (one AC-3 frame, three
-    // of DTS), and those of a sound that runs on past its picture.
+    // of DTS, two of MPEG audio), and those of a sound that runs on past its picture.
     const Frames discFrames = soundFramesOf(discVob, disc.path() + QStringLiteral("/disc.frames"), codec);
     ASSERT_FALSE(discFrames.empty());
     const Frames outputFrames = soundFramesOf(output, disc.path() + QStringLiteral("/output.frames"), codec);
     ASSERT_FALSE(outputFrames.empty()) << "the output's sound is " << row.codec << " frames end to end";
     constexpr std::size_t kJoins = 11;
-    const double frameSeconds = codec == QLatin1String("dts") ? kDtsFrameSeconds : 2 * kHalfFrame;
+    const double frameSeconds = codec == QLatin1String("dts") ? kDtsFrameSeconds
+        : codec == QLatin1String("mp2")                       ? kMp2FrameSeconds
+                                                              : 2 * kHalfFrame;
     const std::size_t silentAJoin = std::size_t(std::ceil(kJoinShortfall / frameSeconds));
     const std::size_t shared = sharedRunLength(outputFrames, discFrames);
     EXPECT_LE(outputFrames.size() - shared, kJoins * silentAJoin) << "frames that are not the disc's";
