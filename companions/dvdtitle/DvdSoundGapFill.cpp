@@ -245,10 +245,12 @@ std::size_t DvdSoundGapFill::firstMpegFrameIn(const unsigned char *data, std::si
         first = confirmedMpegFrameAt(data, size);
     m_mpegCarry = -1;
     // The frames followed to the one that runs into the next packet (its header there may be
-    // cut: it is as long as the one before it).
+    // cut: it is as long as the one before it, or, the first in the packet, as the stream's).
     std::size_t bytes = 0;
     for (std::size_t at = first; at < size; at += bytes) {
-        const std::size_t own = at + kMpegFrameHeaderBytes <= size ? mpegFrameHeader(data + at).bytes : bytes;
+        const std::size_t own = at + kMpegFrameHeaderBytes <= size ? mpegFrameHeader(data + at).bytes
+            : bytes > 0                                         ? bytes
+                                                                : m_frameBytes;
         if (own == 0)
             break;
         ++*frames;
@@ -256,6 +258,9 @@ std::size_t DvdSoundGapFill::firstMpegFrameIn(const unsigned char *data, std::si
         if (at + bytes >= size)
             m_mpegCarry = long(at + bytes - size);
     }
+    // A frame starts here, whose length is not known yet.
+    if (*frames == 0 && first < size)
+        *frames = 1;
     return first;
 }
 

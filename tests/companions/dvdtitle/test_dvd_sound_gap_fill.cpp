@@ -392,6 +392,31 @@ TEST(DvdSoundGapFill, AnMpegHeaderTheNextOneDoesNotBearOutIsNoFrame)
         EXPECT_EQ(stamps[i], again - int64_t(10 - i) * kMpegTicks);
 }
 
+// A packet may end two bytes into a frame's header, that frame the first to start in it (the
+// packet before held the frame ahead of it but for its tail): the frame starts there all the same,
+// as long as the stream's, and the packet after it follows on from it without a hole.
+TEST(DvdSoundGapFill, AnMpegFrameWhoseHeaderThePacketCutsStartsThere)
+{
+    const Bytes frame = mpegFrame();
+    Bytes first = frame, second(frame.begin() + 400, frame.end()), third(frame.begin() + 2, frame.end());
+    first.insert(first.end(), frame.begin(), frame.begin() + 400);
+    second.insert(second.end(), frame.begin(), frame.begin() + 2);
+    third.insert(third.end(), frame.begin(), frame.end());
+    third.insert(third.end(), frame.begin(), frame.end());
+    for (const bool untimed : {true, false}) {
+        SCOPED_TRACE(untimed ? "kept untimed" : "kept timed");
+        DvdSoundGapFill fill(0, dvdSilentMpegAudioFrame);
+        if (untimed)
+            fill.nearestWholeFrames();
+        EXPECT_TRUE(fill.before(dvdpacks::packOf(0xc0, first, kStart).data()).empty());
+        EXPECT_TRUE(fill.before(dvdpacks::packOf(0xc0, second, kStart + 2 * kMpegTicks).data()).empty());
+        EXPECT_TRUE(silentMpegStamps(fill.before(dvdpacks::packOf(0xc0, third, kStart + 3 * kMpegTicks).data())).empty());
+        // And the sound ends with the frames that started: a gap after it is filled from there.
+        const std::vector<int64_t> stamps = silentMpegStamps(fill.before(dvdpacks::packOf(0xc0, frame, kStart + 7 * kMpegTicks).data()));
+        EXPECT_EQ(stamps, (std::vector<int64_t>{kStart + 5 * kMpegTicks, kStart + 6 * kMpegTicks}));
+    }
+}
+
 // A part that lies wholly in a silence (after the sound started, or before a sound that starts
 // after it) holds no frame of the stream: its silence takes the layout of the title's sound
 // elsewhere, asked once, and follows the pictures two seconds behind them, the rest put at the
