@@ -7,12 +7,12 @@
 // 15 ms of its second (as late as the file's encoder delays every sound); the AC-3 file and the
 // AVI, which hold the disc's own frames placed by whole frames, within half a frame (and last the
 // title within half a frame more). The AC-3 file of an AC-3 title, and the AVI's sound (AC-3, DTS
-// or MPEG audio), are the disc's frames, byte for byte, but for silent frames put into gaps, with the disc's
-// channels (5.1 too), rate and bit rate; the AC-3 file of a DTS 5.1 title is encoded in 5.1. Cells whose
-// sound runs on 100 ms past their pictures (their last units end with the sound) are placed by
-// their pictures as a player shows them: the title lasts its pictures' 18 s, each cell's sound
-// giving way to the next one's, on the AC-3 road and on those with a picture (MPEG-2, the AVI),
-// whose check of the output measures it against that length and keeps it.
+// or MPEG audio), are the disc's frames, byte for byte, but for silent frames put into gaps, with
+// the disc's channels (5.1 too), rate and bit rate; the AC-3 file of a DTS 5.1 title is encoded in
+// 5.1. Cells whose sound runs on 100 ms past their pictures (their last units end with the sound)
+// are placed by their pictures as a player shows them: the title lasts its pictures' 18 s, each
+// cell's sound giving way to the next one's, on the AC-3 road and on those with a picture (MPEG-2,
+// the AVI), whose check of the output measures it against that length and keeps it.
 
 #include "DriverTestSupport.h"
 #include "../engine/FlashesAndBeeps.h"
@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <ostream>
 
 using namespace drivertest;
@@ -97,59 +98,77 @@ bool keepsDiscChannels(const Row &row)
 
 using Frames = std::vector<QByteArray>;
 
-// The AC-3 frames of data laid end to end (48 kHz: a frame of k kb/s holds 4k bytes).
-Frames ac3FramesOf(const QByteArray &data)
+// A frame's size in bytes, read from its header (at least headerBytes of it); 0 where no frame of
+// the kind starts there.
+using FrameSize = qsizetype (*)(const unsigned char *header);
+
+// At 48 kHz an AC-3 frame of k kb/s holds 4k bytes.
+qsizetype ac3FrameSize(const unsigned char *h)
 {
     static const int kKbits[] = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 448, 512, 576, 640};
-    Frames frames;
-    for (qsizetype at = 0; at + 6 <= data.size();) {
-        const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(data[at + i]); };
-        const int sizeCode = byte(4) & 0x3f;
-        if (byte(0) != 0x0b || byte(1) != 0x77 || (byte(4) >> 6) != 0 || sizeCode >= 38)
-            return {};
-        const qsizetype size = 4 * kKbits[sizeCode / 2];
-        frames.push_back(data.mid(at, size));
-        at += size;
-    }
-    return frames;
+    const int sizeCode = h[4] & 0x3f;
+    return h[0] == 0x0b && h[1] == 0x77 && (h[4] >> 6) == 0 && sizeCode < 38 ? 4 * kKbits[sizeCode / 2] : 0;
 }
 
-// The DTS frames of data laid end to end (each header tells its frame's size).
-Frames dtsFramesOf(const QByteArray &data)
+// A DTS core frame tells its own size.
+qsizetype dtsFrameSize(const unsigned char *h)
 {
-    Frames frames;
-    for (qsizetype at = 0; at + 8 <= data.size();) {
-        const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(data[at + i]); };
-        if (byte(0) != 0x7f || byte(1) != 0xfe || byte(2) != 0x80 || byte(3) != 0x01)
-            return {};
-        const qsizetype size = ((qsizetype(byte(5)) & 0x03) << 12 | qsizetype(byte(6)) << 4 | byte(7) >> 4) + 1;
-        frames.push_back(data.mid(at, size));
-        at += size;
-    }
-    return frames;
+    return h[0] == 0x7f && h[1] == 0xfe && h[2] == 0x80 && h[3] == 0x01
+        ? ((qsizetype(h[5]) & 0x03) << 12 | qsizetype(h[6]) << 4 | h[7] >> 4) + 1
+        : 0;
 }
 
-// The MPEG audio layer II frames of data laid end to end (at 48 kHz: 3 bytes a kb/s).
-Frames mp2FramesOf(const QByteArray &data)
+// At 48 kHz a layer II frame of k kb/s holds 3k bytes, and one more when padded.
+qsizetype mp2FrameSize(const unsigned char *h)
 {
     static const int kKbits[] = {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384};
+    const int rateIndex = h[2] >> 4;
+    if (h[0] != 0xff || (h[1] & 0xfe) != 0xfc || rateIndex == 0 || rateIndex >= 15 || ((h[2] >> 2) & 3) != 1)
+        return 0;
+    return 3 * kKbits[rateIndex] + ((h[2] >> 1) & 1);
+}
+
+// The disc's sound kinds whose frames the test reads: ffmpeg's name, the bytes of a header that
+// tell a frame's size, and a frame's length.
+struct FrameKind
+{
+    const char *codec;
+    qsizetype headerBytes;
+    FrameSize sizeOf;
+    double seconds;
+};
+
+const FrameKind kFrameKinds[] = {
+    {"ac3", 6, ac3FrameSize, 2 * kHalfFrame},
+    {"dts", 8, dtsFrameSize, kDtsFrameSeconds},
+    {"mp2", 4, mp2FrameSize, kMp2FrameSeconds},
+};
+
+const FrameKind &frameKindOf(const QLatin1String &codec)
+{
+    const auto kind = std::find_if(std::begin(kFrameKinds), std::end(kFrameKinds),
+                                   [&codec](const FrameKind &k) { return codec == QLatin1String(k.codec); });
+    EXPECT_NE(kind, std::end(kFrameKinds)) << "no frames known of " << codec.data();
+    return kind != std::end(kFrameKinds) ? *kind : kFrameKinds[0];
+}
+
+// The frames of kind of data laid end to end; none where data is not such frames.
+Frames framesOf(const QByteArray &data, const FrameKind &kind)
+{
     Frames frames;
-    for (qsizetype at = 0; at + 4 <= data.size();) {
-        const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(data[at + i]); };
-        const int rateIndex = byte(2) >> 4;
-        if (byte(0) != 0xff || (byte(1) & 0xfe) != 0xfc || rateIndex == 0 || rateIndex >= 15 || ((byte(2) >> 2) & 3) != 1)
+    for (qsizetype at = 0; at + kind.headerBytes <= data.size();) {
+        const qsizetype size = kind.sizeOf(reinterpret_cast<const unsigned char *>(data.constData() + at));
+        if (size == 0)
             return {};
-        const qsizetype size = 3 * kKbits[rateIndex] + ((byte(2) >> 1) & 1);
         frames.push_back(data.mid(at, size));
         at += size;
     }
     return frames;
 }
 
-// The frames (of codec: ac3, dts or mp2) of the first sound of media in the order it holds them, read
-// through a file at into: a disc's in the order of its title's cells, as its program stream holds
-// them.
-Frames soundFramesOf(const QString &media, const QString &into, const QLatin1String &codec)
+// The frames of kind of the first sound of media in the order it holds them, read through a file
+// at into: a disc's in the order of its title's cells, as its program stream holds them.
+Frames soundFramesOf(const QString &media, const QString &into, const FrameKind &kind)
 {
     const testsupport::ProcessResult read = testsupport::runProcess(QStringLiteral("ffmpeg"),
         {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
@@ -160,8 +179,7 @@ Frames soundFramesOf(const QString &media, const QString &into, const QLatin1Str
     QFile file(into);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray data = file.readAll();
-    return codec == QLatin1String("dts") ? dtsFramesOf(data) : codec == QLatin1String("mp2") ? mp2FramesOf(data) : ac3FramesOf(data);
+    return framesOf(file.readAll(), kind);
 }
 
 // How many frames a and b share in the same order (the longest common subsequence).
@@ -266,15 +284,13 @@ TEST_P(DVDSoundAloneCells, KeepsTheTitlesTimeAtEveryCell)
     // title's frames repeat: a beep's, a silence's), but for silent frames put into gaps and the
     // frames overlaps leave out: at most what a join lacks, in whole frames (one AC-3 frame, three
     // of DTS, two of MPEG audio), and those of a sound that runs on past its picture.
-    const Frames discFrames = soundFramesOf(discVob, disc.path() + QStringLiteral("/disc.frames"), codec);
+    const FrameKind &kind = frameKindOf(codec);
+    const Frames discFrames = soundFramesOf(discVob, disc.path() + QStringLiteral("/disc.frames"), kind);
     ASSERT_FALSE(discFrames.empty());
-    const Frames outputFrames = soundFramesOf(output, disc.path() + QStringLiteral("/output.frames"), codec);
+    const Frames outputFrames = soundFramesOf(output, disc.path() + QStringLiteral("/output.frames"), kind);
     ASSERT_FALSE(outputFrames.empty()) << "the output's sound is " << row.codec << " frames end to end";
     constexpr std::size_t kJoins = 11;
-    const double frameSeconds = codec == QLatin1String("dts") ? kDtsFrameSeconds
-        : codec == QLatin1String("mp2")                       ? kMp2FrameSeconds
-                                                              : 2 * kHalfFrame;
-    const std::size_t silentAJoin = std::size_t(std::ceil(kJoinShortfall / frameSeconds));
+    const std::size_t silentAJoin = std::size_t(std::ceil(kJoinShortfall / kind.seconds));
     const std::size_t shared = sharedRunLength(outputFrames, discFrames);
     EXPECT_LE(outputFrames.size() - shared, kJoins * silentAJoin) << "frames that are not the disc's";
     const std::size_t leftOutAJoin = 1 + std::size_t(std::ceil(row.soundPast / (2 * kHalfFrame)));
