@@ -2,13 +2,13 @@
 // segments do: a first cell without sound, a silent cell between two that sound (cells of other
 // lengths than each other), and cells made apart whose sound ends a little before their picture
 // (a gap of 0.4 s at each join), in AC-3 and, the silent cells, in MPEG audio, LPCM and DTS too,
-// and a sound that starts 35 s in (inside a cell, and after a silent cell). Whole and trimmed (a part
-// that starts in the silence, one that ends in it, one that is all silence, one that starts
-// before a late sound), each backup is kept and holds every picture of its part,
-// each beep within 15 ms of its flash where the disc has sound, no beep where it has none, and a
-// sound track as long as its picture, without a hole in its times. The disc is authored here as real ones are
-// (`-target pal-dvd` AC-3, dvdauthor): PAL, a white flash and a 1 kHz beep of 40 ms at every
-// whole second of a sounding cell.
+// and a sound that starts 35 s in (inside a cell, and after a silent cell). Whole and trimmed (a
+// part that starts in the silence, one that ends in it, one that is all silence, one that starts
+// before a late sound), each backup is kept and holds every picture of its part, each beep within
+// 15 ms of its flash where the disc has sound, no beep where it has none, and a sound track as long
+// as its picture, without a hole in its times, in the disc's kind, channels and rate (LPCM as
+// AAC). The disc is authored here as real ones are (`-target pal-dvd` AC-3, dvdauthor): PAL, a
+// white flash and a 1 kHz beep of 40 ms at every whole second of a sounding cell.
 
 #include "DriverTestSupport.h"
 #include "OwnDisc.h"
@@ -90,6 +90,23 @@ BeepOffset discBeepsOf(int title)
         for (int flash = int(from); flash < int(to); ++flash)
             beeps.flashesWithoutBeep.push_back(flash);
     return beeps;
+}
+
+// The codec of the backup's track of a disc's sound of kind: the disc's, but for LPCM's AAC.
+const char *backupCodecOf(CellSound kind)
+{
+    switch (kind) {
+    case CellSound::Ac3:
+    case CellSound::Ac3Target:
+        return "ac3";
+    case CellSound::Mp2:
+        return "mp2";
+    case CellSound::Dts:
+        return "dts";
+    case CellSound::Lpcm:
+        break;
+    }
+    return "aac";
 }
 
 struct SilenceRow
@@ -175,6 +192,13 @@ TEST_P(MatroskaSilentCells, EveryPictureAndEachSoundAtItsPlace)
     // frame to the next no more than the few milliseconds of a join beside a frame.
     constexpr double kLongestSoundStep = 0.1;
     EXPECT_LT(sound.longestStep, kLongestSoundStep) << "a hole in the sound's times";
+
+    // The disc's sound (stereo at 48 kHz) copied in its kind, its silence too; LPCM encoded as AAC.
+    const QJsonObject track = testsupport::firstStream(testsupport::ffprobe(output), QStringLiteral("audio"));
+    EXPECT_EQ(track.value(QStringLiteral("codec_name")).toString(),
+              QLatin1String(backupCodecOf(kTitles.at(std::size_t(row.title - 1)).sound)));
+    EXPECT_EQ(track.value(QStringLiteral("channels")).toInt(), 2);
+    EXPECT_EQ(track.value(QStringLiteral("sample_rate")).toString(), QStringLiteral("48000"));
 
     // Each flash at its time; beside each a beep as far from it as on the disc, save in the silence.
     std::vector<ExpectedFlash> expected;
