@@ -17,6 +17,7 @@
 
 #include "core/settings/DNAppSetting.h"
 #include "core/settings/DNSetting.h"
+#include "support/holdingfs.h"
 #include "support/privatemounts.h"
 #include "support/process.h"
 #include "ui/controls/DNButton.h"
@@ -160,8 +161,14 @@ public:
     std::unique_ptr<testsupport::PrivateMounts> mounts;
     DNDVDNodePtr dvd;
     QList<qint64> engines;
+    // Set before start(): the waiting engine is stuck in a read of a drive that has stopped
+    // answering, which keeps it even once it is killed, until the drive is let go.
+    bool engineKeptInARead = false;
     // Goes first: its batch reports to the fields above as it ends.
     std::unique_ptr<DNMainInterface> shell;
+    // Goes before the shell, so that a test that fails with the engine kept still ends.
+    QTemporaryDir stuckSource;
+    std::unique_ptr<testsupport::HoldingFileSystem> stuckDrive;
     NXProgressController *sheet = nullptr;
 
     // False (with why) when the stage cannot be made here.
@@ -176,8 +183,13 @@ public:
             // time to come while the batch stops, even on a busy machine): made on this thread,
             // whose conversion worker and engines see it.
             mounts = std::make_unique<testsupport::PrivateMounts>();
-            if (!mounts->replaceWithScript(QStringLiteral("/usr/bin/mencoder"),
-                                           "trap '' TERM INT\nwhile :; do sleep 1; done\n", standIns.path())) {
+            QByteArray script = "trap '' TERM INT\n";
+            if (engineKeptInARead) {
+                if (!keepTheEngineInARead(script, why))
+                    return false;
+            }
+            script += "while :; do sleep 1; done\n";
+            if (!mounts->replaceWithScript(QStringLiteral("/usr/bin/mencoder"), script, standIns.path())) {
                 *why = mounts->why();
                 return false;
             }
@@ -241,6 +253,27 @@ public:
         }
         EXPECT_EQ(runsEnded, 0) << "the batch ended before the request";
         EXPECT_FALSE(engines.isEmpty()) << "the title's engine ended before the request";
+        return true;
+    }
+
+    // Adds to the stand-in's script a read of the stuck drive, mounted where only this thread and
+    // the engines it starts see it.
+    bool keepTheEngineInARead(QByteArray &script, QString *why)
+    {
+        QFile block(stuckSource.filePath(QStringLiteral("stuck")));
+        if (!block.open(QIODevice::WriteOnly) || block.write(QByteArray(2048, 'x')) != 2048) {
+            *why = block.errorString();
+            return false;
+        }
+        block.close();
+        stuckDrive = std::make_unique<testsupport::HoldingFileSystem>(
+            stuckSource.path(), QStringList{QStringLiteral("stuck")}, 0, 0, 0,
+            testsupport::HoldingFileSystem::KilledReaders::KeptUntilRelease);
+        if (!stuckDrive->isReady()) {
+            *why = stuckDrive->why();
+            return false;
+        }
+        script += "read -r line < '" + QFile::encodeName(stuckDrive->path()) + "/stuck'\n";
         return true;
     }
 
@@ -337,7 +370,9 @@ class SecondQuitWhileTheBatchStops : public ::testing::TestWithParam<QuitWay>
 };
 
 // The first request stops the batch; a second, made while its engine is still being ended, ends
-// the program as soon as the batch has ended, with nothing unfinished left.
+// the program as soon as the batch has ended, with nothing unfinished left. The engine is stuck in
+// a read of a drive that keeps it even once killed, so the batch stops for as long as the test
+// wants, however busy the machine.
 TEST_P(SecondQuitWhileTheBatchStops, EndsTheProgramOnceTheBatchHasEnded)
 {
     shelltest::app();
@@ -345,22 +380,35 @@ TEST_P(SecondQuitWhileTheBatchStops, EndsTheProgramOnceTheBatchHasEnded)
         GTEST_SKIP() << "needs the X display and window manager of tests/support/with-desktop.sh";
     const QuitWay &way = GetParam();
     BatchOnScreen batch;
+    batch.engineKeptInARead = true;
     QString why;
     if (!batch.start(Stage::ItemWaitsForItsEngine, &why))
         GTEST_SKIP() << "an engine of the batch's own needs the right to mount: " << why.toStdString();
     ASSERT_FALSE(::testing::Test::HasFailure());
     NXProgressController *sheet = batch.sheet;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return batch.stuckDrive->heldReads() == 1; }, 30000))
+        << "the engine did not reach its read";
 
     way.quit(*batch.shell, QString());
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->isStopping() || !sheet->isRunning(); }, 30000));
-    // The engine takes its grace period to end: the batch is still stopping.
     ASSERT_TRUE(sheet->isRunning()) << "the batch ended before the second request";
     EXPECT_EQ(sheet->stateRemainAboveProgress()->text(), NXProgressController::tr("Stopping..."));
     EXPECT_EQ(batch.terminations, 0);
 
     way.quit(*batch.shell, QString());
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // The engine has been killed and cannot end yet (it waits for the drive, uninterruptibly):
+    // the program stays while its batch stops.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !batch.engines.isEmpty() && processState(batch.engines.first()) == 'D';
+    }, 30000)) << "the engine was not killed";
+    uitest::serve(300);
+    EXPECT_TRUE(sheet->isRunning());
+    EXPECT_EQ(batch.terminations, 0);
+    EXPECT_TRUE(batch.shell->ui.window->isVisible());
+
+    batch.stuckDrive->release();
     if (way.closesTheWindow) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !batch.shell->ui.window->isVisible(); }, 60000));
     } else {

@@ -35,7 +35,7 @@ bool mountedOn(const QString &folder)
 } // namespace
 
 HoldingFileSystem::HoldingFileSystem(const QString &source, const QStringList &heldFiles, qint64 holdFrom,
-                                     qint64 holdUntil, int slowMilliseconds)
+                                     qint64 holdUntil, int slowMilliseconds, KilledReaders killedReaders)
 {
     const QString program = buildDir() + QStringLiteral("/tests-bin/holdfs");
     if (!m_folder.isValid()) {
@@ -58,6 +58,8 @@ HoldingFileSystem::HoldingFileSystem(const QString &source, const QStringList &h
     arguments.insert(arguments.end(), {QByteArrayLiteral("--hold-from"), QByteArray::number(holdFrom),
                                        QByteArrayLiteral("--hold-until"), QByteArray::number(holdUntil),
                                        QByteArrayLiteral("--slow"), QByteArray::number(slowMilliseconds),
+                                       QByteArrayLiteral("--keep-killed"),
+                                       QByteArray(killedReaders == KilledReaders::KeptUntilRelease ? "1" : "0"),
                                        QByteArrayLiteral("--held-count"), QFile::encodeName(countFileIn(m_folder)),
                                        QFile::encodeName(source), QFile::encodeName(mountPointIn(m_folder))});
     std::vector<char *> argv;

@@ -14,9 +14,11 @@
 // and then sticks in a VOB read.
 //
 // A held read ends:
-//   - for a reader that is killed (SIGKILL, or any signal it dies of), at once with EINTR. A
-//     signal the reader handles (SIGTERM to an engine that catches it) leaves it held, as it
-//     leaves a read of a stalled drive;
+//   - for a reader that is killed (SIGKILL, or any signal it dies of), at once with EINTR, unless
+//     killed readers are kept: then the killed reader stays in its read, unable to end, until
+//     release(), as a drive that has stopped answering keeps it. A signal the reader handles
+//     (SIGTERM to an engine that catches it) leaves it held, as it leaves a read of a stalled
+//     drive;
 //   - with its data after release(), from which on nothing holds;
 //   - with an error (ECONNABORTED, "Software caused connection abort") when the object goes.
 // The destructor detaches the mount and ends holdfs even while readers are held, this process's
@@ -30,13 +32,20 @@ namespace testsupport {
 class HoldingFileSystem
 {
 public:
+    enum class KilledReaders
+    {
+        LetGo,
+        KeptUntilRelease,
+    };
+
     // Mirrors folder source; reads of files whose names match one of heldFiles (shell patterns, in
     // any case: "*.VOB", "*.iso") hold from byte holdFrom of the file (0: every read of them) up to
     // byte holdUntil (0: to the file's end; a read from there on goes through, as a check of a
     // file's last sector does). With slowMilliseconds, each read of them that goes through is
-    // answered that late, one at a time, as a slow drive gives its data.
+    // answered that late, one at a time, as a slow drive gives its data. killedReaders says what
+    // a held read of a reader that is killed gets (above).
     HoldingFileSystem(const QString &source, const QStringList &heldFiles, qint64 holdFrom = 0, qint64 holdUntil = 0,
-                      int slowMilliseconds = 0);
+                      int slowMilliseconds = 0, KilledReaders killedReaders = KilledReaders::LetGo);
     ~HoldingFileSystem();
     HoldingFileSystem(const HoldingFileSystem &) = delete;
     HoldingFileSystem &operator=(const HoldingFileSystem &) = delete;

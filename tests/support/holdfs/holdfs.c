@@ -3,7 +3,7 @@
  * scratched disc or a stalled drive do, so that tests can see what the program does while an
  * engine is stuck in a read.
  *
- *   holdfs --hold PATTERN [--hold PATTERN]... [--hold-from BYTES] [--hold-until BYTES] [--slow MS] [--held-count FILE] SOURCE MOUNTPOINT
+ *   holdfs --hold PATTERN [--hold PATTERN]... [--hold-from BYTES] [--hold-until BYTES] [--slow MS] [--keep-killed 0|1] [--held-count FILE] SOURCE MOUNTPOINT
  *
  * Every file under SOURCE shows under MOUNTPOINT. A read of a file whose name matches a PATTERN
  * (a shell pattern, in any case: "*.VOB") is held when it starts at or past byte BYTES (0, the
@@ -15,7 +15,9 @@
  * A held read is answered:
  *   - never, while the file system is mounted and nothing below happens;
  *   - with EINTR once its reader is being killed (a fatal signal, SIGKILL above all). Signals the
- *     reader handles do not end the read, as they do not end a read of a stalled drive;
+ *     reader handles do not end the read, as they do not end a read of a stalled drive. With
+ *     --keep-killed 1 a killed reader's read stays held too, as a drive that has stopped answering
+ *     keeps even a killed reader until it answers: the reader cannot end before SIGUSR1 (below);
  *   - with its data on SIGUSR1 to holdfs, after which no read holds any more;
  *   - with an error (ECONNABORTED) when holdfs ends (SIGTERM, SIGINT, SIGHUP, or killed).
  * After a lazy unmount (umount2 MNT_DETACH, fusermount3 -u -z) held reads stay held until their
@@ -71,6 +73,7 @@ static off_t holdFrom;
 static off_t holdUntil; /* 0: to the file's end */
 static const char *countFile;
 static long slowMilliseconds;
+static int keepKilled; /* a killed reader's read stays held until release */
 
 /* Paths from sourceRoot by inode number less one (the root, FUSE_ROOT_ID, is ""). Only the session
  * loop's thread touches them. Numbers are never forgotten: a mirrored disc has few files. */
@@ -416,13 +419,13 @@ static void *answerHeldReads(void *unused)
         int watching = 0;
         for (struct HeldRead **at = &heldReads; *at && !ending;) {
             struct HeldRead *held = *at;
-            if (released || (held->interrupted && readerDying(held->req))) {
+            if (released || (held->interrupted && !keepKilled && readerDying(held->req))) {
                 *at = held->next;
                 held->next = answered;
                 answered = held;
                 --heldCount;
             } else {
-                watching |= held->interrupted;
+                watching |= held->interrupted && !keepKilled;
                 at = &held->next;
             }
         }
@@ -479,7 +482,7 @@ static void *waitForRelease(void *unused)
 static int usage(const char *program)
 {
     fprintf(stderr,
-            "usage: %s --hold PATTERN [--hold PATTERN]... [--hold-from BYTES] [--hold-until BYTES] [--slow MS] [--held-count FILE] SOURCE MOUNTPOINT\n",
+            "usage: %s --hold PATTERN [--hold PATTERN]... [--hold-from BYTES] [--hold-until BYTES] [--slow MS] [--keep-killed 0|1] [--held-count FILE] SOURCE MOUNTPOINT\n",
             program);
     return 2;
 }
@@ -521,6 +524,10 @@ int main(int argc, char **argv)
             slowMilliseconds = strtol(argv[at + 1], &end, 10);
             if (*end || slowMilliseconds < 0)
                 return usage(argv[0]);
+        } else if (strcmp(argv[at], "--keep-killed") == 0) {
+            if (strcmp(argv[at + 1], "0") != 0 && strcmp(argv[at + 1], "1") != 0)
+                return usage(argv[0]);
+            keepKilled = argv[at + 1][0] == '1';
         } else if (strcmp(argv[at], "--held-count") == 0) {
             countFile = argv[at + 1];
         } else {
