@@ -507,6 +507,43 @@ void readThroughStream(Context &c, const DvdTitleRead &read, bool endsByTime)
         c.words.list.emplace_back("-noskip");
 }
 
+// The copy of the span the pass reads: its sound laid end to end where the output copies it, the
+// silences that sound leaves filled where the output needs them, and the file it goes to. False,
+// with the plan's error, when it cannot be made.
+bool planTitleCopy(Context &c, const DvdSpan &span, int soundPosition, DvdTitleRead &read)
+{
+    MEncoderTitleRead &title = c.plan.titleRead;
+    DvdCopyRequest &copy = title.copy;
+    copy = dvdCopyRequestOf(c.dvdDevice, c.dvdTitleNumber, span, read.subPictureStreams, read.cutTime);
+    copy.soundEndToEnd = read.sound == DvdTitleRead::Sound::Copied;
+    // A program stream's writer packs the copied frames one after the other: the sound after a
+    // gap (a cell without sound) would follow on from the sound before it, in the silence.
+    title.fillsSoundGaps = copy.soundEndToEnd && c.words.value("-of") == "mpeg";
+    if (fillSoundOfSpan(c, span, copy, soundPosition, read))
+        title.fillsSoundGaps = true;
+    if (copy.soundEndToEnd && c.words.value("-of") == "avi") {
+        const std::size_t position = std::size_t(std::max(soundPosition, 0));
+        copy.soundUntimed = true;
+        leadAviSound(c, position, read.cutTime, copy);
+        title.fillsSoundGaps = aviSoundPlaced(c, position, copy);
+    }
+    copy.copyPath = passTemporary(c, ".vob");
+    read.copyPath = copy.copyPath;
+    return !copy.copyPath.empty();
+}
+
+// DVD LPCM copied into an AVI comes to mencoder as the same samples in PCM, which it writes as PCM
+// itself (its copy of PCM read through libavformat gets a header that times the sound as lasting
+// nothing). False, with the plan's error, when the samples' depth cannot be kept.
+bool lpcmAsPcmInAvi(Context &c, int soundPosition, DvdTitleRead &read)
+{
+    if (c.words.value("-oac") != "copy" || !read.soundOutput.empty() || dvdSoundKindOf(c.dvdSoundId) != DvdSoundKind::Lpcm
+        || c.words.value("-of") != "avi")
+        return true;
+    c.words.set("-oac", "pcm");
+    return keepLpcmDepthInAvi(c, std::size_t(std::max(soundPosition, 0)), read);
+}
+
 } // namespace
 
 // The title's reading, in steps: which span and sound; what ffmpeg reads of the title and where
@@ -535,23 +572,7 @@ std::string ruleDvdTitleRead(Context &c)
     DvdTitleRead read = titleReadOf(c, span, *soundPosition);
 
     MEncoderTitleRead &title = c.plan.titleRead;
-    DvdCopyRequest &copy = title.copy;
-    copy = dvdCopyRequestOf(c.dvdDevice, c.dvdTitleNumber, span, read.subPictureStreams, read.cutTime);
-    copy.soundEndToEnd = read.sound == DvdTitleRead::Sound::Copied;
-    // A program stream's writer packs the copied frames one after the other: the sound after a
-    // gap (a cell without sound) would follow on from the sound before it, in the silence.
-    title.fillsSoundGaps = copy.soundEndToEnd && c.words.value("-of") == "mpeg";
-    if (fillSoundOfSpan(c, span, copy, *soundPosition, read))
-        title.fillsSoundGaps = true;
-    if (copy.soundEndToEnd && c.words.value("-of") == "avi") {
-        const std::size_t position = std::size_t(std::max(*soundPosition, 0));
-        copy.soundUntimed = true;
-        leadAviSound(c, position, read.cutTime, copy);
-        title.fillsSoundGaps = aviSoundPlaced(c, position, copy);
-    }
-    copy.copyPath = passTemporary(c, ".vob");
-    read.copyPath = copy.copyPath;
-    if (copy.copyPath.empty())
+    if (!planTitleCopy(c, span, *soundPosition, read))
         return {};
 
     if (std::string done = writeAc3Frames(c, read, before); !done.empty())
@@ -567,14 +588,8 @@ std::string ruleDvdTitleRead(Context &c)
     read.output = title.streamPath;
     if (read.sound == DvdTitleRead::Sound::Copied && read.soundOutput.empty())
         placeCopiedSound(c, std::size_t(std::max(*soundPosition, 0)), read);
-    // DVD LPCM comes to mencoder as the same samples in PCM, which it writes as PCM itself (its
-    // copy of PCM read through libavformat gets a header that times the sound as lasting nothing).
-    if (c.words.value("-oac") == "copy" && read.soundOutput.empty() && dvdSoundKindOf(c.dvdSoundId) == DvdSoundKind::Lpcm
-        && c.words.value("-of") == "avi") {
-        c.words.set("-oac", "pcm");
-        if (!keepLpcmDepthInAvi(c, std::size_t(std::max(*soundPosition, 0)), read))
-            return {};
-    }
+    if (!lpcmAsPcmInAvi(c, *soundPosition, read))
+        return {};
     title.ffmpeg = dvdTitleReadArgs(read);
     readThroughStream(c, read, endsByTime);
     return before + " -> " + joined(c.words.list) + " (the title read by ffmpeg from its copy: " + joined(title.ffmpeg)
