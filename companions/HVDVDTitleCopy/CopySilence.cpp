@@ -144,6 +144,16 @@ void CopySilence::placeStarts(const std::string &device, int titleNumber, const 
                 continue;
             const std::vector<unsigned char> layout = first.layout();
             fill->layoutFrom([layout] { return layout; });
+            // A first frame found only after the copy's end (where the reading did not tell the
+            // start, the look goes on until it finds one): the copy lies before the sound, silent
+            // as its pictures go. Silence from its start to that frame, all ahead of its first
+            // pack, was seconds of sound before any picture, and an engine that looks for the
+            // streams in its input's first seconds found no picture.
+            if (m_until > 0 && first.firstFrameTicks() + std::llround(kLateSoundSeconds * kDvdTicksPerSecond)
+                                   >= std::llround(m_title.timeOfSecond(m_until) * kDvdTicksPerSecond)) {
+                fill->soundedBefore(copyStart, id == m_aheadId ? m_aheadFirst : -1);
+                continue;
+            }
             const std::vector<unsigned char> ahead = fill->aheadOf(first.firstFrameTicks(), id == m_aheadId ? copyStart : -1);
             m_atStart.insert(m_atStart.end(), ahead.begin(), ahead.end());
         }

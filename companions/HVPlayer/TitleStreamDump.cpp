@@ -230,6 +230,23 @@ int copyWholeTitle(const DumpRun &run)
     return status;
 }
 
+// Where each sound starts that the facts found first sounding well after the trim's start (seconds
+// of the title): the copy, told, announces it there, or is silent as its pictures go where it
+// starts after the trim. The title's reading tells a sound's start only near the title's start;
+// a copy left to find it put none of that sound, and the dump had no sound stream.
+std::vector<DvdSoundStart> laterSoundStarts(const DvdTitleFacts &facts, double spanStart)
+{
+    // ffmpeg finds, on its own, a sound whose first frame comes this soon after the cut.
+    constexpr double kNearCut = 1.5;
+    std::vector<DvdSoundStart> starts;
+    for (std::size_t i = 0; i < facts.audioStreamIds.size() && i < facts.soundCutTimes.size(); ++i) {
+        const double first = facts.soundCutTimes[i];
+        if (first >= 0 && first - facts.cutTime > kNearCut)
+            starts.push_back({facts.audioStreamIds[i], spanStart + first - facts.cutTime});
+    }
+    return starts;
+}
+
 // A trim: ffmpeg cuts it from the copy, which reaches it through a FIFO.
 int cutTrim(const DumpRun &run)
 {
@@ -258,6 +275,7 @@ int cutTrim(const DumpRun &run)
     // Silence where a sound has none in the part (a part wholly in a silent cell): the trim keeps
     // each sound stream, whatever part of the title it is.
     copy.silenceMaker = kFFmpegPath;
+    copy.soundStarts = laterSoundStarts(facts, span.start);
     if (::mkfifo(copy.copyPath.c_str(), 0600) != 0) {
         say("cannot make the FIFO " + copy.copyPath + " (" + std::strerror(errno) + ")");
         removeFolder();
@@ -281,6 +299,15 @@ int cutTrim(const DumpRun &run)
     for (std::size_t i = 0; i < every.size(); ++i)
         every[i] = i;
     read.soundLead = dvdSoundLead(facts, every, DvdSoundWriter::FFmpeg);
+    // Where the copy announces a later sound or is silent for one, ffmpeg looks that far into it
+    // for the stream; in title time from the title's start, where the copy starts there (a unit
+    // may span many seconds of a title of few bytes a second: one of 37 s held the whole silence
+    // before a late sound, whose stream ffmpeg then did not find).
+    if (!copy.soundStarts.empty()) {
+        constexpr double kSearchSlack = 1;
+        read.soundSearchSeconds = dvdSoundSearchSeconds(span.start - copy.fromSeconds, span.seconds);
+        read.soundSearchReach = span.start + kSearchSlack;
+    }
     read.subPictureStreams = facts.subtitleStreams;
     read.startsAtZero = true;
     read.muxer = "dvd";

@@ -70,3 +70,10 @@ double dvdSoundLead(const DvdTitleFacts &facts, const std::vector<std::size_t> &
     }
     return lead;
 }
+
+double dvdSoundSearchSeconds(double fromCopyStart, double spanSeconds)
+{
+    constexpr double kMostSearchSeconds = 30;
+    constexpr double kSearchSlack = 1;
+    return fromCopyStart + std::min(spanSeconds > 0 ? spanSeconds : kMostSearchSeconds, kMostSearchSeconds) + kSearchSlack;
+}

@@ -50,3 +50,9 @@ enum class DvdSoundWriter
 // after the cut would be left out, with the sound it holds. 0 when none may start earlier. (The
 // cut's first picture stays the span's first while the lead is shorter than a picture.)
 double dvdSoundLead(const DvdTitleFacts &facts, const std::vector<std::size_t> &positions, DvdSoundWriter writer);
+
+// How far into a span's copy (seconds from the copy's start) ffmpeg looks for a sound that has no
+// frame near the cut, where the span starts fromCopyStart seconds into the copy and lasts
+// spanSeconds (0: to the title's end): through the span, half a minute of it at the most, and a
+// second more. ffmpeg finds a stream of a program stream only among what it reads first.
+double dvdSoundSearchSeconds(double fromCopyStart, double spanSeconds);

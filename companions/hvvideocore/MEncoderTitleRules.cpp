@@ -178,8 +178,8 @@ double spanSecondsOf(const Context &c, const DvdSpan &span)
 
 // Where the chosen sound lies in the span, as the title's facts tell it: a frame near its start,
 // a first frame further in (seconds after the span's start), none in it at all (the sound starts
-// after its end, or ended before its start), or not told (a silence after the sound started,
-// which only a copy finds).
+// after its end, how long after the span's start then told, or ended before its start), or not
+// told (a silence after the sound started, which only a copy finds).
 struct SpanSound
 {
     enum class Where { AtStart, Later, Nowhere, NotTold } where = Where::NotTold;
@@ -204,7 +204,7 @@ SpanSound soundInSpan(const Context &c, const DvdSpan &span, double spanSeconds,
     const bool endsBeforeSpan = endsBefore >= 0 && c.dvd.seconds > 0
         && c.dvd.seconds - endsBefore + kLastFrameSlack <= span.start;
     if (startsAfterSpan || endsBeforeSpan)
-        return {SpanSound::Where::Nowhere};
+        return {SpanSound::Where::Nowhere, startsAfterSpan ? startsAfter : 0};
     if (startsAfter > 0)
         return {SpanSound::Where::Later, startsAfter};
     return {SpanSound::Where::NotTold};
@@ -254,12 +254,16 @@ bool fillSoundOfSpan(const Context &c, const DvdSpan &span, DvdCopyRequest &copy
             read.silenceWhereNoSound = read.soundAbsent = true;
             return false;
         }
+        // A copied sound that starts after the span: the copy, told where, is silent as its
+        // pictures go (the title's reading tells a sound's start only near the title's start,
+        // and a copy left to find it put no sound at all).
+        if (sound.startsAfter > 0)
+            copy.soundStarts.push_back({c.dvdSoundId, span.start + sound.startsAfter});
         break;
     case SpanSound::Where::NotTold:
         break;
     }
-    read.soundSearchSeconds = fromCopyStart + std::min(read.spanSeconds > 0 ? read.spanSeconds : kMostSearchSeconds,
-                                                       kMostSearchSeconds) + kSearchSlack;
+    read.soundSearchSeconds = dvdSoundSearchSeconds(fromCopyStart, read.spanSeconds);
     read.silenceWhereNoSound = read.spanSeconds > 0 && read.spanSeconds <= kMostSearchSeconds;
     return !read.silenceWhereNoSound;
 }

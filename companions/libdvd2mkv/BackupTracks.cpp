@@ -16,6 +16,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -110,6 +111,19 @@ bool writeChapters(const BackupRun &run, const TitleCopyInput &title, MatroskaRe
     return false;
 }
 
+// Where the part's first picture lies on the copy's clock: HandBrakeCLI starts a part at the first
+// picture at or after its start, which for a start between two pictures (most of an NTSC title's
+// whole seconds: 30 s falls 30 ms before its next picture) is later than the start itself; the
+// sound is placed by that picture. A start given to the microsecond may lie a fraction of a tick
+// past the picture it names.
+double partFirstPicture(const DvdTitleFacts &facts, double startAt)
+{
+    if (startAt <= 0 || facts.pictureSeconds <= 0)
+        return facts.cutTime + startAt;
+    constexpr double kTickSlack = 0.5 / 90000;
+    return facts.cutTime + std::ceil((startAt - kTickSlack) / facts.pictureSeconds) * facts.pictureSeconds;
+}
+
 // Where HandBrakeCLI's pictures and the copy lie on their clocks, as ffmpeg reads them.
 void placeOnClocks(const TitleCopyInput &title, const std::string &handBrakeFile, MatroskaRemux &remux,
                    MediaProbeResult &written)
@@ -191,7 +205,7 @@ int putBackChaptersAndLanguages(const BackupRun &run, const TitleCopyInput &titl
         return 1;
     remux.handBrakeFile = handBrakeFile;
     remux.titleCopy = title.copyPath;
-    remux.copyFrom = title.facts.cutTime + request.startAt;
+    remux.copyFrom = partFirstPicture(title.facts, request.startAt);
     remux.partFrom = request.startAt;
     remux.seconds = request.stopAt;
     MediaProbeResult written;

@@ -38,13 +38,17 @@ const SoundRow &rowOf(CellSound sound)
 
 // Encodes mpg: seconds of a black picture with a white flash at every whole second, and, where
 // soundEnd is above soundStart, a beep beside each flash from soundStart to soundEnd (the sound's
-// own time t is the title's t + soundStart); none, not even a silent stream, otherwise.
-QString encodeFlashes(const QString &mpg, double seconds, double soundStart, double soundEnd, CellSound kind = CellSound::Ac3)
+// own time t is the title's t + soundStart); none, not even a silent stream, otherwise. A busy
+// picture is grain on the black, which its encoder gives a disc's bytes a second.
+QString encodeFlashes(const QString &mpg, double seconds, double soundStart, double soundEnd,
+                      CellSound kind = CellSound::Ac3, bool busy = false)
 {
+    const QString grain = busy ? QStringLiteral("noise=alls=40:allf=t,") : QString();
     QStringList words{"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
-                      QStringLiteral("color=black:size=720x576:rate=25:duration=%1,"
+                      QStringLiteral("color=black:size=720x576:rate=25:duration=%1,%2"
                                      "drawbox=color=white:t=fill:enable='eq(mod(n\\,25)\\,0)'")
-                          .arg(seconds)};
+                          .arg(seconds)
+                          .arg(grain)};
     const bool sound = soundEnd > soundStart;
     if (sound) {
         const QString beep = QStringLiteral("if(lt(mod(t+%1\\,1)\\,0.04)\\,0.5*sin(2*PI*1000*t)\\,0)").arg(soundStart);
@@ -88,12 +92,14 @@ QString authorSoundEndsDisc(const QString &folder, const std::vector<SoundEndsTi
 
 namespace {
 // One title set of cells, each segment made apart into folder/cN.mpg (n counts every title's cells).
-QString authorCellsTitle(const QString &folder, const std::vector<SoundCell> &cells, CellSound sound, int &n)
+QString authorCellsTitle(const QString &folder, const std::vector<SoundCell> &cells, CellSound sound, int &n,
+                         bool busy = false)
 {
     QString vobs;
     for (const SoundCell &cell : cells) {
         const QString mpg = folder + QStringLiteral("/c%1.mpg").arg(++n);
-        if (const QString failed = encodeFlashes(mpg, cell.seconds, cell.soundStart, cell.soundSeconds, sound); !failed.isEmpty())
+        if (const QString failed = encodeFlashes(mpg, cell.seconds, cell.soundStart, cell.soundSeconds, sound, busy);
+            !failed.isEmpty())
             return failed;
         vobs += QStringLiteral("<vob file=\"%1\"/>").arg(mpg.toHtmlEscaped());
     }
@@ -129,7 +135,7 @@ QString authorSoundCellsDisc(const QString &folder, const std::vector<SoundCells
 {
     int n = 0;
     for (const SoundCellsTitle &title : titles)
-        if (const QString failed = authorCellsTitle(folder, title.cells, title.sound, n); !failed.isEmpty())
+        if (const QString failed = authorCellsTitle(folder, title.cells, title.sound, n, title.busyPicture); !failed.isEmpty())
             return failed;
     return tableOfTitles(folder);
 }

@@ -54,6 +54,11 @@ struct SoundCellsTitle
 {
     std::vector<SoundCell> cells;
     CellSound sound = CellSound::Ac3Target;
+    // Grain on the black between the flashes, as a film's picture has detail: its encoder gives it
+    // a disc's bytes a second. A black picture's few sectors a second hide what a reader of many
+    // bytes meets: ffmpeg's multiplexer starts no new unit in a stretch without sound, and one
+    // unit then holds half a minute of the title before a late sound.
+    bool busyPicture = false;
 };
 
 // As above, with cells of their own lengths and sound.

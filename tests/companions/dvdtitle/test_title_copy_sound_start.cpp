@@ -131,3 +131,65 @@ TEST_P(TitleCopySoundStart, ALaterSoundIsAnnouncedWhereItsStartIsKnown)
 INSTANTIATE_TEST_SUITE_P(Starts, TitleCopySoundStart,
                          ::testing::Values(StartRow{"Told", true}, StartRow{"NotTold", false}),
                          [](const ::testing::TestParamInfo<StartRow> &info) { return std::string(info.param.what); });
+
+namespace {
+
+// A title of one 12 s cell whose sound starts 9 s in (AC-3): the multiplexer's first unit holds
+// the 9 s before it, so that a copy of any part of them starts at the title's start.
+const QString &lateInCellDisc()
+{
+    static QTemporaryDir folder;
+    static const QString said = authorSoundCellsDisc(folder.path(), {{{{12, 12, 9}}, CellSound::Ac3}});
+    static const QString path = said.isEmpty() ? folder.path() : QString();
+    EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+    return path;
+}
+
+// How many sound packets come in the copy before its first picture's.
+int soundPacketsBeforeThePicture(const QString &copy)
+{
+    const ProcessResult probed = runProcess(QStringLiteral("ffprobe"),
+        {"-v", "error", "-show_entries", "packet=codec_type", "-of", "csv=p=0", copy});
+    EXPECT_EQ(probed.exitCode, 0) << probed.output.toStdString();
+    int sound = 0;
+    for (const QString &type : QString::fromUtf8(probed.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (type == QLatin1String("video"))
+            return sound;
+        sound += type == QLatin1String("audio") ? 1 : 0;
+    }
+    return sound;
+}
+
+} // namespace
+
+// A part that lies before a sound that starts after it, its silence asked ahead in the step of the
+// sound's first frame (as an AVI's copy asks it) without the sound's start told: the copy is
+// silent as its pictures go, from its start. (Its first frame, found only after the part, was
+// led by silence from the part's start all ahead of the first pack: 7 s of sound before any
+// picture, and ffmpeg, looking for the streams in the copy's first seconds, found no picture.)
+TEST(TitleCopySoundStart, APartBeforeALaterSoundIsSilentAsItsPicturesGo)
+{
+    ASSERT_FALSE(lateInCellDisc().isEmpty());
+    const std::string device = QFile::encodeName(lateInCellDisc()).toStdString();
+    DvdFactsReader reader;
+    const DvdTitleFacts facts = reader.read(program(), device, 1, 2, {}, nullptr);
+    ASSERT_TRUE(facts.known) << facts.unreadable;
+    ASSERT_EQ(facts.soundCutTimes.size(), 1u);
+    ASSERT_GT(facts.soundCutTimes[0], facts.cutTime + 6) << "the sound's first frame, found from the part's start";
+    ASSERT_NO_FATAL_FAILURE(plantReadingWithoutSoundStart(device));
+
+    QTemporaryDir work;
+    const QString copy = work.filePath(QStringLiteral("part.vob"));
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QString::fromStdString(program()),
+              {QStringLiteral("copy"), lateInCellDisc(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("6"), copy,
+               QStringLiteral("--sound"), QStringLiteral("untimed"), QStringLiteral("--fill-silence"),
+               QStringLiteral("/usr/bin/ffmpeg"), QStringLiteral("--silence-ahead"),
+               QStringLiteral("%1:%2").arg(kAc3).arg(facts.soundCutTimes[0], 0, 'f', 6)});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAll().toStdString();
+
+    EXPECT_FALSE(soundPackets(copy).isEmpty()) << "no silence in the copy";
+    EXPECT_LE(soundPacketsBeforeThePicture(copy), 2) << "the silence went ahead of the pictures";
+}

@@ -144,9 +144,10 @@ void expectTheTracksBeeps(const QString &output, const Row &row, double from, do
 void expectNoOtherTrack(const QString &output, const Row &row)
 {
     for (std::size_t other = 0; other < kTracks.size(); ++other) {
-        if (int(other) != row.track)
-            EXPECT_TRUE(testsupport::pitchStarts(output, kTracks[other].pitch).empty())
-                << "track " << other << "'s beeps, " << kTracks[other].pitch << " Hz";
+        if (int(other) == row.track)
+            continue;
+        EXPECT_TRUE(testsupport::pitchStarts(output, kTracks[other].pitch).empty())
+            << "track " << other << "'s beeps, " << kTracks[other].pitch << " Hz";
     }
 }
 

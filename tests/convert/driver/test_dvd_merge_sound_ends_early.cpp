@@ -123,7 +123,8 @@ TEST_P(DVDMergeSoundEndsEarly, TheMergeIsAsWholeAsTheTitlesAndKept)
     if (picture) {
         EXPECT_EQ(testsupport::pictureCount(output), int(std::lround(length * kRate)));
         expectFlashesAndBeeps(output, expected,
-                              [](const ExpectedFlash &flash) -> const BeepOffset & { return discBeepsOf(flash.title); });
+                              [](const ExpectedFlash &flash) -> const BeepOffset & { return discBeepsOf(flash.title); },
+                              kJoinedSoundOnsetSlack);
         return;
     }
     // Sound alone: each title's beeps a second apart, the silence between its last and the next

@@ -17,7 +17,9 @@
 // their own, title 7 a cell of 38 s whose sound starts at 33 s, title 8 a silent cell of 33 s and
 // one of 5 s, title 9 as title 8 in MPEG audio, title 10 of 8 s, 40 s without sound and 8 s, and
 // title 11 as title 10 in LPCM, title 12 of 4 s, 66 s without sound and 4 s, and title 13 of 8 s,
-// 7 s without sound and 8 s. AC-3 of 192 kb/s elsewhere.
+// 7 s without sound and 8 s; on a third, title 14 as title 7 with grain on its picture, a disc's
+// bytes a second, so that the multiplexer's one unit before the sound holds 33 s of them (a copy
+// of any part of it starts at the title's start). AC-3 of 192 kb/s elsewhere.
 
 #include "DriverTestSupport.h"
 #include "OwnDisc.h"
@@ -57,10 +59,12 @@ constexpr int kWhole = -1;
 // where it comes back.
 constexpr int kSilentMiddle = 1, kSilentFirst = 2, kLongSilence = 3, kSilentLast = 4, kSilentFirstMp2 = 5,
               kSilentLastLpcm = 6, kLateInCell = 7, kLateCell = 8, kLateCellMp2 = 9, kFarSilence = 10,
-              kFarSilenceLpcm = 11, kMinuteSilence = 12, kOddSilence = 13;
+              kFarSilenceLpcm = 11, kMinuteSilence = 12, kOddSilence = 13, kLateInBusyCell = 14;
 // The titles from here on, each over half a minute long, are a disc of their own: only the rows
-// that convert them author it.
+// that convert them author it. Title 14, as title 7 with grain on its picture (a disc's bytes a
+// second), is a third disc.
 constexpr int kFirstLongTitle = kLateInCell;
+constexpr int kFirstBusyTitle = kLateInBusyCell;
 
 const std::vector<testsupport::SoundCellsTitle> kCells{
     {{{8, 8}, {6, 0}, {8, 8}}, CellSound::Ac3},
@@ -76,6 +80,7 @@ const std::vector<testsupport::SoundCellsTitle> kCells{
     {{{8, 8}, {40, 0}, {8, 8}}, CellSound::Lpcm},
     {{{4, 4}, {66, 0}, {4, 4}}, CellSound::Ac3},
     {{{8, 8}, {7, 0}, {8, 8}}, CellSound::Ac3},
+    {{{38, 38, 33}}, CellSound::Ac3, true},
 };
 
 // A title's length and its one stretch without sound, in seconds of the title.
@@ -103,10 +108,15 @@ DiscTitle discTitleOf(int title)
         return testsupport::authorSoundCellsDisc(folder, titlesOf(1, kFirstLongTitle - 1));
     });
     static OwnDisc longTitles([titlesOf](const QString &folder) {
-        return testsupport::authorSoundCellsDisc(folder, titlesOf(kFirstLongTitle, int(kCells.size())));
+        return testsupport::authorSoundCellsDisc(folder, titlesOf(kFirstLongTitle, kFirstBusyTitle - 1));
     });
-    return title < kFirstLongTitle ? DiscTitle{shortTitles, 1, title}
-                                   : DiscTitle{longTitles, kFirstLongTitle, title - kFirstLongTitle + 1};
+    static OwnDisc busyTitles([titlesOf](const QString &folder) {
+        return testsupport::authorSoundCellsDisc(folder, titlesOf(kFirstBusyTitle, int(kCells.size())));
+    });
+    if (title < kFirstLongTitle)
+        return DiscTitle{shortTitles, 1, title};
+    return title < kFirstBusyTitle ? DiscTitle{longTitles, kFirstLongTitle, title - kFirstLongTitle + 1}
+                                   : DiscTitle{busyTitles, kFirstBusyTitle, title - kFirstBusyTitle + 1};
 }
 
 SilentTitle titleOf(int title)
@@ -191,6 +201,9 @@ const char *const kAviCopy = "PCGen_AVI_Copy_Audio.plist";
 // silent in the sound's own frames; a silent middle cell that whole frames fill only to more than
 // half a frame short of the sound after it, which keeps its place within half a frame (one frame
 // more runs into the sound before), and the same title on the roads that keep the frames' times.
+// The late sound of a busy picture, on the roads that keep the disc's sound and on H.264: a part
+// wholly before it, and one that starts before it (its silence, found by the copy only as far as
+// the title's facts tell, was all put ahead of the pictures, or none at all).
 const Row kRows[] = {
     {kH264, kSilentMiddle, kWhole, 0},  {kH264, kSilentMiddle, 10, 18},   {kH264, kSilentMiddle, 3, 11},
     {kH264, kSilentMiddle, 9, 13},      {kH264, kSilentFirst, kWhole, 0}, {kH264, kSilentFirst, 4, 12},
@@ -221,6 +234,8 @@ const Row kRows[] = {
     {kAviCopy, kMinuteSilence, 6, 72},   {kAviCopy, kSilentLast, 12, 14},  {kAviCopy, kSilentLast, 10, 15},
     {kAviCopy, kSilentLastLpcm, 11, 14}, {kAviCopy, kOddSilence, kWhole, 0}, {kMpeg2, kOddSilence, kWhole, 0},
     {kMainBackup, kOddSilence, kWhole, 0},
+    {kAviCopy, kLateInBusyCell, 10, 20}, {kMpeg2, kLateInBusyCell, 10, 20}, {kMainBackup, kLateInBusyCell, 10, 20},
+    {kTitleStream, kLateInBusyCell, 10, 20}, {kTitleStream, kLateInBusyCell, 28, 38}, {kH264, kLateInBusyCell, 10, 20},
 };
 
 bool soundOnly(const Row &row)
@@ -392,7 +407,8 @@ TEST_P(DVDSilentCellTrims, EveryPictureAndASoundAsLongAsIt)
 const auto rowName = [](const ::testing::TestParamInfo<Row> &info) {
     const char *const titles[] = {"_silent_middle_", "_silent_first_", "_long_silence_", "_silent_last_",
                                   "_silent_first_mp2_", "_silent_last_lpcm_", "_late_in_cell_", "_late_cell_",
-                                  "_late_cell_mp2_", "_far_silence_", "_far_silence_lpcm_", "_minute_silence_", "_odd_silence_"};
+                                  "_late_cell_mp2_", "_far_silence_", "_far_silence_lpcm_", "_minute_silence_", "_odd_silence_",
+                                  "_late_in_busy_cell_"};
     return testsupport::testName(info.param.profile) + titles[info.param.title - 1]
         + (info.param.start == kWhole ? std::string("whole")
                                       : std::to_string(info.param.start) + "_" + std::to_string(info.param.end));

@@ -93,15 +93,20 @@ inline const BeepOffset &discBeeps(const QString &disc, int titleSet)
 // An MP3 encoder's priming and its decoder's delay at 44.1 kHz: how late an MP3 whose file does
 // not tell its delay may sound.
 constexpr double kUntoldMp3Delay = 1105.0 / 44100.0;
+// How late the first beep after a join of parts whose encoded sound is copied end to end may
+// start, which no file tells: the decoder goes on from the part before into the next part's
+// first frames, its encoder's priming among them (a merge into MP4 starts it 17 ms late).
+constexpr double kJoinedSoundOnsetSlack = kUntoldMp3Delay;
 
 // Every flash of output where expected puts it, and beside each a beep as far from it as
 // discOf(flash) has it; a flash without a beep only where the disc has none. A sound whose
-// encoder's delay the file does not tell may come up to untoldDelay later. Given placeSlack, the
-// beeps as a whole (the median of how far each lies from its place) lie within it of their place,
-// on the encoder's delay the file tells.
+// encoder's delay the file does not tell may come up to untoldDelay later; without untoldDelay, as
+// far as its codec's encoder delays it (an MP3 up to LAME's delay; a copied or other sound not at
+// all). Given placeSlack, the beeps as a whole (the median of how far each lies from its place)
+// lie within it of their place, on the encoder's delay the file tells.
 inline void expectFlashesAndBeeps(const QString &output, const std::vector<ExpectedFlash> &expected,
                                   const std::function<const BeepOffset &(const ExpectedFlash &)> &discOf,
-                                  double untoldDelay = kUntoldMp3Delay, std::optional<double> placeSlack = {})
+                                  std::optional<double> untoldDelay = {}, std::optional<double> placeSlack = {})
 {
     const std::vector<double> pictures = testsupport::pictureTimesOf(output);
     ASSERT_GE(pictures.size(), 2u);
@@ -111,7 +116,8 @@ inline void expectFlashesAndBeeps(const QString &output, const std::vector<Expec
         shown += QString::number(pair.flash - pictures.front(), 'f', 3) + (pair.beep ? QStringLiteral(" ") : QStringLiteral("(silent) "));
     ASSERT_EQ(pairs.size(), expected.size()) << "flashes in the output: " << shown.toStdString();
     const std::optional<double> encoderDelay = testsupport::soundEncoderDelay(output);
-    const double delayUpTo = encoderDelay ? *encoderDelay : untoldDelay;
+    const double delayUpTo =
+        encoderDelay ? *encoderDelay : untoldDelay.value_or(testsupport::soundEncoderDelayRange(output).most);
     const double delayFrom = encoderDelay ? *encoderDelay : 0.0;
     std::vector<double> offPlace;
     for (size_t i = 0; i < pairs.size(); ++i) {
