@@ -105,6 +105,7 @@ CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int tit
             m_fills.push_back(dtsFill(stream));
         for (DvdSoundGapFill &fill : m_fills)
             fill.fillEnds();
+        layoutsOfLaterSounds(device, titleNumber, asked.known);
         return;
     }
     // LPCM and DTS too, where the engine keeps the stream as the disc has it (one that encodes
@@ -117,6 +118,21 @@ CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int tit
         for (DvdSoundGapFill &fill : m_fills)
             fill.nearestWholeFrames();
     placeStarts(device, titleNumber, asked.known);
+}
+
+void CopySilence::layoutsOfLaterSounds(const std::string &device, int titleNumber, const std::vector<DvdSoundStart> &known)
+{
+    DVDTitleReading reading = m_title.reading();
+    for (const DvdSoundStart &start : soundStartsOf(reading, known, -1, m_from)) {
+        const int id = start.soundId;
+        const double starts = start.seconds;
+        const auto fill = std::find_if(m_fills.begin(), m_fills.end(), [id](const DvdSoundGapFill &f) { return f.soundId() == id; });
+        if (starts >= 0 && fill != m_fills.end())
+            fill->layoutFrom([this, device, titleNumber, id, starts] {
+                return firstFrameOf(device, titleNumber, m_title, id, starts).layout();
+            });
+    }
+    dvdTitleReadingFree(&reading);
 }
 
 void CopySilence::placeStarts(const std::string &device, int titleNumber, const std::vector<DvdSoundStart> &known)

@@ -28,7 +28,8 @@
 // Where the copy holds no frame of a stream yet when silence is due, the stream's layout is read
 // where the title's reading says the stream starts. A copy asked for silence at its ends
 // (ends) has it from the copy's first picture to its last one's end instead, and no more, in its
-// AC-3 and MPEG audio (its engine pads LPCM, which it encodes, itself; its DTS is as the disc has it).
+// AC-3, MPEG audio and DTS (its engine pads LPCM, which it encodes, itself), a stream it holds none
+// of too where the title sounds it later (a part that lies wholly before a late sound).
 class CopySilence
 {
 public:
@@ -67,6 +68,9 @@ public:
 private:
     // Where each of the reading's sound streams starts against the span: its fill set for it.
     void placeStarts(const std::string &device, int titleNumber, const std::vector<DvdSoundStart> &known);
+    // With silence at the ends: each stream the title's reading (or known) says starts somewhere
+    // gets its layout from there, for a copy that holds none of it (a part wholly before it).
+    void layoutsOfLaterSounds(const std::string &device, int titleNumber, const std::vector<DvdSoundStart> &known);
 
     DvdTitleSpan &m_title;
     bool m_ends;

@@ -79,6 +79,10 @@ std::vector<unsigned char> DvdSoundGapFill::through(int64_t ticks)
 
 std::vector<unsigned char> DvdSoundGapFill::after(int64_t pictureTicks)
 {
+    // A stream the copy never carried, whose layout the caller can tell (it sounds later in the
+    // title): silent from the first picture on, where the ends are asked for.
+    if (m_end < 0 && m_ends && m_firstPicture >= 0 && m_lastPicture >= 0 && layoutKnown())
+        m_end = m_firstPicture;
     if (m_end < 0 || m_lastPicture < 0 || !layoutKnown())
         return {};
     const int64_t last = dvdUnwrappedTicks(m_lastPicture, m_end) + pictureTicks;

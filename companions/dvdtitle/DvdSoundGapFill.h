@@ -37,7 +37,8 @@
 // the copy's first picture to where the sound starts, ending where it starts, and, at the copy's
 // end, from where the sound ends to where its last picture does, for an engine that takes the
 // stream's sound as the whole of the picture's (fillEnds). A stream the copy never carries gets
-// none (its layout is not known).
+// silence from its first picture to its last one's end where the caller can tell its layout
+// (layoutFrom: it sounds later in the title), else none.
 //
 // Standard library only (the silent frame comes from the caller: DvdSilentAc3Frame.h,
 // DvdSilentDtsFrame.h, dvdSilentMpegAudioFrame).

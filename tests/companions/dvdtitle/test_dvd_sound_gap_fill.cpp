@@ -156,13 +156,15 @@ TEST(DvdSoundGapFill, HolesAReaderLosesAddUpToAFrameNoFurther)
                     EXPECT_GT(stamp, time - hole - kFrameTicks) << "a silent frame dated before the frame ahead of it";
                 silent += long(stamps.size());
                 laid += int64_t(stamps.size()) * kFrameTicks;
-                if (untimed)
+                if (untimed) {
                     EXPECT_LE(std::abs(laid - time), kFrameTicks / 2) << "frame " << frame;
+                }
                 laid += kFrameTicks;
                 time += kFrameTicks + hole;
             }
-            if (!untimed)
+            if (!untimed) {
                 EXPECT_EQ(silent, 0);
+            }
         }
     }
 }

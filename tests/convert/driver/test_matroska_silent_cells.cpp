@@ -4,7 +4,7 @@
 // (a gap of 0.4 s at each join), in AC-3 and, the silent cells, in MPEG audio, LPCM and DTS too,
 // and a sound that starts 35 s in (inside a cell, and after a silent cell). Whole and trimmed (a
 // part that starts in the silence, one that ends in it, one that is all silence, one that starts
-// before a late sound), each backup is kept and holds every picture of its part, each beep within
+// before a late sound, one wholly before it), each backup is kept and holds every picture of its part, each beep within
 // 15 ms of its flash where the disc has sound, no beep where it has none, and a sound track as long
 // as its picture, without a hole in its times, in the disc's kind, channels and rate (LPCM as
 // AAC). The disc is authored here as real ones are (`-target pal-dvd` AC-3, dvdauthor): PAL, a
@@ -149,6 +149,11 @@ const SilenceRow kRows[] = {
     {"LateSoundCell", kLateSoundCell},
     {"TrimStartingBeforeTheLateSoundCell", kLateSoundCell, 30, 10},
     {"TrimStartingJustBeforeTheLateSoundCell", kLateSoundCell, 32, 10},
+    // A part that lies wholly before a late sound (the copy holds none of it): silence, in the
+    // disc's kind, where the disc sounds only later; LPCM too.
+    {"TrimWhollyBeforeTheLateSound", kLateSound, 10, 10},
+    {"TrimWhollyBeforeTheLateSoundCell", kLateSoundCell, 10, 10},
+    {"TrimWhollyInTheSilentFirstCellLpcm", kSilentFirstLpcm, 1, 4},
 };
 
 using MatroskaSilentCells = LoggedConversionTest<SilenceRow>;
