@@ -80,6 +80,7 @@ CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int tit
                          double from, double until)
     : m_title(title)
     , m_ends(asked.ends)
+    , m_within(asked.within)
     , m_aheadId(asked.aheadId)
     , m_aheadFirst(asked.aheadFirst >= 0 ? std::llround(asked.aheadFirst * kDvdTicksPerSecond) : -1)
     , m_from(from)
@@ -189,6 +190,8 @@ std::vector<unsigned char> CopySilence::before(const unsigned char *pack)
 
 std::vector<unsigned char> CopySilence::atEnd(const DvdTitleSpan::CopyEnd &end)
 {
+    if (m_within)
+        return {};
     // To the last picture's end where the ends are asked for; to the title's pictures' end
     // where the copy reached it (the pictures seen stamped may end a picture or two before it);
     // otherwise to the copy's end, as the sound goes on after it in the title.

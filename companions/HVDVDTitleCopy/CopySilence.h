@@ -29,7 +29,9 @@
 // where the title's reading says the stream starts. A copy asked for silence at its ends
 // (ends) has it from the copy's first picture to its last one's end instead, and no more, in its
 // AC-3, MPEG audio and DTS (its engine pads LPCM, which it encodes, itself), a stream it holds none
-// of too where the title sounds it later (a part that lies wholly before a late sound).
+// of too where the title sounds it later (a part that lies wholly before a late sound). A copy
+// asked for silence within it has none after a stream's last frame at its end (its reader pads
+// there itself).
 class CopySilence
 {
 public:
@@ -38,6 +40,7 @@ public:
     {
         std::string maker;             // the ffmpeg that makes silent AC-3 and DTS frames
         bool ends = false;             // at the streams' ends instead (see above)
+        bool within = false;           // none after a stream's last frame at the copy's end
         // Where sound streams start as the title's facts found them, taken where the title's
         // reading does not tell (it walks only the title's first units for them).
         std::vector<DvdSoundStart> known;
@@ -74,6 +77,7 @@ private:
 
     DvdTitleSpan &m_title;
     bool m_ends;
+    bool m_within;
     int m_aheadId;
     int64_t m_aheadFirst;
     double m_from;

@@ -22,7 +22,8 @@
 //       started (or in a part that lies before its start), silent frames go in, AC-3 and DTS
 //       ones made by FFMPEG, and a sound that starts late is announced at the copy's start
 //       (CopySilence.h); with --fill-silence-ends, before the stream's first frame and after its
-//       last instead, where the copy shows pictures. --sound-start tells where sound stream ID
+//       last instead, where the copy shows pictures; with --fill-silence-within, as with
+//       --fill-silence but for none after a stream's last frame at the copy's end. --sound-start tells where sound stream ID
 //       (the players' id) first sounds, in seconds of the title, where the title's reading may not.
 //       With --silence-ahead, sound stream ID, where it starts after the copy's start, is led
 //       by silent frames from the copy's start on, in its frames' step: that of its first frame
@@ -87,7 +88,8 @@ int usage()
     std::fprintf(stderr, "usage: HVDVDTitleCopy facts DEVICE TITLE START [--ifo PATH] [--sound-ahead]\n"
                          "       HVDVDTitleCopy copy DEVICE TITLE FROM UNTIL OUTPUT [--announce STREAM]... "
                          "[--on-screen-at TIME] [--sound end-to-end|untimed] [--chapters PATH] [--fill-silence FFMPEG] "
-                         "[--fill-silence-ends FFMPEG] [--sound-start ID:SECONDS]... [--silence-ahead ID:TIME]\n"
+                         "[--fill-silence-ends FFMPEG] [--fill-silence-within FFMPEG] [--sound-start ID:SECONDS]... "
+                         "[--silence-ahead ID:TIME]\n"
                          "       HVDVDTitleCopy ac3 INPUT STREAM CUT SECONDS OUTPUT FFMPEG\n");
     return 2;
 }
@@ -148,9 +150,11 @@ bool copyAskedOf(int argc, char **argv, CopyAsked *asked)
     for (int i = 7; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--chapters") == 0)
             asked->chapters = argv[i + 1];
-        else if (std::strcmp(argv[i], "--fill-silence") == 0 || std::strcmp(argv[i], "--fill-silence-ends") == 0) {
+        else if (std::strcmp(argv[i], "--fill-silence") == 0 || std::strcmp(argv[i], "--fill-silence-ends") == 0
+                 || std::strcmp(argv[i], "--fill-silence-within") == 0) {
             asked->silence.maker = argv[i + 1];
             asked->silence.ends = asked->silence.ends || std::strcmp(argv[i], "--fill-silence-ends") == 0;
+            asked->silence.within = asked->silence.within || std::strcmp(argv[i], "--fill-silence-within") == 0;
         }
         else if (std::strcmp(argv[i], "--silence-ahead") == 0) {
             DvdSoundStart first;

@@ -166,7 +166,10 @@ std::vector<std::string> dvdCopyArguments(const DvdCopyRequest &request)
     if (request.soundEndToEnd)
         args.insert(args.end(), {"--sound", request.soundUntimed ? "untimed" : "end-to-end"});
     if (!request.silenceMaker.empty())
-        args.insert(args.end(), {request.silenceAtEnds ? "--fill-silence-ends" : "--fill-silence", request.silenceMaker});
+        args.insert(args.end(), {request.silenceAtEnds   ? "--fill-silence-ends"
+                                 : request.silenceWithin ? "--fill-silence-within"
+                                                         : "--fill-silence",
+                                 request.silenceMaker});
     for (const DvdSoundStart &start : request.soundStarts)
         if (!request.silenceMaker.empty())
             args.insert(args.end(), {"--sound-start", std::to_string(start.soundId) + ":" + secondsWord(start.seconds)});

@@ -49,6 +49,10 @@ struct DvdCopyRequest
     // With silenceMaker: silence before each stream's first frame and after its last too, where
     // the copy shows pictures.
     bool silenceAtEnds = false;
+    // With silenceMaker: silence only where a stream falls silent within the copy, as its pictures
+    // go, and none after its last frame at the copy's end: a reader that decodes the sound pads
+    // its end itself (a silent frame there cost every pass a run of ffmpeg to make it).
+    bool silenceWithin = false;
     // With silenceMaker: where a sound stream's first frame lies (seconds of the title), as the
     // title's facts found it where its reading does not tell (the reading walks only the title's
     // first units): a sound that starts later in the copy is announced at its start all the same.

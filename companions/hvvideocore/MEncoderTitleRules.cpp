@@ -221,6 +221,8 @@ SpanSound soundInSpan(const Context &c, const DvdSpan &span, double spanSeconds,
 //    a second of PAL: 1.5 GB for a sound 90 s in);
 //  - a span that holds none of it: not read at all, a stream of silence of the span's length
 //    handed on in its place (decoded sound; a copied one is the copy's to fill);
+//  - a sound at the span's start, decoded: the copy is asked for silence where the sound falls
+//    silent later (true), as the pictures go;
 //  - a silence the facts do not tell (after the sound started): up to the span's end, half a
 //    minute of it at the most. Where that reaches the span's end, a span the sound is not found
 //    in is silent. Where it stops short (a longer span), the copy is asked for silence where the
@@ -242,7 +244,12 @@ bool fillSoundOfSpan(const Context &c, const DvdSpan &span, DvdCopyRequest &copy
     const double fromCopyStart = span.start - copy.fromSeconds;
     switch (sound.where) {
     case SpanSound::Where::AtStart:
-        return false;
+        // A sound decoded for mencoder that falls silent later in the span (a long silent cell
+        // the facts do not tell): the copy's silence follows the pictures, which mencoder,
+        // holding them until their sound came, gave up on after some seconds ("badly
+        // interleaved": 40 s without sound cut a whole title to 37.6 s). Its end is ffmpeg's to pad.
+        copy.silenceWithin = read.sound == DvdTitleRead::Sound::Decoded;
+        return copy.silenceWithin;
     case SpanSound::Where::Later:
         read.soundSearchSeconds = fromCopyStart + sound.startsAfter + kSearchSlack;
         read.soundSearchReach = span.start + sound.startsAfter + kSearchSlack;

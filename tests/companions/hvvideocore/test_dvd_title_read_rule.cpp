@@ -380,7 +380,8 @@ TEST(DvdTitleReadRule, TheTitlesFactsTellWhereItsSoundIs)
 
 // A sound that starts later in the span is announced by the copy, told where the facts found it
 // (seconds of the title): ffmpeg then finds it at once and hands the pictures before it on as they
-// come. A sound at the cut needs no copy's silence.
+// come. A sound at the cut is announced by nothing; the copy's silence follows the pictures only
+// where it falls silent within the copy (a long silent cell mencoder would not wait through).
 TEST(DvdTitleReadRule, ASoundThatStartsLaterIsAnnouncedByTheCopy)
 {
     struct Case
@@ -401,7 +402,10 @@ TEST(DvdTitleReadRule, ASoundThatStartsLaterIsAnnouncedByTheCopy)
         int count = 0;
         const MEncoderPlan plan = planMEncoderPass(split(std::string("encoder ") + c.vector + mp3), discOfMinuteTitles(&count));
         ASSERT_EQ(plan.error, "");
-        EXPECT_EQ(plan.titleRead.fillsSoundGaps, c.announced);
+        // A decoded sound's silences are filled in any case: one at the cut falls silent within
+        // the copy only, whose end ffmpeg pads.
+        EXPECT_TRUE(plan.titleRead.fillsSoundGaps);
+        EXPECT_EQ(plan.titleRead.copy.silenceWithin, !c.announced);
         const std::vector<DvdSoundStart> &starts = plan.titleRead.copy.soundStarts;
         if (!c.announced) {
             EXPECT_TRUE(starts.empty());

@@ -204,6 +204,8 @@ const char *const kAviCopy = "PCGen_AVI_Copy_Audio.plist";
 // The late sound of a busy picture, on the roads that keep the disc's sound and on H.264: a part
 // wholly before it, and one that starts before it (its silence, found by the copy only as far as
 // the title's facts tell, was all put ahead of the pictures, or none at all).
+// The 40 s middle silence whole through H.264: the pictures of a silence the facts do not tell
+// go on with the copy's silence beside them (mencoder, holding them for their sound, gave up).
 const Row kRows[] = {
     {kH264, kSilentMiddle, kWhole, 0},  {kH264, kSilentMiddle, 10, 18},   {kH264, kSilentMiddle, 3, 11},
     {kH264, kSilentMiddle, 9, 13},      {kH264, kSilentFirst, kWhole, 0}, {kH264, kSilentFirst, 4, 12},
@@ -236,6 +238,7 @@ const Row kRows[] = {
     {kMainBackup, kOddSilence, kWhole, 0},
     {kAviCopy, kLateInBusyCell, 10, 20}, {kMpeg2, kLateInBusyCell, 10, 20}, {kMainBackup, kLateInBusyCell, 10, 20},
     {kTitleStream, kLateInBusyCell, 10, 20}, {kTitleStream, kLateInBusyCell, 28, 38}, {kH264, kLateInBusyCell, 10, 20},
+    {kH264, kFarSilence, kWhole, 0},
 };
 
 bool soundOnly(const Row &row)
