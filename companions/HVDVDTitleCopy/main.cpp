@@ -23,8 +23,9 @@
 //       ones made by FFMPEG, and a sound that starts late is announced at the copy's start
 //       (CopySilence.h); with --fill-silence-ends, before the stream's first frame and after its
 //       last instead, where the copy shows pictures; with --fill-silence-within, as with
-//       --fill-silence but for none after a stream's last frame at the copy's end. --sound-start tells where sound stream ID
-//       (the players' id) first sounds, in seconds of the title, where the title's reading may not.
+//       --fill-silence but for none after a stream's last frame at the copy's end.
+//       --sound-start tells where sound stream ID (the players' id) first sounds, in seconds of
+//       the title, where the title's reading may not.
 //       With --silence-ahead, sound stream ID, where it starts after the copy's start, is led
 //       by silent frames from the copy's start on, in its frames' step: that of its first frame
 //       from the span's start, at TIME (presentation seconds of the copy).

@@ -415,8 +415,9 @@ std::string writeAc3Frames(Context &c, const DvdTitleRead &read, const std::stri
     MEncoderTitleRead &title = c.plan.titleRead;
     title.copy.soundEndToEnd = true;
     // The copy's silence where the disc has none (a part wholly in a silent cell, a silent last
-    // cell) makes the file as long as its part or its title's picture.
+    // cell) makes the file as long as its part or its title's picture: at its end too.
     title.fillsSoundGaps = true;
+    title.copy.silenceWithin = false;
     title.ac3Frames = dvdAc3FrameCopyArgs(title.copy.copyPath, c.dvdSoundId, read.cutTime, read.seconds, c.plan.output);
     c.plan.writer = MEncoderWriter::TitleReader;
     c.words.list.clear();
