@@ -9,8 +9,6 @@
 
 #include "../engine/FlashesAndBeeps.h"
 
-#include <QFileInfo>
-
 #include <cmath>
 
 using namespace drivertest;
