@@ -121,18 +121,31 @@ CopySilence::CopySilence(DvdTitleSpan &title, const std::string &device, int tit
     placeStarts(device, titleNumber, asked.known);
 }
 
+DvdSoundGapFill *CopySilence::fillOf(int soundId)
+{
+    const auto fill =
+        std::find_if(m_fills.begin(), m_fills.end(), [soundId](const DvdSoundGapFill &f) { return f.soundId() == soundId; });
+    return fill == m_fills.end() ? nullptr : &*fill;
+}
+
+void CopySilence::layoutFromItsStart(DvdSoundGapFill &fill, const std::string &device, int titleNumber, double starts)
+{
+    const int id = fill.soundId();
+    fill.layoutFrom(
+        [this, device, titleNumber, id, starts] { return firstFrameOf(device, titleNumber, m_title, id, starts).layout(); });
+}
+
+bool CopySilence::startsAfterCopy(double seconds) const
+{
+    return m_until > 0 && seconds + kLateSoundSeconds >= m_until;
+}
+
 void CopySilence::layoutsOfLaterSounds(const std::string &device, int titleNumber, const std::vector<DvdSoundStart> &known)
 {
     DVDTitleReading reading = m_title.reading();
-    for (const DvdSoundStart &start : soundStartsOf(reading, known, -1, m_from)) {
-        const int id = start.soundId;
-        const double starts = start.seconds;
-        const auto fill = std::find_if(m_fills.begin(), m_fills.end(), [id](const DvdSoundGapFill &f) { return f.soundId() == id; });
-        if (starts >= 0 && fill != m_fills.end())
-            fill->layoutFrom([this, device, titleNumber, id, starts] {
-                return firstFrameOf(device, titleNumber, m_title, id, starts).layout();
-            });
-    }
+    for (const DvdSoundStart &start : soundStartsOf(reading, known, -1, m_from))
+        if (DvdSoundGapFill *fill = fillOf(start.soundId); fill && start.seconds >= 0)
+            layoutFromItsStart(*fill, device, titleNumber, start.seconds);
     dvdTitleReadingFree(&reading);
 }
 
@@ -143,18 +156,15 @@ void CopySilence::placeStarts(const std::string &device, int titleNumber, const 
     for (const DvdSoundStart &start : soundStartsOf(reading, known, m_aheadId, m_from)) {
         const int id = start.soundId;
         const double starts = start.seconds;
-        const auto fill = std::find_if(m_fills.begin(), m_fills.end(), [id](const DvdSoundGapFill &f) { return f.soundId() == id; });
-        if (starts < 0 || fill == m_fills.end())
+        DvdSoundGapFill *fill = fillOf(id);
+        if (starts < 0 || !fill)
             continue;
         const bool before = starts + kSoundedBeforeSlack <= m_from;
-        const bool afterCopy = m_until > 0 && starts + kLateSoundSeconds >= m_until;
-        if (before || afterCopy) {
+        if (before || startsAfterCopy(starts)) {
             // Silence from the copy's start, in the layout of the title's first frame where the
             // copy holds none.
             fill->soundedBefore(copyStart, id == m_aheadId ? m_aheadFirst : -1);
-            fill->layoutFrom([this, device, titleNumber, id, starts] {
-                return firstFrameOf(device, titleNumber, m_title, id, starts).layout();
-            });
+            layoutFromItsStart(*fill, device, titleNumber, starts);
         } else if (id == m_aheadId || starts >= m_from + kLateSoundSeconds) {
             const DvdSoundGapFill first = firstFrameOf(device, titleNumber, m_title, id, starts);
             if (first.firstFrameTicks() < 0)
@@ -166,8 +176,7 @@ void CopySilence::placeStarts(const std::string &device, int titleNumber, const 
             // as its pictures go. Silence from its start to that frame, all ahead of its first
             // pack, was seconds of sound before any picture, and an engine that looks for the
             // streams in its input's first seconds found no picture.
-            if (m_until > 0 && first.firstFrameTicks() + std::llround(kLateSoundSeconds * kDvdTicksPerSecond)
-                                   >= std::llround(m_title.timeOfSecond(m_until) * kDvdTicksPerSecond)) {
+            if (startsAfterCopy(double(first.firstFrameTicks()) / kDvdTicksPerSecond - m_title.startTime())) {
                 fill->soundedBefore(copyStart, id == m_aheadId ? m_aheadFirst : -1);
                 continue;
             }

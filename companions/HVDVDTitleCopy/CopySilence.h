@@ -71,6 +71,12 @@ public:
 private:
     // Where each of the reading's sound streams starts against the span: its fill set for it.
     void placeStarts(const std::string &device, int titleNumber, const std::vector<DvdSoundStart> &known);
+    DvdSoundGapFill *fillOf(int soundId);
+    // Silence of stream fill's layout, read where the title sounds it (starts, seconds of the
+    // title), once asked.
+    void layoutFromItsStart(DvdSoundGapFill &fill, const std::string &device, int titleNumber, double starts);
+    // Whether a sound that starts at second seconds of the title has none of itself in the copy.
+    bool startsAfterCopy(double seconds) const;
     // With silence at the ends: each stream the title's reading (or known) says starts somewhere
     // gets its layout from there, for a copy that holds none of it (a part wholly before it).
     void layoutsOfLaterSounds(const std::string &device, int titleNumber, const std::vector<DvdSoundStart> &known);

@@ -236,12 +236,10 @@ int copyWholeTitle(const DumpRun &run)
 // a copy left to find it put none of that sound, and the dump had no sound stream.
 std::vector<DvdSoundStart> laterSoundStarts(const DvdTitleFacts &facts, double spanStart)
 {
-    // ffmpeg finds, on its own, a sound whose first frame comes this soon after the cut.
-    constexpr double kNearCut = 1.5;
     std::vector<DvdSoundStart> starts;
     for (std::size_t i = 0; i < facts.audioStreamIds.size() && i < facts.soundCutTimes.size(); ++i) {
         const double first = facts.soundCutTimes[i];
-        if (first >= 0 && first - facts.cutTime > kNearCut)
+        if (first >= 0 && first - facts.cutTime > kDvdSoundNearCutSeconds)
             starts.push_back({facts.audioStreamIds[i], spanStart + first - facts.cutTime});
     }
     return starts;
@@ -304,9 +302,8 @@ int cutTrim(const DumpRun &run)
     // may span many seconds of a title of few bytes a second: one of 37 s held the whole silence
     // before a late sound, whose stream ffmpeg then did not find).
     if (!copy.soundStarts.empty()) {
-        constexpr double kSearchSlack = 1;
         read.soundSearchSeconds = dvdSoundSearchSeconds(span.start - copy.fromSeconds, span.seconds);
-        read.soundSearchReach = span.start + kSearchSlack;
+        read.soundSearchReach = span.start + kDvdSoundSearchSlackSeconds;
     }
     read.subPictureStreams = facts.subtitleStreams;
     read.startsAtZero = true;

@@ -73,7 +73,6 @@ double dvdSoundLead(const DvdTitleFacts &facts, const std::vector<std::size_t> &
 
 double dvdSoundSearchSeconds(double fromCopyStart, double spanSeconds)
 {
-    constexpr double kMostSearchSeconds = 30;
-    constexpr double kSearchSlack = 1;
-    return fromCopyStart + std::min(spanSeconds > 0 ? spanSeconds : kMostSearchSeconds, kMostSearchSeconds) + kSearchSlack;
+    const double most = kDvdSoundSearchMostSeconds;
+    return fromCopyStart + std::min(spanSeconds > 0 ? spanSeconds : most, most) + kDvdSoundSearchSlackSeconds;
 }

@@ -51,6 +51,12 @@ enum class DvdSoundWriter
 // cut's first picture stays the span's first while the lead is shorter than a picture.)
 double dvdSoundLead(const DvdTitleFacts &facts, const std::vector<std::size_t> &positions, DvdSoundWriter writer);
 
+// ffmpeg finds, on its own, a sound whose first frame comes this soon after the cut (seconds).
+inline constexpr double kDvdSoundNearCutSeconds = 1.5;
+// It looks for one further in through half a minute of the span at the most, and a second more.
+inline constexpr double kDvdSoundSearchMostSeconds = 30;
+inline constexpr double kDvdSoundSearchSlackSeconds = 1;
+
 // How far into a span's copy (seconds from the copy's start) ffmpeg looks for a sound that has no
 // frame near the cut, where the span starts fromCopyStart seconds into the copy and lasts
 // spanSeconds (0: to the title's end): through the span, half a minute of it at the most, and a

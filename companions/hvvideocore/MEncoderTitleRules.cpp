@@ -188,14 +188,12 @@ struct SpanSound
 
 SpanSound soundInSpan(const Context &c, const DvdSpan &span, double spanSeconds, int position)
 {
-    // ffmpeg finds, on its own, a sound whose first frame comes this soon after the cut.
-    constexpr double kNearCut = 1.5;
     // A sound's last packet that starts before the span plays a frame into it at the most.
     constexpr double kLastFrameSlack = 0.1;
     // The first frame from the cut on, where the facts found one (on a small title, however far
     // in), else where the title's sound first sounds, in seconds of the span.
     const double cutFrame = trackFact(c.dvd.soundCutTimes, position);
-    if (cutFrame >= 0 && cutFrame - c.dvd.cutTime <= kNearCut)
+    if (cutFrame >= 0 && cutFrame - c.dvd.cutTime <= kDvdSoundNearCutSeconds)
         return {SpanSound::Where::AtStart};
     const double titleStart = trackFact(c.dvd.soundStartsAfter, position);
     const double startsAfter = cutFrame >= 0 ? cutFrame - c.dvd.cutTime : titleStart >= 0 ? titleStart - span.start : -1;
@@ -232,8 +230,6 @@ SpanSound soundInSpan(const Context &c, const DvdSpan &span, double spanSeconds,
 //    was refused for having none).
 bool fillSoundOfSpan(const Context &c, const DvdSpan &span, DvdCopyRequest &copy, int soundPosition, DvdTitleRead &read)
 {
-    constexpr double kMostSearchSeconds = 30;
-    constexpr double kSearchSlack = 1;
     read.spanSeconds = spanSecondsOf(c, span);
     if (soundPosition < 0)
         return false;
@@ -251,8 +247,8 @@ bool fillSoundOfSpan(const Context &c, const DvdSpan &span, DvdCopyRequest &copy
         copy.silenceWithin = read.sound == DvdTitleRead::Sound::Decoded;
         return copy.silenceWithin;
     case SpanSound::Where::Later:
-        read.soundSearchSeconds = fromCopyStart + sound.startsAfter + kSearchSlack;
-        read.soundSearchReach = span.start + sound.startsAfter + kSearchSlack;
+        read.soundSearchSeconds = fromCopyStart + sound.startsAfter + kDvdSoundSearchSlackSeconds;
+        read.soundSearchReach = span.start + sound.startsAfter + kDvdSoundSearchSlackSeconds;
         read.silenceWhereNoSound = read.spanSeconds > 0;
         copy.soundStarts.push_back({c.dvdSoundId, span.start + sound.startsAfter});
         return true;
@@ -271,7 +267,7 @@ bool fillSoundOfSpan(const Context &c, const DvdSpan &span, DvdCopyRequest &copy
         break;
     }
     read.soundSearchSeconds = dvdSoundSearchSeconds(fromCopyStart, read.spanSeconds);
-    read.silenceWhereNoSound = read.spanSeconds > 0 && read.spanSeconds <= kMostSearchSeconds;
+    read.silenceWhereNoSound = read.spanSeconds > 0 && read.spanSeconds <= kDvdSoundSearchMostSeconds;
     return !read.silenceWhereNoSound;
 }
 

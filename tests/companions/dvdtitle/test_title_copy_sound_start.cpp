@@ -35,12 +35,19 @@ constexpr int kAc3 = 0x80;
 // Two AC-3 frames of 32 ms.
 constexpr double kAhead = 2 * 0.032;
 
+// The disc of titles authored into folder: its path, empty where it could not be made (the
+// authoring's words then fail the test).
+QString authoredDisc(const QTemporaryDir &folder, const std::vector<SoundCellsTitle> &titles)
+{
+    const QString said = authorSoundCellsDisc(folder.path(), titles);
+    EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+    return said.isEmpty() ? folder.path() : QString();
+}
+
 const QString &discFolder()
 {
     static QTemporaryDir folder;
-    static const QString said = authorSoundCellsDisc(folder.path(), {{{{kSilentSeconds, 0}, {4, 4}}, CellSound::Ac3}});
-    static const QString path = said.isEmpty() ? folder.path() : QString();
-    EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+    static const QString path = authoredDisc(folder, {{{{kSilentSeconds, 0}, {4, 4}}, CellSound::Ac3}});
     return path;
 }
 
@@ -139,9 +146,7 @@ namespace {
 const QString &lateInCellDisc()
 {
     static QTemporaryDir folder;
-    static const QString said = authorSoundCellsDisc(folder.path(), {{{{12, 12, 9}}, CellSound::Ac3}});
-    static const QString path = said.isEmpty() ? folder.path() : QString();
-    EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+    static const QString path = authoredDisc(folder, {{{{12, 12, 9}}, CellSound::Ac3}});
     return path;
 }
 
