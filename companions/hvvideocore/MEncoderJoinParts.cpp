@@ -125,7 +125,7 @@ std::string partSoundChain(const MEncoderInputFacts &part, std::size_t index, in
     // A sound that starts after its picture gets silence before it, from the picture on.
     const std::string shift = soundStartsLate(part)
         ? "asetpts=PTS-STARTPTS,adelay=" + decimalWord(std::max(soundLateBy(part) - priming, 0.0) * 1000, 3) + ":all=1"
-        : soundShift(-pictureShownBesideSound(part, soundAlone) - priming);
+        : soundShift(-pictureShownBesideSound(part, soundAlone) - (sound.timesAsRead ? part.startTime : 0) - priming);
     return "[" + std::to_string(input) + ":a:0]" + (shift.empty() ? shift : shift + ",")
         + "aresample=async=1:first_pts=0,atrim=end=" + span + ",apad=whole_dur=" + span + label + ";";
 }
@@ -149,11 +149,21 @@ std::string handJoinToFFmpeg(Context &c, std::vector<std::string> args, const st
     return before + " -> ffmpeg " + joined(args);
 }
 
+void appendTimesAsRead(std::vector<std::string> &args)
+{
+    if (std::find(args.begin(), args.end(), "-copyts") == args.end())
+        args.emplace_back("-copyts");
+}
+
 void appendJoinedSoundEncoder(std::vector<std::string> &args, const Context &c, const JoinSound &sound)
 {
     const MEncoderInputFacts &part = *sound.withSound;
-    const std::string kbits = part.audioBitRate >= 1000 ? std::to_string(part.audioBitRate / 1000)
-                                                        : itemValue(splitColons(c.words.value("-faacopts")), "br");
+    // A part's own rate is what its encoder spent, which sparse sound keeps far below the rate asked
+    // (17 kbit/s for a title of short beeps encoded at 128).
+    const std::string named = itemValue(splitColons(c.words.value("-faacopts")), "br");
+    const std::string kbits = !named.empty() ? named
+        : part.audioBitRate >= 1000          ? std::to_string(part.audioBitRate / 1000)
+                                             : std::string();
     // DVD LPCM of more than 16 bits keeps them: ffmpeg's LPCM writer takes the depth of the
     // samples it is given, where the PCM the other name stands for has 16.
     constexpr int kPcmBits = 16;

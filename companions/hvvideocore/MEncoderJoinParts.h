@@ -41,6 +41,9 @@ struct JoinSound
     // part's sound is taken from where it belongs, and the joined sound keeps its encoder's
     // silence once, as a part alone keeps its own.
     bool timedFromFirstSample = false;
+    // The join reads every input on the times its packets carry (ffmpeg's -copyts): each part's
+    // sound is then read on the part's own clock, not from the file's start.
+    bool timesAsRead = false;
 };
 JoinSound joinSoundOf(const Context &c, const std::string &muxer);
 
@@ -60,8 +63,11 @@ std::string partSoundChain(const MEncoderInputFacts &part, std::size_t index, in
 // first picture. The words that keep it from doing so, for muxer.
 void appendAviSoundStart(std::vector<std::string> &args, const std::string &muxer);
 
-// The joined sound's encoder words: the parts' codec, at their bit rate (else the one the vector
-// names for the AAC it would encode, else the encoder's choice).
+// ffmpeg reads every input on the times its packets carry (-copyts), once in args.
+void appendTimesAsRead(std::vector<std::string> &args);
+
+// The joined sound's encoder words: the parts' codec, at the bit rate the vector names for the AAC
+// it would encode (else the parts' own, else the encoder's choice).
 void appendJoinedSoundEncoder(std::vector<std::string> &args, const Context &c, const JoinSound &sound);
 
 // The join replaces the mencoder run: ffmpeg runs args, then the picture's shape the vector asks

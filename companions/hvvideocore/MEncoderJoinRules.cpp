@@ -137,7 +137,7 @@ bool appendPictureTickConversion(Context &c, std::vector<std::string> &args)
         }
         return expression;
     };
-    args.emplace_back("-copyts");
+    appendTimesAsRead(args);
     addVideoBitstreamFilter(args, "setts=pts=" + converted("TS") + ":dts=" + converted("TS")
                                       + ":duration=" + converted("DURATION"));
     return true;
@@ -207,6 +207,17 @@ bool partsNeedSoundPlaced(const Context &c)
     return withSound && (withoutSound || late);
 }
 
+// The vector encodes the parts' sound again (an MP4's AAC): a container that times its sound by its
+// samples alone plays each part's copied sound on from the part before, the next part's encoder
+// priming and the part before's last frame between them, so the first sound after each join came
+// 17 ms late. The sound is then encoded once more, each part's beside its picture, as asked.
+bool joinEncodesSound(const Context &c)
+{
+    const std::string codec = c.words.value("-oac");
+    return !codec.empty() && codec != "copy"
+        && std::any_of(c.fileFacts.begin(), c.fileFacts.end(), [](const MEncoderInputFacts &part) { return part.hasAudio; });
+}
+
 } // namespace
 
 // Joins of parts with copied streams: mencoder no longer reads back what its lavf muxer wrote
@@ -218,7 +229,7 @@ bool partsNeedSoundPlaced(const Context &c)
 std::string ruleCopyJoin(Context &c)
 {
     if (c.dvdInput || c.fileInputs.size() < 2 || c.words.value("-ovc") != "copy" || c.words.value("-of") != "lavf"
-        || joinsSoundBesidePicture(c.words) || partsNeedSoundPlaced(c))
+        || joinsSoundBesidePicture(c.words) || partsNeedSoundPlaced(c) || joinEncodesSound(c))
         return {};
     JoinList list;
     if (!startJoinList(c, list))
@@ -253,7 +264,7 @@ std::string ruleCopyJoin(Context &c)
 std::string ruleJoinSoundInStep(Context &c)
 {
     if (c.dvdInput || c.fileInputs.size() < 2 || c.words.value("-ovc") != "copy"
-        || !(joinsSoundBesidePicture(c.words) || partsNeedSoundPlaced(c)))
+        || !(joinsSoundBesidePicture(c.words) || partsNeedSoundPlaced(c) || joinEncodesSound(c)))
         return {};
     const std::size_t parts = c.fileInputs.size();
     if (!partsHavePictureSpans(c))
@@ -261,7 +272,11 @@ std::string ruleJoinSoundInStep(Context &c)
     // Where a part's first picture lies after the part's zero, from which ffmpeg counts an input.
     const auto lead = [&c](std::size_t part) { return c.fileFacts[part].pictureStart - c.fileFacts[part].startTime; };
     const std::string muxer = joinMuxer(c);
-    const JoinSound sound = joinSoundOf(c, muxer);
+    JoinSound sound = joinSoundOf(c, muxer);
+    // A container that times each picture itself (an MP4) is read on the parts' own times: the
+    // concat reader would take its zero from the first part's earliest packet, an AAC's priming
+    // frame before its stated start, and put every picture that much after the joined sound.
+    sound.timesAsRead = !joinsSoundBesidePicture(c.words);
 
     JoinList list;
     if (!startJoinList(c, list))
@@ -293,6 +308,8 @@ std::string ruleJoinSoundInStep(Context &c)
     }
 
     std::vector<std::string> args = concatInput(list);
+    if (sound.timesAsRead)
+        appendTimesAsRead(args);
     if (!sound.withSound) {
         for (const char *w : {"-map", "0:v:0", "-c", "copy"})
             args.emplace_back(w);

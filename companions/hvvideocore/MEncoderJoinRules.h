@@ -18,11 +18,13 @@ namespace mencoder_words {
 // beside its picture (MEncoderJoinParts.h), encoded again with the parts' codec.
 std::string ruleJoinPicturesOfOneShape(Context &c);
 
-// Joins into MP4, FLV and ASF: the streams copied, each part cut where its picture ends.
+// Joins into MP4, FLV and ASF whose vector copies the sound (or whose parts have none): the streams
+// copied, each part cut where its picture ends.
 std::string ruleCopyJoin(Context &c);
 
-// Joins into AVI, MPEG program and transport streams: the pictures copied one after the other,
-// each part's sound cut or padded to its picture and encoded once more.
+// Joins into AVI, MPEG program and transport streams, and joins whose vector encodes the sound
+// again: the pictures copied one after the other, each part's sound cut or padded to its picture
+// and encoded once more.
 std::string ruleJoinSoundInStep(Context &c);
 
 } // namespace mencoder_words

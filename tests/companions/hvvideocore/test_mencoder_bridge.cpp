@@ -561,7 +561,7 @@ TEST_F(MEncoderBridge, TwoPassesAndAJoin)
                        "faac", "-faacopts", "br=96:mpeg=4:object=2:raw", "-ovc", "copy", "-o", joined, "-cache", "8192"}),
               0)
         << Recorder::shared().allLines();
-    EXPECT_TRUE(Recorder::shared().logged("copy-join"));
+    EXPECT_TRUE(Recorder::shared().logged("join-sound-in-step"));
     const QJsonObject probe = testsupport::ffprobe(QString::fromStdString(joined));
     EXPECT_NEAR(probe[QStringLiteral("format")].toObject()[QStringLiteral("duration")].toString().toDouble(), 4.0, 0.6);
     EXPECT_EQ(probe[QStringLiteral("streams")].toArray().size(), 2);

@@ -34,12 +34,13 @@ const std::string kHead = "-nostdin -hide_banner -nostats -v error -progress pip
 // The plan of a join of inputs (paths separated by spaces) into container ("-of avi"), the streams
 // copied, each input's facts told by facts.
 MEncoderPlan joinPlan(const std::string &inputs, const std::string &container,
-                      const std::function<MEncoderInputFacts(const std::string &)> &facts, int *temporaries)
+                      const std::function<MEncoderInputFacts(const std::string &)> &facts, int *temporaries,
+                      const std::string &sound = "-oac copy")
 {
     MEncoderEnvironment environment = fakeEnvironment(temporaries);
     environment.inputFacts = facts;
     return planMEncoderPass(
-        split("encoder " + inputs + " " + container + " -oac copy -ovc copy -o /o/j -cache 8192"), environment);
+        split("encoder " + inputs + " " + container + " " + sound + " -ovc copy -o /o/j -cache 8192"), environment);
 }
 } // namespace
 
@@ -55,11 +56,10 @@ TEST(MEncoderTranslation, RulesTurnBuilderVectorsIntoRunnableSteps)
         bool streamed = false;  // ffmpeg reads mencoder's intermediate, a FIFO, as it is written
     };
     const Case cases[] = {
-        {"copy-join",   // joined MP4 parts: ffmpeg's concat reader, streams copied
-         "/t/a.mp4 /t/b'c.mp4 -of lavf -lavfopts format=ipod -aspect 16:9 -oac faac -faacopts br=128:mpeg=4:object=2:raw "
-         "-ovc copy -o /o/j.mp4 -cache 8192",
+        {"copy-join",   // joined FLV parts: ffmpeg's concat reader, streams copied
+         "/t/a.flv /t/b'c.flv -of lavf -lavfopts format=flv -oac copy -ovc copy -o /o/j.flv -cache 8192",
          "",
-         kHead + "-f concat -safe 0 -i /tmp/t/part1.txt -map 0:v? -map 0:a? -c copy -aspect 16:9 -f ipod /o/j.mp4"},
+         kHead + "-f concat -safe 0 -i /tmp/t/part1.txt -map 0:v? -map 0:a? -c copy -f flv /o/j.flv"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.vector);
@@ -148,6 +148,16 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
             f.audioLayout = "stereo";
             return f;
         }
+        if (path == "/t/g") {
+            // An MP4 part of sparse sound: its AAC far below the rate it was encoded at.
+            f.readable = f.hasVideo = f.hasAudio = true;
+            f.seconds = f.pictureEnd = 4;
+            f.audioCodec = "aac";
+            f.audioBitRate = 17000;
+            f.audioSampleRate = 44100;
+            f.audioLayout = "stereo";
+            return f;
+        }
         f.readable = f.hasVideo = true;
         f.seconds = path == "/t/b" ? 5 : 4;
         f.startTime = 0.5;
@@ -176,6 +186,7 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
         std::string container;
         std::string list;
         std::string ffmpeg;
+        std::string sound = "-oac copy";
     };
     const Case cases[] = {
         {"/t/a /t/b", "-of mpeg",
@@ -201,18 +212,28 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
         {"/t/c /t/c", "-of avi", "file '/t/c'\nduration 4.000000\nfile '/t/c'\nduration 4.040000\n",
          "-map 0:v:0 -c copy -f avi"},
         // Into MP4 a part without sound beside one with it takes this road too: copied, the next
-        // part's sound would follow on where this one's picture has none.
+        // part's sound would follow on where this one's picture has none. An MP4's parts are read
+        // on their own times, each part's sound from where its picture is shown on that clock.
         {"/t/a /t/c", "-of lavf -lavfopts format=ipod",
          "file '/t/a'\nduration 4.000000\nfile '/t/c'\nduration 4.040000\n",
-         "-i /t/a -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "-copyts -i /t/a -filter_complex [1:a:0]asetpts=PTS-0.54/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
          "anullsrc=r=48000:cl=5.1(side),atrim=end=4.000000[a1];"
          "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k -f ipod"},
         // So does a part whose sound starts after its picture: silence up to there.
         {"/t/a /t/d", "-of lavf -lavfopts format=ipod",
          "file '/t/a'\nduration 4.000000\nfile '/t/d'\nduration 4.040000\n",
-         "-i /t/a -i /t/d -filter_complex [1:a:0]asetpts=PTS-0.04/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "-copyts -i /t/a -i /t/d -filter_complex [1:a:0]asetpts=PTS-0.54/TB," + part + "4.000000,apad=whole_dur=4.000000[a0];"
          "[2:a:0]asetpts=PTS-STARTPTS,adelay=500:all=1," + part + "4.000000,apad=whole_dur=4.000000[a1];"
          "[a0][a1]concat=n=2:v=0:a=1,asetpts=PTS+0.04/TB[a] -map 0:v:0 -map [a] -c:v copy -c:a ac3 -b:a 192k -f ipod"},
+        // And every join whose vector encodes the sound again (MP4 parts' AAC): copied, each
+        // part's sound played on from the part before, its encoder's priming between them. The
+        // joined AAC at the rate the vector names, not the parts' spent one.
+        {"/t/g /t/g", "-of lavf -lavfopts format=ipod",
+         "file '/t/g'\nduration 4.000000\nfile '/t/g'\nduration 4.000000\n",
+         "-copyts -i /t/g -i /t/g -filter_complex [1:a:0]" + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "[2:a:0]" + part + "4.000000,apad=whole_dur=4.000000[a1];"
+         "[a0][a1]concat=n=2:v=0:a=1[a] -map 0:v:0 -map [a] -c:v copy -c:a aac -b:a 128k -f ipod",
+         "-oac faac -faacopts br=128:mpeg=4:object=2:raw"},
         // Each part's sound from where its picture is shown; in an AVI, which keeps the encoder's
         // silence before a sound, from where it belongs less that silence, the joined sound's
         // encoder putting its own before it once, and silence from the picture's zero.
@@ -238,7 +259,7 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.inputs + " " + c.container);
         int temporaries = 0;
-        const MEncoderPlan plan = joinPlan(c.inputs, c.container, facts, &temporaries);
+        const MEncoderPlan plan = joinPlan(c.inputs, c.container, facts, &temporaries, c.sound);
         EXPECT_EQ(plan.error, "");
         EXPECT_TRUE(plan.mencoder.empty());
         ASSERT_EQ(plan.notes.size(), 1u);
@@ -458,8 +479,7 @@ TEST(MEncoderTranslation, PlanSaysWhichEngineWritesTheOutput)
          MEncoderWriter::MEncoder},
         {"/t/a.vob -ovc lavc -lavcopts vcodec=mpeg2video -oac copy -of mpeg -mpegopts format=dvd -o /o/a.mpg",
          MEncoderWriter::FFmpegBeside},
-        {"/t/a.mp4 /t/b.mp4 -of lavf -lavfopts format=ipod -oac faac -faacopts br=128 -ovc copy -o /o/j.mp4",
-         MEncoderWriter::FFmpegAfter},
+        {"/t/a.flv /t/b.flv -of lavf -lavfopts format=flv -oac copy -ovc copy -o /o/j.flv", MEncoderWriter::FFmpegAfter},
         {"dvd://1 -dvd-device /d -ss 2 -ovc copy -oac copy -of mpeg -mpegopts format=dvd:tsaf -aid 0 -o /o/b.mpg",
          MEncoderWriter::TitleReader},
         {"dvd://1 -dvd-device /d -oac copy -ovc lavc -lavcopts vcodec=mpeg2video -of mpeg -mpegopts format=dvd:tsaf "

@@ -123,8 +123,7 @@ TEST_P(DVDMergeSoundEndsEarly, TheMergeIsAsWholeAsTheTitlesAndKept)
     if (picture) {
         EXPECT_EQ(testsupport::pictureCount(output), int(std::lround(length * kRate)));
         expectFlashesAndBeeps(output, expected,
-                              [](const ExpectedFlash &flash) -> const BeepOffset & { return discBeepsOf(flash.title); },
-                              kJoinedSoundOnsetSlack);
+                              [](const ExpectedFlash &flash) -> const BeepOffset & { return discBeepsOf(flash.title); });
         return;
     }
     // Sound alone: each title's beeps a second apart, the silence between its last and the next

@@ -93,10 +93,6 @@ inline const BeepOffset &discBeeps(const QString &disc, int titleSet)
 // An MP3 encoder's priming and its decoder's delay at 44.1 kHz: how late an MP3 whose file does
 // not tell its delay may sound.
 constexpr double kUntoldMp3Delay = 1105.0 / 44100.0;
-// How late the first beep after a join of parts whose encoded sound is copied end to end may
-// start, which no file tells: the decoder goes on from the part before into the next part's
-// first frames, its encoder's priming among them (a merge into MP4 starts it 17 ms late).
-constexpr double kJoinedSoundOnsetSlack = kUntoldMp3Delay;
 
 // Every flash of output where expected puts it, and beside each a beep as far from it as
 // discOf(flash) has it; a flash without a beep only where the disc has none. A sound whose

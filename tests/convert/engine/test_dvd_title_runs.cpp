@@ -330,7 +330,7 @@ TEST_P(DVDTitleRuns, ShowEveryPictureAtItsTimeAndKeepTheSoundsPlace)
     }
     expectFlashesAndBeeps(output, expected, [&](const ExpectedFlash &flash) -> const BeepOffset & {
         return discBeeps(QString::fromLatin1(row.disc), setPerTitle ? flash.title : 1);
-    }, row.merged ? std::optional<double>(kJoinedSoundOnsetSlack) : std::nullopt, beepPlaceSlackOn(row.profile));
+    }, std::nullopt, beepPlaceSlackOn(row.profile));
 }
 
 const auto rowName = [](const auto &info) {
