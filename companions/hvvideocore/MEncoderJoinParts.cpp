@@ -158,17 +158,23 @@ void appendTimesAsRead(std::vector<std::string> &args)
 void appendJoinedSoundEncoder(std::vector<std::string> &args, const Context &c, const JoinSound &sound)
 {
     const MEncoderInputFacts &part = *sound.withSound;
-    // A part's own rate is what its encoder spent, which sparse sound keeps far below the rate asked
-    // (17 kbit/s for a title of short beeps encoded at 128).
-    const std::string named = itemValue(splitColons(c.words.value("-faacopts")), "br");
-    const std::string kbits = !named.empty() ? named
-        : part.audioBitRate >= 1000          ? std::to_string(part.audioBitRate / 1000)
-                                             : std::string();
     // DVD LPCM of more than 16 bits keeps them: ffmpeg's LPCM writer takes the depth of the
     // samples it is given, where the PCM the other name stands for has 16.
     constexpr int kPcmBits = 16;
     const bool deepLpcm = part.audioCodec == "pcm_dvd" && part.audioSampleBits > kPcmBits;
-    appendAudioEncoder(args, deepLpcm ? part.audioCodec : ffmpegAudioEncoder(part.audioCodec), kbits);
+    const std::string encoder = deepLpcm ? part.audioCodec : ffmpegAudioEncoder(part.audioCodec);
+    // A vector that encodes the sound gets the rate it asks for: a part's own rate is what its
+    // encoder spent, which sparse sound keeps far below the rate asked (17 kbit/s for a title of
+    // short beeps encoded at 128). One that copies keeps the parts' rate.
+    const std::string oac = c.words.value("-oac");
+    std::string kbits;
+    if (oac == "faac")
+        kbits = encodedSoundKbits(itemValue(splitColons(c.words.value("-faacopts")), "br"), encoder);
+    else if (!oac.empty() && oac != "copy")
+        kbits = encodedSoundKbits(itemValue(splitColons(c.words.value("-lavcopts")), "abitrate"), encoder);
+    else if (part.audioBitRate >= 1000)
+        kbits = std::to_string(part.audioBitRate / 1000);
+    appendAudioEncoder(args, encoder, kbits);
 }
 
 } // namespace mencoder_words

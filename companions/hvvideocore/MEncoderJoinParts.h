@@ -66,8 +66,8 @@ void appendAviSoundStart(std::vector<std::string> &args, const std::string &muxe
 // ffmpeg reads every input on the times its packets carry (-copyts), once in args.
 void appendTimesAsRead(std::vector<std::string> &args);
 
-// The joined sound's encoder words: the parts' codec, at the bit rate the vector names for the AAC
-// it would encode (else the parts' own, else the encoder's choice).
+// The joined sound's encoder words: the parts' codec, at the rate the vector's own encoding of it
+// would take where it encodes the sound, else at the parts' own rate (else the encoder's choice).
 void appendJoinedSoundEncoder(std::vector<std::string> &args, const Context &c, const JoinSound &sound);
 
 // The join replaces the mencoder run: ffmpeg runs args, then the picture's shape the vector asks

@@ -320,8 +320,7 @@ std::string ruleAudioThroughFFmpeg(Context &c)
     } else {
         return {};
     }
-    if (bitrate.empty() || std::strtol(bitrate.c_str(), nullptr, 10) <= 0)
-        bitrate = encoder == "ac3" ? "192" : "128";
+    bitrate = encodedSoundKbits(bitrate, encoder);
 
     const std::string before = "-oac " + oac
         + (oac == "faac" ? " -faacopts " + c.words.value("-faacopts") : " -lavcopts " + c.words.value("-lavcopts"))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 namespace mencoder_words {
 
@@ -199,6 +200,13 @@ std::string ffmpegMuxer(const Words &w, const std::string &output, const std::st
 std::vector<std::string> ffmpegHead()
 {
     return ffmpegProgressHead();
+}
+
+std::string encodedSoundKbits(const std::string &named, const std::string &encoder)
+{
+    if (!named.empty() && std::strtol(named.c_str(), nullptr, 10) > 0)
+        return named;
+    return encoder == "ac3" ? "192" : "128";
 }
 
 void appendAudioEncoder(std::vector<std::string> &args, const std::string &encoder, const std::string &kbits)

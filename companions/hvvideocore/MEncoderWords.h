@@ -109,6 +109,9 @@ std::vector<std::string> ffmpegHead();
 // mencoder put the picture of its input's first moment. The first picture goes back to 0, and
 // what then lies before 0 the muxer moves on together with every other stream.
 inline const char *const kMEncoderPictureFromZero = "setts=pts=PTS-STARTPTS:dts=DTS-STARTPTS";
+// The bit rate (kbit/s) a vector's sound is encoded at by ffmpeg's encoder: the one the vector
+// names (faac's "br", lavc's "abitrate"), else what an unnamed one gives (192 for AC-3, else 128).
+std::string encodedSoundKbits(const std::string &named, const std::string &encoder);
 // "-c:a" and the encoder, "-b:a" and the bit rate in kbit/s (when given), and what an encoder
 // still called experimental needs.
 void appendAudioEncoder(std::vector<std::string> &args, const std::string &encoder, const std::string &kbits);

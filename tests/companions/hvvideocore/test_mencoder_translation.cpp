@@ -232,8 +232,15 @@ TEST(MEncoderTranslation, JoinKeepsEachPartsSoundBesideItsPicture)
          "file '/t/g'\nduration 4.000000\nfile '/t/g'\nduration 4.000000\n",
          "-copyts -i /t/g -i /t/g -filter_complex [1:a:0]" + part + "4.000000,apad=whole_dur=4.000000[a0];"
          "[2:a:0]" + part + "4.000000,apad=whole_dur=4.000000[a1];"
+         "[a0][a1]concat=n=2:v=0:a=1[a] -map 0:v:0 -map [a] -c:v copy -c:a aac -b:a 96k -f ipod",
+         "-oac faac -faacopts br=96:mpeg=4:object=2:raw"},
+        // A vector that names no rate (the MPEG-4 merge's lavc AAC): what its own encoding takes.
+        {"/t/g /t/g", "-of lavf -lavfopts format=ipod",
+         "file '/t/g'\nduration 4.000000\nfile '/t/g'\nduration 4.000000\n",
+         "-copyts -i /t/g -i /t/g -filter_complex [1:a:0]" + part + "4.000000,apad=whole_dur=4.000000[a0];"
+         "[2:a:0]" + part + "4.000000,apad=whole_dur=4.000000[a1];"
          "[a0][a1]concat=n=2:v=0:a=1[a] -map 0:v:0 -map [a] -c:v copy -c:a aac -b:a 128k -f ipod",
-         "-oac faac -faacopts br=128:mpeg=4:object=2:raw"},
+         "-oac lavc -lavcopts aglobal=1:acodec=libfaac"},
         // Each part's sound from where its picture is shown; in an AVI, which keeps the encoder's
         // silence before a sound, from where it belongs less that silence, the joined sound's
         // encoder putting its own before it once, and silence from the picture's zero.
