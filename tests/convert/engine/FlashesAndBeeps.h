@@ -51,7 +51,21 @@ struct BeepOffset
 {
     double offset = 0;
     std::vector<double> flashesWithoutBeep;
+    // How long its beeps sound (the median over them); 0 when none is heard.
+    double beepSeconds = 0;
+    // Each beep, from its first picture: where the disc's own times place one off the median (a
+    // clock that starts again or wraps inside it), an output may too.
+    std::vector<testsupport::Beep> beeps;
 };
+
+// The median of values (0 when there are none).
+inline double medianOf(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
 
 inline BeepOffset beepOffsetOf(const QString &path)
 {
@@ -65,10 +79,14 @@ inline BeepOffset beepOffsetOf(const QString &path)
             beeps.flashesWithoutBeep.push_back(pair.flash - pictures.front());
     }
     EXPECT_GT(offsets.size(), 3u) << path.toStdString();
-    if (!offsets.empty()) {
-        std::nth_element(offsets.begin(), offsets.begin() + offsets.size() / 2, offsets.end());
-        beeps.offset = offsets[offsets.size() / 2];
+    beeps.offset = medianOf(offsets);
+    std::vector<double> lengths;
+    for (const testsupport::Beep &beep : testsupport::pitchBeeps(path, kBeepHz)) {
+        lengths.push_back(beep.seconds);
+        if (!pictures.empty())
+            beeps.beeps.push_back({beep.start - pictures.front(), beep.seconds});
     }
+    beeps.beepSeconds = medianOf(lengths);
     return beeps;
 }
 
@@ -93,6 +111,46 @@ inline const BeepOffset &discBeeps(const QString &disc, int titleSet)
 // An MP3 encoder's priming and its decoder's delay at 44.1 kHz: how late an MP3 whose file does
 // not tell its delay may sound.
 constexpr double kUntoldMp3Delay = 1105.0 / 44100.0;
+
+// How much shorter than on the disc a beep may sound: the measure's step at either end.
+constexpr double kBeepHeardSlack = 0.015;
+// How much longer: a sound of whole frames kept at their times (the disc's AC-3 copied) may hold
+// a hole of up to half a frame inside a beep where the title's clock starts again (the same half
+// frame by which such a beep may lie off its place).
+constexpr double kBeepHoleSlack = kHalfAc3FrameSeconds + kOnsetStepSeconds;
+
+// Each beep of output beside a flash heard as long as the disc's beeps are (or as long as the
+// disc's own beep at that time, where its times place that one otherwise), save one the output's
+// first or last moment may cut.
+inline void expectBeepsHeardWhole(const QString &output, const std::vector<double> &pictures,
+                                  const std::vector<testsupport::FlashAndBeep> &pairs,
+                                  const std::vector<ExpectedFlash> &expected,
+                                  const std::function<const BeepOffset &(const ExpectedFlash &)> &discOf)
+{
+    const std::vector<testsupport::Beep> heard = testsupport::pitchBeeps(output, kBeepHz);
+    for (size_t i = 0; i < pairs.size() && i < expected.size(); ++i) {
+        if (!pairs[i].beep)
+            continue;
+        const BeepOffset &disc = discOf(expected[i]);
+        const double length = disc.beepSeconds;
+        const double at = pairs[i].flash - pictures.front();
+        if (length <= 0 || at < length || pairs[i].flash + 2 * length > pictures.back())
+            continue;
+        const auto beep = std::find_if(heard.begin(), heard.end(),
+                                       [&](const testsupport::Beep &b) { return std::abs(b.start - *pairs[i].beep) < 1e-6; });
+        ASSERT_NE(beep, heard.end()) << "the beep beside the flash at " << at << " s";
+        constexpr double kReach = 0.1;
+        const auto there = std::find_if(disc.beeps.begin(), disc.beeps.end(), [&](const testsupport::Beep &b) {
+            return std::abs(b.start - disc.offset - expected[i].titleTime) < kReach;
+        });
+        const auto whole = [&](double disc) {
+            return beep->seconds >= disc - kBeepHeardSlack && beep->seconds <= disc + kBeepHoleSlack;
+        };
+        EXPECT_TRUE((there != disc.beeps.end() && whole(there->seconds)) || whole(length))
+            << "the beep beside the flash at " << at << " s sounds " << beep->seconds << " s, the disc's "
+            << (there != disc.beeps.end() ? there->seconds : length) << " s";
+    }
+}
 
 // Every flash of output where expected puts it, and beside each a beep as far from it as
 // discOf(flash) has it; a flash without a beep only where the disc has none. A sound whose
@@ -134,10 +192,10 @@ inline void expectFlashesAndBeeps(const QString &output, const std::vector<Expec
             << "flash at " << at << " s, beep " << offset << " s after it";
     }
     if (placeSlack && !offPlace.empty()) {
-        std::nth_element(offPlace.begin(), offPlace.begin() + offPlace.size() / 2, offPlace.end());
-        EXPECT_NEAR(offPlace[offPlace.size() / 2], 0.0, *placeSlack + kMeasureSlackSeconds)
+        EXPECT_NEAR(medianOf(offPlace), 0.0, *placeSlack + kMeasureSlackSeconds)
             << "the beeps as a whole lie this far from their place; flashes: " << shown.toStdString();
     }
+    expectBeepsHeardWhole(output, pictures, pairs, expected, discOf);
 }
 
 } // namespace flashbeepstest
