@@ -277,9 +277,9 @@ std::vector<Beep> pitchBeeps(const QString &path, double pitch)
     return beeps;
 }
 
-std::vector<FlashAndBeep> beepsBesideFlashes(const QString &path, double pitch, double reach)
+namespace {
+std::vector<FlashAndBeep> beepStartsBesideFlashes(const QString &path, const std::vector<double> &beeps, double reach)
 {
-    const std::vector<double> beeps = pitchStarts(path, pitch);
     std::vector<FlashAndBeep> pairs;
     for (const double flash : whitePictureTimes(path)) {
         FlashAndBeep pair{flash, std::nullopt};
@@ -289,6 +289,20 @@ std::vector<FlashAndBeep> beepsBesideFlashes(const QString &path, double pitch, 
         pairs.push_back(pair);
     }
     return pairs;
+}
+} // namespace
+
+std::vector<FlashAndBeep> beepsBesideFlashes(const QString &path, double pitch, double reach)
+{
+    return beepStartsBesideFlashes(path, pitchStarts(path, pitch), reach);
+}
+
+std::vector<FlashAndBeep> beepsBesideFlashes(const QString &path, const std::vector<Beep> &beeps, double reach)
+{
+    std::vector<double> starts;
+    for (const Beep &beep : beeps)
+        starts.push_back(beep.start);
+    return beepStartsBesideFlashes(path, starts, reach);
 }
 
 std::optional<double> soundEncoderDelay(const QString &path)

@@ -53,6 +53,8 @@ struct FlashAndBeep
     std::optional<double> beep;
 };
 std::vector<FlashAndBeep> beepsBesideFlashes(const QString &path, double pitch, double reach = 0.5);
+// The same, with the beeps of path already heard (pitchBeeps), which are not decoded again.
+std::vector<FlashAndBeep> beepsBesideFlashes(const QString &path, const std::vector<Beep> &beeps, double reach = 0.5);
 
 // How late the encoder's start-up delay puts every sound of the first audio stream of path on that
 // stream's own clock (from its first time stamp), in seconds, as ffmpeg decodes it: the samples

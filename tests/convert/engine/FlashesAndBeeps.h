@@ -72,7 +72,8 @@ inline BeepOffset beepOffsetOf(const QString &path)
     BeepOffset beeps;
     std::vector<double> offsets;
     const std::vector<double> pictures = testsupport::pictureTimesOf(path);
-    for (const testsupport::FlashAndBeep &pair : testsupport::beepsBesideFlashes(path, kBeepHz)) {
+    const std::vector<testsupport::Beep> heard = testsupport::pitchBeeps(path, kBeepHz);
+    for (const testsupport::FlashAndBeep &pair : testsupport::beepsBesideFlashes(path, heard)) {
         if (pair.beep)
             offsets.push_back(*pair.beep - pair.flash);
         else if (!pictures.empty())
@@ -81,7 +82,7 @@ inline BeepOffset beepOffsetOf(const QString &path)
     EXPECT_GT(offsets.size(), 3u) << path.toStdString();
     beeps.offset = medianOf(offsets);
     std::vector<double> lengths;
-    for (const testsupport::Beep &beep : testsupport::pitchBeeps(path, kBeepHz)) {
+    for (const testsupport::Beep &beep : heard) {
         lengths.push_back(beep.seconds);
         if (!pictures.empty())
             beeps.beeps.push_back({beep.start - pictures.front(), beep.seconds});
@@ -122,12 +123,11 @@ constexpr double kBeepHoleSlack = kHalfAc3FrameSeconds + kOnsetStepSeconds;
 // Each beep of output beside a flash heard as long as the disc's beeps are (or as long as the
 // disc's own beep at that time, where its times place that one otherwise), save one the output's
 // first or last moment may cut.
-inline void expectBeepsHeardWhole(const QString &output, const std::vector<double> &pictures,
+inline void expectBeepsHeardWhole(const std::vector<testsupport::Beep> &heard, const std::vector<double> &pictures,
                                   const std::vector<testsupport::FlashAndBeep> &pairs,
                                   const std::vector<ExpectedFlash> &expected,
                                   const std::function<const BeepOffset &(const ExpectedFlash &)> &discOf)
 {
-    const std::vector<testsupport::Beep> heard = testsupport::pitchBeeps(output, kBeepHz);
     for (size_t i = 0; i < pairs.size() && i < expected.size(); ++i) {
         if (!pairs[i].beep)
             continue;
@@ -143,8 +143,8 @@ inline void expectBeepsHeardWhole(const QString &output, const std::vector<doubl
         const auto there = std::find_if(disc.beeps.begin(), disc.beeps.end(), [&](const testsupport::Beep &b) {
             return std::abs(b.start - disc.offset - expected[i].titleTime) < kReach;
         });
-        const auto whole = [&](double disc) {
-            return beep->seconds >= disc - kBeepHeardSlack && beep->seconds <= disc + kBeepHoleSlack;
+        const auto whole = [&](double discSeconds) {
+            return beep->seconds >= discSeconds - kBeepHeardSlack && beep->seconds <= discSeconds + kBeepHoleSlack;
         };
         EXPECT_TRUE((there != disc.beeps.end() && whole(there->seconds)) || whole(length))
             << "the beep beside the flash at " << at << " s sounds " << beep->seconds << " s, the disc's "
@@ -164,7 +164,8 @@ inline void expectFlashesAndBeeps(const QString &output, const std::vector<Expec
 {
     const std::vector<double> pictures = testsupport::pictureTimesOf(output);
     ASSERT_GE(pictures.size(), 2u);
-    const std::vector<testsupport::FlashAndBeep> pairs = testsupport::beepsBesideFlashes(output, kBeepHz);
+    const std::vector<testsupport::Beep> heard = testsupport::pitchBeeps(output, kBeepHz);
+    const std::vector<testsupport::FlashAndBeep> pairs = testsupport::beepsBesideFlashes(output, heard);
     QString shown;
     for (const testsupport::FlashAndBeep &pair : pairs)
         shown += QString::number(pair.flash - pictures.front(), 'f', 3) + (pair.beep ? QStringLiteral(" ") : QStringLiteral("(silent) "));
@@ -195,7 +196,7 @@ inline void expectFlashesAndBeeps(const QString &output, const std::vector<Expec
         EXPECT_NEAR(medianOf(offPlace), 0.0, *placeSlack + kMeasureSlackSeconds)
             << "the beeps as a whole lie this far from their place; flashes: " << shown.toStdString();
     }
-    expectBeepsHeardWhole(output, pictures, pairs, expected, discOf);
+    expectBeepsHeardWhole(heard, pictures, pairs, expected, discOf);
 }
 
 } // namespace flashbeepstest
