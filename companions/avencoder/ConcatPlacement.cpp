@@ -1,5 +1,6 @@
 #include "avencoder/ConcatPlacement.h"
 
+#include "enginekit/EncoderPriming.h"
 #include "enginekit/FileText.h"
 #include "enginekit/LibAvQuiet.h"
 
@@ -66,11 +67,6 @@ std::string seconds(double value)
     return text;
 }
 
-bool isAudioCodecOption(const std::string &word)
-{
-    return word == "-acodec" || word == "-c:a" || word == "-codec:a";
-}
-
 struct InputCloser
 {
     AVFormatContext *context = nullptr;
@@ -80,6 +76,86 @@ struct InputCloser
             avformat_close_input(&context);
     }
 };
+
+// The part's sound, which starts at first on its clock.
+void readSoundOfPart(const AVFormatContext &part, const AVStream *stream, double first, ConcatPartSpan &span)
+{
+    const AVCodecParameters &codec = *stream->codecpar;
+    span.hasSound = true;
+    span.soundStart = first;
+    span.soundRate = codec.sample_rate;
+    span.soundChannels = codec.ch_layout.nb_channels;
+    span.soundBitRate = codec.bit_rate;
+    // An AVI, a Flash movie (SWF) or a RealMedia file numbers its sound's blocks from its first
+    // sample: whatever its encoder put before the sound is read as sound.
+    const std::string container = part.iformat ? part.iformat->name : "";
+    const AVCodec *encoder = avcodec_find_encoder(codec.codec_id);
+    span.soundEncoder = encoder ? encoder->name : "";
+    if ((container == "avi" || container == "swf" || container == "rm") && encoder)
+        span.soundPriming = encoderPrimingSeconds(encoder->name, codec.sample_rate, codec.ch_layout.nb_channels);
+}
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+// The first stream of type, a picture attached to a sound aside, as the join maps it ("v:0",
+// "a:0"); -1 when there is none.
+int firstStreamOf(const AVFormatContext &part, AVMediaType type)
+{
+    for (unsigned i = 0; i < part.nb_streams; ++i) {
+        const AVStream *stream = part.streams[i];
+        if (stream->codecpar->codec_type == type && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            return int(i);
+    }
+    return -1;
+}
+
+// What a part's packets tell: its picture's first time and end, its sound's first time.
+struct PartPackets
+{
+    double first = kNever;
+    double end = -kNever;
+    int sound = -1;
+    double soundFirst = kNever;
+};
+
+// Reads every packet of the part into packets; the last read's result (AVERROR_EOF at its end).
+int readPackets(AVFormatContext &part, int picture, int sound, PartPackets &packets)
+{
+    const AVStream *stream = part.streams[picture];
+    const double base = av_q2d(stream->time_base);
+    // A packet that states no length lasts one frame at the stream's rate.
+    const AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
+    const double frame = rate.num > 0 && rate.den > 0 ? 1.0 / av_q2d(rate) : 0;
+    packets.sound = sound;
+    AVPacket *packet = av_packet_alloc();
+    if (!packet)
+        return AVERROR(ENOMEM);
+    size_t pictures = 0;
+    bool untimed = false;
+    int rc;
+    while ((rc = av_read_frame(&part, packet)) >= 0) {
+        const int64_t ts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        if (packet->stream_index == picture) {
+            ++pictures;
+            untimed = untimed || packet->pts == AV_NOPTS_VALUE;
+        }
+        if (packet->stream_index == picture && ts != AV_NOPTS_VALUE) {
+            const double at = double(ts) * base;
+            packets.first = std::min(packets.first, at);
+            packets.end = std::max(packets.end, at + (packet->duration > 0 ? double(packet->duration) * base : frame));
+        } else if (packet->stream_index == sound && ts != AV_NOPTS_VALUE) {
+            packets.soundFirst = std::min(packets.soundFirst, double(ts) * av_q2d(part.streams[sound]->time_base));
+        }
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    // A picture without a time of its own (a program stream's last, which decodes after the
+    // others, or one timed by its decoding alone) is shown a picture after another: the part lasts
+    // as many pictures as it holds.
+    if (untimed && frame > 0 && packets.first < packets.end)
+        packets.end = std::max(packets.end, packets.first + double(pictures) * frame);
+    return rc;
+}
 
 } // namespace
 
@@ -132,59 +208,33 @@ std::optional<ConcatPartSpan> readConcatPartSpan(const std::string &path, std::s
         why = path + " does not read (" + text + ")";
         return std::nullopt;
     }
-    int picture = -1;
-    for (unsigned i = 0; i < input.context->nb_streams && picture < 0; ++i) {
-        const AVStream *stream = input.context->streams[i];
-        if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC))
-            picture = int(i);
-    }
+    const int picture = firstStreamOf(*input.context, AVMEDIA_TYPE_VIDEO);
     if (picture < 0) {
         why = path + " holds no picture";
         return std::nullopt;
     }
-    const AVStream *stream = input.context->streams[picture];
-    const double base = av_q2d(stream->time_base);
-    // A packet that states no length lasts one frame at the stream's rate.
-    const AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
-    const double frame = rate.num > 0 && rate.den > 0 ? 1.0 / av_q2d(rate) : 0;
-    double first = std::numeric_limits<double>::infinity(), end = -first;
-    AVPacket *packet = av_packet_alloc();
-    if (!packet) {
+    PartPackets packets;
+    rc = readPackets(*input.context, picture, firstStreamOf(*input.context, AVMEDIA_TYPE_AUDIO), packets);
+    if (rc == AVERROR(ENOMEM)) {
         why = "out of memory reading " + path;
         return std::nullopt;
     }
-    while ((rc = av_read_frame(input.context, packet)) >= 0) {
-        const int64_t ts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-        if (packet->stream_index == picture && ts != AV_NOPTS_VALUE) {
-            const double at = double(ts) * base;
-            first = std::min(first, at);
-            end = std::max(end, at + (packet->duration > 0 ? double(packet->duration) * base : frame));
-        }
-        av_packet_unref(packet);
-    }
-    av_packet_free(&packet);
-    if (rc != AVERROR_EOF || !(end > first)) {
+    if (rc != AVERROR_EOF || !(packets.end > packets.first)) {
         why = path + (rc != AVERROR_EOF ? " cannot be read to its end" : " holds no timed picture");
         return std::nullopt;
     }
     const int64_t start = input.context->start_time;
-    return ConcatPartSpan{start == AV_NOPTS_VALUE ? 0 : double(start) / AV_TIME_BASE, first, end};
+    ConcatPartSpan span;
+    span.fileStart = start == AV_NOPTS_VALUE ? 0 : double(start) / AV_TIME_BASE;
+    span.pictureStart = packets.first;
+    span.pictureEnd = packets.end;
+    if (packets.sound >= 0 && packets.soundFirst < kNever)
+        readSoundOfPart(*input.context, input.context->streams[packets.sound], packets.soundFirst, span);
+    return span;
 }
 
-std::string concatListWrittenAfresh(const std::vector<std::string> &arguments)
-{
-    std::string list;
-    bool soundWritten = false;
-    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
-        if (arguments[i] == "-f" && arguments[i + 1] == "concat" && i + 3 < arguments.size() && arguments[i + 2] == "-i")
-            list = arguments[i + 3];
-        if (isAudioCodecOption(arguments[i]) && arguments[i + 1] != "copy")
-            soundWritten = true;
-    }
-    return soundWritten ? list : std::string();
-}
-
-bool placeConcatParts(const std::string &listPath, const std::string &placedPath, std::string &note)
+bool placeConcatParts(const std::string &listPath, const std::string &placedPath, std::vector<ConcatPart> &parts,
+                      std::string &note)
 {
     // A list longer than this is no list of a join's parts that the program writes.
     constexpr std::size_t kLongestList = 16u << 20;
@@ -218,5 +268,8 @@ bool placeConcatParts(const std::string &listPath, const std::string &placedPath
         return false;
     }
     note = "the join's parts placed by their pictures (" + lengths + " s): " + listPath + " -> " + placedPath;
+    parts.clear();
+    for (size_t i = 0; i < spans.size(); ++i)
+        parts.push_back({(*entries)[i].path, spans[i]});
     return true;
 }

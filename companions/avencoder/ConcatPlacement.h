@@ -24,6 +24,23 @@ struct ConcatPartSpan
     double fileStart = 0;     // where the list reader takes the part to begin
     double pictureStart = 0;  // its first picture
     double pictureEnd = 0;    // the end of its last picture
+    // Its sound, when it has one: where its first block is, and how much of its encoder's silence
+    // before it lies in the sound itself, where the container times no sound before its first
+    // sample (an MP3 in an AVI, whose decode keeps lame's delay in front of the sound).
+    bool hasSound = false;
+    double soundStart = 0;
+    double soundPriming = 0;
+    int soundRate = 0;
+    int soundChannels = 0;
+    long long soundBitRate = 0;   // bits a second; 0 when the part does not tell
+    std::string soundEncoder;     // libavcodec's encoder of its sound's codec, where it has one
+};
+
+// A part of a join: the path its list line names, and its streams' span.
+struct ConcatPart
+{
+    std::string path;
+    ConcatPartSpan span;
 };
 
 // The "file" lines of a concat list and the paths they name, in order. Nothing when the list
@@ -45,11 +62,7 @@ std::optional<std::string> placedConcatList(const std::vector<ConcatListEntry> &
 // not read or holds no picture.
 std::optional<ConcatPartSpan> readConcatPartSpan(const std::string &path, std::string &why);
 
-// Whether a vector joins parts through a concat list and writes their sound afresh (a join that
-// copies the sound too keeps the parts' own placement: its sound packets cannot overlap).
-// The list's path, empty otherwise.
-std::string concatListWrittenAfresh(const std::vector<std::string> &arguments);
-
-// The placed copy of the list at listPath, written beside it as placedPath: true when written.
-// note says what was done or why the list is used as it is.
-bool placeConcatParts(const std::string &listPath, const std::string &placedPath, std::string &note);
+// The placed copy of the list at listPath, written beside it as placedPath: true when written,
+// with parts read from it. note says what was done or why the list is used as it is.
+bool placeConcatParts(const std::string &listPath, const std::string &placedPath, std::vector<ConcatPart> &parts,
+                      std::string &note);

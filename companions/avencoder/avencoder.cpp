@@ -6,6 +6,7 @@
 #include "enginekit/EngineFigures.h"
 #include "enginekit/EngineProcess.h"
 #include "enginekit/LineSplitter.h"
+#include "avencoder/ConcatJoinSound.h"
 #include "avencoder/ConcatPlacement.h"
 #include "avencoder/FFmpegArgumentTranslation.h"
 #include "enginekit/FFmpegProgress.h"
@@ -119,7 +120,8 @@ ExpectedOutput expectedOutput(const std::vector<std::string> &a)
 }
 
 // A join that writes its parts' sound afresh reads them through a copy of its list in which each
-// part is placed by its picture (ConcatPlacement.h); the copy goes with the run.
+// part is placed by its picture (ConcatPlacement.h), and each part's sound from the part beside its
+// picture (ConcatJoinSound.h); the copy goes with the run.
 class PlacedConcatList
 {
 public:
@@ -130,11 +132,16 @@ public:
             return;
         const std::string placed = list + "-placed";
         std::string note;
-        if (placeConcatParts(list, placed, note)) {
+        std::vector<ConcatPart> parts;
+        if (placeConcatParts(list, placed, parts, note)) {
             std::replace(arguments.begin(), arguments.end(), list, placed);
             m_path = placed;
         }
         logLine(note);
+        if (!m_path.empty()) {
+            joinSoundBesidePictures(arguments, placed, parts, note);
+            logLine(note);
+        }
     }
     ~PlacedConcatList()
     {

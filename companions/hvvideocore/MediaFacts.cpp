@@ -1,6 +1,6 @@
 #include "MediaFacts.h"
 
-#include "EncoderPriming.h"
+#include "enginekit/EncoderPriming.h"
 #include "hvvideocore/MEncoderWords.h"
 #include "enginekit/LibAvQuiet.h"
 

@@ -345,8 +345,16 @@ EncoderDelayRange soundEncoderDelayRange(const QString &path)
     if (const std::optional<double> told = soundEncoderDelay(path))
         return {*told, *told};
     constexpr double kLameDelay = 1105.0 / 44100.0;
-    const bool mp3 = codecsOf(ffprobe(path), QStringLiteral("audio")).value(0) == QLatin1String("mp3");
-    return {0, mp3 ? kLameDelay : 0};
+    const QJsonObject probe = ffprobe(path);
+    const QString codec = codecsOf(probe, QStringLiteral("audio")).value(0);
+    if (codec == QLatin1String("mp3"))
+        return {0, kLameDelay};
+    // RealMedia gives sound no time before its first sample: an AC-3 encoder's first block (256
+    // samples, ffmpeg's) is heard there.
+    constexpr double kAc3Delay = 256.0 / 44100.0;
+    if (codec == QLatin1String("ac3") && formatNameOf(probe) == QLatin1String("rm"))
+        return {0, kAc3Delay};
+    return {0, 0};
 }
 
 std::optional<double> soundEndOf(const QString &path)

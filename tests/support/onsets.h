@@ -70,7 +70,8 @@ std::optional<double> soundEncoderDelay(const QString &path);
 
 // How late the encoder's start-up delay may put every sound of the first audio stream of path:
 // what soundEncoderDelay tells, else from none up to LAME's (1105 samples at 44.1 kHz) for MP3,
-// whose encoder delays it where the file does not say so, and none for any other sound.
+// whose encoder delays it where the file does not say so, up to an AC-3 encoder's first block (256
+// samples at 44.1 kHz) for AC-3 in RealMedia, which cannot say so, and none for any other sound.
 struct EncoderDelayRange
 {
     double least = 0;

@@ -145,6 +145,9 @@ struct PartRow
     const char *name;
     const char *suffix;
     std::vector<const char *> codecs;  // ffmpeg's words for the part's codecs
+    // The encoder's silence the part's sound holds as sound, in samples at 44.1 kHz: where the
+    // container times the sound from its first sample (lame's 1105, an AC-3 encoder's 256).
+    int primingSamples = 0;
 };
 
 void PrintTo(const PartRow &row, std::ostream *out)
@@ -159,7 +162,11 @@ const PartRow kPartRows[] = {
     {"WMV", "wmv", {"-c:v", "wmv2", "-c:a", "wmav2"}},
     {"FLV_MP3", "flv", {"-c:v", "flv1", "-c:a", "libmp3lame", "-ar", "44100"}},
     // As the AVI builder writes it: times as encoded, no empty slot before the first picture.
-    {"AVI_MP3", "avi", {"-c:v", "mpeg4", "-c:a", "libmp3lame", "-avoid_negative_ts", "disabled"}},
+    {"AVI_MP3", "avi", {"-c:v", "mpeg4", "-c:a", "libmp3lame", "-avoid_negative_ts", "disabled"}, 1105},
+    {"SWF_MP3", "swf", {"-c:v", "flv1", "-c:a", "libmp3lame", "-ar", "44100"}, 1105},
+    {"RM_AC3", "rm", {"-c:v", "rv20", "-c:a", "ac3", "-ar", "44100"}, 256},
+    // A program stream's last picture has no time of its own.
+    {"MPEG2_PS", "mpg", {"-c:v", "mpeg2video", "-bf", "2", "-c:a", "mp2", "-ar", "44100"}},
 };
 
 class ConcatPartReading : public testing::TestWithParam<PartRow>
@@ -167,7 +174,8 @@ class ConcatPartReading : public testing::TestWithParam<PartRow>
 };
 
 // Two seconds of 25 pictures a second with sound: the span read runs the picture's 50 frames,
-// after where the reader begins the part.
+// after where the reader begins the part, and its sound holds the encoder's silence the container
+// keeps in it.
 TEST_P(ConcatPartReading, ReadsWhereThePictureStartsAndEnds)
 {
     const PartRow &row = GetParam();
@@ -186,6 +194,8 @@ TEST_P(ConcatPartReading, ReadsWhereThePictureStartsAndEnds)
     ASSERT_TRUE(span) << why;
     EXPECT_NEAR(span->pictureEnd - span->pictureStart, 2.0, 0.001);
     EXPECT_GE(span->pictureStart, span->fileStart - 0.001);
+    EXPECT_TRUE(span->hasSound);
+    EXPECT_NEAR(span->soundPriming, row.primingSamples / 44100.0, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ConcatPartReading, testing::ValuesIn(kPartRows),

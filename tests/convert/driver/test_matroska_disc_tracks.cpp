@@ -178,9 +178,10 @@ TEST_P(MatroskaDiscTracks, EveryTrackKeepsItsOwnSoundLanguageAndTime)
         const QString alone = withOneSound(output, QStringLiteral("0:a:%1").arg(n),
                                            out.filePath(QStringLiteral("track%1.mkv").arg(n)));
         for (const DiscSoundTrack &other : row.tracks) {
-            if (other.pitch != track.pitch)
+            if (other.pitch != track.pitch) {
                 EXPECT_FALSE(testsupport::toneOnsets(alone, {other.pitch}).front())
                     << "the track sounds the " << other.language << " track's " << other.pitch << " Hz";
+            }
         }
         const int discStream = [&] {
             switch (track.kind) {

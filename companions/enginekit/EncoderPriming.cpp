@@ -1,4 +1,4 @@
-#include "EncoderPriming.h"
+#include "enginekit/EncoderPriming.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
