@@ -27,8 +27,8 @@ std::string concatListWrittenAfresh(const std::vector<std::string> &arguments);
 
 // The vector with the parts added as inputs after the placed list, their sound's graph and the
 // maps of the joined picture and sound, and where it copies the sound, the parts' encoder and rate:
-// true when rewritten. Not rewritten (note says why) when the
-// vector maps or filters its streams itself or no part has sound.
+// true when rewritten. Not rewritten (note says why) when the vector maps or filters its streams
+// itself or no part has sound.
 bool joinSoundBesidePictures(std::vector<std::string> &arguments, const std::string &placedList,
                              const std::vector<ConcatPart> &parts, std::string &note);
 

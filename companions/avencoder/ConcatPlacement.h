@@ -12,7 +12,8 @@
 // sound may run past the picture: the reader then leaves a gap of that much before every part's
 // picture, and the joined file's pictures play the delay longer per part (a WMV part two pictures
 // longer). Placed by their pictures instead, each part's picture starts where the one before it
-// ends; the sound, written afresh by the join at its own times, keeps its place beside it.
+// ends; the sound, read from each part beside its picture (ConcatJoinSound.h) and written afresh,
+// keeps its place beside it.
 //
 // The list is the builder's (one "file '...'" line per part); the placed list is a copy of it
 // with each part's length ("duration") after its line, the length that puts the next part's
@@ -33,7 +34,7 @@ struct ConcatPartSpan
     int soundRate = 0;
     int soundChannels = 0;
     long long soundBitRate = 0;   // bits a second; 0 when the part does not tell
-    std::string soundEncoder;     // libavcodec's encoder of its sound's codec, where it has one
+    std::string soundEncoder = {};  // libavcodec's encoder of its sound's codec, where it has one
 };
 
 // A part of a join: the path its list line names, and its streams' span.
