@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 extern "C" {
@@ -12,11 +11,6 @@ extern "C" {
 }
 
 namespace {
-
-bool isAudioCodecOption(const std::string &word)
-{
-    return word == "-acodec" || word == "-c:a" || word == "-codec:a";
-}
 
 // The vector's sound encoder, empty when it names none ("-c copy" copies it).
 std::string soundEncoderOf(const std::vector<std::string> &arguments)
@@ -45,13 +39,6 @@ bool writesProgramStream(const std::vector<std::string> &arguments)
         muxer = format ? format->name : "";
     }
     return muxer == "mpeg" || muxer == "vob" || muxer == "dvd" || muxer == "vcd" || muxer == "svcd";
-}
-
-std::string seconds(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    return text;
 }
 
 bool isSoundFilterOption(const std::string &word)
@@ -141,16 +128,16 @@ double concatLead(const ConcatPartSpan &first)
 std::string concatPartSoundChain(const ConcatPartSpan &part, std::size_t index, int input, int rate,
                                  const std::string &layout, double lead)
 {
-    const std::string length = seconds(part.pictureEnd - part.pictureStart + lead);
+    const std::string length = concatSeconds(part.pictureEnd - part.pictureStart + lead);
     const std::string label = "[a" + std::to_string(index) + "]";
     if (!part.hasSound)
         return "anullsrc=r=" + std::to_string(rate) + ":cl=" + layout + ",atrim=end=" + length + label + ";";
     // ffmpeg reads the part from its earliest stream on: its picture is shown that much later,
     // and its sound proper starts after its encoder's silence where the container keeps that.
     const double moveBy = part.pictureStart - lead - part.fileStart + part.soundPriming;
-    const std::string move = seconds(std::fabs(moveBy));
+    const std::string move = concatSeconds(std::fabs(moveBy));
     const std::string shift =
-        move == seconds(0) ? std::string() : "asetpts=PTS" + std::string(moveBy > 0 ? "-" : "+") + move + "/TB,";
+        move == concatSeconds(0) ? std::string() : "asetpts=PTS" + std::string(moveBy > 0 ? "-" : "+") + move + "/TB,";
     // From the picture on, silence before a sound that starts later, for the picture's length.
     return "[" + std::to_string(input) + ":a:0]" + shift + "aresample=async=1:min_hard_comp=0.001:first_pts=0,atrim=end="
         + length + ",apad=whole_dur=" + length + label + ";";

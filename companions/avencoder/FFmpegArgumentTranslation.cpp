@@ -25,12 +25,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kMpvFlags
     {"skip_rd", "skip_rd"}, {"strict_gop", "strict_gop"}, {"naq", "naq"},
 }};
 
-bool isAudioCodecOption(std::string_view word)
-{
-    return word == "-acodec" || word == "-c:a" || word == "-codec:a" || word.starts_with("-c:a:")
-        || word.starts_with("-codec:a:");
-}
-
 bool isVideoProfileOption(std::string_view word)
 {
     return word == "-profile:v" || word == "-vprofile" || word == "-profile";
@@ -71,6 +65,12 @@ void splitFlags(const std::string &value, std::string &kept, std::string &moved)
     }
 }
 } // namespace
+
+bool isAudioCodecOption(std::string_view word)
+{
+    return word == "-acodec" || word == "-c:a" || word == "-codec:a" || word.starts_with("-c:a:")
+        || word.starts_with("-codec:a:");
+}
 
 std::string ffmpegOutputPath(const std::vector<std::string> &arguments)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The builders write the AV encoder's vocabulary; the ffmpeg installed here has dropped or renamed
@@ -14,6 +15,9 @@ struct FFmpegTranslation
 
 // argv[0] is the builder's program word ("encoder"), which is dropped.
 FFmpegTranslation translateFFmpegArguments(const std::vector<std::string> &argv);
+
+// Whether word names the sound's encoder ("-c:a", "-acodec", "-c:a:0", ...).
+bool isAudioCodecOption(std::string_view word);
 
 // The output path of an ffmpeg vector (its last word), empty when there is none.
 std::string ffmpegOutputPath(const std::vector<std::string> &arguments);
