@@ -46,6 +46,17 @@ inline DNFileNodePtr loadFile(const QString &relative, const QString &profile = 
     return item;
 }
 
+// A file group of members, joined with the shipped profile named profile into outputName.
+inline DNFileGroupNodePtr groupOfMembers(const QList<DNFileNodePtr> &members, const QString &profile,
+                                         const QString &outputName)
+{
+    const DNFileGroupNodePtr group = DNFileGroupNode::fileGroupNodeWithNodes(members);
+    group->setProfile(videoProfile(profile));
+    group->nodeInfo()->setOutputName(outputName);
+    group->nodeInfo()->setDisplayName(QStringLiteral("Joined"));
+    return group;
+}
+
 // A file group of the fixture files sources (each with the H.264 profile), joined with the
 // same profile into outputName.
 inline DNFileGroupNodePtr groupOf(const QStringList &sources, const QString &outputName)
@@ -57,11 +68,7 @@ inline DNFileGroupNodePtr groupOf(const QStringList &sources, const QString &out
             return nullptr;
         members << member;
     }
-    const DNFileGroupNodePtr group = DNFileGroupNode::fileGroupNodeWithNodes(members);
-    group->setProfile(videoProfile(QStringLiteral("Video_MP4_H264.plist")));
-    group->nodeInfo()->setOutputName(outputName);
-    group->nodeInfo()->setDisplayName(QStringLiteral("Joined"));
-    return group;
+    return groupOfMembers(members, QStringLiteral("Video_MP4_H264.plist"), outputName);
 }
 
 // The parts of a group (MP4 files, hidden or not) left in folder.
@@ -75,6 +82,16 @@ inline int convert(NXBasicMediaNode *item, StateLog *log = nullptr)
 {
     const bool group = dynamic_cast<DNFileGroupNode *>(item) != nullptr;
     return DNVideoConverterStart(item, group ? -1 : 0, log ? StateLog::callback : nullptr, log);
+}
+
+// Converts group through the driver, as the window converts it; the joined file ("" when the join
+// failed, with the driver's reason and the end of the log at logFile).
+inline QString joinGroup(DNFileGroupNode &group, const QString &logFile)
+{
+    const int result = convert(&group);
+    EXPECT_EQ(result, 0) << DNVideoConverterFailureReason().text().toStdString() << "\n"
+                         << readText(logFile).right(4000).toStdString();
+    return result == 0 ? group.outputName() : QString();
 }
 
 // The position of item's side-car subtitle whose file name ends in sideCar, or for an empty

@@ -5,6 +5,7 @@
 
 #include "profiles/DNProfile.h"
 #include "profiles/DNProfileKind.h"
+#include "support/testname.h"
 
 #include <QDir>
 #include <QStringList>
@@ -36,6 +37,12 @@ inline std::vector<std::string> shippedFileProfiles(bool withPicture)
             files.push_back(name);
     }
     return files;
+}
+
+// A profile's file name as a test's name: its name without ".plist".
+inline std::string profileTestName(const std::string &file)
+{
+    return testsupport::testName(file.substr(0, file.rfind('.')).c_str());
 }
 
 } // namespace drivertest

@@ -361,6 +361,5 @@ TEST_P(DVDEveryProfile, WritesATrimOfATitleWithoutEveryTimeStampInStep)
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedProfile, DVDEveryProfile, ::testing::ValuesIn(profilesBySameWords()),
                          [](const ::testing::TestParamInfo<std::vector<std::string>> &info) {
-                             const std::string &first = info.param.front();
-                             return testsupport::testName(first.substr(0, first.rfind('.')).c_str());
+                             return profileTestName(info.param.front());
                          });

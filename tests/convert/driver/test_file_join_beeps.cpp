@@ -17,7 +17,6 @@
 #include "support/ffprobe.h"
 #include "support/onsets.h"
 #include "support/process.h"
-#include "support/testname.h"
 
 #include <QTemporaryDir>
 
@@ -90,14 +89,7 @@ protected:
             node->setProfile(videoProfile(QString::fromStdString(GetParam())));
             nodes << node;
         }
-        const DNFileGroupNodePtr group = DNFileGroupNode::fileGroupNodeWithNodes(nodes);
-        group->setProfile(videoProfile(QString::fromStdString(GetParam())));
-        group->nodeInfo()->setOutputName(QStringLiteral("joined"));
-        group->nodeInfo()->setDisplayName(QStringLiteral("Joined"));
-        const int result = convert(group.get());
-        EXPECT_EQ(result, 0) << DNVideoConverterFailureReason().text().toStdString() << "\n"
-                             << readText(logFile).right(4000).toStdString();
-        return result == 0 ? group->outputName() : QString();
+        return joinGroup(*groupOfMembers(nodes, QString::fromStdString(GetParam()), QStringLiteral("joined")), logFile);
     }
 
     QTemporaryDir media;
@@ -169,7 +161,4 @@ TEST_P(JoinedBeepsOnEveryProfile, SoundsEveryBeepWholeBesideItsFlash)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedProfile, JoinedBeepsOnEveryProfile, ::testing::ValuesIn(drivertest::shippedFileProfiles(true)),
-                         [](const ::testing::TestParamInfo<std::string> &info) {
-                             const std::string &file = info.param;
-                             return testsupport::testName(file.substr(0, file.rfind('.')).c_str());
-                         });
+                         [](const ::testing::TestParamInfo<std::string> &info) { return drivertest::profileTestName(info.param); });

@@ -15,7 +15,6 @@
 #include "support/joinsound.h"
 #include "support/privatemounts.h"
 #include "support/process.h"
-#include "support/testname.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,15 +37,7 @@ QString joinMembers(const std::vector<JoinMember> &members, const char *profile,
     if (!group)
         return {};
     group->setProfile(videoProfile(QString::fromLatin1(profile)));
-    const int result = convert(group.get());
-    EXPECT_EQ(result, 0) << DNVideoConverterFailureReason().text().toStdString() << "\n"
-                         << readText(logFile).right(4000).toStdString();
-    return result == 0 ? group->outputName() : QString();
-}
-
-std::string profileTestName(const std::string &file)
-{
-    return testsupport::testName(file.substr(0, file.rfind('.')).c_str());
+    return joinGroup(*group, logFile);
 }
 
 struct PlaceRow
