@@ -1,6 +1,7 @@
 #include "avencoder/ConcatJoinSound.h"
 
 #include "avencoder/FFmpegArgumentTranslation.h"
+#include "enginekit/JoinSoundLinks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,19 +129,17 @@ double concatLead(const ConcatPartSpan &first)
 std::string concatPartSoundChain(const ConcatPartSpan &part, std::size_t index, int input, int rate,
                                  const std::string &layout, double lead)
 {
-    const std::string length = concatSeconds(part.pictureEnd - part.pictureStart + lead);
-    const std::string label = "[a" + std::to_string(index) + "]";
+    const double span = part.pictureEnd - part.pictureStart + lead;
     if (!part.hasSound)
-        return "anullsrc=r=" + std::to_string(rate) + ":cl=" + layout + ",atrim=end=" + length + label + ";";
+        return partSilenceLink(index, rate, layout, span);
     // ffmpeg reads the part from its earliest stream on: its picture is shown that much later,
     // and its sound proper starts after its encoder's silence where the container keeps that.
     const double moveBy = part.pictureStart - lead - part.fileStart + part.soundPriming;
-    const std::string move = concatSeconds(std::fabs(moveBy));
+    const std::string move = joinSeconds(std::fabs(moveBy));
     const std::string shift =
-        move == concatSeconds(0) ? std::string() : "asetpts=PTS" + std::string(moveBy > 0 ? "-" : "+") + move + "/TB,";
+        move == joinSeconds(0) ? std::string() : "asetpts=PTS" + std::string(moveBy > 0 ? "-" : "+") + move + "/TB";
     // From the picture on, silence before a sound that starts later, for the picture's length.
-    return "[" + std::to_string(input) + ":a:0]" + shift + "aresample=async=1:min_hard_comp=0.001:first_pts=0,atrim=end="
-        + length + ",apad=whole_dur=" + length + label + ";";
+    return partSoundLink(index, input, shift, "async=1:min_hard_comp=0.001:first_pts=0", span);
 }
 
 bool joinSoundBesidePictures(std::vector<std::string> &arguments, const std::string &placedList,

@@ -2,6 +2,7 @@
 
 #include "enginekit/EncoderPriming.h"
 #include "enginekit/FileText.h"
+#include "enginekit/JoinSoundLinks.h"
 #include "enginekit/LibAvQuiet.h"
 
 #include <algorithm>
@@ -152,13 +153,6 @@ int readPackets(AVFormatContext &part, int picture, int sound, PartPackets &pack
 
 } // namespace
 
-std::string concatSeconds(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    return text;
-}
-
 std::optional<std::vector<ConcatListEntry>> parseConcatList(const std::string &text)
 {
     std::vector<ConcatListEntry> entries;
@@ -189,7 +183,7 @@ std::optional<std::string> placedConcatList(const std::vector<ConcatListEntry> &
         const double length = span.pictureEnd - span.pictureStart + lead - nextLead;
         if (!(length > 0))
             return std::nullopt;
-        list += entries[i].line + "\nduration " + concatSeconds(length) + "\n";
+        list += entries[i].line + "\nduration " + joinSeconds(length) + "\n";
     }
     return list;
 }
@@ -255,7 +249,7 @@ bool placeConcatParts(const std::string &listPath, const std::string &placedPath
             return false;
         }
         spans.push_back(*span);
-        lengths += (lengths.empty() ? "" : ", ") + concatSeconds(span->pictureEnd - span->pictureStart);
+        lengths += (lengths.empty() ? "" : ", ") + joinSeconds(span->pictureEnd - span->pictureStart);
     }
     const std::optional<std::string> placed = placedConcatList(*entries, spans);
     if (!placed) {

@@ -44,9 +44,6 @@ struct ConcatPart
     ConcatPartSpan span;
 };
 
-// A time in seconds as ffmpeg's concat list and filters read it ("%.6f").
-std::string concatSeconds(double value);
-
 // The "file" lines of a concat list and the paths they name, in order. Nothing when the list
 // holds anything else (a directive, a line that is not one file), which is left as it is.
 struct ConcatListEntry

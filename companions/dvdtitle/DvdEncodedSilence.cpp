@@ -3,6 +3,7 @@
 #include "enginekit/EngineProcess.h"
 
 #include <algorithm>
+#include <cmath>
 
 EncodedSilenceMade encodedSilence(const std::string &ffmpeg, const EncodedSilence &asked)
 {
@@ -24,4 +25,17 @@ EncodedSilenceMade encodedSilence(const std::string &ffmpeg, const EncodedSilenc
     if (status != 0)
         made.bytes.clear();
     return made;
+}
+
+long frameKbits(const SoundFrameHeader &frame)
+{
+    return std::lround(double(frame.bytes) * 8 * frame.rate / frame.samples / 1000);
+}
+
+std::string encodedSilenceFailure(const std::string &kind, const EncodedSilence &asked, const EncodedSilenceMade &made)
+{
+    if (!made.ran)
+        return "ffmpeg cannot make a silent " + kind + " frame: " + made.said;
+    return "ffmpeg made no silent " + kind + " frame of " + asked.channels + " at " + std::to_string(asked.rate)
+        + " Hz and " + std::to_string(asked.kbits) + " kb/s" + (made.said.empty() ? std::string() : " (" + made.said + ")");
 }

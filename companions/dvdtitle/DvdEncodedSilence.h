@@ -1,5 +1,7 @@
 #pragma once
 
+#include "enginekit/SoundFrameHeaders.h"
+
 #include <string>
 #include <vector>
 
@@ -27,3 +29,10 @@ struct EncodedSilenceMade
 };
 
 EncodedSilenceMade encodedSilence(const std::string &ffmpeg, const EncodedSilence &asked);
+
+// The bit rate of the frame told by its header, kb/s: the rate its silent frame is encoded at.
+long frameKbits(const SoundFrameHeader &frame);
+
+// Why no silent frame of the kind ("AC-3", "DTS") came of what was asked: ffmpeg could not make
+// one at all, or the one it made has not the stream's shape.
+std::string encodedSilenceFailure(const std::string &kind, const EncodedSilence &asked, const EncodedSilenceMade &made);

@@ -5,7 +5,6 @@
 
 #include "enginekit/SoundFrameHeaders.h"
 
-#include <cmath>
 
 std::vector<unsigned char> dvdSilentAc3Frame(const std::string &ffmpeg, const unsigned char *header, std::string *why)
 {
@@ -16,10 +15,10 @@ std::vector<unsigned char> dvdSilentAc3Frame(const std::string &ffmpeg, const un
         *why = "the sound is no AC-3";
         return {};
     }
-    const long kbits = std::lround(double(frame.bytes) * 8 * frame.rate / frame.samples / 1000);
-    EncodedSilenceMade made = encodedSilence(ffmpeg, {"ac3", "ac3", frame.rate, channels, kbits, {}});
+    const EncodedSilence asked{"ac3", "ac3", frame.rate, channels, frameKbits(frame), {}};
+    EncodedSilenceMade made = encodedSilence(ffmpeg, asked);
     if (!made.ran) {
-        *why = "ffmpeg cannot make a silent AC-3 frame: " + made.said;
+        *why = encodedSilenceFailure("AC-3", asked, made);
         return {};
     }
     const std::vector<unsigned char> &bytes = made.bytes;
@@ -27,8 +26,7 @@ std::vector<unsigned char> dvdSilentAc3Frame(const std::string &ffmpeg, const un
         && ac3FrameHeader(bytes.data()).rate == frame.rate && dvdAc3ChannelNames(bytes.data()) == channels
         && bytes.size() >= frame.bytes;
     if (!sameShape) {
-        *why = "ffmpeg made no silent AC-3 frame of " + channels + " at " + std::to_string(frame.rate) + " Hz and "
-            + std::to_string(kbits) + " kb/s" + (made.said.empty() ? std::string() : " (" + made.said + ")");
+        *why = encodedSilenceFailure("AC-3", asked, made);
         return {};
     }
     made.bytes.resize(frame.bytes);

@@ -4,8 +4,6 @@
 
 #include "enginekit/SoundFrameHeaders.h"
 
-#include <cmath>
-
 std::string dvdDtsChannelNames(const unsigned char *header)
 {
     // The channel arrangement (AMODE) spans the eighth and ninth bytes; the LFE flag (LFF) is
@@ -36,11 +34,11 @@ std::vector<unsigned char> dvdSilentDtsFrame(const std::string &ffmpeg, const un
         *why = "ffmpeg's DTS encoder makes no frame of the stream's channels";
         return {};
     }
-    const long kbits = std::lround(double(frame.bytes) * 8 * frame.rate / frame.samples / 1000);
     // ffmpeg's DTS encoder is marked experimental.
-    EncodedSilenceMade made = encodedSilence(ffmpeg, {"dca", "dts", frame.rate, channels, kbits, {"-strict", "-2"}});
+    const EncodedSilence asked{"dca", "dts", frame.rate, channels, frameKbits(frame), {"-strict", "-2"}};
+    EncodedSilenceMade made = encodedSilence(ffmpeg, asked);
     if (!made.ran) {
-        *why = "ffmpeg cannot make a silent DTS frame: " + made.said;
+        *why = encodedSilenceFailure("DTS", asked, made);
         return {};
     }
     const std::vector<unsigned char> &bytes = made.bytes;
@@ -48,8 +46,7 @@ std::vector<unsigned char> dvdSilentDtsFrame(const std::string &ffmpeg, const un
     const bool sameShape = silent.bytes > 0 && silent.rate == frame.rate && silent.samples == frame.samples
         && dvdDtsChannelNames(bytes.data()) == channels && bytes.size() >= silent.bytes;
     if (!sameShape) {
-        *why = "ffmpeg made no silent DTS frame of " + channels + " at " + std::to_string(frame.rate) + " Hz and "
-            + std::to_string(kbits) + " kb/s" + (made.said.empty() ? std::string() : " (" + made.said + ")");
+        *why = encodedSilenceFailure("DTS", asked, made);
         return {};
     }
     made.bytes.resize(silent.bytes);

@@ -54,13 +54,6 @@ void appendAviSoundStart(std::vector<std::string> &args, const std::string &muxe
     }
 }
 
-std::string joinSeconds(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    return text;
-}
-
 std::string soundShift(double value)
 {
     const std::string magnitude = decimalWord(std::fabs(value), 6);
@@ -114,20 +107,18 @@ double pictureShownBesideSound(const MEncoderInputFacts &part, bool soundAlone)
 std::string partSoundChain(const MEncoderInputFacts &part, std::size_t index, int input, const JoinSound &sound,
                            bool soundAlone)
 {
-    const std::string span = joinSeconds(part.pictureEnd - part.pictureStart);
-    const std::string label = "[a" + std::to_string(index) + "]";
+    const double span = part.pictureEnd - part.pictureStart;
     if (!part.hasAudio) {
         const MEncoderInputFacts &other = *sound.withSound;
-        return "anullsrc=r=" + std::to_string(other.audioSampleRate > 0 ? other.audioSampleRate : 48000)
-            + ":cl=" + silenceLayout(other.audioLayout) + ",atrim=end=" + span + label + ";";
+        return partSilenceLink(index, other.audioSampleRate > 0 ? other.audioSampleRate : 48000,
+                               silenceLayout(other.audioLayout), span);
     }
     const double priming = sound.timedFromFirstSample ? part.soundPriming : 0;
     // A sound that starts after its picture gets silence before it, from the picture on.
     const std::string shift = soundStartsLate(part)
         ? "asetpts=PTS-STARTPTS,adelay=" + decimalWord(std::max(soundLateBy(part) - priming, 0.0) * 1000, 3) + ":all=1"
         : soundShift(-pictureShownBesideSound(part, soundAlone) - (sound.timesAsRead ? part.startTime : 0) - priming);
-    return "[" + std::to_string(input) + ":a:0]" + (shift.empty() ? shift : shift + ",")
-        + "aresample=async=1:first_pts=0,atrim=end=" + span + ",apad=whole_dur=" + span + label + ";";
+    return partSoundLink(index, input, shift, "async=1:first_pts=0", span);
 }
 
 std::string handJoinToFFmpeg(Context &c, std::vector<std::string> args, const std::string &muxer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enginekit/JoinSoundLinks.h"
 #include "hvvideocore/MEncoderWords.h"
 
 // What the joins that encode the parts' sound again share: where each part's picture lies, and its
@@ -12,9 +13,6 @@ namespace mencoder_words {
 
 // Every part's picture is known to start and end somewhere; else false, with the plan's error.
 bool partsHavePictureSpans(Context &c);
-
-// "%.6f" of seconds, as ffmpeg's concat list and filters read a time.
-std::string joinSeconds(double value);
 
 // The filter that moves sound by seconds (later when positive), as short as asetpts reads it
 // ("asetpts=PTS+0.04/TB"); empty when it does not move it.

@@ -1,0 +1,33 @@
+#include "enginekit/JoinSoundLinks.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string label(std::size_t index)
+{
+    return "[a" + std::to_string(index) + "]";
+}
+
+} // namespace
+
+std::string joinSeconds(double seconds)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.6f", seconds);
+    return text;
+}
+
+std::string partSoundLink(std::size_t index, int input, const std::string &moves, const std::string &resample,
+                          double span)
+{
+    const std::string length = joinSeconds(span);
+    return "[" + std::to_string(input) + ":a:0]" + (moves.empty() ? moves : moves + ",") + "aresample=" + resample
+        + ",atrim=end=" + length + ",apad=whole_dur=" + length + label(index) + ";";
+}
+
+std::string partSilenceLink(std::size_t index, int rate, const std::string &layout, double span)
+{
+    return "anullsrc=r=" + std::to_string(rate) + ":cl=" + layout + ",atrim=end=" + joinSeconds(span) + label(index)
+        + ";";
+}
