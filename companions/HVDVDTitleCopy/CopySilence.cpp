@@ -54,9 +54,10 @@ DvdSoundGapFill firstFrameOf(const std::string &device, int titleNumber, const D
     return seen;
 }
 
-// Where each sound stream starts (seconds of the title): as the reading says, else as known, else,
-// for the stream led by silence (aheadId), where the copy starts (its first frame is looked for
-// there).
+// Where each sound stream starts (seconds of the title, none before its start: the reading's
+// unknown starts are left out and the command line takes no negative time): as the reading says,
+// else as known, else, for the stream led by silence (aheadId), where the copy starts (its first
+// frame is looked for there).
 std::vector<DvdSoundStart> soundStartsOf(const DVDTitleReading &reading, const std::vector<DvdSoundStart> &known,
                                          int aheadId, double copyFrom)
 {
@@ -144,7 +145,7 @@ void CopySilence::layoutsOfLaterSounds(const std::string &device, int titleNumbe
 {
     DVDTitleReading reading = m_title.reading();
     for (const DvdSoundStart &start : soundStartsOf(reading, known, -1, m_from))
-        if (DvdSoundGapFill *fill = fillOf(start.soundId); fill && start.seconds >= 0)
+        if (DvdSoundGapFill *fill = fillOf(start.soundId))
             layoutFromItsStart(*fill, device, titleNumber, start.seconds);
     dvdTitleReadingFree(&reading);
 }
@@ -157,7 +158,7 @@ void CopySilence::placeStarts(const std::string &device, int titleNumber, const 
         const int id = start.soundId;
         const double starts = start.seconds;
         DvdSoundGapFill *fill = fillOf(id);
-        if (starts < 0 || !fill)
+        if (!fill)
             continue;
         const bool before = starts + kSoundedBeforeSlack <= m_from;
         if (before || startsAfterCopy(starts)) {
