@@ -20,9 +20,13 @@ if ! read -r -t 20 display < "$dir/ready"; then
 fi
 export DISPLAY=":$display"
 # A window manager when the caller names one (with-desktop.sh): the test starts once it manages
-# the screen.
+# the screen. It keeps its files (openbox its log) in the display's folder, never in the caller's
+# home: ctest lists a test program's tests through this script in the runner's own environment.
 if [ -n "${TALVANE_WINDOW_MANAGER:-}" ]; then
-  "$TALVANE_WINDOW_MANAGER" --sm-disable > "$dir/wm.log" 2>&1 &
+  wmhome="$dir/wm-home"
+  mkdir -p "$wmhome"
+  HOME="$wmhome" XDG_CONFIG_HOME="$wmhome/config" XDG_CACHE_HOME="$wmhome/cache" XDG_DATA_HOME="$wmhome/data" \
+    XDG_STATE_HOME="$wmhome/state" "$TALVANE_WINDOW_MANAGER" --sm-disable > "$dir/wm.log" 2>&1 &
   wm=$!
   trap 'kill "$wm" 2> /dev/null; wait "$wm" 2> /dev/null; kill "$xvfb" 2> /dev/null; wait "$xvfb" 2> /dev/null; rm -rf "$dir"' EXIT
   for _ in $(seq 100); do
