@@ -5,7 +5,6 @@
 
 #include "enginekit/SoundFrameHeaders.h"
 
-
 std::vector<unsigned char> dvdSilentAc3Frame(const std::string &ffmpeg, const unsigned char *header, std::string *why)
 {
     constexpr std::size_t kLayoutBytes = 8;
