@@ -4,7 +4,6 @@
 #include "enginekit/JoinSoundLinks.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 extern "C" {
@@ -135,11 +134,8 @@ std::string concatPartSoundChain(const ConcatPartSpan &part, std::size_t index, 
     // ffmpeg reads the part from its earliest stream on: its picture is shown that much later,
     // and its sound proper starts after its encoder's silence where the container keeps that.
     const double moveBy = part.pictureStart - lead - part.fileStart + part.soundPriming;
-    const std::string move = joinSeconds(std::fabs(moveBy));
-    const std::string shift =
-        move == joinSeconds(0) ? std::string() : "asetpts=PTS" + std::string(moveBy > 0 ? "-" : "+") + move + "/TB";
     // From the picture on, silence before a sound that starts later, for the picture's length.
-    return partSoundLink(index, input, shift, "async=1:min_hard_comp=0.001:first_pts=0", span);
+    return partSoundLink(index, input, soundMove(-moveBy), "async=1:min_hard_comp=0.001:first_pts=0", span);
 }
 
 bool joinSoundBesidePictures(std::vector<std::string> &arguments, const std::string &placedList,

@@ -1,5 +1,6 @@
 #include "enginekit/JoinSoundLinks.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -16,6 +17,17 @@ std::string joinSeconds(double seconds)
     char text[40];
     std::snprintf(text, sizeof text, "%.6f", seconds);
     return text;
+}
+
+std::string soundMove(double later)
+{
+    std::string magnitude = joinSeconds(std::fabs(later));
+    magnitude.erase(magnitude.find_last_not_of('0') + 1);
+    if (magnitude.back() == '.')
+        magnitude.pop_back();
+    if (magnitude == "0")
+        return {};
+    return std::string("asetpts=PTS") + (later < 0 ? "-" : "+") + magnitude + "/TB";
 }
 
 std::string partSoundLink(std::size_t index, int input, const std::string &moves, const std::string &resample,

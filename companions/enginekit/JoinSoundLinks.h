@@ -10,6 +10,10 @@
 // A time in seconds as ffmpeg's concat list and filters read it ("%.6f").
 std::string joinSeconds(double seconds);
 
+// The filter that moves a part's sound by `later` seconds (earlier when negative), its time as
+// short as asetpts reads it ("asetpts=PTS+0.04/TB"); empty when it does not move it.
+std::string soundMove(double later);
+
 // Part `index`'s sound, the first sound of input `input`: after `moves` (the filters that put it
 // on the join's timeline; none when empty), kept on its times by aresample's `resample` options,
 // then cut or padded with silence to `span` seconds.

@@ -1,7 +1,6 @@
 #include "hvvideocore/MEncoderJoinParts.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace mencoder_words {
@@ -52,14 +51,6 @@ void appendAviSoundStart(std::vector<std::string> &args, const std::string &muxe
         for (const char *w : {"-avoid_negative_ts", "disabled"})
             args.emplace_back(w);
     }
-}
-
-std::string soundShift(double value)
-{
-    const std::string magnitude = decimalWord(std::fabs(value), 6);
-    if (magnitude == "0")
-        return {};
-    return std::string("asetpts=PTS") + (value < 0 ? "-" : "+") + magnitude + "/TB";
 }
 
 bool soundStartsLate(const MEncoderInputFacts &part)
@@ -117,7 +108,7 @@ std::string partSoundChain(const MEncoderInputFacts &part, std::size_t index, in
     // A sound that starts after its picture gets silence before it, from the picture on.
     const std::string shift = soundStartsLate(part)
         ? "asetpts=PTS-STARTPTS,adelay=" + decimalWord(std::max(soundLateBy(part) - priming, 0.0) * 1000, 3) + ":all=1"
-        : soundShift(-pictureShownBesideSound(part, soundAlone) - (sound.timesAsRead ? part.startTime : 0) - priming);
+        : soundMove(-pictureShownBesideSound(part, soundAlone) - (sound.timesAsRead ? part.startTime : 0) - priming);
     return partSoundLink(index, input, shift, "async=1:first_pts=0", span);
 }
 

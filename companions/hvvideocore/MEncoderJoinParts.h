@@ -14,10 +14,6 @@ namespace mencoder_words {
 // Every part's picture is known to start and end somewhere; else false, with the plan's error.
 bool partsHavePictureSpans(Context &c);
 
-// The filter that moves sound by seconds (later when positive), as short as asetpts reads it
-// ("asetpts=PTS+0.04/TB"); empty when it does not move it.
-std::string soundShift(double value);
-
 // The part's sound starts after its picture by more than an encoder's first audio block: the join
 // keeps that start.
 bool soundStartsLate(const MEncoderInputFacts &part);

@@ -323,7 +323,7 @@ std::string ruleJoinSoundInStep(Context &c)
     }
     // The joined sound starts where the joined picture is first shown; in an AVI, whose sound
     // starts with the picture's zero, silence comes before it from there.
-    std::string shift = soundShift(pictureShownAt(c.fileFacts.front()));
+    std::string shift = soundMove(pictureShownAt(c.fileFacts.front()));
     if (sound.timedFromFirstSample && !shift.empty())
         shift += ",aresample=async=1:first_pts=0";
     graph += segments + "concat=n=" + std::to_string(parts) + ":v=0:a=1" + (shift.empty() ? shift : "," + shift) + "[a]";

@@ -76,10 +76,10 @@ TEST(ConcatJoinSound, ReadsEachPartsSoundBesideItsPicture)
                  "-ac", "1", "-filter:a", "aresample=async=1:min_hard_comp=0.001", "/o/j.mp4"};
     std::string note;
     ASSERT_TRUE(joinSoundBesidePictures(vector, "/t/l-placed", kParts, note)) << note;
-    const std::string graph = "[1:a:0]asetpts=PTS+0.023000/TB,aresample=async=1:min_hard_comp=0.001:first_pts=0,"
+    const std::string graph = "[1:a:0]asetpts=PTS+0.023/TB,aresample=async=1:min_hard_comp=0.001:first_pts=0,"
                               "atrim=end=2.623000,apad=whole_dur=2.623000[a0];"
                               "anullsrc=r=44100:cl=mono,atrim=end=2.200000[a1];"
-                              "[2:a:0]asetpts=PTS-0.525000/TB,aresample=async=1:min_hard_comp=0.001:first_pts=0,"
+                              "[2:a:0]asetpts=PTS-0.525/TB,aresample=async=1:min_hard_comp=0.001:first_pts=0,"
                               "atrim=end=2.500000,apad=whole_dur=2.500000[a2];"
                               "[a0][a1][a2]concat=n=3:v=0:a=1,aresample=async=1:min_hard_comp=0.001[joined]";
     const Words expected{"-safe", "0", "-f", "concat", "-i", "/t/l-placed", "-i", "/t/a.mp4", "-i", "/t/c.avi",
