@@ -4,6 +4,7 @@
 
 #include "enginekit/DvdStreamIds.h"
 #include "enginekit/FFmpegProgress.h"
+#include "enginekit/SecondsWord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,18 +25,6 @@ std::string hexWord(int value)
     char text[16];
     std::snprintf(text, sizeof text, "0x%x", value);
     return text;
-}
-
-// Seconds to the microsecond, without trailing zeros.
-std::string secondsWord(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    std::string word = text;
-    word.erase(word.find_last_not_of('0') + 1);
-    if (word.back() == '.')
-        word.pop_back();
-    return word;
 }
 
 void add(std::vector<std::string> &args, std::initializer_list<std::string> words)
@@ -96,7 +85,7 @@ double pictureCutLead(const DvdTitleRead &read)
 std::string pictureEndFilter(const DvdTitleRead &read)
 {
     if (read.seconds > 0 && pictureCutLead(read) > 0 && read.picture != DvdTitleRead::Picture::Copied)
-        return "trim=end=" + secondsWord(read.cutTime + read.seconds);
+        return "trim=end=" + shortSeconds(read.cutTime + read.seconds);
     return {};
 }
 
@@ -118,9 +107,9 @@ void addSpanWords(std::vector<std::string> &args, const DvdTitleRead &read, doub
                   bool startsAtZero)
 {
     if (!(read.whole && startsAtZero))
-        add(args, {"-ss", secondsWord(read.cutTime - lead)});
+        add(args, {"-ss", shortSeconds(read.cutTime - lead)});
     if (read.seconds > 0)
-        add(args, {"-t", secondsWord(read.seconds + lead)});
+        add(args, {"-t", shortSeconds(read.seconds + lead)});
     // A picture drawn on is filtered in the graph that draws it.
     std::string filters = deinterlaceFilter(read);
     if (const std::string end = pictureEndFilter(read); !end.empty())
@@ -128,7 +117,7 @@ void addSpanWords(std::vector<std::string> &args, const DvdTitleRead &read, doub
     if (picture && !filters.empty() && !read.drawsSubPicture)
         add(args, {"-filter:v", filters});
     if (startsAtZero)
-        add(args, {"-output_ts_offset", "-" + secondsWord(read.cutTime)});
+        add(args, {"-output_ts_offset", "-" + shortSeconds(read.cutTime)});
 }
 
 // The picture taken, with the sub-picture drawn onto it where the picture is decoded; the
@@ -174,7 +163,7 @@ std::string soundFollowOnFilter()
     // Kept from frame to frame: 0, where the frame after the last one handed on starts; 1, how
     // far the last frame's stamp moved; 2, whether that frame was held in line; 3, this frame's
     // time. In seconds.
-    const std::string tolerance = secondsWord(kStampTolerance);
+    const std::string tolerance = shortSeconds(kStampTolerance);
     const std::string moved = "(T-ld(0))";
     const std::string ownStamp = "eq(N,0)+gt(abs(abs" + moved + "-S/SR)," + tolerance + ")+ld(2)*lt(abs(" + moved
         + "-ld(1))," + tolerance + ")";
@@ -199,7 +188,7 @@ std::string lpcmFollowOnFilter()
     // Kept from frame to frame: 0, where the frame after the last one handed on starts; 1, the
     // last frame's span; 2, how far a stamp may lie past the line; 3, this frame's time. In
     // seconds.
-    const std::string tolerance = secondsWord(kStampTolerance);
+    const std::string tolerance = shortSeconds(kStampTolerance);
     const std::string moved = "(T-ld(0))";
     const std::string time = "if(eq(N,0)+lt(" + moved + ",-" + tolerance + "),T,if(lte(" + moved + ",ld(2)+" + tolerance
         + "),ld(0),if(lte(" + moved + ",2*ld(2)+" + tolerance + "),T-ld(2),T)))";
@@ -228,7 +217,7 @@ std::string soundPlaceFilter(const DvdTitleRead &read, std::size_t i)
     const long long firstSample = std::llround(read.cutTime * rate);
     const bool lpcm = i < read.soundIds.size() && dvdSoundKindOf(read.soundIds[i]) == DvdSoundKind::Lpcm;
     return (lpcm ? lpcmFollowOnFilter() : soundFollowOnFilter()) + ",aresample=async=1:min_hard_comp="
-        + secondsWord(kSoundPlaceSlack) + ":first_pts=" + std::to_string(firstSample);
+        + shortSeconds(kSoundPlaceSlack) + ":first_pts=" + std::to_string(firstSample);
 }
 
 // A decoded sound handed on lasts a span of a given length (from its first picture, where the
@@ -239,7 +228,7 @@ std::string soundPlaceFilter(const DvdTitleRead &read, std::size_t i)
 std::string soundPadFilter(const DvdTitleRead &read)
 {
     const double seconds = read.seconds > 0 ? read.seconds : read.soundToSpanEnd ? read.spanSeconds : 0;
-    return seconds > 0 ? ",apad=whole_dur=" + secondsWord(seconds) : std::string();
+    return seconds > 0 ? ",apad=whole_dur=" + shortSeconds(seconds) : std::string();
 }
 
 // The sound handed on is followed by a stream of silence of the span's length, taken where the
@@ -281,8 +270,8 @@ std::vector<std::string> dvdTitleReadArgs(const DvdTitleRead &read)
     add(args, {"-copyts", "-i", read.copyPath});
     const bool silenceAfter = handsOnSilence(read);
     if (silenceAfter)
-        add(args, {"-itsoffset", secondsWord(read.cutTime), "-f", "lavfi", "-i",
-                   "anullsrc=r=" + std::to_string(soundRateOf(read, 0)) + ":cl=stereo:d=" + secondsWord(read.spanSeconds)});
+        add(args, {"-itsoffset", shortSeconds(read.cutTime), "-f", "lavfi", "-i",
+                   "anullsrc=r=" + std::to_string(soundRateOf(read, 0)) + ":cl=stereo:d=" + shortSeconds(read.spanSeconds)});
 
     addPicture(args, read);
     switch (read.picture) {

@@ -1,5 +1,7 @@
 #include "enginekit/JoinSoundLinks.h"
 
+#include "enginekit/SecondsWord.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -21,10 +23,7 @@ std::string joinSeconds(double seconds)
 
 std::string soundMove(double later)
 {
-    std::string magnitude = joinSeconds(std::fabs(later));
-    magnitude.erase(magnitude.find_last_not_of('0') + 1);
-    if (magnitude.back() == '.')
-        magnitude.pop_back();
+    const std::string magnitude = shortSeconds(std::fabs(later));
     if (magnitude == "0")
         return {};
     return std::string("asetpts=PTS") + (later < 0 ? "-" : "+") + magnitude + "/TB";
