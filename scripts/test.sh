@@ -10,7 +10,11 @@ bash "$root/scripts/install-deps.sh"
 mkdir -p "$build"
 bash "$root/tests/fixtures/make-fixtures.sh" "$build/fixtures" > "$build/make-fixtures.log" 2>&1 &
 fixtures=$!
-# The light "Check" build unless TALVANE_BUILD_TYPE asks for another.
+# The light "Check" build unless TALVANE_BUILD_TYPE asks for another. clang compiles it: the test
+# programs, half of the build, in well under half of gcc's time with their precompiled headers
+# (docs/testing.md). A build folder keeps the compiler it was first made with; CC and CXX choose
+# another for a new one.
+export CC=${CC:-clang-14} CXX=${CXX:-clang++-14}
 bash "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE="${TALVANE_BUILD_TYPE:-Check}" -DTALVANE_BUILD_TESTS=ON
 wait "$fixtures" || echo "test.sh: authoring the test media beside the build failed (make_fixtures tries again)"
 cd "$build"

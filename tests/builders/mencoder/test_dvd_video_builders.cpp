@@ -58,13 +58,6 @@ const QStringList SubtitleFileWords = {"-sub", "$SUB", "-subfont-text-scale", "3
                                        "90", "-subcp", "$CP", "-font", "$FONT", "-subfont-text-scale", "4.0",
                                        "-subfont-blur", "1", "-subfont-outline", "1.5", "-ffactor", "3"};
 
-QStringList operator+(const QStringList &a, const QStringList &b)
-{
-    QStringList r = a;
-    r.append(b);
-    return r;
-}
-
 const VideoCase cases[] = {
     {"ts h264: navigation, whole title, volume unchanged", DVD_To_TS_H264_Default_With_MEncoder, "TS_Video_H264.plist",
      0, true, false, false, false, 100, 0, Subtitle::None, "keep origin", "keep origin", 0, "_T1.ts",

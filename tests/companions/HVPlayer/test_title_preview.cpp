@@ -162,11 +162,11 @@ TEST(TitlePreview, AnEndIsFollowedByTheLoopsNextPlay)
     };
     const char *shown = "A:   9.5 V:   9.6 A-V: -0.098";
 
-    TitlePreviewSession forever(plan("0"), 20.0, 0.54);
+    TitlePreviewSession looping(plan("0"), 20.0, 0.54);
     for (int play = 0; play < 3; ++play) {
-        forever.segmentStarted(3);
-        forever.outputLine(shown);
-        EXPECT_EQ(forever.nextAfterEnd(), 3.0) << play;
+        looping.segmentStarted(3);
+        looping.outputLine(shown);
+        EXPECT_EQ(looping.nextAfterEnd(), 3.0) << play;
     }
 
     TitlePreviewSession twice(plan("2"), 20.0, 0.54);

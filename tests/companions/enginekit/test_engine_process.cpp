@@ -313,16 +313,16 @@ TEST(ChildEnd, AWaitInterruptedBySignalsReadsTheChildsTrueStatus)
     ::close(input[0]);
 
     std::atomic<int> inputEnd{input[1]};
-    InterruptedWait signals;
-    signals.start([&] { ::close(inputEnd.exchange(-1)); });
+    InterruptedWait interrupter;
+    interrupter.start([&] { ::close(inputEnd.exchange(-1)); });
     const ChildEnd end = waitForChild(child, true);
-    signals.waited();
+    interrupter.waited();
     if (const int fd = inputEnd.exchange(-1); fd >= 0) {
         // The wait gave up early: the child is let go and collected here.
         ::close(fd);
         ::waitpid(child, nullptr, 0);
     }
-    EXPECT_GE(signals.sent(), InterruptedWait::kInterruptions);
+    EXPECT_GE(interrupter.sent(), InterruptedWait::kInterruptions);
     ASSERT_EQ(end.state, ChildEnd::Ended) << end.problem();
     EXPECT_EQ(end.status, 5);
 }
@@ -335,8 +335,8 @@ TEST(EngineProcess, AWaitInterruptedBySignalsReadsTheChildsTrueStatus)
     EngineProcess p;
     // Output closed at once; the child ends on a word on its input.
     ASSERT_TRUE(p.start("/bin/sh", {"sh", "-c", "exec >&- 2>&-; read word; exit 5"}, {}, true));
-    InterruptedWait signals;
-    signals.start([&] { p.requestStop({"go\n", 0, 60 * 1000}); });
+    InterruptedWait interrupter;
+    interrupter.start([&] { p.requestStop({"go\n", 0, 60 * 1000}); });
     rlimit descriptors {};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &descriptors), 0);
     rlimit none = descriptors;
@@ -344,8 +344,8 @@ TEST(EngineProcess, AWaitInterruptedBySignalsReadsTheChildsTrueStatus)
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
     const int status = p.wait({}, {});
     ::setrlimit(RLIMIT_NOFILE, &descriptors);
-    signals.waited();
-    EXPECT_GE(signals.sent(), InterruptedWait::kInterruptions) << "the blocking wait was not reached";
+    interrupter.waited();
+    EXPECT_GE(interrupter.sent(), InterruptedWait::kInterruptions) << "the blocking wait was not reached";
     EXPECT_EQ(status, 5) << p.errorText();
 }
 

@@ -16,7 +16,6 @@
 
 #include <functional>
 #include <map>
-#include <source_location>
 #include <utility>
 
 namespace drivertest {
@@ -25,11 +24,13 @@ class OwnDisc
 {
 public:
     // author makes the disc in the folder it is given and says what went wrong; empty when nothing did.
-    // The disc is named by where it is declared, so the discs of one program never meet.
-    explicit OwnDisc(std::function<QString(const QString &folder)> author,
-                     const std::source_location where = std::source_location::current())
+    // The disc is named by where it is declared, so the discs of one program never meet. (The
+    // builtins std::source_location stands on: clang 14 has no std::source_location with gcc's
+    // library.)
+    explicit OwnDisc(std::function<QString(const QString &folder)> author, const char *file = __builtin_FILE(),
+                     int line = __builtin_LINE())
         : m_author(std::move(author))
-        , m_name(QStringLiteral("%1-%2").arg(QFileInfo(QString::fromUtf8(where.file_name())).fileName()).arg(where.line()))
+        , m_name(QStringLiteral("%1-%2").arg(QFileInfo(QString::fromUtf8(file)).fileName()).arg(line))
     {
     }
 
