@@ -2,6 +2,9 @@
 
 #include <string>
 
+// value to places decimals (at least 1) without the zeros that end it: "0.5", "12".
+std::string decimalWord(double value, int places);
+
 // A time in seconds as ffmpeg's options and filters read it, to the microsecond and without
 // trailing zeros ("0.04", "12").
 std::string shortSeconds(double seconds);

@@ -1,5 +1,7 @@
 #include "hvvideocore/MEncoderJoinParts.h"
 
+#include "enginekit/SecondsWord.h"
+
 #include <algorithm>
 #include <cstdio>
 

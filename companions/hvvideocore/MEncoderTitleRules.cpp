@@ -6,6 +6,7 @@
 #include "dvdtitle/DvdSoundKinds.h"
 #include "dvdtitle/DvdSpanRule.h"
 #include "dvdtitle/DvdTitleRead.h"
+#include "enginekit/SecondsWord.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -112,7 +113,7 @@ void placeCopiedSound(Context &c, std::size_t position, DvdTitleRead &read)
     const double delay = starts - read.cutTime;
     read.soundLead = dvdSoundLead(c.dvd, {position}, DvdSoundWriter::MEncoder);
     if (read.soundLead <= 0 && delay > kSoundDelaySlack && c.words.value("-of") != "rawaudio")
-        c.words.set("-audio-delay", decimalWord(delay, 6));
+        c.words.set("-audio-delay", shortSeconds(delay));
     endCopiedSoundWithThePart(c, position, read.soundLead > 0 ? read.cutTime - read.soundLead : starts, read);
     if (c.words.value("-of") == "avi" && position < c.dvd.soundBitRates.size())
         c.plan.copiedSoundBytesPerSecond = c.dvd.soundBitRates[position] / 8;
@@ -466,7 +467,7 @@ bool splitSoundFromProgramStream(Context &c, DvdTitleRead &read, int soundPositi
     std::vector<std::string> finish = ffmpegHead();
     finish.insert(finish.end(), {"-i", pictureFile});
     if (read.soundLead > 0)
-        finish.insert(finish.end(), {"-itsoffset", "-" + decimalWord(read.soundLead, 6)});
+        finish.insert(finish.end(), {"-itsoffset", "-" + shortSeconds(read.soundLead)});
     finish.insert(finish.end(), {"-i", soundFile, "-map", "0:v:0", "-map", "1:a", "-c", "copy", "-bsf:v",
                                  kMEncoderPictureFromZero, "-copyts"});
     // LPCM goes back into the stream as the disc's, at its depth: ffmpeg's LPCM writer takes

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 
 namespace mencoder_words {
@@ -117,17 +116,6 @@ std::string lowerExtension(const std::string &path)
     std::string ext = path.substr(dot + 1);
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return ext;
-}
-
-std::string decimalWord(double value, int places)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", std::max(places, 1), value);
-    std::string word = text;
-    word.erase(word.find_last_not_of('0') + 1);
-    if (word.back() == '.')
-        word.pop_back();
-    return word;
 }
 
 std::string editVideoFilters(Words &words, const std::function<bool(std::vector<std::string> &)> &edit)

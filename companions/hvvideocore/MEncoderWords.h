@@ -26,8 +26,6 @@ std::string itemValue(const std::vector<std::string> &items, const std::string &
 bool removeItems(std::vector<std::string> &items, std::initializer_list<std::string_view> keys);
 bool isDvdUrl(const std::string &word);
 std::string lowerExtension(const std::string &path);
-// value to places decimals (at least 1) without the zeros that end it: "0.5", "12".
-std::string decimalWord(double value, int places);
 
 struct Words
 {
