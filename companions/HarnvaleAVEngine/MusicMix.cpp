@@ -1,5 +1,7 @@
 #include "MusicMix.h"
 
+#include "enginekit/SecondsWord.h"
+
 #include <QFile>
 
 #include <cstdio>
@@ -22,13 +24,6 @@ double audioSeconds(const QString &path)
         seconds = double(context->duration) / AV_TIME_BASE;
     avformat_close_input(&context);
     return seconds;
-}
-
-std::string number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    return text;
 }
 
 } // namespace
@@ -70,6 +65,6 @@ MusicMix musicMix(const std::vector<MusicTrack> &tracks, double seconds, int fir
     // short enough to keep.
     if (total < seconds)
         mix.graph += ",aloop=loop=-1:size=2147483647";
-    mix.graph += ",atrim=duration=" + number(seconds) + "[music]";
+    mix.graph += ",atrim=duration=" + fullSeconds(seconds) + "[music]";
     return mix;
 }

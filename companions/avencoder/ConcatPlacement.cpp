@@ -4,6 +4,7 @@
 #include "enginekit/FileText.h"
 #include "enginekit/JoinSoundLinks.h"
 #include "enginekit/LibAvQuiet.h"
+#include "enginekit/SecondsWord.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -183,7 +184,7 @@ std::optional<std::string> placedConcatList(const std::vector<ConcatListEntry> &
         const double length = span.pictureEnd - span.pictureStart + lead - nextLead;
         if (!(length > 0))
             return std::nullopt;
-        list += entries[i].line + "\nduration " + joinSeconds(length) + "\n";
+        list += entries[i].line + "\nduration " + fullSeconds(length) + "\n";
     }
     return list;
 }
@@ -249,7 +250,7 @@ bool placeConcatParts(const std::string &listPath, const std::string &placedPath
             return false;
         }
         spans.push_back(*span);
-        lengths += (lengths.empty() ? "" : ", ") + joinSeconds(span->pictureEnd - span->pictureStart);
+        lengths += (lengths.empty() ? "" : ", ") + fullSeconds(span->pictureEnd - span->pictureStart);
     }
     const std::optional<std::string> placed = placedConcatList(*entries, spans);
     if (!placed) {

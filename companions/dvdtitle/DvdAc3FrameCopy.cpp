@@ -4,11 +4,11 @@
 #include "DvdSoundKinds.h"
 
 #include "enginekit/DvdStreamIds.h"
+#include "enginekit/SecondsWord.h"
 #include "enginekit/SoundFrameHeaders.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -82,12 +82,7 @@ std::string dvdAc3ChannelNames(const unsigned char *header)
 std::vector<std::string> dvdAc3FrameCopyArgs(const std::string &copyPath, int soundId, double cutTime, double seconds,
                                              const std::string &output)
 {
-    const auto decimal = [](double value) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.6f", value);
-        return std::string(text);
-    };
-    return {"ac3", copyPath, std::to_string(dvdSoundFFmpegId(soundId)), decimal(cutTime), decimal(seconds), output};
+    return {"ac3", copyPath, std::to_string(dvdSoundFFmpegId(soundId)), fullSeconds(cutTime), fullSeconds(seconds), output};
 }
 
 DvdAc3FrameCopy::DvdAc3FrameCopy(int substream, double cutTime, double seconds, SilentFrame silent, Write write)

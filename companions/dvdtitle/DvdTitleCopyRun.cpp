@@ -3,13 +3,13 @@
 #include "enginekit/EngineProcess.h"
 #include "enginekit/LineSplitter.h"
 #include "enginekit/ProcessStat.h"
+#include "enginekit/SecondsWord.h"
 #include "enginekit/SignalEnd.h"
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <condition_variable>
-#include <cstdio>
 #include <thread>
 
 #include <dlfcn.h>
@@ -21,13 +21,6 @@ constexpr std::chrono::milliseconds kStallLook{500};
 // The copy reads the disc and writes: it ends at once when asked (the kernel ends a read that
 // waits on a stalled drive for a signal that ends the process).
 constexpr int kCopyStopGraceMilliseconds = 300;
-
-std::string secondsWord(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    return text;
-}
 
 } // namespace
 
@@ -74,7 +67,7 @@ DvdTitleFacts DvdFactsReader::read(const std::string &program, const std::string
                                    bool lookAhead)
 {
     DvdTitleFacts facts;
-    std::vector<std::string> args{"HVDVDTitleCopy", "facts", device, std::to_string(title), secondsWord(start)};
+    std::vector<std::string> args{"HVDVDTitleCopy", "facts", device, std::to_string(title), fullSeconds(start)};
     if (!ifoCopy.empty())
         args.insert(args.end(), {"--ifo", ifoCopy});
     if (lookAhead)
@@ -158,11 +151,11 @@ bool DvdFactsReader::stopped()
 std::vector<std::string> dvdCopyArguments(const DvdCopyRequest &request)
 {
     std::vector<std::string> args{"HVDVDTitleCopy", "copy", request.device, std::to_string(request.title),
-                                  secondsWord(request.fromSeconds), secondsWord(request.untilSeconds), request.copyPath};
+                                  fullSeconds(request.fromSeconds), fullSeconds(request.untilSeconds), request.copyPath};
     for (const int stream : request.announce)
         args.insert(args.end(), {"--announce", std::to_string(stream)});
     if (request.onScreenAt > 0)
-        args.insert(args.end(), {"--on-screen-at", secondsWord(request.onScreenAt)});
+        args.insert(args.end(), {"--on-screen-at", fullSeconds(request.onScreenAt)});
     if (request.soundEndToEnd)
         args.insert(args.end(), {"--sound", request.soundUntimed ? "untimed" : "end-to-end"});
     if (!request.silenceMaker.empty())
@@ -172,10 +165,10 @@ std::vector<std::string> dvdCopyArguments(const DvdCopyRequest &request)
                                  request.silenceMaker});
     for (const DvdSoundStart &start : request.soundStarts)
         if (!request.silenceMaker.empty())
-            args.insert(args.end(), {"--sound-start", std::to_string(start.soundId) + ":" + secondsWord(start.seconds)});
+            args.insert(args.end(), {"--sound-start", std::to_string(start.soundId) + ":" + fullSeconds(start.seconds)});
     if (!request.silenceMaker.empty() && request.silenceAheadId >= 0)
         args.insert(args.end(), {"--silence-ahead", std::to_string(request.silenceAheadId) + ":"
-                                                        + secondsWord(request.silenceAheadFirst)});
+                                                        + fullSeconds(request.silenceAheadFirst)});
     if (!request.chaptersPath.empty())
         args.insert(args.end(), {"--chapters", request.chaptersPath});
     return args;

@@ -3,7 +3,6 @@
 #include "enginekit/SecondsWord.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -13,13 +12,6 @@ std::string label(std::size_t index)
 }
 
 } // namespace
-
-std::string joinSeconds(double seconds)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.6f", seconds);
-    return text;
-}
 
 std::string soundMove(double later)
 {
@@ -32,13 +24,13 @@ std::string soundMove(double later)
 std::string partSoundLink(std::size_t index, int input, const std::string &moves, const std::string &resample,
                           double span)
 {
-    const std::string length = joinSeconds(span);
+    const std::string length = fullSeconds(span);
     return "[" + std::to_string(input) + ":a:0]" + (moves.empty() ? moves : moves + ",") + "aresample=" + resample
         + ",atrim=end=" + length + ",apad=whole_dur=" + length + label(index) + ";";
 }
 
 std::string partSilenceLink(std::size_t index, int rate, const std::string &layout, double span)
 {
-    return "anullsrc=r=" + std::to_string(rate) + ":cl=" + layout + ",atrim=end=" + joinSeconds(span) + label(index)
+    return "anullsrc=r=" + std::to_string(rate) + ":cl=" + layout + ",atrim=end=" + fullSeconds(span) + label(index)
         + ";";
 }

@@ -7,9 +7,6 @@
 // graph, labelled "[aN]" for its concat: the part's sound beside its picture, or silence where the
 // part has none, each as long as the part's picture.
 
-// A time in seconds as ffmpeg's concat list and filters read it ("%.6f").
-std::string joinSeconds(double seconds);
-
 // The filter that moves a part's sound by `later` seconds (earlier when negative), its time as
 // short as asetpts reads it ("asetpts=PTS+0.04/TB"); empty when it does not move it.
 std::string soundMove(double later);

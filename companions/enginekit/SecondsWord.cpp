@@ -18,3 +18,10 @@ std::string shortSeconds(double seconds)
 {
     return decimalWord(seconds, 6);
 }
+
+std::string fullSeconds(double seconds)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", seconds);
+    return text;
+}

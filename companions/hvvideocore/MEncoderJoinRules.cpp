@@ -1,9 +1,10 @@
 #include "hvvideocore/MEncoderJoinRules.h"
 #include "hvvideocore/MEncoderJoinParts.h"
 
+#include "enginekit/SecondsWord.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numeric>
 #include <utility>
 
@@ -239,7 +240,7 @@ std::string ruleCopyJoin(Context &c)
             return {};
         const double pictureEnd = part < c.fileFacts.size() ? c.fileFacts[part].pictureEnd : 0;
         if (pictureEnd > 0)
-            list.text += "outpoint " + joinSeconds(pictureEnd) + "\n";
+            list.text += "outpoint " + fullSeconds(pictureEnd) + "\n";
     }
     std::vector<std::string> args = concatInput(list);
     // The picture and the sound: a part may also hold streams no muxer takes as they are.
@@ -300,7 +301,7 @@ std::string ruleJoinSoundInStep(Context &c)
             c.plan.error = "the picture of " + c.fileInputs[part] + " is too short to join";
             return {};
         }
-        list.text += "duration " + joinSeconds(length) + "\n";
+        list.text += "duration " + fullSeconds(length) + "\n";
         if (!sound.withSound)
             continue;
         graph += partSoundChain(facts, part, facts.hasAudio ? ++soundInputs : 0, sound, true);
