@@ -12,6 +12,22 @@ function(talvane_layer name dir)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
+# talvane_read_first(TARGET HEADER [REUSE_FROM OTHER]): every C++ file of TARGET is read after
+# HEADER. clang precompiles it for TARGET (or takes OTHER's, built with the same flags): parsing
+# Qt's and the standard library's headers is most of a file's compile at the tests' level of
+# optimisation. gcc reads it as text: its own precompiled form is no faster here, and a file that
+# forgot an include then fails with either compiler alike.
+function(talvane_read_first target header)
+  cmake_parse_arguments(R "" "REUSE_FROM" "" ${ARGN})
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${header}>")
+  elseif(R_REUSE_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${R_REUSE_FROM})
+  else()
+    target_precompile_headers(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${header}>")
+  endif()
+endfunction()
+
 # talvane_companion_lib(NAME SOURCES... LINKS ...): a companion shared library in lib/talvane/fws,
 # loaded with dlopen, so its file name carries no "lib" prefix unless NAME has it.
 function(talvane_companion_lib name)
