@@ -10,5 +10,6 @@ std::string decimalWord(double value, int places);
 std::string shortSeconds(double seconds);
 
 // The same with all six places ("0.040000", "12.000000"): the form of the joins' concat lists and
-// filters, the title copy's command line and the slideshow's music cut.
+// filters, the title copy's command line, the Matroska backup's ffmpeg words and the slideshow's
+// music cut.
 std::string fullSeconds(double seconds);

@@ -1,5 +1,7 @@
 #include "libdvd2mkv/MatroskaTitleTracks.h"
 
+#include "enginekit/SecondsWord.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,12 +33,6 @@ std::string matroskaLanguageCode(const std::string &twoLetters, const std::strin
 }
 
 namespace {
-std::string seconds(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    return text;
-}
 
 // An AC-3 frame, 1536 samples at 48 kHz: the longest of a DVD's sound frames that are copied
 // (MPEG audio's are 24 ms).
@@ -72,7 +68,7 @@ std::string copyOffset(const MatroskaRemux &remux, double wanted, double seek)
     long long offset = std::llround(wanted * 1e6);
     if (remux.copyStartKnown && offset - std::llround(seek * 1e6) == -remux.copyStartMicroseconds)
         ++offset;
-    return seconds(double(offset) / 1e6);
+    return fullSeconds(double(offset) / 1e6);
 }
 // An encoded sound's silence where the copy has none of it: from the part's first picture (0 on
 // the clock the filter sees), in every gap, and after its end to the picture's (the part's length
@@ -82,7 +78,7 @@ std::string silenceFilling(const MatroskaRemux &remux)
     const std::string filter = "aresample=async=1:first_pts=0";
     if (remux.seconds > 0)
         return filter + ",apad";
-    return remux.pictureSeconds > 0 ? filter + ",apad=whole_dur=" + seconds(remux.pictureSeconds) : filter;
+    return remux.pictureSeconds > 0 ? filter + ",apad=whole_dur=" + fullSeconds(remux.pictureSeconds) : filter;
 }
 
 } // namespace
@@ -171,7 +167,7 @@ std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
     if (recolour)
         args.insert(args.end(), {"-ifo_palette", remux.titleSetInfo});
     if (remux.partFrom > 0)
-        args.insert(args.end(), {"-itsoffset", seconds(kLongestCopiedFrame)});
+        args.insert(args.end(), {"-itsoffset", fullSeconds(kLongestCopiedFrame)});
     args.insert(args.end(), {"-i", remux.handBrakeFile});
     int inputs = 1;
     const int chapters = remux.chaptersFile.empty() ? -1 : inputs++;
@@ -190,7 +186,7 @@ std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
             // dated that frame earlier again.
             const double seek = remux.copyFrom - kLongestCopiedFrame;
             args.insert(args.end(),
-                        {"-ss", seconds(seek), "-itsoffset", copyOffset(remux, remux.pictureStart, seek)});
+                        {"-ss", fullSeconds(seek), "-itsoffset", copyOffset(remux, remux.pictureStart, seek)});
         } else {
             // The whole of it, the frame the first picture falls in too.
             args.insert(args.end(), {"-itsoffset", copyOffset(remux, remux.pictureStart - remux.copyFrom, 0)});
@@ -236,10 +232,10 @@ std::vector<std::string> matroskaRemuxArguments(const MatroskaRemux &remux)
     // come a frame late: its last picture, where it starts less than that frame before the part's
     // end (NTSC: 9 s end 24 ms after the 270th picture starts), was left out.
     if (remux.seconds > 0)
-        args.insert(args.end(), {"-t", seconds(remux.seconds + (remux.partFrom > 0 ? kLongestCopiedFrame : 0))});
+        args.insert(args.end(), {"-t", fullSeconds(remux.seconds + (remux.partFrom > 0 ? kLongestCopiedFrame : 0))});
     // The part's first picture at 0, the sound of the frame it falls in a little before it.
     if (remux.partFrom > 0)
-        args.insert(args.end(), {"-output_ts_offset", seconds(-kLongestCopiedFrame), "-avoid_negative_ts", "disabled"});
+        args.insert(args.end(), {"-output_ts_offset", fullSeconds(-kLongestCopiedFrame), "-avoid_negative_ts", "disabled"});
     args.insert(args.end(), {"-f", "matroska", remux.output});
     return args;
 }
