@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   # build
   build-essential cmake ninja-build ccache pkg-config git
-  clang-14   # the tests' build (scripts/test.sh)
+  clang-14 lld-14   # the tests' build (scripts/test.sh) and its linker
   # Qt 6 and its translation tools
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n libqt6opengl6-dev qt6-svg-dev libgl-dev
