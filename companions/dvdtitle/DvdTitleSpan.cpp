@@ -5,6 +5,7 @@
 #include "DvdSubPictureCarry.h"
 
 #include "dvd_sound_ends.h"
+#include "enginekit/SecondsWord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -519,6 +520,17 @@ double DvdTitleSpan::firstPictureFrom(double time) const
     return double(m_startPts + pictures * m_pictureTicks) / kDvdTicksPerSecond;
 }
 
+bool DvdTitleSpan::startsWithinTitle(int64_t fromPts, std::string *why) const
+{
+    // A span that starts where the title has ended holds none of it; copying the title's last
+    // unit for it would hand on pictures from before its start as if they were the span.
+    if (!m_runs.empty() && fromPts < m_runs.back().endPts)
+        return true;
+    *why = "the part starts at " + decimalWord(double(fromPts - m_startPts) / kDvdTicksPerSecond, 2)
+           + " s, at or past the title's end (" + decimalWord(seconds(), 2) + " s)";
+    return false;
+}
+
 bool DvdTitleSpan::copy(double from, double until, const std::vector<std::vector<unsigned char>> &announce,
                         const std::function<bool(const unsigned char *, std::size_t)> &write, CopyEnd *end,
                         std::string *why)
@@ -530,6 +542,8 @@ bool DvdTitleSpan::copy(double from, double until, const std::vector<std::vector
     // title's time: the runs up to it are read for restarts first. A whole title's copy finds
     // them as it reads.
     findRestartsUntil(double(std::max(fromPts, untilPts)) / kDvdTicksPerSecond);
+    if (!startsWithinTitle(fromPts, why))
+        return false;
     // The run the start lies in, then its last unit that begins at or before it.
     std::size_t runIndex = 0;
     while (runIndex + 1 < m_runs.size() && m_runs[runIndex + 1].startPts <= fromPts)

@@ -97,7 +97,8 @@ public:
     // the decoder can start from) until the first unit that begins after until (0: to the title's
     // end). announce holds sub-picture packets to put before the first pack (see
     // dvdSubPictureAnnouncement). write returns false when its reader has gone (the copy then
-    // ends well, as far as it went). False with why when the disc cannot be read.
+    // ends well, as far as it went). False with why when the disc cannot be read, or from lies
+    // at or past the title's end.
     // A cell whose units were not walked when the title opened (on a drive, or where its first and
     // last units bear out the time it states) is read for restarts of its clock as it is copied,
     // by the rule of the walk (dvdFollowUnit): the stretch from one goes on after the one before as
@@ -120,6 +121,8 @@ public:
     void findRestartsUntil(double time);
 
 private:
+    // Whether fromPts lies before the title's end; why says it does not.
+    bool startsWithinTitle(int64_t fromPts, std::string *why) const;
     // A run of one clock (a cell, or the part of one between restarts of its clock).
     struct Run
     {

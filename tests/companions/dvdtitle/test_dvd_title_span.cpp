@@ -2,7 +2,8 @@
 // stamps starting near 0.5 s) is copied on one clock: its pictures' time stamps only go on, its
 // sound's go on but for the few milliseconds a part's sound runs past its last picture, the title
 // lasts as long as its pictures, and a span that crosses a cell's edge starts at the unit before
-// its start and reaches past its end, from the folder and from the image.
+// its start and reaches past its end, from the folder and from the image; one that starts at the
+// title's end or past it is no copy.
 #include "DvdPackTimes.h"
 #include "DvdTitleSpan.h"
 
@@ -153,6 +154,29 @@ TEST_P(DvdTitleSpanOfCells, ASpanAcrossACellsEdgeHoldsItWholeAndStartsWithTheAnn
         EXPECT_EQ(copied.first.front().substream, 0x21);
         EXPECT_NEAR(copied.first.front().pts / kDvdTicksPerSecond, start, 0.0001);
     }
+}
+
+// A span that starts at the title's end or past it holds nothing of the title: its copy writes
+// nothing and fails, saying where the span and the title end, where it used to hand on the last
+// unit as a copy done to the title's end.
+TEST_P(DvdTitleSpanOfCells, ASpanFromTheTitlesEndOnIsNoCopy)
+{
+    for (const double from : {20.0, 20.5, 60.0}) {
+        SCOPED_TRACE(from);
+        std::size_t written = 0;
+        const auto write = [&written](const unsigned char *, std::size_t size) {
+            written += size;
+            return true;
+        };
+        DvdTitleSpan::CopyEnd end;
+        std::string why;
+        EXPECT_FALSE(m_title.copy(m_title.timeOfSecond(from), 0, {}, write, &end, &why));
+        EXPECT_EQ(written, 0u);
+        EXPECT_FALSE(end.toTitleEnd);
+        EXPECT_NE(why.find("past the title's end (20 s)"), std::string::npos) << why;
+    }
+    // The last picture's start still copies.
+    EXPECT_FALSE(copyOf(m_title, m_title.timeOfSecond(19.96), 0).pictures.empty());
 }
 
 // A program stream dates a packet by the first frame that starts in it and the frames after it by
