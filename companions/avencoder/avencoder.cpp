@@ -9,6 +9,7 @@
 #include "avencoder/ConcatJoinSound.h"
 #include "avencoder/ConcatPlacement.h"
 #include "avencoder/FFmpegArgumentTranslation.h"
+#include "avencoder/SourceLook.h"
 #include "enginekit/FFmpegProgress.h"
 #include "enginekit/OutputCheckLine.h"
 #include "enginekit/OutputProblem.h"
@@ -209,6 +210,12 @@ int avRun(int argc, char *argv[])
         logLine("encoder vector translated: " + note);
 
     std::vector<std::string> &a = t.arguments;
+    if (!isJob) {
+        std::vector<std::string> looks;
+        addSourceLooks(a, looks);
+        for (const std::string &note : looks)
+            logLine(note);
+    }
     const PlacedConcatList placedList(a);
     const std::string output = ffmpegOutputPath(a);
     const bool overwriteChosen = std::find(a.begin(), a.end(), "-y") != a.end()

@@ -108,6 +108,7 @@ const JoinMember kJoinShortSound{"filejoins/short_900.mp4", {0, 255, 0}, 900, 3.
 const JoinMember kJoinLongSound{"filejoins/long_1500.mp4", {255, 255, 0}, 1500, 2.52, 0, 3.52};
 const JoinMember kJoinSilent{"filejoins/silent.mp4", {255, 0, 255}, 0, 2.04, 0, 0};
 const JoinMember kJoinLateSound{"filejoins/late_1000.mp4", {0, 255, 255}, 1000, 4.0, 0.5, 3.5};
+const JoinMember kJoinFarLateSound{"filejoins/far_late_800.mpg", {255, 165, 0}, 800, 14.0, 10.0, 4.0};
 
 void expectPartsInStep(const QString &joined, const std::vector<JoinMember> &members)
 {

@@ -31,6 +31,8 @@ extern const JoinMember kJoinLongSound;
 extern const JoinMember kJoinSilent;
 // Sound that starts half a second after the picture and lasts to its end (4 s).
 extern const JoinMember kJoinLateSound;
+// Sound that starts 10 s after the picture, in a program stream, and lasts to its end (14 s).
+extern const JoinMember kJoinFarLateSound;
 
 // Expects the file joined of members, in their order, to play each member's part in step,
 // everything read on the file's own clock: its picture lasts as the member's does (within half a

@@ -4,10 +4,10 @@
 // silence, each part lasts its member's picture, and the sound runs to the picture's end. Such a
 // member in each place of a group (first, middle, last) on the H.264 profile and, for the late
 // sound, on the containers that keep no start time for a sound or number their streams as they
-// come (FLV, AVI, SWF); a group of all of them on every shipped profile with a picture, each of
+// come (FLV, AVI, SWF), and one whose sound starts 10 s in, in the middle; a group of all of them on every shipped profile with a picture, each of
 // which joins its parts its own way (copying them; copying the pictures and writing the sound
 // afresh; encoding them again), and on every audio-only profile, whose joins have no picture; and
-// the late member alone through every profile with a picture.
+// the late member alone, and one whose sound starts 10 s in, through every profile with a picture.
 
 #include "FileRoadTestSupport.h"
 #include "ShippedProfiles.h"
@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <string>
+#include <tuple>
 #include <vector>
 
 using namespace fileroadtest;
@@ -72,6 +74,7 @@ const PlaceRow kPlaceRows[] = {
     {"LateSoundFirst", {kJoinLateSound, kJoinWhole600, kJoinWhole1200}},
     {"LateSoundMiddle", {kJoinWhole600, kJoinLateSound, kJoinWhole1200}},
     {"LateSoundLast", {kJoinWhole600, kJoinWhole1200, kJoinLateSound}},
+    {"FarLateSoundMiddle", {kJoinWhole600, testsupport::kJoinFarLateSound, kJoinWhole1200}},
     // Flash video numbers its streams in the order their first packets come; AVI and SWF keep no
     // start time for a sound.
     {"LateSoundFirst_FLV", {kJoinLateSound, kJoinWhole600, kJoinWhole1200}, "Video_FLV.plist"},
@@ -123,22 +126,45 @@ INSTANTIATE_TEST_SUITE_P(EveryShippedProfile, JoinedSoundOnEveryProfile,
 
 namespace {
 
-class LateSoundAlone : public FileRoadTest, public ::testing::WithParamInterface<std::string>
+using LateSoundRow = std::tuple<std::string, JoinMember>;
+
+// Each profile with a picture, for the file whose sound starts half a second late and for the one
+// whose sound starts 10 s in. Not the latter's MPEG-1: with seven or nine encoder threads (as
+// ffmpeg takes on six or eight processors) its plain picture at 400 kb/s gives a program stream
+// that ffmpeg reads with one picture's time twice, whatever the sound.
+std::vector<LateSoundRow> lateSoundRows()
+{
+    std::vector<LateSoundRow> rows;
+    for (const std::string &profile : shippedFileProfiles(true)) {
+        rows.emplace_back(profile, kJoinLateSound);
+        if (profile != "Video_MPEG1.plist")
+            rows.emplace_back(profile, testsupport::kJoinFarLateSound);
+    }
+    return rows;
+}
+
+class LateSoundAlone : public FileRoadTest, public ::testing::WithParamInterface<LateSoundRow>
 {
 };
 
 } // namespace
 
-// Converted alone, the file whose sound starts half a second after its picture keeps it there.
+// Converted alone, a file whose sound starts after its picture keeps it there: half a second
+// after it, and 10 s after it in a program stream, where ffmpeg's own look (5 s) finds the sound
+// stream but not what it holds, and wrote no sound at all.
 TEST_P(LateSoundAlone, StartsItsSoundWhereThePictureHasIt)
 {
-    const QString output = convertWith(kJoinLateSound.file, [](DNFileNode &) {}, GetParam().c_str());
+    const auto &[profile, member] = GetParam();
+    const QString output = convertWith(member.file, [](DNFileNode &) {}, profile.c_str());
     ASSERT_FALSE(output.isEmpty());
-    testsupport::expectSoundInStep(output, kJoinLateSound);
+    testsupport::expectSoundInStep(output, member);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShippedProfile, LateSoundAlone, ::testing::ValuesIn(shippedFileProfiles(true)),
-                         [](const ::testing::TestParamInfo<std::string> &info) { return profileTestName(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryShippedProfile, LateSoundAlone, ::testing::ValuesIn(lateSoundRows()),
+                         [](const ::testing::TestParamInfo<LateSoundRow> &info) {
+                             const JoinMember &member = std::get<1>(info.param);
+                             return profileTestName(std::get<0>(info.param)) + (member.soundDelay > 1 ? "_far_late" : "");
+                         });
 
 namespace {
 
