@@ -9,6 +9,7 @@
 #include "avencoder/ConcatJoinSound.h"
 #include "avencoder/ConcatPlacement.h"
 #include "avencoder/FFmpegArgumentTranslation.h"
+#include "avencoder/SoundSpan.h"
 #include "avencoder/SourceLook.h"
 #include "enginekit/FFmpegProgress.h"
 #include "enginekit/OutputCheckLine.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,18 @@ struct ExpectedOutput
     MediaSource source;
 };
 
+bool writesNoPicture(const std::vector<std::string> &a)
+{
+    return std::find(a.begin(), a.end(), "-vn") != a.end();
+}
+
+// The audio stream an output without a picture takes: "-map 0:a:N", else the first.
+int chosenSound(const std::vector<std::string> &a)
+{
+    const std::string map = ffmpegOptionValue(a, "-map");
+    return map.starts_with("0:a:") ? std::atoi(map.c_str() + 4) : 0;
+}
+
 ExpectedOutput expectedOutput(const std::vector<std::string> &a)
 {
     double limit = 0, start = 0;
@@ -112,6 +126,10 @@ ExpectedOutput expectedOutput(const std::vector<std::string> &a)
             inputLength = std::max(0.0, probe.durationSeconds - start);
             expected.source = {inputs.front(), start};
         }
+        // Written without a picture, the output lasts as long as the part's sound.
+        if (const std::optional<SoundSpan> sound = writesNoPicture(a) ? readSoundSpan(inputs.front(), chosenSound(a))
+                                                                     : std::nullopt)
+            inputLength = std::max(0.0, sound->end - std::max(start, sound->start));
     }
     if (limit > 0 && inputLength > 0)
         expected.seconds = std::min(limit, inputLength);

@@ -1,11 +1,15 @@
 // Audio-only outputs through the driver beyond the profile table: a group of clips with
 // different audio layouts joined into one audio file of their summed length in every audio
-// format, a file without audio alone or in a group, and the trim and volume of a single file.
+// format, a file whose sound is shorter than its picture in every audio format, a file without
+// audio alone or in a group, and the trim and volume of a single file.
 
 #include "FileRoadTestSupport.h"
 
 #include "core/platform/DNTemporaryFolder.h"
+#include "support/joinsound.h"
 #include "support/testname.h"
+
+#include <tuple>
 
 
 using namespace fileroadtest;
@@ -90,6 +94,46 @@ TEST_P(AudioJoin, ClipsOfEveryLayoutBecomeOneFileOfTheirSummedLength)
 INSTANTIATE_TEST_SUITE_P(EveryAudioFormat, AudioJoin, ::testing::ValuesIn(formats),
                          [](const ::testing::TestParamInfo<AudioFormat> &info) {
                              return testsupport::testName(info.param.profile);
+                         });
+
+namespace {
+
+using SoundAloneRow = std::tuple<AudioFormat, testsupport::JoinMember>;
+
+class AudioOfAShorterSound : public FileRoadTest, public ::testing::WithParamInterface<SoundAloneRow>
+{
+};
+
+} // namespace
+
+// A file whose sound stops a second before its picture, or starts 10 s after it in a program
+// stream, gives an audio file of its sound, whole: its own length, its own pitch to the end. Both
+// were refused as cut short, measured against the picture's length.
+TEST_P(AudioOfAShorterSound, LastsAsLongAsTheSound)
+{
+    const auto &[format, member] = GetParam();
+    const QString output = convertWith(member.file, [](DNFileNode &) {}, profileFile(format.profile).toLatin1().constData());
+    ASSERT_FALSE(output.isEmpty()) << readText(logFile).right(2000).toStdString();
+    QString errors;
+    EXPECT_TRUE(testsupport::decodesToEnd(output, &errors)) << errors.toStdString();
+    const QJsonObject probe = testsupport::ffprobe(output);
+    EXPECT_EQ(codecsOf(probe, QStringLiteral("audio")), QStringList{QString::fromLatin1(format.codec)});
+    // An encoder's priming and last block add a little.
+    EXPECT_NEAR(durationOf(probe), member.soundSeconds, 0.15);
+    for (const double at : {0.2, member.soundSeconds - 1.2}) {
+        const auto tone = testsupport::measureTone(output, 0, at, 1.0);
+        ASSERT_TRUE(tone) << at;
+        EXPECT_GT(tone->rmsDb, -40.0) << at;
+        EXPECT_NEAR(tone->frequencyHz, member.pitch, 20.0) << at;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAudioFormat, AudioOfAShorterSound,
+                         ::testing::Combine(::testing::ValuesIn(formats),
+                                            ::testing::Values(testsupport::kJoinShortSound, testsupport::kJoinFarLateSound)),
+                         [](const ::testing::TestParamInfo<SoundAloneRow> &info) {
+                             return testsupport::testName(std::get<0>(info.param).profile)
+                                 + (std::get<1>(info.param).soundDelay > 1 ? "_sound_10s_in" : "_sound_stops_early");
                          });
 
 using AudioOutput = FileRoadTest;
