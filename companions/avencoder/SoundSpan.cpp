@@ -1,14 +1,11 @@
 #include "SoundSpan.h"
 
+#include "PacketPlace.h"
 #include "SourceLook.h"
 
 #include "enginekit/LibAvQuiet.h"
 
 #include <algorithm>
-
-extern "C" {
-#include <libavformat/avformat.h>
-}
 
 namespace {
 
@@ -39,13 +36,13 @@ void readPackets(SoundReading &r, Stop stop)
     AVPacket *packet = av_packet_alloc();
     while (packet && av_read_frame(r.context, packet) >= 0) {
         const AVStream *stream = r.context->streams[packet->stream_index];
-        const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-        if (packet->stream_index == r.stream && time != AV_NOPTS_VALUE) {
-            const double at = double(time) * av_q2d(stream->time_base) - r.origin;
+        const std::optional<double> seconds = packetSeconds(packet, stream);
+        if (packet->stream_index == r.stream && seconds) {
+            const double at = *seconds - r.origin;
             r.first = std::min(r.first.value_or(at), at);
             r.last = std::max(r.last.value_or(at), at + double(std::max<int64_t>(packet->duration, 0)) * av_q2d(stream->time_base));
         }
-        const long long end = (packet->pos >= 0 ? packet->pos : avio_tell(r.context->pb)) + packet->size;
+        const long long end = packetEndByte(r.context, packet);
         av_packet_unref(packet);
         if (stop(end))
             break;

@@ -1,5 +1,7 @@
 #include "SourceLook.h"
 
+#include "PacketPlace.h"
+
 #include "enginekit/LibAvQuiet.h"
 #include "enginekit/SecondsWord.h"
 
@@ -8,10 +10,6 @@
 #include <optional>
 
 #include <sys/stat.h>
-
-extern "C" {
-#include <libavformat/avformat.h>
-}
 
 namespace {
 
@@ -44,14 +42,6 @@ struct LateData
     std::optional<double> firstSeconds; // the earliest time of any packet read
 };
 
-std::optional<double> secondsOf(const AVPacket *packet, const AVStream *stream)
-{
-    const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-    if (time == AV_NOPTS_VALUE)
-        return std::nullopt;
-    return double(time) * av_q2d(stream->time_base);
-}
-
 // Reads on until every unknown stream has shown a packet, the look's reach is passed, or the
 // source ends. The packets ffmpeg's look already read come first.
 void readUntilFound(AVFormatContext *context, LateData &late)
@@ -59,10 +49,10 @@ void readUntilFound(AVFormatContext *context, LateData &late)
     AVPacket *packet = av_packet_alloc();
     while (packet && late.found.size() < late.unknown.size() && av_read_frame(context, packet) >= 0) {
         const AVStream *stream = context->streams[packet->stream_index];
-        const std::optional<double> seconds = secondsOf(packet, stream);
+        const std::optional<double> seconds = packetSeconds(packet, stream);
         if (seconds)
             late.firstSeconds = std::min(late.firstSeconds.value_or(*seconds), *seconds);
-        const long long end = (packet->pos >= 0 ? packet->pos : avio_tell(context->pb)) + packet->size;
+        const long long end = packetEndByte(context, packet);
         const bool unknown = std::count(late.unknown.begin(), late.unknown.end(), packet->stream_index) > 0;
         const bool seen = std::count(late.found.begin(), late.found.end(), packet->stream_index) > 0;
         if (unknown && !seen && seconds) {

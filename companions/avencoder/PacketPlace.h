@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+// Where a packet read from a source lies: the readers that look through a source packet by packet
+// without decoding (SourceLook.h, SoundSpan.h) place what they find by these.
+
+// The packet's time in seconds of its stream's clock: its pts, else its dts; none without either.
+inline std::optional<double> packetSeconds(const AVPacket *packet, const AVStream *stream)
+{
+    const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    if (time == AV_NOPTS_VALUE)
+        return std::nullopt;
+    return double(time) * av_q2d(stream->time_base);
+}
+
+// The byte of the source just past the packet.
+inline long long packetEndByte(AVFormatContext *context, const AVPacket *packet)
+{
+    return (packet->pos >= 0 ? packet->pos : avio_tell(context->pb)) + packet->size;
+}
