@@ -9,6 +9,7 @@
 #include "support/process.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <csignal>
 #include <functional>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -175,19 +177,25 @@ TEST(ISOBackupFailures, ADamagedSourceNamesWhatIsMissingAndMakesNoImage)
         QFile file(path);
         return file.open(QIODevice::ReadWrite) && file.resize(size < 0 ? file.size() + size : size);
     };
+    // The title's sectors as this machine authored them: the encoder's threads follow its
+    // processors, and the title's size a sector or so with them.
+    const qint64 sectors =
+        QFileInfo(testsupport::fixturePath(QStringLiteral("dvd/ntsc/VIDEO_TS/VTS_01_1.VOB"))).size() / 2048;
+    const std::string ofSectors = " of the " + std::to_string(sectors) + " sectors";
+    const std::string missing = QString::number((sectors - 437) * 2048 / 1e6, 'f', 1).toStdString();
     struct Damage
     {
         const char *fixture;
         std::function<bool(const QString &)> apply;
-        const char *named;   // empty: the copy is whole
+        std::string named;   // empty: the copy is whole
     } damages[] = {
         {"dvd/ntsc", [](const QString &d) { return QFile::remove(d + "/VIDEO_TS/VTS_01_1.VOB"); },
          "VTS_01_1.VOB is missing or empty"},
         {"dvd/ntsc", [&](const QString &d) { return cut(d + "/VIDEO_TS/VTS_01_1.VOB", 0); }, "VTS_01_1.VOB is missing or empty"},
         {"dvd/ntsc", [&](const QString &d) { return cut(d + "/VIDEO_TS/VTS_01_1.VOB", 437 * 2048); },
-         "VTS_01_1.VOB holds 437 of the 4377 sectors its IFO gives: 8.1 MB are missing"},
+         "VTS_01_1.VOB holds 437" + ofSectors + " its IFO gives: " + missing + " MB are missing"},
         {"dvd/ntsc", [&](const QString &d) { return cut(d + "/VIDEO_TS/VTS_01_1.VOB", -2048); },
-         "VTS_01_1.VOB holds 4376 of the 4377 sectors"},
+         "VTS_01_1.VOB holds " + std::to_string(sectors - 1) + ofSectors},
         {"dvd/ntsc",
          [&](const QString &d) { return cut(d + "/VIDEO_TS/VTS_01_0.IFO", 4096) && cut(d + "/VIDEO_TS/VTS_01_0.BUP", 4096); },
          "VTS_01_0.IFO (4096 bytes) and its backup VTS_01_0.BUP (4096 bytes) are damaged or cut short"},
@@ -210,9 +218,10 @@ TEST(ISOBackupFailures, ADamagedSourceNamesWhatIsMissingAndMakesNoImage)
         ASSERT_TRUE(damage.apply(disc));
         const QString image = out.filePath(QStringLiteral("x.iso"));
         const auto run = testsupport::runProcess(tool, {disc, image, QStringLiteral("iso")});
-        if (*damage.named) {
+        if (!damage.named.empty()) {
             EXPECT_NE(run.exitCode, 0);
-            EXPECT_TRUE(run.output.contains(QByteArray("the DVD's data is damaged: ") + damage.named)) << run.output.toStdString();
+            EXPECT_TRUE(run.output.contains(QByteArray("the DVD's data is damaged: ") + damage.named.c_str()))
+                << run.output.toStdString();
             EXPECT_TRUE(leftovers(out.path()).isEmpty());
         } else {
             EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
