@@ -1,5 +1,7 @@
 #include "MediaProbe.h"
 
+#include "PacketPlace.h"
+
 #include "enginekit/OutputProblem.h"
 #include "enginekit/LibAvQuiet.h"
 
@@ -82,9 +84,9 @@ double readMediaDataEnd(const std::string &path, double from, double seconds)
         while (av_read_frame(context, packet) >= 0) {
             const AVStream *stream = context->streams[packet->stream_index];
             const AVMediaType type = stream->codecpar->codec_type;
-            const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-            if ((type == AVMEDIA_TYPE_VIDEO || type == AVMEDIA_TYPE_AUDIO) && time != AV_NOPTS_VALUE)
-                end = std::max(end, double(time + std::max<int64_t>(packet->duration, 0)) * av_q2d(stream->time_base) - start);
+            const std::optional<double> packetEnd = packetEndSeconds(packet, stream);
+            if ((type == AVMEDIA_TYPE_VIDEO || type == AVMEDIA_TYPE_AUDIO) && packetEnd)
+                end = std::max(end, *packetEnd - start);
             av_packet_unref(packet);
         }
         av_packet_free(&packet);

@@ -39,8 +39,9 @@ void readPackets(SoundReading &r, Stop stop)
         const std::optional<double> seconds = packetSeconds(packet, stream);
         if (packet->stream_index == r.stream && seconds) {
             const double at = *seconds - r.origin;
+            const double end = *packetEndSeconds(packet, stream) - r.origin;
             r.first = std::min(r.first.value_or(at), at);
-            r.last = std::max(r.last.value_or(at), at + double(std::max<int64_t>(packet->duration, 0)) * av_q2d(stream->time_base));
+            r.last = std::max(r.last.value_or(end), end);
         }
         const long long end = packetEndByte(r.context, packet);
         av_packet_unref(packet);

@@ -4,10 +4,11 @@
 // silence, each part lasts its member's picture, and the sound runs to the picture's end. Such a
 // member in each place of a group (first, middle, last) on the H.264 profile and, for the late
 // sound, on the containers that keep no start time for a sound or number their streams as they
-// come (FLV, AVI, SWF), and one whose sound starts 10 s in, in the middle; a group of all of them on every shipped profile with a picture, each of
-// which joins its parts its own way (copying them; copying the pictures and writing the sound
-// afresh; encoding them again), and on every audio-only profile, whose joins have no picture; and
-// the late member alone, and one whose sound starts 10 s in, through every profile with a picture.
+// come (FLV, AVI, SWF), and one whose sound starts 10 s in, in the middle; a group of all of them
+// on every shipped profile with a picture, each of which joins its parts its own way (copying
+// them; copying the pictures and writing the sound afresh; encoding them again), and on every
+// audio-only profile, whose joins have no picture; and the late member alone, and one whose sound
+// starts 10 s in, through every profile with a picture.
 
 #include "FileRoadTestSupport.h"
 #include "ShippedProfiles.h"
