@@ -6,6 +6,7 @@
 #include <functional>
 
 extern "C" {
+#include <libavformat/avformat.h>
 #include <libavutil/frame.h>
 #include <libavutil/rational.h>
 }
@@ -22,7 +23,8 @@ struct PictureClock
     int64_t fileStart = 0;
 };
 
-enum class FilteredRead { Read, Failed, ShownTurned };
+// Unanswered: the pictures are where ffmpeg would read them otherwise than here (see below).
+enum class FilteredRead { Read, Failed, ShownTurned, Unanswered };
 
 // ffmpeg -i path -map 0:v:0 -fps_mode passthrough -vf <filters> -pix_fmt <format>: every decoded
 // picture of the first video stream, in the order they decode, stamped as ffmpeg stamps it (the
@@ -31,4 +33,24 @@ enum class FilteredRead { Read, Failed, ShownTurned };
 // picture first (a stream shown turned), nothing is read, for the caller to ask ffmpeg itself.
 FilteredRead filteredPicturesRead(const QString &path, const QString &filters, const QString &format,
                                   const std::function<void(const AVFrame &, const PictureClock &)> &picture);
+
+// How a stream is read by decodedThrough: which one, the filters a picture goes through (the
+// chain built for the first picture and for every one of another size or format; none: the read
+// is Unanswered), and whether the packets' times are moved as ffmpeg moves them: by the offset
+// from where it starts (microseconds: the file's start, or the time it seeks to, moved to 0) and
+// by its mends of a container whose times start again. Where it would mend them by a measure not
+// known here, the read is Unanswered. Otherwise the times are the file's own.
+struct DecodedThrough
+{
+    int index = -1;
+    std::function<QByteArray(const AVFrame &)> chainFor;
+    bool timedAsFfmpeg = false;
+    int64_t offset = 0;
+};
+
+// The pictures of a stream of input (opened and sought as libavinput.h opens it) decoded and
+// stamped as ffmpeg decodes and stamps them, through the filters, handed to picture as they come
+// out until it answers false.
+FilteredRead decodedThrough(AVFormatContext &input, const DecodedThrough &run,
+                            const std::function<bool(const AVFrame &, const PictureClock &)> &picture);
 } // namespace testsupport::libav

@@ -7,7 +7,7 @@ extern "C" {
 }
 
 namespace testsupport::libav {
-Input openAsTheToolsDo(const QString &path, const QString &stream, std::vector<bool> *selected)
+Input openFound(const QString &path)
 {
     AVFormatContext *opened = nullptr;
     AVDictionary *options = nullptr;
@@ -19,16 +19,29 @@ Input openAsTheToolsDo(const QString &path, const QString &stream, std::vector<b
     Input input(opened);
     if (avformat_find_stream_info(input.get(), nullptr) < 0)
         return {};
+    return input;
+}
+
+bool keepStreams(AVFormatContext &input, const QString &stream, std::vector<bool> *selected)
+{
     const QByteArray specifier = stream.toUtf8();
-    selected->assign(input->nb_streams, false);
-    for (unsigned i = 0; i < input->nb_streams; ++i) {
-        const int match = avformat_match_stream_specifier(input.get(), input->streams[i], specifier.constData());
+    selected->assign(input.nb_streams, false);
+    for (unsigned i = 0; i < input.nb_streams; ++i) {
+        const int match = avformat_match_stream_specifier(&input, input.streams[i], specifier.constData());
         if (match < 0)
-            return {};
+            return false;
         (*selected)[i] = match > 0;
         if (!(*selected)[i])
-            input->streams[i]->discard = AVDISCARD_ALL;
+            input.streams[i]->discard = AVDISCARD_ALL;
     }
+    return true;
+}
+
+Input openAsTheToolsDo(const QString &path, const QString &stream, std::vector<bool> *selected)
+{
+    Input input = openFound(path);
+    if (!input || !keepStreams(*input, stream, selected))
+        return {};
     return input;
 }
 } // namespace testsupport::libav

@@ -35,4 +35,10 @@ using Frame = std::unique_ptr<AVFrame, FrameFree>;
 // streams' facts found), with the streams stream matches read and every other one discarded at
 // the demuxer, as they discard the streams not asked for; empty where they fail.
 Input openAsTheToolsDo(const QString &path, const QString &stream, std::vector<bool> *selected);
+
+// Its two steps, for a reader that seeks between them as ffmpeg does: the file opened and its
+// streams' facts found (empty where that fails), then the streams stream matches kept and the
+// others discarded (false where stream is no specifier).
+Input openFound(const QString &path);
+bool keepStreams(AVFormatContext &input, const QString &stream, std::vector<bool> *selected);
 } // namespace testsupport::libav
