@@ -1,12 +1,10 @@
 #include "support/discshape.h"
 
 #include "support/ffprobe.h"
-#include "support/process.h"
+#include "support/libavgrab.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QRect>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -85,17 +83,14 @@ std::optional<DiscShape> measureDisc(const QString &path, double seconds)
     }
     if (width <= 0 || height <= 0)
         return std::nullopt;
-    QTemporaryDir dir;
-    const QString raw = dir.filePath(QStringLiteral("frame.gray"));
-    const ProcessResult decode = runProcess(QStringLiteral("ffmpeg"),
-        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
-         QStringLiteral("-map"), QStringLiteral("0:v:0"), QStringLiteral("-ss"), QString::number(seconds),
-         QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
-         QStringLiteral("-pix_fmt"), QStringLiteral("gray"), raw});
-    QFile file(raw);
-    if (!decode.finished || decode.exitCode != 0 || !file.open(QIODevice::ReadOnly))
+    PictureWords words;
+    words.mapped = true;
+    words.outputSeek = QString::number(seconds);
+    words.pixelFormat = QStringLiteral("gray");
+    const std::optional<QByteArray> grabbed = pictureGrabbed(path, words);
+    if (!grabbed)
         return std::nullopt;
-    const QByteArray gray = file.readAll();
+    const QByteArray gray = *grabbed;
     if (gray.size() != qsizetype(width) * height)
         return std::nullopt;
     int left = width, right = -1, top = height, bottom = -1;

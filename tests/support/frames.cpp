@@ -1,9 +1,9 @@
 #include "support/frames.h"
 
+#include "support/libavgrab.h"
 #include "support/process.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -33,44 +33,20 @@ Rgb Frame::mean(int x, int y, int w, int h) const
 }
 
 namespace {
-struct VideoSize {
-    int width = 0;
-    int height = 0;
-    int rotation = 0;
-};
-
-VideoSize videoSize(const QString &path)
-{
-    const ProcessResult size = runProcess(QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-         QStringLiteral("-show_entries"), QStringLiteral("stream=width,height:stream_side_data=rotation"),
-         QStringLiteral("-of"), QStringLiteral("default=nw=1"), path});
-    const auto value = [&](const char *key) {
-        const QRegularExpression re(QStringLiteral("^%1=(-?\\d+)").arg(QLatin1String(key)), QRegularExpression::MultilineOption);
-        return re.match(QString::fromUtf8(size.output)).captured(1).toInt();
-    };
-    return {value("width"), value("height"), value("rotation")};
-}
-
-// The raw bytes of the frame shown at seconds, in pixelFormat; empty when it does not decode.
+// The raw bytes of the frame shown at seconds, in pixelFormat, as ffmpeg -ss <seconds> -i path
+// -frames:v 1 -f rawvideo -pix_fmt <pixelFormat> writes them; empty when it does not decode.
 QByteArray rawFrame(const QString &path, double seconds, const QString &pixelFormat)
 {
-    QTemporaryDir dir;
-    const QString raw = dir.filePath(QStringLiteral("frame.raw"));
-    const ProcessResult decode = runProcess(QStringLiteral("ffmpeg"),
-        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"),
-         QString::number(seconds), QStringLiteral("-i"), path, QStringLiteral("-frames:v"), QStringLiteral("1"),
-         QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), pixelFormat, raw});
-    QFile file(raw);
-    if (!decode.finished || decode.exitCode != 0 || !file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
+    PictureWords words;
+    words.inputSeek = QString::number(seconds);
+    words.pixelFormat = pixelFormat;
+    return pictureGrabbed(path, words).value_or(QByteArray());
 }
 } // namespace
 
 std::optional<Frame> grabFrame(const QString &path, double seconds)
 {
-    const VideoSize size = videoSize(path);
+    const StreamPictureSize size = pictureSizeRead(path);
     Frame frame;
     frame.width = size.width;
     frame.height = size.height;
@@ -86,7 +62,7 @@ std::optional<Frame> grabFrame(const QString &path, double seconds)
 
 std::optional<Planes> grabPlanes(const QString &path, double seconds)
 {
-    const VideoSize size = videoSize(path);
+    const StreamPictureSize size = pictureSizeRead(path);
     if (size.width <= 0 || size.rotation % 180 != 0)
         return std::nullopt;
     const QByteArray raw = rawFrame(path, seconds, QStringLiteral("yuv420p"));

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-// Pictures and whole decodes of converted media, read back with ffmpeg.
+// Pictures of converted media, read in the test's own process as ffmpeg writes them, and whole
+// decodes of them with ffmpeg.
 namespace testsupport {
 struct Rgb {
     int red = 0, green = 0, blue = 0;

@@ -3,6 +3,7 @@
 #include "support/discdamage.h"
 #include "support/ffprobe.h"
 #include "support/fixturecopy.h"
+#include "support/libavgrab.h"
 #include "support/soundendsdisc.h"
 #include "support/paths.h"
 #include "support/privatemounts.h"
@@ -90,19 +91,13 @@ double durationOf(const QString &path)
 
 // A 32x24 grey picture of the frame t seconds after path's first picture (a file may start its
 // sound a little before it).
-QByteArray smallFrame(const QString &path, double t, const QString &folder)
+QByteArray smallFrame(const QString &path, double t)
 {
-    const QString raw = folder + QStringLiteral("/frame-%1.gray").arg(t);
-    const double at = testsupport::decodedSpan(path, QStringLiteral("v")).start + t;
-    testsupport::runProcess(QStringLiteral("/usr/bin/ffmpeg"),
-                            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                             QStringLiteral("-seek_timestamp"), QStringLiteral("1"), QStringLiteral("-ss"),
-                             QString::number(at), QStringLiteral("-i"), path,
-                             QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-vf"),
-                             QStringLiteral("scale=32:24,format=gray"), QStringLiteral("-f"),
-                             QStringLiteral("rawvideo"), raw});
-    QFile f(raw);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    testsupport::PictureWords words;
+    words.inputSeek = QString::number(testsupport::decodedSpan(path, QStringLiteral("v")).start + t);
+    words.onFilesClock = true;
+    words.filters = QStringLiteral("scale=32:24,format=gray");
+    return testsupport::pictureGrabbed(path, words).value_or(QByteArray());
 }
 
 double difference(const QByteArray &a, const QByteArray &b)
@@ -209,9 +204,9 @@ TEST_F(MatroskaBackup, ATrimmedBackupStartsAtTheTrimStartAndLastsTheTrimLength)
 
     // The picture moves: the trimmed file's first second matches the whole title's fifth,
     // not its first.
-    const QByteArray start = smallFrame(trimmed, 0.5, out.path());
-    const double sameMoment = difference(start, smallFrame(wholePath(), 4.5, out.path()));
-    const double titleStart = difference(start, smallFrame(wholePath(), 0.5, out.path()));
+    const QByteArray start = smallFrame(trimmed, 0.5);
+    const double sameMoment = difference(start, smallFrame(wholePath(), 4.5));
+    const double titleStart = difference(start, smallFrame(wholePath(), 0.5));
     EXPECT_LT(sameMoment * 3, titleStart) << sameMoment << " vs " << titleStart;
 }
 

@@ -5,6 +5,7 @@
 // clock's reading back of the screen, is in the pictures taken while the screen showed it.
 #include "screen_clock.h"
 
+#include "support/libavpictures.h"
 #include "support/process.h"
 
 #include <QImage>
@@ -17,26 +18,27 @@
 
 namespace screenclock {
 
-// Every picture of a movie cut to crop, bytesPerPixel bytes a pixel in pixelFormat, in order.
+// Every picture of a movie cut to crop, bytesPerPixel bytes a pixel in pixelFormat, in order: as
+// ffmpeg -vf format=<pixelFormat>,crop=... -fps_mode passthrough -f rawvideo -pix_fmt <pixelFormat>
+// writes them, read in this process (ffmpeg asked where it would turn the pictures first).
 inline std::vector<QByteArray> moviePictures(const QString &movie, const QRect &crop, const QString &pixelFormat,
                                              int bytesPerPixel)
 {
-    const testsupport::ProcessResult decoded = testsupport::runProcess(
-        QStringLiteral("ffmpeg"),
-        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-i"), movie,
-         QStringLiteral("-vf"),
-         QStringLiteral("format=%5,crop=%1:%2:%3:%4")
-             .arg(crop.width())
-             .arg(crop.height())
-             .arg(crop.x())
-             .arg(crop.y())
-             .arg(pixelFormat),
-         QStringLiteral("-fps_mode"), QStringLiteral("passthrough"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
-         QStringLiteral("-pix_fmt"), pixelFormat, QStringLiteral("-")});
+    const QString filters =
+        QStringLiteral("format=%5,crop=%1:%2:%3:%4").arg(crop.width()).arg(crop.height()).arg(crop.x()).arg(crop.y()).arg(pixelFormat);
+    bool answered = false;
+    QByteArray pictures = testsupport::filteredPicturesRead(movie, filters, pixelFormat, &answered).value_or(QByteArray());
+    if (!answered)
+        pictures = testsupport::runProcess(
+                       QStringLiteral("ffmpeg"),
+                       {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-i"), movie,
+                        QStringLiteral("-vf"), filters, QStringLiteral("-fps_mode"), QStringLiteral("passthrough"),
+                        QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), pixelFormat, QStringLiteral("-")})
+                       .output;
     const qsizetype size = qsizetype(crop.width()) * crop.height() * bytesPerPixel;
     std::vector<QByteArray> all;
-    for (qsizetype at = 0; at + size <= decoded.output.size(); at += size)
-        all.push_back(decoded.output.mid(at, size));
+    for (qsizetype at = 0; at + size <= pictures.size(); at += size)
+        all.push_back(pictures.mid(at, size));
     return all;
 }
 

@@ -21,6 +21,7 @@
 
 #include "convert/capture/capture_test_support.h"
 #include "support/ffprobe.h"
+#include "support/libavgrab.h"
 #include "support/process.h"
 
 #include <QCheckBox>
@@ -355,13 +356,16 @@ TEST_F(ScreenRecorderWindow, RecordsARegionWithItsOverlaysAndMarksAClick)
     const std::vector<QByteArray> rings = screenclock::moviePictures(movie, ringInMovie, QStringLiteral("rgb24"), 3);
     const auto ring = std::find_if(rings.begin(), rings.end(), screenclock::ringIn);
     if (ring != rings.end()) {
-        const QString frame = folder_.path() + QStringLiteral("/frame.png");
-        testsupport::runProcess(QStringLiteral("ffmpeg"),
-                                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-ss"),
-                                 QString::number(pictures.times[size_t(ring - rings.begin())], 'f', 3), QStringLiteral("-i"),
-                                 movie, QStringLiteral("-frames:v"), QStringLiteral("1"), frame});
-        recordertest::savePicture(QImage(frame), QStringLiteral("screen_recording_click_frame"));
-        QFile::remove(frame);
+        testsupport::PictureWords words;
+        words.inputSeek = QString::number(pictures.times[size_t(ring - rings.begin())], 'f', 3);
+        words.pixelFormat = QStringLiteral("rgb24");
+        const testsupport::StreamPictureSize size = testsupport::pictureSizeRead(movie);
+        const QByteArray rgb = testsupport::pictureGrabbed(movie, words).value_or(QByteArray());
+        if (rgb.size() == qsizetype(size.width) * size.height * 3)
+            recordertest::savePicture(QImage(reinterpret_cast<const uchar *>(rgb.constData()), size.width, size.height,
+                                             size.width * 3, QImage::Format_RGB888)
+                                          .copy(),
+                                      QStringLiteral("screen_recording_click_frame"));
     }
 }
 
