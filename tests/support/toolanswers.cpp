@@ -1,0 +1,16 @@
+#include "support/toolanswers.h"
+
+#include <QProcess>
+
+namespace testsupport {
+std::optional<QByteArray> ffprobeSays(const QStringList &words, const QString &path)
+{
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::SeparateChannels);
+    probe.setStandardInputFile(QProcess::nullDevice());
+    probe.start(QStringLiteral("ffprobe"), QStringList{QStringLiteral("-v"), QStringLiteral("quiet")} + words + QStringList{path});
+    if (!probe.waitForFinished(300000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return std::nullopt;
+    return probe.readAllStandardOutput();
+}
+} // namespace testsupport
