@@ -10,7 +10,6 @@
 extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/display.h>
-#include <libavutil/dovi_meta.h>
 #include <libavutil/intreadwrite.h>
 #include <libavutil/mastering_display_metadata.h>
 #include <libavutil/opt.h>
@@ -89,7 +88,8 @@ QString matrixText(const uint8_t *data)
     return text;
 }
 
-// One entry of a stream's side data, with the fields ffprobe shows for its kind.
+// One entry of a stream's side data, with the fields ffprobe shows for its kind (a Dolby Vision
+// configuration's left out: no medium of the tests carries one).
 QJsonObject sideDataOf(const AVPacketSideData &data, const AVCodecParameters &parameters)
 {
     QJsonObject entry;
@@ -143,16 +143,6 @@ QJsonObject sideDataOf(const AVPacketSideData &data, const AVCodecParameters &pa
         const auto &light = *reinterpret_cast<const AVContentLightMetadata *>(data.data);
         number("max_content", light.MaxCLL);
         number("max_average", light.MaxFALL);
-    } else if (data.type == AV_PKT_DATA_DOVI_CONF) {
-        const auto &dovi = *reinterpret_cast<const AVDOVIDecoderConfigurationRecord *>(data.data);
-        number("dv_version_major", dovi.dv_version_major);
-        number("dv_version_minor", dovi.dv_version_minor);
-        number("dv_profile", dovi.dv_profile);
-        number("dv_level", dovi.dv_level);
-        number("rpu_present_flag", dovi.rpu_present_flag);
-        number("el_present_flag", dovi.el_present_flag);
-        number("bl_present_flag", dovi.bl_present_flag);
-        number("dv_bl_signal_compatibility_id", dovi.dv_bl_signal_compatibility_id);
     } else if (data.type == AV_PKT_DATA_AUDIO_SERVICE_TYPE) {
         number("service_type", *reinterpret_cast<const int *>(data.data));
     } else if (data.type == AV_PKT_DATA_MPEGTS_STREAM_ID) {

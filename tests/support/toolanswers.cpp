@@ -1,5 +1,7 @@
 #include "support/toolanswers.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
 namespace testsupport {
@@ -12,5 +14,14 @@ std::optional<QByteArray> ffprobeSays(const QStringList &words, const QString &p
     if (!probe.waitForFinished(300000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
         return std::nullopt;
     return probe.readAllStandardOutput();
+}
+
+QStringList unopenablePaths(const QString &dir)
+{
+    const QString text = QDir(dir).filePath(QStringLiteral("notes.txt"));
+    QFile file(text);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("not a medium\n");
+    return {QDir(dir).filePath(QStringLiteral("missing.mp4")), text};
 }
 } // namespace testsupport

@@ -12,4 +12,7 @@ namespace testsupport {
 // What ffprobe -v quiet <words> path writes on its standard output; nothing where it exits with an
 // error.
 std::optional<QByteArray> ffprobeSays(const QStringList &words, const QString &path);
+
+// Paths in dir that no tool opens: a file that is not there, and one of plain text.
+QStringList unopenablePaths(const QString &dir);
 } // namespace testsupport
