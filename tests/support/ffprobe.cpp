@@ -1,7 +1,9 @@
 #include "support/ffprobe.h"
 
+#include "support/libavpackets.h"
+#include "support/libavprobe.h"
 #include "support/libavreadings.h"
-#include "support/process.h"
+#include "support/libavsubtitles.h"
 #include "support/readings.h"
 
 #include <QJsonArray>
@@ -14,17 +16,22 @@
 namespace testsupport {
 QJsonObject ffprobe(const QString &path)
 {
-    const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"), QStringLiteral("json"),
-         QStringLiteral("-show_format"), QStringLiteral("-show_streams"), QStringLiteral("-show_chapters"), path});
-    if (!probe.finished || probe.exitCode != 0)
-        return {};
-    // -v error still lets decoder complaints through on stderr; the JSON is the one object in the output.
-    const qsizetype begin = probe.output.indexOf('{');
-    const qsizetype end = probe.output.lastIndexOf('}');
-    if (begin < 0 || end < begin)
-        return {};
-    return QJsonDocument::fromJson(probe.output.mid(begin, end - begin + 1)).object();
+    // Read once per file, in this process (the words of the key say so: an answer ffprobe kept
+    // is not taken for it).
+    const std::optional<QByteArray> probe = readOnce({QStringLiteral("libav"), QStringLiteral("probe")}, path,
+                                                     [&]() -> std::optional<QByteArray> {
+                                                         const std::optional<QJsonObject> read = probeRead(path);
+                                                         if (!read)
+                                                             return std::nullopt;
+                                                         return QJsonDocument(*read).toJson(QJsonDocument::Compact);
+                                                     });
+    return probe ? QJsonDocument::fromJson(*probe).object() : QJsonObject();
+}
+
+std::optional<QByteArray> packetEntries(const QString &path, const QString &stream, const QStringList &entries)
+{
+    return readOnce({QStringLiteral("libav"), QStringLiteral("packets"), stream, entries.join(QLatin1Char(','))}, path,
+                    [&]() { return packetsRead(path, stream, entries); });
 }
 
 QString tagValue(const QJsonObject &formatOrStream, const QString &key)
@@ -77,15 +84,20 @@ double statedSeconds(const QJsonObject &stream)
     return units * timeBase[0].toDouble() / timeBase[1].toDouble();
 }
 
+std::optional<QByteArray> subtitleEnds(const QString &path, const QString &stream)
+{
+    return readOnce({QStringLiteral("libav"), QStringLiteral("subtitle ends"), stream}, path,
+                    [&]() { return subtitleEndsRead(path, stream); });
+}
+
 double packetEndOf(const QString &path)
 {
-    const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-         QStringLiteral("packet=pts_time,duration_time"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
-    if (!probe.finished || probe.exitCode != 0)
+    const std::optional<QByteArray> packets =
+        packetEntries(path, QString(), {QStringLiteral("pts_time"), QStringLiteral("duration_time")});
+    if (!packets)
         return 0;
     double end = 0;
-    for (const QByteArray &line : probe.output.split('\n')) {
+    for (const QByteArray &line : packets->split('\n')) {
         const QList<QByteArray> fields = line.trimmed().split(',');
         if (fields.size() == 2)
             end = std::max(end, fields[0].toDouble() + fields[1].toDouble());
@@ -165,11 +177,10 @@ QList<double> frameStarts(const QString &path, const QString &streamType)
 
 QList<qint64> packetTimes(const QString &path, const QString &streamType)
 {
-    const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-select_streams"), streamType + QStringLiteral(":0"),
-         QStringLiteral("-show_entries"), QStringLiteral("packet=pts"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    const QByteArray packets =
+        packetEntries(path, streamType + QStringLiteral(":0"), {QStringLiteral("pts")}).value_or(QByteArray());
     QList<qint64> times;
-    for (const QByteArray &line : probe.output.split('\n')) {
+    for (const QByteArray &line : packets.split('\n')) {
         bool timed = false;
         const qint64 time = line.trimmed().toLongLong(&timed);
         if (timed)
@@ -180,13 +191,11 @@ QList<qint64> packetTimes(const QString &path, const QString &streamType)
 
 bool timestampsOnlyIncrease(const QString &path, const QString &stream, QString *where)
 {
-    const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-select_streams"), stream,
-         QStringLiteral("-show_entries"), QStringLiteral("packet=dts_time,pts_time"), QStringLiteral("-of"),
-         QStringLiteral("csv=p=0"), path});
+    const std::optional<QByteArray> packets =
+        packetEntries(path, stream, {QStringLiteral("dts_time"), QStringLiteral("pts_time")});
     int packet = 0;
     std::optional<double> before;
-    for (const QByteArray &line : probe.output.split('\n')) {
+    for (const QByteArray &line : packets.value_or(QByteArray()).split('\n')) {
         // "pts_time,dts_time", either N/A.
         const QList<QByteArray> fields = line.trimmed().split(',');
         if (fields.size() < 2)
@@ -207,7 +216,7 @@ bool timestampsOnlyIncrease(const QString &path, const QString &stream, QString 
     }
     if (!before && where)
         *where = QStringLiteral("no packet");
-    return before.has_value() && probe.finished && probe.exitCode == 0;
+    return before.has_value() && packets.has_value();
 }
 
 int timesOutOfStep(const QList<qint64> &times, qint64 step)

@@ -1,15 +1,28 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // What ffprobe sees in a file: {"format": {...}, "streams": [...], "chapters": [...]}, or an empty
-// object when ffprobe cannot read it.
+// object when ffprobe cannot read it. Read in this process (libavprobe.h), once per file.
 namespace testsupport {
 QJsonObject ffprobe(const QString &path);
+
+// What ffprobe [-select_streams stream] -show_entries packet=<entries> -of csv=p=0 path prints: a
+// line a packet (libavpackets.h says how), read in this process once per file and question;
+// nothing where ffprobe fails.
+std::optional<QByteArray> packetEntries(const QString &path, const QString &stream, const QStringList &entries);
+
+// What ffprobe -select_streams stream -show_frames -show_entries subtitle=end_display_time -of
+// csv=p=0 path prints of subtitle streams: a line a decoded subtitle (libavsubtitles.h), read in
+// this process once per file; nothing where ffprobe fails.
+std::optional<QByteArray> subtitleEnds(const QString &path, const QString &stream);
 
 // A tag of a format or stream object, whatever case the container spells its key in.
 QString tagValue(const QJsonObject &formatOrStream, const QString &key);

@@ -27,7 +27,8 @@ bool keepStreams(AVFormatContext &input, const QString &stream, std::vector<bool
     const QByteArray specifier = stream.toUtf8();
     selected->assign(input.nb_streams, false);
     for (unsigned i = 0; i < input.nb_streams; ++i) {
-        const int match = avformat_match_stream_specifier(&input, input.streams[i], specifier.constData());
+        // No specifier: every stream, as a tool asked no -select_streams reads them all.
+        const int match = stream.isEmpty() ? 1 : avformat_match_stream_specifier(&input, input.streams[i], specifier.constData());
         if (match < 0)
             return false;
         (*selected)[i] = match > 0;

@@ -33,7 +33,8 @@ using Frame = std::unique_ptr<AVFrame, FrameFree>;
 
 // The file opened as ffprobe and ffmpeg open it (every program of a transport stream scanned, the
 // streams' facts found), with the streams stream matches read and every other one discarded at
-// the demuxer, as they discard the streams not asked for; empty where they fail.
+// the demuxer, as they discard the streams not asked for (an empty stream asks for them all);
+// empty where they fail.
 Input openAsTheToolsDo(const QString &path, const QString &stream, std::vector<bool> *selected);
 
 // Its two steps, for a reader that seeks between them as ffmpeg does: the file opened and its

@@ -11,8 +11,8 @@
 #include "dvdtitle/DvdTitleCopyRun.h"
 
 #include "discrecords/DVDTitleReading.h"
+#include "support/ffprobe.h"
 #include "support/paths.h"
-#include "support/process.h"
 #include "support/soundendsdisc.h"
 
 #include <QFile>
@@ -79,10 +79,10 @@ void plantReadingWithoutSoundStart(const std::string &device)
 // The copy's sound packets as ffprobe reads them in file order: "pts_time,pos" lines.
 QStringList soundPackets(const QString &copy)
 {
-    const ProcessResult probed = runProcess(QStringLiteral("ffprobe"),
-        {"-v", "error", "-select_streams", "a:0", "-show_entries", "packet=pts_time,pos", "-of", "csv=p=0", copy});
-    EXPECT_EQ(probed.exitCode, 0) << probed.output.toStdString();
-    return QString::fromUtf8(probed.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const std::optional<QByteArray> packets =
+        packetEntries(copy, QStringLiteral("a:0"), {QStringLiteral("pts_time"), QStringLiteral("pos")});
+    EXPECT_TRUE(packets.has_value()) << "ffprobe cannot read " << copy.toStdString();
+    return QString::fromUtf8(packets.value_or(QByteArray())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 struct StartRow
@@ -153,11 +153,10 @@ const QString &lateInCellDisc()
 // How many sound packets come in the copy before its first picture's.
 int soundPacketsBeforeThePicture(const QString &copy)
 {
-    const ProcessResult probed = runProcess(QStringLiteral("ffprobe"),
-        {"-v", "error", "-show_entries", "packet=codec_type", "-of", "csv=p=0", copy});
-    EXPECT_EQ(probed.exitCode, 0) << probed.output.toStdString();
+    const std::optional<QByteArray> packets = packetEntries(copy, QString(), {QStringLiteral("codec_type")});
+    EXPECT_TRUE(packets.has_value()) << "ffprobe cannot read " << copy.toStdString();
     int sound = 0;
-    for (const QString &type : QString::fromUtf8(probed.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    for (const QString &type : QString::fromUtf8(packets.value_or(QByteArray())).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         if (type == QLatin1String("video"))
             return sound;
         sound += type == QLatin1String("audio") ? 1 : 0;

@@ -16,6 +16,7 @@
 
 #include "DriverTestSupport.h"
 
+#include "support/ffprobe.h"
 #include "support/paldisc.h"
 #include "support/shareddisc.h"
 #include "support/testname.h"
@@ -183,12 +184,10 @@ QString toneDisc(Disc kind)
 // them (it counts an unstamped packet on from the one before).
 std::vector<std::pair<qint64, qint64>> soundPackets(const QString &path)
 {
-    const testsupport::ProcessResult read = testsupport::runProcess(QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("a:0"),
-         QStringLiteral("-show_entries"), QStringLiteral("packet=pts,duration"), QStringLiteral("-of"),
-         QStringLiteral("csv=p=0"), path});
+    const QByteArray read = testsupport::packetEntries(path, QStringLiteral("a:0"), {QStringLiteral("pts"), QStringLiteral("duration")})
+                                .value_or(QByteArray());
     std::vector<std::pair<qint64, qint64>> packets;
-    for (const QByteArray &line : read.output.split('\n')) {
+    for (const QByteArray &line : read.split('\n')) {
         const QList<QByteArray> fields = line.trimmed().split(',');
         bool stamped = false, timed = false;
         const qint64 pts = fields.value(0).toLongLong(&stamped);

@@ -5,10 +5,12 @@
 // clock's reading back of the screen, is in the pictures taken while the screen showed it.
 #include "screen_clock.h"
 
+#include "support/ffprobe.h"
 #include "support/libavpictures.h"
 #include "support/process.h"
 
 #include <QImage>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -42,18 +44,17 @@ inline std::vector<QByteArray> moviePictures(const QString &movie, const QRect &
     return all;
 }
 
-// The time of every picture in the movie, in seconds of the movie.
+// The time of every picture in the movie, in seconds of the movie, as each decoded picture's line
+// of ffprobe's CSV of its best_effort_timestamp_time reads: 0 for a picture without one ("N/A"),
+// and for one that carries side data (its line ends in a comma, which no number reads).
 inline std::vector<double> pictureTimes(const QString &movie)
 {
-    const testsupport::ProcessResult probe = testsupport::runProcess(
-        QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                    QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                                    QStringLiteral("frame=best_effort_timestamp_time"), QStringLiteral("-of"),
-                                    QStringLiteral("csv=p=0"), movie});
     std::vector<double> times;
-    for (const QByteArray &line : probe.output.split('\n'))
-        if (!line.trimmed().isEmpty())
-            times.push_back(line.trimmed().toDouble());
+    for (const QJsonValue &value : testsupport::decodedFrames(movie, QStringLiteral("v"))) {
+        const QJsonObject frame = value.toObject();
+        const bool plain = !frame.contains(QStringLiteral("side_data_list"));
+        times.push_back(plain ? frame.value(QStringLiteral("best_effort_timestamp_time")).toString().toDouble() : 0.0);
+    }
     return times;
 }
 
