@@ -1,5 +1,6 @@
 #include "support/frames.h"
 
+#include "support/decodedsound.h"
 #include "support/libavgrab.h"
 #include "support/process.h"
 
@@ -100,15 +101,10 @@ bool decodesAtItsRate(const QString &path, QString *errors)
 
 std::optional<double> meanVolumeDb(const QString &path, int audioIndex)
 {
-    const ProcessResult detect = runProcess(QStringLiteral("ffmpeg"),
-        {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-i"), path, QStringLiteral("-map"),
-         QStringLiteral("0:a:%1").arg(audioIndex), QStringLiteral("-af"), QStringLiteral("volumedetect"),
-         QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
-    const QRegularExpression re(QStringLiteral("mean_volume: (-?[\\d.]+|-inf) dB"));
-    const QRegularExpressionMatch match = re.match(QString::fromUtf8(detect.output));
-    if (!detect.finished || detect.exitCode != 0 || !match.hasMatch())
-        return std::nullopt;
-    return match.captured(1) == QLatin1String("-inf") ? -200.0 : match.captured(1).toDouble();
+    // What volumedetect measures (read in this process) and prints of it.
+    const std::optional<QByteArray> measured =
+        decodedSound(path, {.stream = QStringLiteral("a:%1").arg(audioIndex), .filters = QStringLiteral("volumedetect")});
+    return measured ? meanVolumeOf(*measured) : std::nullopt;
 }
 
 } // namespace testsupport

@@ -1,18 +1,18 @@
 #include "support/onsets.h"
 
+#include "support/decodedsound.h"
 #include "support/ffprobe.h"
 #include "support/libavpictures.h"
+#include "support/libavsoundpackets.h"
 #include "support/process.h"
 #include "support/readings.h"
 #include "support/tone.h"
 
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <algorithm>
 
 namespace testsupport {
@@ -88,14 +88,6 @@ std::vector<double> pictureTimes(const QString &path)
     return times;
 }
 
-std::vector<int16_t> samplesOf(const QByteArray &bytes)
-{
-    std::vector<int16_t> samples(size_t(bytes.size()) / sizeof(int16_t));
-    if (!samples.empty())
-        std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(int16_t));
-    return samples;
-}
-
 // The sound of the first audio stream as mono samples at kRate, placed as a player places them:
 // each at its timestamp on the file's clock from 0 on, silence where the stream has none (before
 // a sound that starts late, in a hole between its timestamps). The time of the first sample is 0.
@@ -107,12 +99,17 @@ struct Sound
 
 std::optional<Sound> soundOf(const QString &path)
 {
-    const QString resample = QStringLiteral("aresample=%1:async=1:min_hard_comp=0.005:first_pts=0").arg(kRate);
-    Sound sound{samplesOf(decoded(path,
-                                  {QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-af"), resample,
-                                   QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("s16le")},
-                                  {QStringLiteral("-copyts")})),
-                0};
+    const SoundWords words{.filters = QStringLiteral("aresample=%1:async=1:min_hard_comp=0.005:first_pts=0").arg(kRate),
+                           .channels = 1,
+                           .ownTimes = true};
+    // Read in this process (its own words in the key), or by ffmpeg where that cannot answer
+    // exactly (a sound whose kind changes midway).
+    bool answered = true;
+    const std::optional<QByteArray> read = readOnce(
+        QStringList{QStringLiteral("libav"), QStringLiteral("sound")} + inputWordsOf(words) + outputWordsOf(words), path,
+        [&]() { return decodedSoundRead(path, words, &answered); });
+    const QByteArray bytes = answered ? read.value_or(QByteArray()) : decoded(path, outputWordsOf(words), inputWordsOf(words));
+    Sound sound{samplesOf(bytes), 0};
     if (sound.samples.empty())
         return std::nullopt;
     return sound;
@@ -316,22 +313,13 @@ std::optional<double> soundEncoderDelay(const QString &path)
     if (codec != QLatin1String("mp3") || rate <= 0)
         return std::nullopt;
     // LAME writes its name into the spare bits of its frames (and into its tag, where it writes one).
-    const ProcessResult frames = runProcess(QStringLiteral("ffmpeg"),
-        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-i"), path,
-         QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-c"), QStringLiteral("copy"),
-         QStringLiteral("-t"), QStringLiteral("2"), QStringLiteral("-f"), QStringLiteral("data"), QStringLiteral("-")});
-    if (!frames.finished || frames.exitCode != 0 || !frames.output.contains("LAME"))
+    const std::optional<QByteArray> frames = soundPacketsRead(path, QStringLiteral("a:0"), QStringLiteral("2"));
+    if (!frames || !frames->contains("LAME"))
         return std::nullopt;
     constexpr int kLamePriming = 576;
     constexpr int kLayer3FilterDelay = 529;
-    const ProcessResult first = runProcess(QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-select_streams"), QStringLiteral("a:0"),
-         QStringLiteral("-read_intervals"), QStringLiteral("%+#1"), QStringLiteral("-show_entries"),
-         QStringLiteral("packet=pts:packet_side_data=skip_samples"), QStringLiteral("-of"), QStringLiteral("compact"), path});
-    const QRegularExpressionMatch skip =
-        QRegularExpression(QStringLiteral("skip_samples=(\\d+)")).match(QString::fromLatin1(first.output));
-    if (skip.hasMatch())
-        return std::max(0, kLamePriming + kLayer3FilterDelay - skip.captured(1).toInt()) / rate;
+    if (const std::optional<quint32> skip = firstSoundPacketSkip(path))
+        return std::max(0, kLamePriming + kLayer3FilterDelay - int(*skip)) / rate;
     // AVI gives sound no time stamps of its own, nor does an MP3 file: its first sample is the
     // stream's start. Elsewhere a writer may have dated the first packet early by the delay.
     const QStringList untimed{QStringLiteral("avi"), QStringLiteral("mp3")};

@@ -1,15 +1,13 @@
 #include "support/seams.h"
 
+#include "support/decodedsound.h"
 #include "support/process.h"
 #include "support/tone.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace testsupport {
 namespace {
@@ -102,20 +100,14 @@ std::vector<double> pictureStarts(const QString &path, const std::vector<Rgb> &c
 std::vector<double> toneStarts(const QString &path, int audioIndex, const std::vector<double> &tonesHz)
 {
     std::vector<double> found(tonesHz.size(), -1);
-    QTemporaryDir dir;
-    const QString raw = dir.filePath(QStringLiteral("sound.raw"));
-    const ProcessResult decode = runProcess(QStringLiteral("ffmpeg"),
-        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-copyts"),
-         QStringLiteral("-i"), path, QStringLiteral("-map"), QStringLiteral("0:a:%1").arg(audioIndex),
-         QStringLiteral("-af"),
-         QStringLiteral("aresample=%1:async=1:min_hard_comp=0.01:first_pts=0").arg(kSoundRate),
-         QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("s16le"), raw});
-    QFile file(raw);
-    if (!decode.finished || decode.exitCode != 0 || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = decodedSound(
+        path, {.stream = QStringLiteral("a:%1").arg(audioIndex),
+               .filters = QStringLiteral("aresample=%1:async=1:min_hard_comp=0.01:first_pts=0").arg(kSoundRate),
+               .channels = 1,
+               .ownTimes = true});
+    if (!bytes)
         return found;
-    const QByteArray bytes = file.readAll();
-    std::vector<int16_t> samples(std::size_t(bytes.size()) / sizeof(int16_t));
-    std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(int16_t));
+    const std::vector<int16_t> samples = samplesOf(*bytes);
 
     std::vector<int> marks;
     for (std::size_t at = 0; at + kWindow <= samples.size(); at += kWindow) {

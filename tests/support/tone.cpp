@@ -1,12 +1,9 @@
 #include "support/tone.h"
 
-#include "support/process.h"
-
-#include <QTemporaryFile>
+#include "support/decodedsound.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace testsupport {
@@ -19,24 +16,15 @@ constexpr int kHysteresis = 200;
 
 std::optional<Tone> measureTone(const QString &path, int audioIndex, double startSeconds, double seconds)
 {
-    QTemporaryFile raw;
-    if (!raw.open())
-        return std::nullopt;
-    const ProcessResult decode = runProcess(QStringLiteral("ffmpeg"),
-        // The start is sought by decoding, as some containers (SWF) cannot seek at all.
-        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-         QStringLiteral("-i"), path, QStringLiteral("-ss"), QString::number(startSeconds),
-         QStringLiteral("-t"), QString::number(seconds), QStringLiteral("-map"),
-         QStringLiteral("0:a:%1").arg(audioIndex), QStringLiteral("-ac"), QStringLiteral("1"),
-         QStringLiteral("-ar"), QString::number(kRate), QStringLiteral("-f"), QStringLiteral("s16le"),
-         raw.fileName()});
-    if (!decode.finished || decode.exitCode != 0)
-        return std::nullopt;
-    const QByteArray bytes = raw.readAll();
-    std::vector<int16_t> samples(static_cast<size_t>(bytes.size()) / sizeof(int16_t));
+    // The start is sought by decoding, as some containers (SWF) cannot seek at all.
+    const std::vector<int16_t> samples = samplesOf(decodedSound(path, {.stream = QStringLiteral("a:%1").arg(audioIndex),
+                                                                        .channels = 1,
+                                                                        .rate = kRate,
+                                                                        .start = QString::number(startSeconds),
+                                                                        .length = QString::number(seconds)})
+                                                       .value_or(QByteArray()));
     if (samples.empty())
         return std::nullopt;
-    std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(int16_t));
 
     double sumSquares = 0;
     int crossings = 0;

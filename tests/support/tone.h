@@ -14,7 +14,7 @@ struct Tone {
 };
 
 // Decodes `seconds` of audio stream `audioIndex` (0 = first audio stream) from `startSeconds` on,
-// with ffmpeg. Empty when nothing decodes.
+// as ffmpeg decodes it (-ss/-t after the input). Empty when nothing decodes.
 std::optional<Tone> measureTone(const QString &path, int audioIndex = 0, double startSeconds = 0.5,
                                 double seconds = 2.0);
 

@@ -6,6 +6,7 @@
 // and its packets. Streams whose frames a reader sees whole are left byte for byte.
 #include "enginekit/ProgramStreamSoundTimes.h"
 
+#include "support/decodedsound.h"
 #include "support/ffprobe.h"
 #include "support/frames.h"
 #include "support/process.h"
@@ -79,13 +80,9 @@ bool author(const AuthoredStream &row, const QString &path)
 }
 
 // The sound decoded to raw samples.
-QByteArray decodedSound(const QString &path, const QString &raw)
+QByteArray decodedSound(const QString &path)
 {
-    testsupport::runProcess(QStringLiteral("ffmpeg"),
-                            {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-y"),
-                             QStringLiteral("-i"), path, QStringLiteral("-map"), QStringLiteral("0:a"),
-                             QStringLiteral("-f"), QStringLiteral("s16le"), raw});
-    return contentOf(raw);
+    return testsupport::decodedSound(path, {.stream = QStringLiteral("a")}).value_or(QByteArray());
 }
 
 int bytesDiffering(const QByteArray &a, const QByteArray &b)
@@ -107,7 +104,7 @@ TEST_P(ProgramStreamSoundTimes, EveryFrameIsReadAtItsOwnTime)
     const QString path = dir.filePath(QStringLiteral("sound.mpg"));
     ASSERT_TRUE(author(row, path));
     const QByteArray before = contentOf(path);
-    const QByteArray soundBefore = decodedSound(path, dir.filePath(QStringLiteral("before.raw")));
+    const QByteArray soundBefore = decodedSound(path);
     ASSERT_FALSE(soundBefore.isEmpty());
     QString errors;
     // The stream shows what it is made for: two frames read at one time where a frame is split.
@@ -131,7 +128,7 @@ TEST_P(ProgramStreamSoundTimes, EveryFrameIsReadAtItsOwnTime)
     const QList<qint64> times = testsupport::packetTimes(path, QStringLiteral("a"));
     EXPECT_EQ(testsupport::timesOutOfStep(times, kFrameTicks), 0);
     EXPECT_EQ(times.size() * 1536 * 2 * 2, soundBefore.size());
-    EXPECT_TRUE(decodedSound(path, dir.filePath(QStringLiteral("after.raw"))) == soundBefore);
+    EXPECT_TRUE(decodedSound(path) == soundBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(AuthoredStreams, ProgramStreamSoundTimes, ::testing::ValuesIn(kStreams),

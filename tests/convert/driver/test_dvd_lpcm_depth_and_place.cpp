@@ -11,6 +11,7 @@
 
 #include "DriverTestSupport.h"
 
+#include "support/decodedsound.h"
 #include "support/onsets.h"
 #include "support/paldisc.h"
 #include "support/shareddisc.h"
@@ -144,17 +145,14 @@ QString lpcmDisc(int sampleBits)
 // none for a sound of 16 bits, however wide the samples that carry it.
 double shareWithLowBits(const QString &path)
 {
-    const testsupport::ProcessResult decoded = testsupport::runProcess(QStringLiteral("ffmpeg"),
-        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-i"), path,
-         QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-c:a"), QStringLiteral("pcm_s32le"),
-         QStringLiteral("-f"), QStringLiteral("s32le"), QStringLiteral("-")});
-    const qsizetype count = decoded.output.size() / qsizetype(sizeof(int32_t));
-    if (decoded.exitCode != 0 || count == 0)
+    const std::optional<QByteArray> decoded = testsupport::decodedSound(path, {.sampleFormat = QStringLiteral("s32")});
+    const qsizetype count = decoded ? decoded->size() / qsizetype(sizeof(int32_t)) : 0;
+    if (count == 0)
         return 0;
     qsizetype low = 0;
     for (qsizetype i = 0; i < count; ++i) {
         int32_t sample = 0;
-        std::memcpy(&sample, decoded.output.constData() + i * qsizetype(sizeof sample), sizeof sample);
+        std::memcpy(&sample, decoded->constData() + i * qsizetype(sizeof sample), sizeof sample);
         low += (sample & 0xffff) != 0 ? 1 : 0;
     }
     return double(low) / double(count);

@@ -18,11 +18,11 @@
 #include "../engine/FlashesAndBeeps.h"
 
 #include "support/ffprobe.h"
+#include "support/libavsoundpackets.h"
 #include "support/onsets.h"
 #include "support/paths.h"
 #include "support/testname.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -166,20 +166,14 @@ Frames framesOf(const QByteArray &data, const FrameKind &kind)
     return frames;
 }
 
-// The frames of kind of the first sound of media in the order it holds them, read through a file
-// at into: a disc's in the order of its title's cells, as its program stream holds them.
-Frames soundFramesOf(const QString &media, const QString &into, const FrameKind &kind)
+// The frames of kind of the first sound of media in the order it holds them, as ffmpeg copies
+// them out: a disc's in the order of its title's cells, as its program stream holds them.
+Frames soundFramesOf(const QString &media, const FrameKind &kind)
 {
-    const testsupport::ProcessResult read = testsupport::runProcess(QStringLiteral("ffmpeg"),
-        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-         QStringLiteral("-i"), media, QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-c"),
-         QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("data"), into});
-    if (read.exitCode != 0)
+    const std::optional<QByteArray> data = testsupport::soundPacketsRead(media, QStringLiteral("a:0"));
+    if (!data)
         return {};
-    QFile file(into);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return framesOf(file.readAll(), kind);
+    return framesOf(*data, kind);
 }
 
 // How many frames a and b share in the same order (the longest common subsequence).
@@ -285,9 +279,9 @@ TEST_P(DVDSoundAloneCells, KeepsTheTitlesTimeAtEveryCell)
     // frames overlaps leave out: at most what a join lacks, in whole frames (one AC-3 frame, three
     // of DTS, two of MPEG audio), and those of a sound that runs on past its picture.
     const FrameKind &kind = frameKindOf(codec);
-    const Frames discFrames = soundFramesOf(discVob, disc.path() + QStringLiteral("/disc.frames"), kind);
+    const Frames discFrames = soundFramesOf(discVob, kind);
     ASSERT_FALSE(discFrames.empty());
-    const Frames outputFrames = soundFramesOf(output, disc.path() + QStringLiteral("/output.frames"), kind);
+    const Frames outputFrames = soundFramesOf(output, kind);
     ASSERT_FALSE(outputFrames.empty()) << "the output's sound is " << row.codec << " frames end to end";
     constexpr std::size_t kJoins = 11;
     const std::size_t silentAJoin = std::size_t(std::ceil(kJoinShortfall / kind.seconds));

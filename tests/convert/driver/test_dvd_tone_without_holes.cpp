@@ -16,6 +16,7 @@
 
 #include "DriverTestSupport.h"
 
+#include "support/decodedsound.h"
 #include "support/ffprobe.h"
 #include "support/paldisc.h"
 #include "support/shareddisc.h"
@@ -232,15 +233,8 @@ double mostStampLeadMs(const QString &path)
 // no stamp moves a sample.
 std::vector<int16_t> soundSamples(const QString &path)
 {
-    const testsupport::ProcessResult decoded = testsupport::runProcess(QStringLiteral("ffmpeg"),
-        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
-         QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-ac"), QStringLiteral("1"),
-         QStringLiteral("-ar"), QString::number(kRate), QStringLiteral("-f"), QStringLiteral("s16le"),
-         QStringLiteral("-")});
-    std::vector<int16_t> samples(decoded.exitCode == 0 ? std::size_t(decoded.output.size()) / sizeof(int16_t) : 0);
-    if (!samples.empty())
-        std::memcpy(samples.data(), decoded.output.constData(), samples.size() * sizeof(int16_t));
-    return samples;
+    return testsupport::samplesOf(
+        testsupport::decodedSound(path, {.channels = 1, .rate = kRate}).value_or(QByteArray()));
 }
 
 // Where (seconds from the sound's first sample) a stretch of kHoleSamples first lies below
