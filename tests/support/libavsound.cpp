@@ -2,15 +2,13 @@
 
 #include "support/libavclock.h"
 #include "support/libavinput.h"
+#include "support/libavsoundfilters.h"
 
 extern "C" {
-#include <libavfilter/avfilter.h>
 #include <libavfilter/buffersink.h>
 #include <libavfilter/buffersrc.h>
-#include <libavutil/channel_layout.h>
 #include <libavutil/dict.h>
 #include <libavutil/mathematics.h>
-#include <libavutil/opt.h>
 #include <libavutil/parseutils.h>
 }
 
@@ -41,28 +39,12 @@ QStringList outputWordsOf(const SoundWords &words)
 namespace {
 using namespace libav;
 
-struct GraphFree {
-    void operator()(AVFilterGraph *graph) const { avfilter_graph_free(&graph); }
-};
-using Graph = std::unique_ptr<AVFilterGraph, GraphFree>;
-struct InOutFree {
-    void operator()(AVFilterInOut *ends) const { avfilter_inout_free(&ends); }
-};
-using Ends = std::unique_ptr<AVFilterInOut, InOutFree>;
-
 // A time ffmpeg reads from its words (AV_TIME_BASE units); none for no words.
 bool timeOf(const QString &text, int64_t *time)
 {
     if (text.isEmpty())
         return true;
     return av_parse_time(time, text.toUtf8().constData(), 1) >= 0;
-}
-
-QByteArray layoutName(const AVChannelLayout &layout)
-{
-    char name[256] = {};
-    av_channel_layout_describe(&layout, name, sizeof name);
-    return QByteArray(name);
 }
 
 // What ffmpeg's output asks of the samples: the encoder's sample format (pcm_<format>le takes
@@ -75,72 +57,10 @@ QByteArray outputFormatOf(const SoundWords &words)
     if (words.channels > 0) {
         AVChannelLayout layout{};
         av_channel_layout_default(&layout, words.channels);
-        format += "channel_layouts=" + layoutName(layout) + ':';
+        format += "channel_layouts=" + channelLayoutName(layout) + ':';
         av_channel_layout_uninit(&layout);
     }
     return format;
-}
-
-// The filters ffmpeg runs a sound through: the buffer its decoded frames enter, the words'
-// filters (anull for none), the format its output asks for and the cut of -ss/-t, built in the
-// order ffmpeg builds them; empty where they do not build.
-struct SoundFilters {
-    Graph graph;
-    AVFilterContext *source = nullptr;
-    AVFilterContext *sink = nullptr;
-};
-
-bool linkCut(AVFilterGraph *graph, AVFilterContext **last, int *pad, int64_t start, int64_t length)
-{
-    if (start == AV_NOPTS_VALUE && length == INT64_MAX)
-        return true;
-    AVFilterContext *cut = avfilter_graph_alloc_filter(graph, avfilter_get_by_name("atrim"), "trim for output stream 0:0");
-    if (!cut || (length != INT64_MAX && av_opt_set_int(cut, "durationi", length, AV_OPT_SEARCH_CHILDREN) < 0)
-        || (start != AV_NOPTS_VALUE && av_opt_set_int(cut, "starti", start, AV_OPT_SEARCH_CHILDREN) < 0)
-        || avfilter_init_str(cut, nullptr) < 0 || avfilter_link(*last, unsigned(*pad), cut, 0) < 0)
-        return false;
-    *last = cut;
-    *pad = 0;
-    return true;
-}
-
-SoundFilters soundFilters(const AVFrame &first, int streamIndex, const SoundWords &words, int64_t start, int64_t length)
-{
-    SoundFilters built{Graph(avfilter_graph_alloc())};
-    if (!built.graph || av_opt_set(built.graph.get(), "aresample_swr_opts", "", 0) < 0)
-        return {};
-    const QByteArray chain = words.filters.isEmpty() ? QByteArray("anull") : words.filters.toUtf8();
-    AVFilterInOut *openInputs = nullptr;
-    AVFilterInOut *openOutputs = nullptr;
-    const int parsed = avfilter_graph_parse2(built.graph.get(), chain.constData(), &openInputs, &openOutputs);
-    const Ends inputs(openInputs);
-    const Ends outputs(openOutputs);
-    if (parsed < 0 || !inputs || inputs->next || !outputs || outputs->next)
-        return {};
-    QByteArray entry = "time_base=1/" + QByteArray::number(first.sample_rate) + ":sample_rate="
-        + QByteArray::number(first.sample_rate) + ":sample_fmt=" + av_get_sample_fmt_name(AVSampleFormat(first.format));
-    if (av_channel_layout_check(&first.ch_layout) && first.ch_layout.order != AV_CHANNEL_ORDER_UNSPEC)
-        entry += ":channel_layout=" + layoutName(first.ch_layout);
-    else
-        entry += ":channels=" + QByteArray::number(first.ch_layout.nb_channels);
-    const QByteArray sourceName = "graph_0_in_0_" + QByteArray::number(streamIndex);
-    AVFilterContext *format = nullptr;
-    if (avfilter_graph_create_filter(&built.source, avfilter_get_by_name("abuffer"), sourceName.constData(),
-                                     entry.constData(), nullptr, built.graph.get()) < 0
-        || avfilter_link(built.source, 0, inputs->filter_ctx, unsigned(inputs->pad_idx)) < 0
-        || avfilter_graph_create_filter(&built.sink, avfilter_get_by_name("abuffersink"), "out_0_0", nullptr, nullptr,
-                                        built.graph.get()) < 0
-        || av_opt_set_int(built.sink, "all_channel_counts", 1, AV_OPT_SEARCH_CHILDREN) < 0
-        || avfilter_graph_create_filter(&format, avfilter_get_by_name("aformat"), "format_out_0_0",
-                                        outputFormatOf(words).constData(), nullptr, built.graph.get()) < 0
-        || avfilter_link(outputs->filter_ctx, unsigned(outputs->pad_idx), format, 0) < 0)
-        return {};
-    AVFilterContext *last = format;
-    int pad = 0;
-    if (!linkCut(built.graph.get(), &last, &pad, start, length) || avfilter_link(last, unsigned(pad), built.sink, 0) < 0
-        || avfilter_graph_config(built.graph.get(), nullptr) < 0)
-        return {};
-    return built;
 }
 
 // ffmpeg's output of the samples the filters give: each frame's time moved to the encoder's clock
@@ -183,6 +103,9 @@ public:
         m_written.length = length;
         m_start = start;
     }
+    ~SoundReading() { av_channel_layout_uninit(&m_layout); }
+    SoundReading(const SoundReading &) = delete;
+    SoundReading &operator=(const SoundReading &) = delete;
 
     // The bytes, nothing where ffmpeg fails; answered false where this cannot say.
     std::optional<QByteArray> read(const QString &path, bool *answered)
@@ -348,7 +271,7 @@ private:
     int filter(AVFrame &frame)
     {
         if (!m_filters.graph) {
-            m_filters = soundFilters(frame, m_index, m_words, m_start, m_written.length);
+            m_filters = soundFilters(frame, m_index, m_words.filters.toUtf8(), outputFormatOf(m_words), m_start, m_written.length);
             if (!m_filters.graph)
                 return AVERROR(EINVAL);
             m_format = frame.format;
@@ -427,10 +350,6 @@ private:
     bool m_changed = false;
     bool m_sinkEnded = false;
 
-public:
-    ~SoundReading() { av_channel_layout_uninit(&m_layout); }
-    SoundReading(const SoundReading &) = delete;
-    SoundReading &operator=(const SoundReading &) = delete;
 };
 } // namespace
 
