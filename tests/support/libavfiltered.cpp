@@ -1,5 +1,6 @@
 #include "support/libavfiltered.h"
 
+#include "support/libavgraph.h"
 #include "support/libavinput.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@ extern "C" {
 
 namespace testsupport::libav {
 namespace {
-struct GraphFree {
-    void operator()(AVFilterGraph *graph) const { avfilter_graph_free(&graph); }
-};
-using Graph = std::unique_ptr<AVFilterGraph, GraphFree>;
-
 // The filters ffmpeg runs a picture through for -vf <filters> -pix_fmt <format>: the buffer the
 // decoded pictures enter, the user's filters, the format the output asks for, and scalers it
 // inserts itself set as its own (bicubic); empty where they do not build.

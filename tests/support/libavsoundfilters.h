@@ -1,9 +1,10 @@
 #pragma once
 
+#include "support/libavgraph.h"
+
 #include <QByteArray>
 
 #include <cstdint>
-#include <memory>
 
 extern "C" {
 #include <libavfilter/avfilter.h>
@@ -13,11 +14,6 @@ extern "C" {
 
 // The filters ffmpeg builds for a sound it decodes into raw samples, for libavsound.h.
 namespace testsupport::libav {
-struct GraphFree {
-    void operator()(AVFilterGraph *graph) const { avfilter_graph_free(&graph); }
-};
-using Graph = std::unique_ptr<AVFilterGraph, GraphFree>;
-
 // The filters ffmpeg runs a sound through: the buffer its decoded frames enter, the words'
 // filters (anull for none), the format its output asks for and the cut of -ss/-t, built in the
 // order ffmpeg builds them; empty where they do not build.
